@@ -1,0 +1,55 @@
+#include "platform/engine/log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+std::atomic<LogLevel> g_level{LogLevel::Info};
+std::mutex g_sinkMutex;
+Log::Sink g_sink;
+AssertHandler g_assertHandler;
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+        case LogLevel::Off: break;
+    }
+    return "";
+}
+
+}  // namespace
+
+void Log::SetLevel(LogLevel level) { g_level = level; }
+LogLevel Log::Level() { return g_level; }
+
+void Log::SetSink(Sink sink) {
+    std::lock_guard lock(g_sinkMutex);
+    g_sink = std::move(sink);
+}
+
+void Log::Write(LogLevel level, std::string_view message) {
+    if (level < g_level.load() || level == LogLevel::Off) return;
+    std::lock_guard lock(g_sinkMutex);
+    if (g_sink) {
+        g_sink(level, message);
+        return;
+    }
+    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+}
+
+void SetAssertHandler(AssertHandler handler) { g_assertHandler = std::move(handler); }
+
+void AssertFailed(const char* expression, const char* file, int line) {
+    if (g_assertHandler) g_assertHandler(expression, file, line);
+    std::fprintf(stderr, "assertion failed: %s (%s:%d)\n", expression, file, line);
+    std::abort();
+}
+
+}  // namespace engine
