@@ -1,0 +1,94 @@
+#include "platform/engine/game_object.h"
+
+#include "platform/engine/log.h"
+#include "platform/engine/world.h"
+
+namespace engine {
+namespace {
+// Prototypes of templates belong to no playable scene.
+Scene g_templateScene{"Templates", -1, false};
+}  // namespace
+
+GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
+GameObject::~GameObject() = default;
+
+GameObject& GameObject::Create(std::string name, Transform* parent) {
+    World& world = World::Get();
+    auto object = std::make_shared<GameObject>(std::move(name));
+    GameObject& result = *object;
+    result.m_dormant = parent ? parent->gameObject().m_dormant : world.dormantBuild();
+    result.m_scene = result.m_dormant ? &g_templateScene : (parent ? parent->gameObject().m_scene : &world.activeScene());
+    world.Adopt(std::move(object));
+    if (parent) {
+        result.m_transform.m_parent = parent;
+        parent->m_children.push_back(&result);
+        result.m_activeInHierarchy = parent->gameObject().m_activeInHierarchy;
+    }
+    return result;
+}
+
+void GameObject::SetActive(bool value) {
+    if (m_activeSelf == value) return;
+    m_activeSelf = value;
+    World::Get().RefreshActive(*this);
+}
+
+void GameObject::AttachComponent(std::shared_ptr<Component> component, unsigned callbacks) {
+    Component& c = *component;
+    c.m_gameObject = this;
+    c.m_callbacks = callbacks;
+    m_components.push_back(std::move(component));
+    World::Get().ComponentAdded(c);
+}
+
+const std::vector<std::shared_ptr<GameObject>>& GameObject::AllObjects() { return World::Get().objects(); }
+
+GameObject* GameObject::Find(std::string_view name) {
+    std::size_t slash = name.find('/');
+    if (slash != std::string_view::npos) {
+        bool rooted = slash == 0;
+        std::string_view path = rooted ? name.substr(1) : name;
+        slash = path.find('/');
+        std::string_view first = path.substr(0, slash);
+        std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        for (const auto& object : AllObjects()) {
+            if (object->m_destroyed || object->m_transform.parent() || object->name != first) continue;
+            if (rest.empty()) {
+                if (object->m_activeInHierarchy) return object.get();
+                continue;
+            }
+            Transform* found = object->m_transform.Find(rest);
+            if (found && found->gameObject().m_activeInHierarchy) return &found->gameObject();
+        }
+        return nullptr;
+    }
+    for (const auto& object : AllObjects()) {
+        if (!object->m_destroyed && object->m_activeInHierarchy && object->name == name) return object.get();
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    for (const auto& object : AllObjects()) {
+        if (!object->m_destroyed && object->m_activeInHierarchy && object->tag == tag) return object.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> found;
+    for (const auto& object : AllObjects()) {
+        if (!object->m_destroyed && object->m_activeInHierarchy && object->tag == tag) found.push_back(object.get());
+    }
+    return found;
+}
+
+void Destroy(GameObject* object, float delay) {
+    if (object) World::Get().QueueDestroy(*object, delay);
+}
+
+void Destroy(Component* component) {
+    if (component) World::Get().QueueDestroy(*component);
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "platform/engine/transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/world.h"
+
+namespace engine {
+namespace {
+
+Vector2 Rotate(Vector2 v, float degrees) {
+    if (degrees == 0.0f) return v;
+    float r = degrees * Mathf::Deg2Rad;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+}  // namespace
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector3 scaled = Vector3::Scale(local, lossyScale());
+    Vector2 turned = Rotate(scaled.xy(), rotation());
+    Vector3 origin = position();
+    return {origin.x + turned.x, origin.y + turned.y, origin.z + scaled.z};
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    Vector3 origin = position();
+    Vector2 turned = Rotate({world.x - origin.x, world.y - origin.y}, -rotation());
+    Vector3 scale = lossyScale();
+    auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    return {safeDiv(turned.x, scale.x), safeDiv(turned.y, scale.y), safeDiv(world.z - origin.z, scale.z)};
+}
+
+Vector3 Transform::position() const {
+    return m_parent ? m_parent->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    localPosition = m_parent ? m_parent->InverseTransformPoint(world) : world;
+}
+
+float Transform::rotation() const {
+    return m_parent ? m_parent->rotation() + localRotation : localRotation;
+}
+
+void Transform::SetRotation(float worldDegrees) {
+    localRotation = m_parent ? worldDegrees - m_parent->rotation() : worldDegrees;
+}
+
+Vector3 Transform::lossyScale() const {
+    return m_parent ? Vector3::Scale(m_parent->lossyScale(), localScale) : localScale;
+}
+
+Vector2 Transform::up() const { return Rotate(Vector2::up(), rotation()); }
+Vector2 Transform::right() const { return Rotate(Vector2::right(), rotation()); }
+
+void Transform::SetUp(Vector2 v) {
+    if (v.sqrMagnitude() < 1e-12f) return;
+    SetRotation(std::atan2(v.y, v.x) * Mathf::Rad2Deg - 90.0f);
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == m_parent) return;
+    for (Transform* t = newParent; t; t = t->m_parent) {
+        if (t == this) {
+            Log::Error("SetParent: '{}' cannot become a child of its own child", m_gameObject->name);
+            return;
+        }
+    }
+    Vector3 worldPos = position();
+    float worldRot = rotation();
+    if (m_parent) std::erase(m_parent->m_children, m_gameObject);
+    m_parent = newParent;
+    if (newParent) newParent->m_children.push_back(m_gameObject);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+    }
+    World& world = World::Get();
+    world.SetScene(*m_gameObject, newParent ? newParent->m_gameObject->scene() : world.activeScene());
+    world.RefreshActive(*m_gameObject);
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->m_parent) t = t->m_parent;
+    return *t;
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->m_parent) {
+        if (t == &other) return true;
+    }
+    return false;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return &m_children[static_cast<std::size_t>(index)]->transform();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty()) {
+        std::size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (GameObject* child : current->m_children) {
+            if (!child->IsDestroyed() && child->name == part) {
+                next = &child->transform();
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return current == this ? nullptr : const_cast<Transform*>(current);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!m_parent) return 0;
+    auto& siblings = m_parent->m_children;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), m_gameObject) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!m_parent) return;
+    auto& siblings = m_parent->m_children;
+    std::erase(siblings, m_gameObject);
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, m_gameObject);
+}
+
+void Transform::SetAsLastSibling() {
+    if (m_parent) SetSiblingIndex(static_cast<int>(m_parent->m_children.size()));
+}
+
+}  // namespace engine

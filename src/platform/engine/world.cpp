@@ -1,0 +1,310 @@
+#include "platform/engine/world.h"
+
+#include <algorithm>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scheduler.h"
+#include "platform/engine/time.h"
+
+namespace engine {
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+void World::Adopt(std::shared_ptr<GameObject> object) {
+    if (object->m_dormant) {
+        object->m_live = false;
+        m_dormant.push_back(std::move(object));
+        return;
+    }
+    if (m_batchDepth > 0) {
+        object->m_live = false;
+        m_batchObjects.emplace_back(object.get());
+    } else {
+        object->m_live = true;
+    }
+    m_objects.push_back(std::move(object));
+}
+
+void World::EndBatch() {
+    DELVE_ASSERT(m_batchDepth > 0);
+    if (--m_batchDepth > 0) return;
+    // Everything built in the batch exists now: let it live, then wake it in
+    // the order it was made (parents before their children).
+    std::vector<Ref<GameObject>> batch;
+    batch.swap(m_batchObjects);
+    for (auto& ref : batch) {
+        if (GameObject* object = ref.Get()) object->m_live = true;
+    }
+    for (auto& ref : batch) {
+        GameObject* object = ref.Get();
+        if (object && object->m_activeInHierarchy) Wake(*object);
+    }
+}
+
+std::vector<Component*>& World::ListFor(unsigned callback) {
+    switch (callback) {
+        case GameObject::kUpdate: return m_updaters;
+        case GameObject::kFixedUpdate: return m_fixedUpdaters;
+        default: return m_lateUpdaters;
+    }
+}
+
+void World::ComponentAdded(Component& component) {
+    GameObject& object = *component.m_gameObject;
+    if (object.m_dormant) return;
+    for (unsigned callback : {GameObject::kUpdate, GameObject::kFixedUpdate, GameObject::kLateUpdate}) {
+        if (component.m_callbacks & callback) ListFor(callback).push_back(&component);
+    }
+    if (object.m_live && object.m_activeInHierarchy) EnableComponent(component);
+}
+
+void World::Wake(GameObject& object) {
+    // Index loop: a component's Awake may add more components to its object.
+    for (std::size_t i = 0; i < object.m_components.size(); ++i) {
+        EnableComponent(*object.m_components[i]);
+    }
+}
+
+void World::EnableComponent(Component& component) {
+    GameObject& object = *component.m_gameObject;
+    if (!object.m_live || object.m_dormant || component.m_destroyed || !object.m_activeInHierarchy) return;
+    if (!component.m_awoken) {
+        component.m_awoken = true;
+        component.Awake();
+        if (component.m_destroyed || !object.m_activeInHierarchy) return;  // Awake may switch it off
+    }
+    if (component.m_enabled && !component.m_enabledState) {
+        component.m_enabledState = true;
+        component.OnEnable();
+        if (!component.m_started && !component.m_startQueued) {
+            component.m_startQueued = true;
+            m_startQueue.emplace_back(&component);
+        }
+    }
+}
+
+void World::DisableComponent(Component& component, bool stopRoutines) {
+    if (component.m_enabledState) {
+        component.m_enabledState = false;
+        component.OnDisable();
+    }
+    if (stopRoutines) Scheduler::Get().StopAll(component);
+}
+
+void World::RefreshActive(GameObject& object) {
+    Transform* parent = object.m_transform.m_parent;
+    bool parentActive = parent ? parent->m_gameObject->m_activeInHierarchy : true;
+    SetActiveInHierarchy(object, object.m_activeSelf && parentActive);
+}
+
+void World::SetActiveInHierarchy(GameObject& object, bool active) {
+    if (object.m_activeInHierarchy == active) return;
+    object.m_activeInHierarchy = active;
+    if (object.m_live && !object.m_dormant) {
+        for (std::size_t i = 0; i < object.m_components.size(); ++i) {
+            Component& component = *object.m_components[i];
+            if (active) {
+                EnableComponent(component);
+            } else {
+                DisableComponent(component, true);  // a deactivated object's routines stop
+            }
+        }
+    }
+    // A copy: callbacks above or below may re-parent children.
+    std::vector<GameObject*> children = object.m_transform.m_children;
+    for (GameObject* child : children) {
+        if (child->m_transform.m_parent != &object.m_transform) continue;
+        SetActiveInHierarchy(*child, child->m_activeSelf && object.m_activeInHierarchy);
+    }
+}
+
+void World::SetScene(GameObject& object, Scene& scene) {
+    object.m_scene = &scene;
+    for (GameObject* child : object.m_transform.m_children) SetScene(*child, scene);
+}
+
+void World::RunStarts() {
+    while (!m_startQueue.empty()) {
+        std::vector<Ref<Component>> queue;
+        queue.swap(m_startQueue);
+        for (auto& ref : queue) {
+            Component* component = ref.Get();
+            if (!component) continue;
+            component->m_startQueued = false;
+            // A component switched off before its Start waits for its next OnEnable.
+            if (component->m_started || !component->m_enabledState) continue;
+            component->m_started = true;
+            component->Start();
+        }
+    }
+}
+
+bool World::Ticks(const Component& c) { return c.m_started && c.m_enabledState && !c.m_destroyed; }
+
+// Index loops: a call may add components, which land at the end of the list
+// and wait for their Start.
+void World::RunFixedUpdate() {
+    for (std::size_t i = 0; i < m_fixedUpdaters.size(); ++i) {
+        if (Ticks(*m_fixedUpdaters[i])) m_fixedUpdaters[i]->FixedUpdate();
+    }
+}
+void World::RunUpdate() {
+    for (std::size_t i = 0; i < m_updaters.size(); ++i) {
+        if (Ticks(*m_updaters[i])) m_updaters[i]->Update();
+    }
+}
+void World::RunLateUpdate() {
+    for (std::size_t i = 0; i < m_lateUpdaters.size(); ++i) {
+        if (Ticks(*m_lateUpdaters[i])) m_lateUpdaters[i]->LateUpdate();
+    }
+}
+
+void World::QueueDestroy(GameObject& object, float delay) {
+    if (object.m_dormant) {
+        Log::Error("Destroy: '{}' is a template prototype and cannot be destroyed", object.name);
+        return;
+    }
+    if (object.IsDestroyed()) return;
+    if (delay > 0.0f) {
+        m_timedDestroys.push_back({Ref<GameObject>(object), Time::timeAsDouble() + delay});
+        return;
+    }
+    if (object.m_destroyQueued) return;
+    object.m_destroyQueued = true;
+    m_destroyQueue.emplace_back(&object);
+}
+
+void World::QueueDestroy(Component& component) {
+    if (component.IsDestroyed() || component.m_destroyQueued) return;
+    component.m_destroyQueued = true;
+    m_componentDestroyQueue.emplace_back(&component);
+}
+
+void World::ProcessDestroyed() {
+    if (!m_timedDestroys.empty()) {
+        double now = Time::timeAsDouble();
+        std::vector<TimedDestroy> due;
+        std::erase_if(m_timedDestroys, [&](TimedDestroy& timed) {
+            if (!timed.object) return true;
+            if (timed.at > now) return false;
+            due.push_back(std::move(timed));
+            return true;
+        });
+        for (auto& timed : due) {
+            if (GameObject* object = timed.object.Get()) QueueDestroy(*object, 0.0f);
+        }
+    }
+    if (m_destroyQueue.empty() && m_componentDestroyQueue.empty()) return;
+
+    std::vector<std::shared_ptr<GameObject>> graveyard;
+    std::vector<std::shared_ptr<Component>> componentGraveyard;
+    // OnDisable and OnDestroy may destroy more; go round until nothing is left.
+    while (!m_destroyQueue.empty() || !m_componentDestroyQueue.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(m_componentDestroyQueue);
+        for (auto& ref : components) {
+            Component* component = ref.Get();
+            if (!component) continue;
+            DisableComponent(*component, true);
+            if (component->m_awoken) component->OnDestroy();
+            component->m_destroyed = true;
+            Scheduler::Get().Forget(*component);
+            auto& list = component->m_gameObject->m_components;
+            auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == component; });
+            if (it != list.end()) {
+                componentGraveyard.push_back(std::move(*it));
+                list.erase(it);
+            }
+            m_needsCompact = true;
+        }
+        std::vector<Ref<GameObject>> objects;
+        objects.swap(m_destroyQueue);
+        for (auto& ref : objects) {
+            if (GameObject* object = ref.Get()) DestroyTree(*object);
+        }
+    }
+    Compact(graveyard);
+    // Only now, with no list pointing at them, are the objects freed.
+    graveyard.clear();
+    componentGraveyard.clear();
+}
+
+void World::DestroyTree(GameObject& root) {
+    std::vector<GameObject*> tree{&root};
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        for (GameObject* child : tree[i]->m_transform.m_children) tree.push_back(child);
+    }
+    for (GameObject* object : tree) {
+        if (!object->m_live) continue;
+        for (std::size_t i = 0; i < object->m_components.size(); ++i) {
+            DisableComponent(*object->m_components[i], true);
+        }
+    }
+    for (GameObject* object : tree) {
+        for (std::size_t i = 0; i < object->m_components.size(); ++i) {
+            Component& component = *object->m_components[i];
+            if (component.m_awoken && !component.m_destroyed) component.OnDestroy();
+        }
+    }
+    for (GameObject* object : tree) {
+        for (auto& component : object->m_components) {
+            component->m_destroyed = true;
+            Scheduler::Get().Forget(*component);
+        }
+        object->m_destroyed = true;
+    }
+    if (Transform* parent = root.m_transform.m_parent) {
+        std::erase(parent->m_children, &root);
+        root.m_transform.m_parent = nullptr;
+    }
+    m_needsCompact = true;
+}
+
+void World::Compact(std::vector<std::shared_ptr<GameObject>>& graveyard) {
+    if (!m_needsCompact) return;
+    m_needsCompact = false;
+    auto dead = [](Component* c) { return c->IsDestroyed(); };
+    std::erase_if(m_updaters, dead);
+    std::erase_if(m_fixedUpdaters, dead);
+    std::erase_if(m_lateUpdaters, dead);
+    std::erase_if(m_startQueue, [](const Ref<Component>& r) { return !r; });
+    // The dead keep living in the graveyard until the caller lets them go.
+    std::erase_if(m_objects, [&](std::shared_ptr<GameObject>& o) {
+        if (!o->m_destroyed) return false;
+        graveyard.push_back(std::move(o));
+        return true;
+    });
+}
+
+void World::DestroyScene(Scene& scene) {
+    for (auto& object : m_objects) {
+        if (object->m_scene == &scene && !object->m_transform.m_parent) QueueDestroy(*object, 0.0f);
+    }
+    ProcessDestroyed();
+}
+
+void World::Clear() {
+    for (auto& object : m_objects) {
+        if (!object->m_transform.m_parent) QueueDestroy(*object, 0.0f);
+    }
+    m_timedDestroys.clear();
+    ProcessDestroyed();
+    m_dormant.clear();
+    m_objects.clear();
+    m_updaters.clear();
+    m_fixedUpdaters.clear();
+    m_lateUpdaters.clear();
+    m_startQueue.clear();
+    m_batchObjects.clear();
+    m_destroyQueue.clear();
+    m_componentDestroyQueue.clear();
+    m_batchDepth = 0;
+    m_dormantDepth = 0;
+    m_activeScene = Scene{};
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+/// The engine's bookkeeping of live objects: the object list, the per-frame
+/// call lists, the start queue, build batches and deferred destruction.
+/// Internal to the engine; game code uses GameObject, Component and Destroy.
+///
+/// Why lists of raw pointers: the per-frame loops walk thousands of components,
+/// so they hold plain pointers into objects the world owns. A destroyed
+/// component is only freed after every list has dropped it (end of frame), and
+/// loops index the lists afresh each step, so additions during a walk are safe
+/// and removals never happen during one.
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/object.h"
+#include "platform/engine/scene_manager.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+class World {
+public:
+    static World& Get();
+
+    // ---- objects
+    void Adopt(std::shared_ptr<GameObject> object);
+    const std::vector<std::shared_ptr<GameObject>>& objects() const { return m_objects; }
+    Scene& activeScene() { return m_activeScene; }
+    Scene& keepAliveScene() { return m_keepAliveScene; }
+
+    // ---- build batches: objects made inside one wake only when it closes
+    void BeginBatch() { ++m_batchDepth; }
+    void EndBatch();
+    bool dormantBuild() const { return m_dormantDepth > 0; }
+    void BeginDormant() { ++m_dormantDepth; }
+    void EndDormant() { --m_dormantDepth; }
+    void KeepDormant(std::shared_ptr<GameObject> object) { m_dormant.push_back(std::move(object)); }
+
+    // ---- lifecycle
+    void ComponentAdded(Component& component);
+    /// The object's active-in-hierarchy flag may have changed; recompute its tree.
+    void RefreshActive(GameObject& object);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component, bool stopRoutines);
+    void SetScene(GameObject& object, Scene& scene);
+
+    // ---- per-frame calls
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+
+    // ---- destruction
+    void QueueDestroy(GameObject& object, float delay);
+    void QueueDestroy(Component& component);
+    /// Destroys everything queued (and what OnDestroy queues in turn).
+    void ProcessDestroyed();
+    /// Destroys every object of the active scene (for a scene switch).
+    void DestroyScene(Scene& scene);
+    /// Destroys everything, keep-alive objects too.
+    void Clear();
+
+private:
+    static bool Ticks(const Component& component);
+    void Wake(GameObject& object);
+    void SetActiveInHierarchy(GameObject& object, bool active);
+    void DestroyTree(GameObject& object);
+    void Compact(std::vector<std::shared_ptr<GameObject>>& graveyard);
+    std::vector<Component*>& ListFor(unsigned callback);
+
+    std::vector<std::shared_ptr<GameObject>> m_objects;
+    std::vector<std::shared_ptr<GameObject>> m_dormant;
+    std::vector<Component*> m_updaters;
+    std::vector<Component*> m_fixedUpdaters;
+    std::vector<Component*> m_lateUpdaters;
+    std::vector<Ref<Component>> m_startQueue;
+    std::vector<Ref<GameObject>> m_batchObjects;
+    std::vector<Ref<GameObject>> m_destroyQueue;
+    std::vector<Ref<Component>> m_componentDestroyQueue;
+    struct TimedDestroy {
+        Ref<GameObject> object;
+        double at;  // scaled seconds
+    };
+    std::vector<TimedDestroy> m_timedDestroys;
+    bool m_needsCompact = false;
+    int m_batchDepth = 0;
+    int m_dormantDepth = 0;
+    Scene m_activeScene;
+    Scene m_keepAliveScene{"DontDestroyOnLoad", -1, true};
+};
+
+}  // namespace engine
