@@ -1,0 +1,49 @@
+#pragma once
+/// The headless test harness: the engine with the scripted clock (exact 1/60 s
+/// frames unless told otherwise), a seeded Random and a temporary data folder
+/// that disappears with the harness. Tests register their scenes, load one and
+/// step frames or seconds.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/scene_manager.h"
+
+namespace delvetest {
+
+struct HarnessOptions {
+    double frameSeconds = 1.0 / 60.0;  ///< length of each scripted frame
+    std::uint32_t seed = 12345;        ///< seed of the shared Random
+};
+
+class Harness {
+public:
+    explicit Harness(HarnessOptions options = {});
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    /// A fresh folder for save files, removed when the harness ends.
+    const std::filesystem::path& dataDir() const { return m_dataDir; }
+
+    void RegisterScene(std::string name, engine::SceneManager::Builder builder);
+    /// Loads a scene and runs the frame that switches to it; its components are awake afterwards.
+    void LoadScene(const std::string& name);
+
+    void StepFrames(int frames);
+    /// Runs frames until at least `seconds` of scripted time have passed.
+    void StepSeconds(double seconds);
+    /// Runs frames until the condition holds; false when it did not within maxFrames.
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames = 6000);
+
+    /// Scripted seconds since the harness started.
+    double now() const;
+
+private:
+    std::filesystem::path m_dataDir;
+};
+
+}  // namespace delvetest
