@@ -1,0 +1,379 @@
+// The store through its files: round trips, merged saves, quitting with a
+// save in flight, unreadable files kept aside, the backup generation, failed
+// writes, and the process-wide facade.
+
+#include "platform/prefs/prefs_store.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <time.h>
+
+#include <chrono>
+#include <future>
+#include <latch>
+#include <thread>
+
+#include "platform/prefs/player_prefs.h"
+#include "platform/prefs/prefs_files.h"
+#include "platform/prefs/prefs_format.h"
+#include "prefs_test_support.h"
+
+namespace prefs {
+namespace {
+
+using testing::LogCapture;
+using testing::NamesStartingWith;
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+// What the store file holds, read without a store.
+PrefsDecoded OnDisk(const std::filesystem::path& file) {
+    return PrefsFormat::Decode(ReadBytes(file));
+}
+
+std::string ValueOnDisk(const std::filesystem::path& file, const std::string& key) {
+    const PrefsDecoded decoded = OnDisk(file);
+    const auto it = decoded.entries.find(key);
+    return decoded.Ok() && it != decoded.entries.end() ? *it->second : "<absent>";
+}
+
+TEST(PrefsStore, KeepsItsValuesAcrossReopening) {
+    TempDir dir;
+    const std::string nul("zero\0byte", 9);
+    const std::string record(256 * 1024, 'B');
+    {
+        PrefsStore store(dir.Path());
+        EXPECT_TRUE(store.FolderReady());
+        EXPECT_EQ(store.LoadedFrom(), PrefsLoadSource::Nothing);
+        EXPECT_EQ(store.GetString("profile", "fallback"), "fallback");
+        store.SetString("profile", record);
+        store.SetString("unused", "gone soon");
+        store.SetString(nul, "line one\nline two");
+        store.SetString("Ключ", "значение");
+        store.DeleteKey("unused");
+        store.DeleteKey("never there");
+        store.Save();
+        EXPECT_TRUE(store.Flush());
+        EXPECT_EQ(store.WriteCount(), 1u);
+        EXPECT_FALSE(store.LastWriteFailed());
+    }
+    PrefsStore store(dir.Path());
+    EXPECT_EQ(store.LoadedFrom(), PrefsLoadSource::Newest);
+    EXPECT_EQ(store.LoadedGeneration(), 1u);
+    EXPECT_EQ(store.GetString("profile"), record);
+    EXPECT_EQ(store.GetString(nul), "line one\nline two");
+    EXPECT_EQ(store.GetString("Ключ"), "значение");
+    EXPECT_FALSE(store.HasKey("unused"));
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"profile", nul, "Ключ"}));
+    // Private to the player.
+    EXPECT_EQ(std::filesystem::status(store.StorePath()).permissions() & std::filesystem::perms::others_read,
+              std::filesystem::perms::none);
+}
+
+TEST(PrefsStore, SaveWithNothingChangedWritesNothing) {
+    TempDir dir;
+    PrefsStore store(dir.Path());
+    store.Save();  // a new, empty store: nothing to write
+    store.SetString("muteMusic", "1");
+    store.Save();
+    store.SetString("muteMusic", "1");  // the same value again
+    store.Save();
+    store.Save();
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(store.SaveRequestCount(), 1u);
+    EXPECT_EQ(store.WriteCount(), 1u);
+}
+
+TEST(PrefsStore, SavesDuringAWriteMergeIntoOneWriteOfTheNewestState) {
+    TempDir dir;
+    std::latch writing(1);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    PrefsOptions options;
+    options.beforeWrite = [&](std::uint64_t generation) {
+        if (generation != 1) return;
+        writing.count_down();
+        released.wait();  // hold the first write on the disk while the game keeps saving
+    };
+    PrefsStore store(dir.Path(), options);
+    store.SetString("n", "0");
+    store.Save();
+    writing.wait();
+
+    for (int i = 1; i <= 1000; ++i) {
+        store.SetString("n", std::to_string(i));
+        store.SetString("k" + std::to_string(i % 10), std::to_string(i));
+        store.Save();
+    }
+    release.set_value();
+    EXPECT_TRUE(store.Flush());
+
+    EXPECT_EQ(store.SaveRequestCount(), 1001u);
+    EXPECT_EQ(store.WriteCount(), 2u);  // the held one, then one with the newest state
+    const PrefsDecoded disk = OnDisk(store.StorePath());
+    ASSERT_TRUE(disk.Ok());
+    EXPECT_EQ(disk.generation, 2u);
+    EXPECT_EQ(*disk.entries.at("n"), "1000");
+    EXPECT_EQ(*disk.entries.at("k0"), "1000");
+    EXPECT_EQ(*disk.entries.at("k9"), "999");
+    // The held first write kept the backup of what came before it.
+    EXPECT_EQ(ValueOnDisk(dir / "prefs.dat.bak", "n"), "0");
+}
+
+TEST(PrefsStore, QuittingWaitsForTheSaveInFlightAndTheOneWaiting) {
+    TempDir dir;
+    PrefsOptions options;
+    // A slow disk: quitting must still wait. The sleep only widens the window;
+    // the outcome does not depend on it.
+    options.beforeWrite = [](std::uint64_t) { std::this_thread::sleep_for(std::chrono::milliseconds(30)); };
+    {
+        PrefsStore store(dir.Path(), options);
+        store.SetString("gold", "100");
+        store.Save();
+        store.SetString("gold", "250");
+        store.Save();
+    }  // the destructor quits at once
+    EXPECT_EQ(ValueOnDisk(dir / "prefs.dat", "gold"), "250");
+
+    PlayerPrefs::Open(dir.Path(), options);
+    PlayerPrefs::SetString("gold", "900");
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
+    EXPECT_EQ(ValueOnDisk(dir / "prefs.dat", "gold"), "900");
+}
+
+TEST(PrefsStore, UnreadableFileIsKeptAsideReportedOnceAndNeverOverwritten) {
+    const std::string good = PrefsFormat::Encode({{"gems", std::make_shared<const std::string>("5")}}, 3);
+    std::string flipped = good;
+    flipped[PrefsFormat::kHeaderBytes + 5] ^= 0x01;
+    const std::pair<const char*, std::string> cases[] = {
+        {"garbage", "{\"not\": \"a store\"}\n\x01\x02"}, {"empty", ""},
+        {"wrong magic", "XX" + good.substr(2)},          {"bad checksum", flipped},
+        {"truncated", good.substr(0, good.size() / 2)},  {"a directory", ""},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        const bool isFolder = std::string(name) == "a directory";
+        if (isFolder) {
+            std::filesystem::create_directory(dir / "prefs.dat");
+        } else {
+            WriteBytes(dir / "prefs.dat", bytes);
+        }
+        LogCapture log;
+        {
+            PrefsStore store(dir.Path());
+            EXPECT_EQ(store.LoadedFrom(), PrefsLoadSource::Nothing);
+            EXPECT_EQ(store.KeyCount(), 0u);
+            ASSERT_EQ(store.KeptAside().size(), 1u);
+            store.SetString("gems", "7");
+            store.Save();
+            EXPECT_TRUE(store.Flush());
+        }
+        const auto aside = NamesStartingWith(dir.Path(), "prefs.dat.corrupt-");
+        ASSERT_EQ(aside.size(), 1u);
+        if (!isFolder) {
+            EXPECT_EQ(ReadBytes(dir / aside[0]), bytes);
+        }
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_NE(log.Errors()[0].find(aside[0]), std::string::npos) << log.Errors()[0];
+
+        // The next start reads the new file and says nothing more.
+        PrefsStore again(dir.Path());
+        EXPECT_EQ(again.GetString("gems"), "7");
+        EXPECT_EQ(log.Errors().size(), 1u);
+        EXPECT_EQ(NamesStartingWith(dir.Path(), "prefs.dat.corrupt-"), aside);
+    }
+}
+
+TEST(PrefsStore, AFileKeptAsideNeverReplacesAnEarlierOne) {
+    TempDir dir;
+    for (const char* garbage : {"first bad file", "second bad file", "third bad file"}) {
+        WriteBytes(dir / "prefs.dat", garbage);
+        PrefsStore store(dir.Path());
+        EXPECT_EQ(store.KeptAside().size(), 1u);
+    }
+    // Within one second the names take "-2", "-3"; across seconds they differ by date.
+    std::vector<std::string> contents;
+    for (const auto& name : NamesStartingWith(dir.Path(), "prefs.dat.corrupt-")) {
+        contents.push_back(ReadBytes(dir / name));
+    }
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first bad file", "second bad file", "third bad file"}));
+}
+
+TEST(PrefsStore, AsideNamesCarryTheLocalDateAndTime) {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    EXPECT_EQ(PrefsFiles::AsideName("prefs.dat", 1798034709), "prefs.dat.corrupt-20261223-140509");
+}
+
+TEST(PrefsStore, DamagedNewestGenerationFallsBackToTheBackup) {
+    TempDir dir;
+    {
+        PrefsStore store(dir.Path());
+        for (const char* round : {"1", "2"}) {
+            store.SetString("round", round);
+            store.SetString("also", round);
+            store.Save();
+            ASSERT_TRUE(store.Flush());
+        }
+    }
+    std::string newest = ReadBytes(dir / "prefs.dat");
+    newest[newest.size() - 3] ^= 0x40;  // a torn or decayed sector
+    WriteBytes(dir / "prefs.dat", newest);
+
+    LogCapture log;
+    {
+        PrefsStore store(dir.Path());
+        EXPECT_EQ(store.LoadedFrom(), PrefsLoadSource::Backup);
+        EXPECT_EQ(store.LoadedGeneration(), 1u);
+        EXPECT_EQ(store.GetString("round"), "1");
+        EXPECT_EQ(store.GetString("also"), "1");
+        EXPECT_EQ(store.KeptAside().size(), 1u);
+        EXPECT_EQ(log.Errors().size(), 1u);
+        store.Save();  // nothing changed, yet the restored state becomes the newest file again
+        EXPECT_TRUE(store.Flush());
+        EXPECT_EQ(store.WriteCount(), 1u);
+    }
+    PrefsStore store(dir.Path());
+    EXPECT_EQ(store.LoadedFrom(), PrefsLoadSource::Newest);
+    EXPECT_EQ(store.GetString("round"), "1");
+    EXPECT_EQ(ReadBytes(dir / NamesStartingWith(dir.Path(), "prefs.dat.corrupt-").at(0)), newest);
+}
+
+TEST(PrefsStore, MissingNewestUsesTheBackupAndBothBadStartsEmpty) {
+    TempDir dir;
+    {
+        PrefsStore store(dir.Path());
+        for (const char* round : {"1", "2"}) {
+            store.SetString("round", round);
+            store.Save();
+            ASSERT_TRUE(store.Flush());
+        }
+    }
+    std::filesystem::remove(dir / "prefs.dat");
+    {
+        LogCapture log;
+        PrefsStore store(dir.Path());
+        EXPECT_EQ(store.LoadedFrom(), PrefsLoadSource::Backup);
+        EXPECT_EQ(store.GetString("round"), "1");
+        EXPECT_TRUE(store.KeptAside().empty());
+        EXPECT_TRUE(log.Errors().empty());
+    }
+    WriteBytes(dir / "prefs.dat", "bad newest");
+    WriteBytes(dir / "prefs.dat.bak", "bad backup");
+    PrefsStore store(dir.Path());
+    EXPECT_EQ(store.LoadedFrom(), PrefsLoadSource::Nothing);
+    EXPECT_EQ(store.KeyCount(), 0u);
+    EXPECT_EQ(store.KeptAside().size(), 2u);
+    EXPECT_EQ(NamesStartingWith(dir.Path(), "prefs.dat.corrupt-").size(), 1u);
+    EXPECT_EQ(NamesStartingWith(dir.Path(), "prefs.dat.bak.corrupt-").size(), 1u);
+}
+
+TEST(PrefsStore, StaleTemporaryFromAnUnfinishedWriteIsIgnoredAndRemoved) {
+    TempDir dir;
+    {
+        PrefsStore store(dir.Path());
+        store.SetString("round", "1");
+        store.Save();
+    }
+    WriteBytes(dir / "prefs.dat.tmp", "half a write");
+    PrefsStore store(dir.Path());
+    EXPECT_EQ(store.GetString("round"), "1");
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.dat.tmp"));
+}
+
+TEST(PrefsStore, FailedWritesKeepTheLastGoodFileAndAreReported) {
+    TempDir dir;
+    LogCapture log;
+    PrefsStore store(dir.Path());
+    store.SetString("gold", "10");
+    store.Save();
+    ASSERT_TRUE(store.Flush());
+    const std::string lastGood = ReadBytes(dir / "prefs.dat");
+
+    // A folder in the temporary's place stops the write even for root.
+    std::filesystem::create_directory(dir / "prefs.dat.tmp");
+    store.SetString("gold", "20");
+    store.Save();
+    EXPECT_FALSE(store.Flush());
+    EXPECT_TRUE(store.LastWriteFailed());
+    EXPECT_EQ(store.FailedWriteCount(), 1u);
+    EXPECT_EQ(store.WriteCount(), 1u);
+    EXPECT_NE(store.Status().lastError.find("prefs.dat.tmp"), std::string::npos);
+    EXPECT_EQ(ReadBytes(dir / "prefs.dat"), lastGood);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("last good file is kept"), std::string::npos);
+
+    store.Save();  // nothing changed, but the failed state is retried; the same failure is not logged again
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.FailedWriteCount(), 2u);
+    EXPECT_EQ(log.Errors().size(), 1u);
+
+    std::filesystem::remove(dir / "prefs.dat.tmp");
+    store.Save();
+    EXPECT_TRUE(store.Flush());
+    EXPECT_FALSE(store.LastWriteFailed());
+    EXPECT_EQ(ValueOnDisk(dir / "prefs.dat", "gold"), "20");
+    EXPECT_EQ(log.Lines(engine::LogLevel::Info).size(), 1u);  // "works again"
+
+    // The folder vanishes while the game runs: reported, never counted as saved.
+    std::filesystem::remove_all(dir.Path());
+    store.SetString("gold", "30");
+    store.Save();
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.FailedWriteCount(), 3u);
+    EXPECT_EQ(store.WriteCount(), 2u);
+    EXPECT_EQ(log.Errors().size(), 2u);
+}
+
+TEST(PrefsStore, UnusableDataFolderIsReportedAndEverySaveFails) {
+    TempDir dir;
+    WriteBytes(dir / "file", "a regular file");
+    LogCapture log;
+    EXPECT_FALSE(PlayerPrefs::Open(dir / "file" / "delve"));
+    EXPECT_EQ(log.Errors().size(), 1u);
+    PlayerPrefs::SetString("profile", "record");
+    PlayerPrefs::Save();
+    EXPECT_FALSE(PlayerPrefs::Flush());
+    EXPECT_TRUE(PlayerPrefs::Store().LastWriteFailed());
+    EXPECT_EQ(PlayerPrefs::Store().WriteCount(), 0u);
+    EXPECT_EQ(log.Errors().size(), 2u);
+    EXPECT_EQ(PlayerPrefs::GetString("profile"), "record");  // the run goes on in memory
+}
+
+TEST(PlayerPrefs, WorksInMemoryBeforeOpenAndOnTheFileAfter) {
+    TempDir dir;
+    EXPECT_FALSE(PlayerPrefs::IsOpen());
+    PlayerPrefs::SetString("profile", "early");
+    EXPECT_TRUE(PlayerPrefs::HasKey("profile"));
+    PlayerPrefs::Save();  // no file yet: nothing to write, nothing failed
+    EXPECT_TRUE(PlayerPrefs::Flush());
+
+    EXPECT_TRUE(PlayerPrefs::Open(dir / "nested" / "delve"));  // created on the way
+    EXPECT_TRUE(PlayerPrefs::IsOpen());
+    EXPECT_FALSE(PlayerPrefs::HasKey("profile"));  // the file's content, not memory's
+    EXPECT_EQ(PlayerPrefs::GetString("unused profile", "none"), "none");
+    PlayerPrefs::SetString("profile", "saved");
+    PlayerPrefs::SetString("scratch", "x");
+    PlayerPrefs::DeleteKey("scratch");
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
+    EXPECT_FALSE(PlayerPrefs::IsOpen());
+    EXPECT_EQ(PlayerPrefs::GetString("profile"), "saved");  // still readable while quitting
+
+    PlayerPrefs::ResetClassState();
+    EXPECT_FALSE(PlayerPrefs::HasKey("profile"));
+    PlayerPrefs::Open(dir / "nested" / "delve");
+    EXPECT_EQ(PlayerPrefs::GetString("profile"), "saved");
+    EXPECT_FALSE(PlayerPrefs::HasKey("scratch"));
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
+    EXPECT_TRUE(OnDisk(dir / "nested" / "delve" / "prefs.dat").entries.empty());
+}
+
+}  // namespace
+}  // namespace prefs

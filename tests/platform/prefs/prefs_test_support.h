@@ -1,0 +1,94 @@
+#pragma once
+// Helpers shared by the preference store tests: a scratch folder, whole-file
+// reads and writes, and a log capture (the writer thread logs too).
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/log.h"
+
+namespace prefs::testing {
+
+namespace fs = std::filesystem;
+
+/// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "delve-prefs-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) m_path = pattern;
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const fs::path& Path() const { return m_path; }
+    fs::path operator/(const std::string& name) const { return m_path / name; }
+
+private:
+    fs::path m_path;
+};
+
+inline std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// Names in `folder` that start with `prefix`, sorted.
+inline std::vector<std::string> NamesStartingWith(const fs::path& folder, std::string_view prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+/// Collects log lines while it lives; safe against the writer thread.
+class LogCapture {
+public:
+    LogCapture() {
+        engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
+            std::lock_guard lock(m_mutex);
+            m_lines.emplace_back(level, std::string(message));
+        });
+    }
+    ~LogCapture() { engine::Log::SetSink({}); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> Lines(engine::LogLevel level) const {
+        std::lock_guard lock(m_mutex);
+        std::vector<std::string> lines;
+        for (const auto& [l, text] : m_lines) {
+            if (l == level) lines.push_back(text);
+        }
+        return lines;
+    }
+    std::vector<std::string> Errors() const { return Lines(engine::LogLevel::Error); }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::pair<engine::LogLevel, std::string>> m_lines;
+};
+
+}  // namespace prefs::testing
