@@ -3,19 +3,30 @@
 /// the left button is the touch. Back ends (SDL events) and test scripts feed
 /// the same calls; `BeginFrame` (the engine's input hook) turns what arrived
 /// since the last frame into this frame's "down" and "up" edges.
+///
+/// Why a queue: a quick tap can press and release between two frames. Were the
+/// feed calls to write the state at once, the release would wipe the press
+/// before any component saw it. Queued and replayed in order, the frame sees
+/// both edges (GetPointerDown and GetPointerUp) and GetPointer reads false.
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/math.h"
 
 namespace input {
 
+// clang-format off
 enum class Key {
     W, A, S, D, Up, Down, Left, Right,
     Space, Num1, Num2, Num3, Num4,
     M, I, Escape, Enter, Tab, F1, F12,
     Count
 };
+// clang-format on
 
 class Input {
 public:
@@ -40,13 +51,50 @@ public:
     static void Scroll(float notches);
     static void PressKey(Key key);
     static void ReleaseKey(Key key);
+    /// Lets go of the pointer and every held key, each with its "up" edge; the
+    /// window fed this when it lost focus, so nothing stays stuck down.
+    static void ReleaseAll();
 
     /// Rolls fed events into this frame's state; the engine's input hook.
     static void BeginFrame();
+    /// Makes BeginFrame the engine's input hook. Engine::Init clears the hooks,
+    /// so call this after it (InputScript::Install does it for scripted runs).
+    static void Install();
     static void ResetClassState();
+
+private:
+    static constexpr std::size_t KeyCount = static_cast<std::size_t>(Key::Count);
+
+    enum class EventKind : std::uint8_t { Move, Press, Release, Scroll, KeyPress, KeyRelease, ReleaseAll };
+    struct Event {
+        EventKind kind = EventKind::Move;
+        engine::Vector2 position;  ///< screen pixels (pointer events)
+        Key key = Key::Count;      ///< key events
+        float notches = 0.0f;      ///< scroll events
+    };
+
+    static void Feed(const Event& event);
+    static void Apply(const Event& event);
+    static bool Known(Key key) { return static_cast<std::size_t>(key) < KeyCount; }
+
+    // ---- fed since the last frame, in arrival order
+    static inline std::vector<Event> m_pending;
+    // ---- this frame's state
+    static inline engine::Vector2 m_pointerPosition;
+    static inline bool m_pointerHeld = false;
+    static inline bool m_pointerDown = false;
+    static inline bool m_pointerUp = false;
+    static inline float m_scrollDelta = 0.0f;
+    static inline std::array<bool, KeyCount> m_keyHeld{};
+    static inline std::array<bool, KeyCount> m_keyDown{};
+    static inline std::array<bool, KeyCount> m_keyUp{};
 };
 
-/// Parses a key name ("W", "Space", "1", "Escape"…); Key::Count when unknown.
+/// Parses a key name ("W", "Space", "1", "Escape"…), ignoring case; "Esc",
+/// "Return" and "Num1"…"Num4" are understood too. Key::Count when unknown.
 Key KeyFromName(std::string_view name);
+/// The key's canonical name, as KeyFromName reads it ("W", "Up", "1", "F12");
+/// "" for Key::Count.
+std::string_view KeyName(Key key);
 
 }  // namespace input
