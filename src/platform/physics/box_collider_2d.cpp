@@ -1,0 +1,10 @@
+#include "platform/physics/box_collider_2d.h"
+
+namespace engine {
+
+WorldShape BoxCollider2D::BuildShape(const WorldPose& pose) const {
+    Vector2 scaled{size.x * pose.scale.x, size.y * pose.scale.y};
+    return WorldShape::Box(pose.TransformPoint(offset), scaled, pose.rotation);
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+/// `BoxCollider2D`: a rectangle turned with its object and scaled by its scale.
+
+#include "platform/physics/collider_2d.h"
+
+namespace engine {
+
+class BoxCollider2D : public Collider2D {
+public:
+    BoxCollider2D() = default;
+    /// size and offset in object units.
+    explicit BoxCollider2D(Vector2 boxSize, Vector2 boxOffset = {}) : size(boxSize) { offset = boxOffset; }
+
+    Vector2 size{1.0f, 1.0f};  ///< full width and height, object units
+
+protected:
+    WorldShape BuildShape(const WorldPose& pose) const override;
+    Vector2 ShapeSettings() const override { return size; }
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+/// `Physics2D`: questions about what lies where. Every query sees the colliders
+/// that are enabled on active objects (triggers included, bodies enabled or
+/// not) where their objects stand at the moment of the call. Results come in
+/// the order of the colliders' instance ids, oldest first, so the single form
+/// returns the oldest collider hit.
+
+#include <vector>
+
+#include "platform/engine/math.h"
+
+namespace engine {
+
+class Collider2D;
+
+class Physics2D {
+public:
+    /// A collider whose shape holds the world point (edges included), or nullptr.
+    static Collider2D* OverlapPoint(Vector2 point);
+    static std::vector<Collider2D*> OverlapPointAll(Vector2 point);
+
+    /// A collider overlapping the circle (centre and radius in world units), or nullptr.
+    static Collider2D* OverlapCircle(Vector2 center, float radius);
+    static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius);
+
+    /// A collider overlapping the box (centre and full size in world units,
+    /// turned by `angle` degrees counter-clockwise), or nullptr.
+    static Collider2D* OverlapBox(Vector2 center, Vector2 size, float angle = 0.0f);
+    static std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size, float angle = 0.0f);
+
+    /// Forgets every collider, body and trigger pair and leaves the engine without
+    /// a physics step, as at the start of the process.
+    static void ResetClassState();
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "platform/physics/wall_solver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/physics/static_grid.h"
+
+namespace engine {
+
+Vector2 WallSolver::Solve(const Rigidbody2D& body, Vector2 current, StaticGrid& grid) {
+    Vector2 start = current;
+    Vector2 move;
+    if (body.m_hasResolved) {
+        Vector2 moved = current - body.m_resolved;
+        if (moved.magnitude() <= kMaxSweep) {
+            start = body.m_resolved;
+            move = moved;
+        }
+    }
+    int pieces = std::max(1, static_cast<int>(std::ceil(move.magnitude() / kSweepStep)));
+    Vector2 at = start;
+    for (int i = 1; i <= pieces; ++i) {
+        at += move / static_cast<float>(pieces);
+        at += PushOut(body, at - current, grid);
+    }
+    return at;
+}
+
+Vector2 WallSolver::PushOut(const Rigidbody2D& body, Vector2 shift, StaticGrid& grid) {
+    Vector2 pushed;
+    for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
+        Contact deepest;
+        deepest.depth = kContactSlop;
+        std::uint64_t deepestWall = 0;
+        bool found = false;
+        for (Collider2D* collider : body.m_colliders) {
+            if (collider->isTrigger) continue;
+            WorldShape shape = collider->m_proxy.shape;
+            shape.Translate(shift + pushed);
+            grid.Query(shape.bounds, [&](Collider2D& wall) {
+                if (wall.isTrigger) return;
+                Contact contact;
+                if (!FindContact(shape, wall.m_proxy.shape, contact)) return;
+                std::uint64_t id = wall.GetInstanceID();
+                // Ties go to the older wall, so the result never depends on list order.
+                if (contact.depth > deepest.depth || (found && contact.depth == deepest.depth && id < deepestWall)) {
+                    deepest = contact;
+                    deepestWall = id;
+                    found = true;
+                }
+            });
+        }
+        if (!found) break;
+        pushed += deepest.normal * deepest.depth;
+    }
+    return pushed;
+}
+
+}  // namespace engine
