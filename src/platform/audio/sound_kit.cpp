@@ -69,6 +69,9 @@ void FinishEffect(MixBuffer& out, float peak) {
     constexpr float kKeepAfter = 0.02f;      // seconds kept after the last audible sample
     constexpr float kFadeIn = 0.001f;
     constexpr float kFadeOut = 0.015f;
+    constexpr float kDcCutoffHz = 15.0f;  // growls and buzzes are lopsided; a speaker cone should not be
+    OnePole dc(OnePole::Mode::HighPass, kDcCutoffHz, static_cast<float>(out.SampleRate()));
+    for (float& s : out.Samples()) s = dc.Process(s);
     out.Normalize(1.0f);
     out.TrimTail(kSilence, kKeepAfter);
     out.Fade(kFadeIn, kFadeOut);
