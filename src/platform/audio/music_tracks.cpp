@@ -25,7 +25,7 @@ Song Hearth() {
     const char* partA = "C:4 Am:4 F:4 G:4 C:4 Am:4 F:4 G:4";
     const char* partB = "F:4 G:4 Em:4 Am:4 F:4 G:4 C:4 C:4";
     const char* outro = "C:4 Am:4 F:4 G:4";
-    Track harp = MakeTrack(Instrument::Pluck, 0.55f, 0.35f);
+    Track harp = MakeTrack(Instrument::Pluck, 0.9f, 0.35f);
     Track pad = MakeTrack(Instrument::Pad, 0.35f, 0.5f);
     Track bass = MakeTrack(Instrument::Bass, 0.45f, 0.1f);
     const std::vector<int> rolling{0, 1, 2, 3, 4, 3, 2, 1};
@@ -53,7 +53,7 @@ Song Hearth() {
     AddMelody(bells, 20 * kBar, "E6:2 D6:2 | C6:2 A5:2 | A5:2 F5:2 | G5:2 B5:2", 0.45f);
     for (Track* t : {&harp, &pad, &bass, &flute, &bells}) s.tracks.push_back(std::move(*t));
     AddDrumGrid(s, a, Drum::Shaker, ".x.x.x.x", 0.5f, 16, 0.3f);
-    s.drumGain = 0.6f;
+    s.drumGain = 1.0f;
     return s;
 }
 
@@ -68,8 +68,8 @@ Song LanternMarket() {
     const char* intro = "G:4 C:4 G:4 D:4";
     const char* partA = "G:4 Em:4 C:4 D:4 G:4 Em:4 C:4 D:4";
     const char* partB = "Am:4 D:4 G:4 Em:4 C:4 D:4 G:4 G:4";
-    Track oom = MakeTrack(Instrument::Pluck, 0.6f, 0.2f);
-    Track pah = MakeTrack(Instrument::Pluck, 0.45f, 0.25f);
+    Track oom = MakeTrack(Instrument::Pluck, 0.9f, 0.2f);
+    Track pah = MakeTrack(Instrument::Pluck, 0.9f, 0.25f);
     Track bass = MakeTrack(Instrument::Bass, 0.5f, 0.05f);
     const std::vector<int> offbeats{-1, 1, -1, 2, -1, 1, -1, 2};
     float beat = 0.0f;
@@ -78,7 +78,7 @@ Song LanternMarket() {
         AddArpeggio(pah, beat, section, 4, offbeats, 0.5f, 0.55f);
         beat = AddBassLine(bass, beat, section, 2, "R..5R.5.", 0.5f, 0.55f);
     }
-    Track box = MakeTrack(Instrument::MusicBox, 0.7f, 0.35f);
+    Track box = MakeTrack(Instrument::MusicBox, 0.55f, 0.35f);
     const char* tune =
         "B5:0.5 D6:0.5 B5:0.5 G5:0.5 A5:1 B5:1 | G5:0.5 A5:0.5 G5:0.5 E5:0.5 G5:2 |"
         "E5:0.5 G5:0.5 C6:1 B5:0.5 A5:0.5 G5:1 | F#5:1 A5:1 D5:2 |"
@@ -96,8 +96,8 @@ Song LanternMarket() {
               "G5:2 F#5:2 | E5:2 B4:2 | C5:2 E5:2 | D5:4 | G5:2 F#5:2 | E5:2 G5:2 | C5:2 E5:2 | D5:2 B4:2", 0.5f);
     for (Track* t : {&oom, &pah, &bass, &box, &flute}) s.tracks.push_back(std::move(*t));
     AddDrumGrid(s, 4 * kBar, Drum::Shaker, "xXxXxXxX", 0.5f, 24, 0.3f);
-    AddDrumGrid(s, 4 * kBar, Drum::Tom, "x.....x.", 0.5f, 24, 0.35f);
-    AddDrumGrid(s, 4 * kBar, Drum::LowTom, "....x...", 0.5f, 24, 0.3f);
+    AddDrumGrid(s, 4 * kBar, Drum::Tom, "x.....x.", 0.5f, 24, 0.25f);
+    AddDrumGrid(s, 4 * kBar, Drum::LowTom, "....x...", 0.5f, 24, 0.22f);
     s.drumGain = 0.6f;
     return s;
 }
@@ -117,7 +117,7 @@ Song OldLibrary() {
     Track keys = MakeTrack(Instrument::EPiano, 0.55f, 0.4f);
     Track pad = MakeTrack(Instrument::Pad, 0.4f, 0.6f);
     Track bass = MakeTrack(Instrument::Bass, 0.4f, 0.15f);
-    Track harp = MakeTrack(Instrument::Pluck, 0.3f, 0.5f);
+    Track harp = MakeTrack(Instrument::Pluck, 0.7f, 0.5f);
     const std::vector<int> broken{0, 2, 1, 3};
     const std::vector<int> ripple{0, 1, 2, 3, 4, 5, 4, 3};
     float beat = 0.0f;
@@ -149,14 +149,14 @@ Song IntoTheDeep() {
     s.bars = 32;
     s.reverbSize = 0.6f;
     s.reverbWet = 0.25f;
-    s.drumGain = 0.9f;
+    s.drumGain = 0.45f;
     s.drumReverbSend = 0.08f;
     const char* intro = "Am:4 Am:4 F:4 G:4";
     const char* partA = "Am:4 F:4 G:4 Em:4 Am:4 F:4 G:4 E:4";
     const char* partB = "F:4 G:4 Am:4 Am:4 F:4 G:4 E:4 E:4";
     const char* outro = "Am:4 F:4 G:4 E:4";
     Track ostinato = MakeTrack(Instrument::Strings, 0.5f, 0.2f);
-    Track bass = MakeTrack(Instrument::Bass, 0.7f, 0.0f);
+    Track bass = MakeTrack(Instrument::Bass, 0.45f, 0.0f);
     Track pad = MakeTrack(Instrument::Pad, 0.25f, 0.3f);
     const std::vector<int> drive{0, 2, 1, 2, 0, 2, 1, 2};
     float beat = 0.0f;
@@ -165,13 +165,13 @@ Song IntoTheDeep() {
         AddChords(pad, beat, section, 3, 0.45f);
         beat = AddBassLine(bass, beat, section, 2, "RRRRRR5O", 0.5f, 0.75f);
     }
-    Track horn = MakeTrack(Instrument::Brass, 0.6f, 0.25f);
+    Track horn = MakeTrack(Instrument::Brass, 0.8f, 0.25f);
     const char* tune =
         "A4:1.5 C5:0.5 E5:1 A5:1 | G5:1 F5:1 E5:1 C5:1 | D5:1.5 E5:0.5 D5:1 B4:1 | E5:4 |"
         "A4:1.5 C5:0.5 E5:1 A5:1 | C6:1 B5:1 A5:1 F5:1 | G5:1.5 F5:0.5 E5:1 D5:1 | E5:2 G#5:2";
     AddMelody(horn, 4 * kBar, tune, 0.8f);
     AddMelody(horn, 20 * kBar, tune, 0.85f);
-    Track high = MakeTrack(Instrument::Strings, 0.45f, 0.3f);
+    Track high = MakeTrack(Instrument::Strings, 0.6f, 0.3f);
     AddMelody(high, 12 * kBar,
               "C6:2 A5:2 | B5:2 G5:2 | A5:1 G5:1 E5:1 C5:1 | E5:4 | F5:1 A5:1 C6:1 A5:1 | G5:1 B5:1 D6:1 B5:1 |"
               "G#5:2 B5:2 | E5:2 r:2",
@@ -208,30 +208,30 @@ Song GoblinWarband() {
     s.bars = 32;
     s.reverbSize = 0.55f;
     s.reverbWet = 0.25f;
-    s.drumGain = 0.9f;
+    s.drumGain = 0.32f;
     s.drumReverbSend = 0.12f;
     const char* intro = "Em:4 Em:4 Em:4 B:4";
     const char* partA = "Em:4 C:4 D:4 B:4 Em:4 G:4 Am:4 B:4";
     const char* partB = "C:4 D:4 Em:4 Em:4 C:4 D:4 B:4 B:4";
     const char* outro = "Em:4 C:4 D:4 B:4";
-    Track riff = MakeTrack(Instrument::Pluck, 0.6f, 0.15f);
-    Track bass = MakeTrack(Instrument::Bass, 0.7f, 0.0f);
+    Track riff = MakeTrack(Instrument::Pluck, 0.75f, 0.15f);
+    Track bass = MakeTrack(Instrument::Bass, 0.45f, 0.0f);
     Track low = MakeTrack(Instrument::Strings, 0.35f, 0.2f);
     const std::vector<int> gallop{0, 0, 1, 0, 2, 0, 1, 3};
     float beat = 0.0f;
     for (const char* section : {intro, partA, partB, partA, outro}) {
         AddArpeggio(riff, beat, section, 3, gallop, 0.5f, 0.7f);
         AddChords(low, beat, section, 3, 0.4f);
-        beat = AddBassLine(bass, beat, section, 1, "R.RR.RR5", 0.5f, 0.8f);
+        beat = AddBassLine(bass, beat, section, 2, "R.RR.RR5", 0.5f, 0.8f);
     }
-    Track horn = MakeTrack(Instrument::Brass, 0.6f, 0.25f);
+    Track horn = MakeTrack(Instrument::Brass, 0.8f, 0.25f);
     const char* tune =
         "E5:0.5 E5:0.5 G5:1 F#5:0.5 E5:0.5 B4:1 | C5:1 E5:1 G5:1.5 E5:0.5 | F#5:1 A5:1 F#5:0.5 E5:0.5 D5:1 |"
         "D#5:2 B4:2 | E5:0.5 E5:0.5 G5:1 B5:1 A5:0.5 G5:0.5 | B5:1 D6:1 B5:1 G5:1 |"
         "C6:1 B5:0.5 A5:0.5 E5:1 A5:1 | F#5:2 D#5:2";
     AddMelody(horn, 4 * kBar, tune, 0.8f);
     AddMelody(horn, 20 * kBar, tune, 0.85f);
-    Track strings = MakeTrack(Instrument::Strings, 0.5f, 0.3f);
+    Track strings = MakeTrack(Instrument::Strings, 0.65f, 0.3f);
     AddMelody(strings, 12 * kBar,
               "G5:2 E5:2 | F#5:2 A5:2 | B5:3 A5:0.5 G5:0.5 | E5:4 | C6:2 B5:1 A5:1 | A5:2 F#5:1 D5:1 |"
               "D#5:2 F#5:2 | B5:4",

@@ -256,8 +256,8 @@ std::vector<float> RenderSong(const Song& song, int sampleRate, std::uint32_t se
     std::vector<float> out(dry.Samples().begin(), dry.Samples().begin() + static_cast<std::ptrdiff_t>(frames));
     float top = 0.0f;
     for (float s : out) top = std::max(top, std::fabs(s));
-    if (top > 1e-9f)
-        for (float& s : out) s = std::clamp(s * song.peak / top, -1.0f, 1.0f);
+    const float k = song.peak > 0.0f && top > 1e-9f ? song.peak / top : 1.0f;
+    for (float& s : out) s = std::clamp(s * k, -1.0f, 1.0f);
     return out;
 }
 

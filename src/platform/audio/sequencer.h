@@ -56,7 +56,7 @@ struct Song {
     float reverbSize = 0.7f;    ///< 0..1, as for Reverb
     float reverbDamping = 0.45f;
     float reverbWet = 0.35f;    ///< level of the reverb return
-    float peak = 0.8f;          ///< the rendered song is levelled to this peak
+    float peak = 0.8f;          ///< the rendered song is levelled to this peak (0: left at its raw level)
 
     float BeatSeconds() const { return 60.0f / bpm; }
     float LengthSeconds() const { return static_cast<float>(bars * beatsPerBar) * BeatSeconds(); }
