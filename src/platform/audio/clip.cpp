@@ -5,7 +5,10 @@
 namespace audio {
 
 Clip::Clip(std::string clipName, int rate, std::vector<float> samples)
-    : name(std::move(clipName)), sampleRate(rate), m_frameCount(samples.size()), m_samples(std::move(samples)),
+    : name(std::move(clipName)),
+      sampleRate(rate),
+      m_frameCount(samples.size()),
+      m_samples(std::move(samples)),
       m_rendered(true) {
     DELVE_ASSERT(rate > 0);
     std::call_once(m_renderOnce, [] {});
@@ -17,7 +20,9 @@ Clip::Clip(std::string clipName, int rate, std::size_t frameCount, Renderer rend
     DELVE_ASSERT(m_render != nullptr);
 }
 
-float Clip::Length() const { return static_cast<float>(static_cast<double>(m_frameCount) / sampleRate); }
+float Clip::Length() const {
+    return static_cast<float>(static_cast<double>(m_frameCount) / sampleRate);
+}
 
 const std::vector<float>& Clip::Samples() const {
     std::call_once(m_renderOnce, [this] {

@@ -94,10 +94,13 @@ ClipStats Analyze(std::span<const float> s, int sampleRate) {
             activeCount += end - start;
         }
     }
-    st.activeRms = activeCount > 0 ? static_cast<float>(std::sqrt(activeSq / static_cast<double>(activeCount))) : 0.0f;
+    st.activeRms =
+        activeCount > 0 ? static_cast<float>(std::sqrt(activeSq / static_cast<double>(activeCount))) : 0.0f;
     return st;
 }
 
-ClipStats Analyze(const Clip& clip) { return Analyze(clip.Samples(), clip.sampleRate); }
+ClipStats Analyze(const Clip& clip) {
+    return Analyze(clip.Samples(), clip.sampleRate);
+}
 
 }  // namespace audio

@@ -63,8 +63,9 @@ MixBuffer MakeEffect(std::string_view family, int i) {
 ClipPtr DeferredSong(Song song, std::uint32_t seed) {
     const std::size_t frames = song.FrameCount(kMusicRate);
     std::string name = song.name;
-    return std::make_shared<const Clip>(std::move(name), kMusicRate, frames,
-                                        [song = std::move(song), seed] { return RenderSong(song, kMusicRate, seed); });
+    return std::make_shared<const Clip>(std::move(name), kMusicRate, frames, [song = std::move(song), seed] {
+        return RenderSong(song, kMusicRate, seed);
+    });
 }
 
 }  // namespace
@@ -92,8 +93,9 @@ ClipLibrary::ClipLibrary() {
             DELVE_ASSERT(static_cast<int>(songs.size()) == f.count);
             for (std::size_t i = 0; i < songs.size(); ++i) {
                 songs[i].name = MemberName(f.name, static_cast<int>(i), f.count);
-                jobs.push_back({f.name, static_cast<int>(i),
-                                DeferredSong(std::move(songs[i]), kMusicSeed + static_cast<std::uint32_t>(i))});
+                jobs.push_back(
+                    {f.name, static_cast<int>(i),
+                     DeferredSong(std::move(songs[i]), kMusicSeed + static_cast<std::uint32_t>(i))});
             }
             continue;
         }

@@ -45,7 +45,7 @@ enum SpellSound : int {
     kSpellBleeding = 7,
     kSpellHealingStrike = 8,
     kSpellDirectedAnger = 9,
-    kSpellArcaneCast = 10,      ///< spare: no skill plays it yet
+    kSpellArcaneCast = 10,  ///< spare: no skill plays it yet
     kSpellProtectionEnds = 11,
     kSpellRareEnemyAttack = 12,
 };
@@ -58,12 +58,12 @@ struct FamilyInfo {
 
 /// Every family the library holds, in the order the sound manager declares them.
 inline constexpr std::array<FamilyInfo, 23> kFamilies{{
-    {kOpenChest, 1, false},  {kAppoint, 1, false},   {kMove, 1, false},        {kUpgrade, 1, false},
-    {kBowMiss, 3, false},    {kBadUpgrade, 2, false}, {kBoss, 3, false},        {kSpells, 13, false},
-    {kOpenMap, 2, false},    {kBowShot, 3, false},    {kSwordShot, 4, false},   {kMonstrSwoosh, 3, false},
-    {kMonstrHit, 4, false},  {kCoinDrop, 3, false},   {kMusic, 3, true},        {kMusicBattle, 2, true},
-    {kGoblinSpawn, 3, false}, {kBreakItem, 3, false}, {kWinBattle, 1, false},   {kLoseBattle, 1, false},
-    {kOpenInv, 1, false},    {kSelectMenu, 1, false}, {kDissSound, 1, false},
+    {kOpenChest, 1, false},   {kAppoint, 1, false},    {kMove, 1, false},      {kUpgrade, 1, false},
+    {kBowMiss, 3, false},     {kBadUpgrade, 2, false}, {kBoss, 3, false},      {kSpells, 13, false},
+    {kOpenMap, 2, false},     {kBowShot, 3, false},    {kSwordShot, 4, false}, {kMonstrSwoosh, 3, false},
+    {kMonstrHit, 4, false},   {kCoinDrop, 3, false},   {kMusic, 3, true},      {kMusicBattle, 2, true},
+    {kGoblinSpawn, 3, false}, {kBreakItem, 3, false},  {kWinBattle, 1, false}, {kLoseBattle, 1, false},
+    {kOpenInv, 1, false},     {kSelectMenu, 1, false}, {kDissSound, 1, false},
 }};
 
 }  // namespace audio::clips

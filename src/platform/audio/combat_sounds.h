@@ -12,7 +12,8 @@ MixBuffer MakeBowShot(int variant);
 MixBuffer MakeBowMiss(int variant);
 /// A sword swing: a whoosh whose band rises and falls, some with a blade ring ("SwordShot"); variants 0..3.
 MixBuffer MakeSwordShot(int variant);
-/// An enemy's heavy swing: lower, rougher whooshes, one with a grunt of effort ("monstrSwoosh"); variants 0..2.
+/// An enemy's heavy swing: lower, rougher whooshes, one with a grunt of effort ("monstrSwoosh"); variants
+/// 0..2.
 MixBuffer MakeMonstrSwoosh(int variant);
 /// The hero walking: four footsteps that loop seamlessly ("move").
 MixBuffer MakeMove();

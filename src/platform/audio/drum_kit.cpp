@@ -19,14 +19,15 @@ struct DrumShape {
     float sweepSeconds;  // over this time
     float bodyTau;       // body decay (s)
     float bodyLevel;
-    float noiseHz;       // centre of the noise band
+    float noiseHz;  // centre of the noise band
     float noiseQ;
-    float noiseTau;      // noise decay (s)
+    float noiseTau;  // noise decay (s)
     float noiseLevel;
     bool noiseHighPass;  // high pass instead of band pass (cymbals)
 };
 
-void RenderShape(const DrumShape& d, float at, float velocity, MixBuffer& out, std::uint32_t seed, float gain) {
+void RenderShape(const DrumShape& d, float at, float velocity, MixBuffer& out, std::uint32_t seed,
+                 float gain) {
     const std::size_t begin = out.Frame(at);
     const auto rate = static_cast<float>(out.SampleRate());
     const std::size_t count = std::min(out.Size() - begin, static_cast<std::size_t>(d.seconds * rate));
@@ -36,9 +37,11 @@ void RenderShape(const DrumShape& d, float at, float velocity, MixBuffer& out, s
     for (std::size_t n = 0; n < count; ++n) {
         const float t = static_cast<float>(n) / rate;
         phase += ExpSweep(d.startHz, d.endHz, t, d.sweepSeconds) / rate;
-        const float body = d.bodyLevel > 0.0f ? SineAt(phase) * Percussive(t, 0.001f, d.bodyTau) * d.bodyLevel : 0.0f;
+        const float body =
+            d.bodyLevel > 0.0f ? SineAt(phase) * Percussive(t, 0.001f, d.bodyTau) * d.bodyLevel : 0.0f;
         const float hiss = band.Process(noise.Next()) * Percussive(t, 0.0005f, d.noiseTau) * d.noiseLevel;
-        const float fadeOut = std::clamp((d.seconds - t) / 0.01f, 0.0f, 1.0f);  // never cut a hit off mid-wave
+        const float fadeOut =
+            std::clamp((d.seconds - t) / 0.01f, 0.0f, 1.0f);  // never cut a hit off mid-wave
         out[begin + n] += (body + hiss) * velocity * gain * fadeOut;
     }
 }
@@ -59,7 +62,8 @@ void RenderCrash(float at, float velocity, MixBuffer& out, std::uint32_t seed, f
             metal += cycles - FastFloor(cycles) < 0.5f ? 1.0f : -1.0f;
         }
         const float x = high.Process(metal * 0.12f + noise.Next() * 0.6f);
-        out[begin + n] += x * Percussive(t, 0.002f, 0.45f) * velocity * gain * std::clamp((1.6f - t) / 0.05f, 0.0f, 1.0f);
+        out[begin + n] +=
+            x * Percussive(t, 0.002f, 0.45f) * velocity * gain * std::clamp((1.6f - t) / 0.05f, 0.0f, 1.0f);
     }
 }
 
@@ -78,7 +82,8 @@ void RenderTimpani(float at, float velocity, MixBuffer& out, std::uint32_t seed,
     float p1 = 0.0f, p2 = 0.0f, p3 = 0.0f;
     for (std::size_t n = 0; n < count; ++n) {
         const float t = static_cast<float>(n) / rate;
-        const float f = kPitch * (1.0f + 0.04f * aStrike);  // the head is tighter for an instant after the stroke
+        const float f =
+            kPitch * (1.0f + 0.04f * aStrike);  // the head is tighter for an instant after the stroke
         p1 += f / rate;
         p2 += f * 1.504f / rate;
         p3 += f * 1.742f / rate;
@@ -99,39 +104,43 @@ void RenderDrum(Drum drum, float atSeconds, float velocity, MixBuffer& out, std:
     if (out.Frame(atSeconds) >= out.Size()) return;
     switch (drum) {
         case Drum::Kick:
-            RenderShape({0.45f, 160.0f, 46.0f, 0.09f, 0.2f, 1.0f, 3000.0f, 0.8f, 0.004f, 0.5f, false}, atSeconds,
-                        velocity, out, seed, gain);
+            RenderShape({0.45f, 160.0f, 46.0f, 0.09f, 0.2f, 1.0f, 3000.0f, 0.8f, 0.004f, 0.5f, false},
+                        atSeconds, velocity, out, seed, gain);
             break;
         case Drum::Snare:
-            RenderShape({0.3f, 220.0f, 180.0f, 0.03f, 0.05f, 0.5f, 3800.0f, 0.6f, 0.09f, 1.1f, false}, atSeconds,
-                        velocity, out, seed, gain);
+            RenderShape({0.3f, 220.0f, 180.0f, 0.03f, 0.05f, 0.5f, 3800.0f, 0.6f, 0.09f, 1.1f, false},
+                        atSeconds, velocity, out, seed, gain);
             break;
         case Drum::HatClosed:
-            RenderShape({0.08f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 8000.0f, 0.7f, 0.018f, 0.8f, true}, atSeconds, velocity,
-                        out, seed, gain);
+            RenderShape({0.08f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 8000.0f, 0.7f, 0.018f, 0.8f, true}, atSeconds,
+                        velocity, out, seed, gain);
             break;
         case Drum::HatOpen:
-            RenderShape({0.4f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 7500.0f, 0.7f, 0.14f, 0.7f, true}, atSeconds, velocity,
-                        out, seed, gain);
+            RenderShape({0.4f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 7500.0f, 0.7f, 0.14f, 0.7f, true}, atSeconds,
+                        velocity, out, seed, gain);
             break;
         case Drum::Tom:
-            RenderShape({0.5f, 190.0f, 130.0f, 0.12f, 0.22f, 0.9f, 900.0f, 0.8f, 0.04f, 0.25f, false}, atSeconds,
-                        velocity, out, seed, gain);
+            RenderShape({0.5f, 190.0f, 130.0f, 0.12f, 0.22f, 0.9f, 900.0f, 0.8f, 0.04f, 0.25f, false},
+                        atSeconds, velocity, out, seed, gain);
             break;
         case Drum::LowTom:
-            RenderShape({0.6f, 120.0f, 82.0f, 0.15f, 0.28f, 1.0f, 600.0f, 0.8f, 0.05f, 0.25f, false}, atSeconds,
-                        velocity, out, seed, gain);
+            RenderShape({0.6f, 120.0f, 82.0f, 0.15f, 0.28f, 1.0f, 600.0f, 0.8f, 0.05f, 0.25f, false},
+                        atSeconds, velocity, out, seed, gain);
             break;
         case Drum::Taiko:
-            RenderShape({0.9f, 95.0f, 55.0f, 0.2f, 0.35f, 1.0f, 500.0f, 0.6f, 0.12f, 0.6f, false}, atSeconds, velocity,
-                        out, seed, gain);
+            RenderShape({0.9f, 95.0f, 55.0f, 0.2f, 0.35f, 1.0f, 500.0f, 0.6f, 0.12f, 0.6f, false}, atSeconds,
+                        velocity, out, seed, gain);
             break;
         case Drum::Shaker:
-            RenderShape({0.12f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 6500.0f, 1.2f, 0.035f, 0.7f, false}, atSeconds, velocity,
-                        out, seed, gain);
+            RenderShape({0.12f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 6500.0f, 1.2f, 0.035f, 0.7f, false}, atSeconds,
+                        velocity, out, seed, gain);
             break;
-        case Drum::Crash: RenderCrash(atSeconds, velocity, out, seed, gain); break;
-        case Drum::Timpani: RenderTimpani(atSeconds, velocity, out, seed, gain); break;
+        case Drum::Crash:
+            RenderCrash(atSeconds, velocity, out, seed, gain);
+            break;
+        case Drum::Timpani:
+            RenderTimpani(atSeconds, velocity, out, seed, gain);
+            break;
     }
 }
 

@@ -22,6 +22,7 @@ enum class Drum {
 };
 
 /// Adds one hit at `atSeconds`, loudness `velocity` 0..1, times `gain`.
-void RenderDrum(Drum drum, float atSeconds, float velocity, MixBuffer& out, std::uint32_t seed, float gain = 1.0f);
+void RenderDrum(Drum drum, float atSeconds, float velocity, MixBuffer& out, std::uint32_t seed,
+                float gain = 1.0f);
 
 }  // namespace audio

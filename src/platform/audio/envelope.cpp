@@ -31,7 +31,9 @@ float Adsr::At(float t, float held) const {
     return atRelease * k * k;
 }
 
-float ExpDecay(float t, float tau) { return t < 0.0f ? 0.0f : std::exp(-t / tau); }
+float ExpDecay(float t, float tau) {
+    return t < 0.0f ? 0.0f : std::exp(-t / tau);
+}
 
 float Percussive(float t, float attack, float tau) {
     if (t < 0.0f) return 0.0f;

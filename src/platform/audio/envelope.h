@@ -6,10 +6,10 @@ namespace audio {
 
 /// Attack, decay, sustain, release. Times in seconds, sustain as a level 0..1.
 struct Adsr {
-    float attack = 0.01f;   ///< seconds from 0 to full level
-    float decay = 0.1f;     ///< seconds from full level down to sustain
-    float sustain = 0.7f;   ///< level held while the note is down, 0..1
-    float release = 0.2f;   ///< seconds from the level at note-off down to 0
+    float attack = 0.01f;  ///< seconds from 0 to full level
+    float decay = 0.1f;    ///< seconds from full level down to sustain
+    float sustain = 0.7f;  ///< level held while the note is down, 0..1
+    float release = 0.2f;  ///< seconds from the level at note-off down to 0
 
     /// Level at `t` seconds after the note began, for a note held `held` seconds.
     float At(float t, float held) const;

@@ -8,7 +8,9 @@
 namespace audio {
 namespace {
 
-float ClampCutoff(float hz, float sampleRate) { return std::clamp(hz, 10.0f, sampleRate * 0.45f); }
+float ClampCutoff(float hz, float sampleRate) {
+    return std::clamp(hz, 10.0f, sampleRate * 0.45f);
+}
 
 }  // namespace
 

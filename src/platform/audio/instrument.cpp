@@ -13,7 +13,9 @@ namespace audio {
 namespace {
 
 // Semitone ratio of a few cents, for chorus-like detuning of stacked oscillators.
-float Cents(float c) { return std::exp2(c / 1200.0f); }
+float Cents(float c) {
+    return std::exp2(c / 1200.0f);
+}
 
 struct Span {
     std::size_t begin = 0;
@@ -85,7 +87,8 @@ void RenderFm(const Note& note, MixBuffer& out, float ratio, float index, float 
         out[s.begin + n] += SineAt(carrier + i * mod / kTwoPi) * amp * attack;
         carrier += f / s.rate;
         modulator += fm / s.rate;
-        if (carrier > 1024.0f) carrier -= 1024.0f;  // keep the phases small: float loses fine steps far from 0
+        if (carrier > 1024.0f)
+            carrier -= 1024.0f;  // keep the phases small: float loses fine steps far from 0
         if (modulator > 1024.0f) modulator -= FastFloor(modulator);
         i *= kIndex;
         amp *= n < heldSamples ? kAmp : kAmp * kRelease;
@@ -98,7 +101,8 @@ void RenderMusicBox(const Note& note, MixBuffer& out, float gain) {
     for (std::size_t n = 0; n < s.count; ++n) {
         const float t = static_cast<float>(n) / s.rate;
         const float body = SineAt(f * t) * Percussive(t, 0.001f, 0.55f);
-        const float tine = SineAt(f * 2.76f * t) * 0.25f * ExpDecay(t, 0.06f);  // the metal's bright first ping
+        const float tine =
+            SineAt(f * 2.76f * t) * 0.25f * ExpDecay(t, 0.06f);  // the metal's bright first ping
         const float octave = SineAt(f * 2.0f * t) * 0.15f * ExpDecay(t, 0.25f);
         out[s.begin + n] += (body + tine + octave) * note.velocity * gain * 0.7f;
     }
@@ -127,17 +131,18 @@ void RenderFlute(const Note& note, MixBuffer& out, std::uint32_t seed, float gai
 // Stacked detuned saws behind a resonant low pass: the shared body of pads, strings and brass.
 struct SawStackShape {
     Adsr env;
-    float detuneCents;   // spread between the saws
-    int voices;          // saws per note
-    float cutoffRatio;   // low pass cutoff as a multiple of the note's frequency
-    float cutoffFloorHz; // ... but never darker than this
-    float cutoffEnvRatio;// extra opening at the attack (brass speaks this way)
-    float vibrato;       // depth as a fraction of the frequency, from 0.3 s on
-    float scoopCents;    // start below the pitch and slide up (brass)
+    float detuneCents;     // spread between the saws
+    int voices;            // saws per note
+    float cutoffRatio;     // low pass cutoff as a multiple of the note's frequency
+    float cutoffFloorHz;   // ... but never darker than this
+    float cutoffEnvRatio;  // extra opening at the attack (brass speaks this way)
+    float vibrato;         // depth as a fraction of the frequency, from 0.3 s on
+    float scoopCents;      // start below the pitch and slide up (brass)
     float level;
 };
 
-void RenderSawStack(const Note& note, MixBuffer& out, std::uint32_t seed, float gain, const SawStackShape& shape) {
+void RenderSawStack(const Note& note, MixBuffer& out, std::uint32_t seed, float gain,
+                    const SawStackShape& shape) {
     Span s = NoteSpan(out, note, shape.env.release);
     const float f = MidiToHz(note.midi);
     std::vector<Oscillator> saws;
@@ -159,8 +164,9 @@ void RenderSawStack(const Note& note, MixBuffer& out, std::uint32_t seed, float 
         }
         const float vib = 1.0f + shape.vibrato * std::clamp((t - 0.3f) * 2.0f, 0.0f, 1.0f) * SineAt(5.0f * t);
         constexpr float kScoopSeconds = 0.2f;  // the slide is inaudible after this
-        const float scoop =
-            shape.scoopCents > 0.0f && t < kScoopSeconds ? Cents(-shape.scoopCents * ExpDecay(t, 0.03f)) : 1.0f;
+        const float scoop = shape.scoopCents > 0.0f && t < kScoopSeconds
+                                ? Cents(-shape.scoopCents * ExpDecay(t, 0.03f))
+                                : 1.0f;
         float sum = 0.0f;
         for (std::size_t v = 0; v < saws.size(); ++v) sum += saws[v].Next(f * ratios[v] * vib * scoop);
         out[s.begin + n] += lowPass.Process(sum * voiceGain) * a * note.velocity * gain * shape.level;
@@ -186,36 +192,60 @@ void RenderBass(const Note& note, MixBuffer& out, float gain) {
 
 float ReleaseTail(Instrument instrument) {
     switch (instrument) {
-        case Instrument::Pluck: return 0.25f;
-        case Instrument::Bell: return 2.5f;
-        case Instrument::MusicBox: return 0.9f;
-        case Instrument::EPiano: return 1.2f;
-        case Instrument::Flute: return 0.18f;
-        case Instrument::Pad: return 1.4f;
-        case Instrument::Strings: return 0.3f;
-        case Instrument::Brass: return 0.15f;
-        case Instrument::Bass: return 0.08f;
+        case Instrument::Pluck:
+            return 0.25f;
+        case Instrument::Bell:
+            return 2.5f;
+        case Instrument::MusicBox:
+            return 0.9f;
+        case Instrument::EPiano:
+            return 1.2f;
+        case Instrument::Flute:
+            return 0.18f;
+        case Instrument::Pad:
+            return 1.4f;
+        case Instrument::Strings:
+            return 0.3f;
+        case Instrument::Brass:
+            return 0.15f;
+        case Instrument::Bass:
+            return 0.08f;
     }
     return 0.0f;
 }
 
 void RenderNote(Instrument instrument, const Note& note, MixBuffer& out, std::uint32_t seed, float gain) {
     switch (instrument) {
-        case Instrument::Pluck: RenderPluck(note, out, seed, gain); break;
-        case Instrument::Bell: RenderFm(note, out, 3.5f, 2.2f, 0.6f, 0.9f, ReleaseTail(instrument), gain * 0.5f); break;
-        case Instrument::MusicBox: RenderMusicBox(note, out, gain); break;
-        case Instrument::EPiano: RenderFm(note, out, 1.0f, 1.6f, 0.35f, 0.9f, ReleaseTail(instrument), gain * 0.6f); break;
-        case Instrument::Flute: RenderFlute(note, out, seed, gain); break;
+        case Instrument::Pluck:
+            RenderPluck(note, out, seed, gain);
+            break;
+        case Instrument::Bell:
+            RenderFm(note, out, 3.5f, 2.2f, 0.6f, 0.9f, ReleaseTail(instrument), gain * 0.5f);
+            break;
+        case Instrument::MusicBox:
+            RenderMusicBox(note, out, gain);
+            break;
+        case Instrument::EPiano:
+            RenderFm(note, out, 1.0f, 1.6f, 0.35f, 0.9f, ReleaseTail(instrument), gain * 0.6f);
+            break;
+        case Instrument::Flute:
+            RenderFlute(note, out, seed, gain);
+            break;
         case Instrument::Pad:
-            RenderSawStack(note, out, seed, gain, {{0.9f, 0.6f, 0.8f, 1.4f}, 14.0f, 3, 2.5f, 500.0f, 0.0f, 0.0f, 0.0f, 0.3f});
+            RenderSawStack(note, out, seed, gain,
+                           {{0.9f, 0.6f, 0.8f, 1.4f}, 14.0f, 3, 2.5f, 500.0f, 0.0f, 0.0f, 0.0f, 0.3f});
             break;
         case Instrument::Strings:
-            RenderSawStack(note, out, seed, gain, {{0.06f, 0.2f, 0.85f, 0.3f}, 10.0f, 2, 4.0f, 900.0f, 0.0f, 0.004f, 0.0f, 0.35f});
+            RenderSawStack(note, out, seed, gain,
+                           {{0.06f, 0.2f, 0.85f, 0.3f}, 10.0f, 2, 4.0f, 900.0f, 0.0f, 0.004f, 0.0f, 0.35f});
             break;
         case Instrument::Brass:
-            RenderSawStack(note, out, seed, gain, {{0.035f, 0.15f, 0.8f, 0.15f}, 6.0f, 2, 2.0f, 400.0f, 5.0f, 0.005f, 40.0f, 0.45f});
+            RenderSawStack(note, out, seed, gain,
+                           {{0.035f, 0.15f, 0.8f, 0.15f}, 6.0f, 2, 2.0f, 400.0f, 5.0f, 0.005f, 40.0f, 0.45f});
             break;
-        case Instrument::Bass: RenderBass(note, out, gain); break;
+        case Instrument::Bass:
+            RenderBass(note, out, gain);
+            break;
     }
 }
 

@@ -30,7 +30,8 @@ struct Note {
 
 /// Adds one note of `instrument` to `out`, times `gain`. `seed` varies the
 /// noise of plucks and breaths so repeated notes are not identical copies.
-void RenderNote(Instrument instrument, const Note& note, MixBuffer& out, std::uint32_t seed, float gain = 1.0f);
+void RenderNote(Instrument instrument, const Note& note, MixBuffer& out, std::uint32_t seed,
+                float gain = 1.0f);
 
 /// Seconds a note of `instrument` keeps sounding after it is released.
 float ReleaseTail(Instrument instrument);

@@ -11,7 +11,8 @@ namespace audio {
 
 MixBuffer::MixBuffer(int sampleRate, float seconds)
     : m_sampleRate(sampleRate),
-      m_samples(static_cast<std::size_t>(std::max(0.0f, seconds) * static_cast<float>(sampleRate) + 0.5f), 0.0f) {
+      m_samples(static_cast<std::size_t>(std::max(0.0f, seconds) * static_cast<float>(sampleRate) + 0.5f),
+                0.0f) {
     DELVE_ASSERT(sampleRate > 0);
 }
 
@@ -55,7 +56,8 @@ void MixBuffer::Fade(float inSeconds, float outSeconds) {
     const std::size_t n = m_samples.size();
     const std::size_t fadeIn = std::min(n, Frame(inSeconds));
     const std::size_t fadeOut = std::min(n, Frame(outSeconds));
-    for (std::size_t i = 0; i < fadeIn; ++i) m_samples[i] *= static_cast<float>(i) / static_cast<float>(fadeIn);
+    for (std::size_t i = 0; i < fadeIn; ++i)
+        m_samples[i] *= static_cast<float>(i) / static_cast<float>(fadeIn);
     for (std::size_t i = 0; i < fadeOut; ++i)
         m_samples[n - 1 - i] *= static_cast<float>(i) / static_cast<float>(fadeOut);
 }

@@ -32,7 +32,9 @@ public:
     /// Adds `source` times `gain`, starting at `atSeconds`; what runs past the end is dropped.
     void Add(std::span<const float> source, float atSeconds, float gain = 1.0f);
     /// Adds another buffer of the same rate.
-    void Add(const MixBuffer& source, float atSeconds, float gain = 1.0f) { Add(source.Samples(), atSeconds, gain); }
+    void Add(const MixBuffer& source, float atSeconds, float gain = 1.0f) {
+        Add(source.Samples(), atSeconds, gain);
+    }
 
     /// Adds a reverb of the whole buffer: `wet` 0..1, `size` and `damping` as for Reverb.
     void AddReverb(float wet, float size, float damping);

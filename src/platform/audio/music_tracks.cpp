@@ -93,7 +93,8 @@ Song LanternMarket() {
               0.7f);
     // The flute returns a third below the music box in the last section.
     AddMelody(flute, 20 * kBar,
-              "G5:2 F#5:2 | E5:2 B4:2 | C5:2 E5:2 | D5:4 | G5:2 F#5:2 | E5:2 G5:2 | C5:2 E5:2 | D5:2 B4:2", 0.5f);
+              "G5:2 F#5:2 | E5:2 B4:2 | C5:2 E5:2 | D5:4 | G5:2 F#5:2 | E5:2 G5:2 | C5:2 E5:2 | D5:2 B4:2",
+              0.5f);
     for (Track* t : {&oom, &pah, &bass, &box, &flute}) s.tracks.push_back(std::move(*t));
     AddDrumGrid(s, 4 * kBar, Drum::Shaker, "xXxXxXxX", 0.5f, 24, 0.3f);
     AddDrumGrid(s, 4 * kBar, Drum::Tom, "x.....x.", 0.5f, 24, 0.25f);
@@ -172,10 +173,11 @@ Song IntoTheDeep() {
     AddMelody(horn, 4 * kBar, tune, 0.8f);
     AddMelody(horn, 20 * kBar, tune, 0.85f);
     Track high = MakeTrack(Instrument::Strings, 0.6f, 0.3f);
-    AddMelody(high, 12 * kBar,
-              "C6:2 A5:2 | B5:2 G5:2 | A5:1 G5:1 E5:1 C5:1 | E5:4 | F5:1 A5:1 C6:1 A5:1 | G5:1 B5:1 D6:1 B5:1 |"
-              "G#5:2 B5:2 | E5:2 r:2",
-              0.7f);
+    AddMelody(
+        high, 12 * kBar,
+        "C6:2 A5:2 | B5:2 G5:2 | A5:1 G5:1 E5:1 C5:1 | E5:4 | F5:1 A5:1 C6:1 A5:1 | G5:1 B5:1 D6:1 B5:1 |"
+        "G#5:2 B5:2 | E5:2 r:2",
+        0.7f);
     AddMelody(high, 20 * kBar, tune, 0.45f);  // strings double the horn in the last part: a fuller return
     for (Track* t : {&ostinato, &bass, &pad, &horn, &high}) s.tracks.push_back(std::move(*t));
     // Drums on a sixteenth grid.
@@ -195,7 +197,8 @@ Song IntoTheDeep() {
     AddDrumGrid(s, 12 * kBar, Drum::Crash, "x", q, 1, 0.6f);
     AddDrumGrid(s, 28 * kBar, Drum::Kick, "x.......x.x.....", q, 4, 0.8f);
     AddDrumGrid(s, 28 * kBar, Drum::Snare, "....x.......x...", q, 3, 0.65f);
-    AddDrumGrid(s, 31 * kBar, Drum::Snare, "....x...x.x.xxxx", q, 1, 0.6f);  // the fill that throws back to the top
+    AddDrumGrid(s, 31 * kBar, Drum::Snare, "....x...x.x.xxxx", q, 1,
+                0.6f);  // the fill that throws back to the top
     AddDrumGrid(s, 28 * kBar, Drum::HatClosed, "x.x.x.x.x.x.x.x.", q, 4, 0.4f);
     return s;
 }
@@ -251,8 +254,12 @@ Song GoblinWarband() {
 
 }  // namespace
 
-std::vector<Song> GeneralSongs() { return {Hearth(), LanternMarket(), OldLibrary()}; }
+std::vector<Song> GeneralSongs() {
+    return {Hearth(), LanternMarket(), OldLibrary()};
+}
 
-std::vector<Song> BattleSongs() { return {IntoTheDeep(), GoblinWarband()}; }
+std::vector<Song> BattleSongs() {
+    return {IntoTheDeep(), GoblinWarband()};
+}
 
 }  // namespace audio

@@ -28,7 +28,9 @@ constexpr float HashUnit(std::uint32_t seed, std::uint32_t index) {
 }
 
 /// Uniform value in [-1, 1) for (seed, index).
-constexpr float HashSigned(std::uint32_t seed, std::uint32_t index) { return HashUnit(seed, index) * 2.0f - 1.0f; }
+constexpr float HashSigned(std::uint32_t seed, std::uint32_t index) {
+    return HashUnit(seed, index) * 2.0f - 1.0f;
+}
 
 /// Uniform value in [lo, hi) for (seed, index).
 constexpr float HashRange(std::uint32_t seed, std::uint32_t index, float lo, float hi) {

@@ -25,16 +25,24 @@ float PolyBlep(float t, float dt) {
 Oscillator::Oscillator(Wave wave, float sampleRate, float phase)
     : m_wave(wave), m_invRate(1.0f / sampleRate), m_phase(phase - std::floor(phase)) {}
 
-void Oscillator::SetPulseWidth(float width) { m_width = std::clamp(width, 0.05f, 0.95f); }
+void Oscillator::SetPulseWidth(float width) {
+    m_width = std::clamp(width, 0.05f, 0.95f);
+}
 
 float Oscillator::Next(float frequencyHz) {
     const float dt = std::min(std::fabs(frequencyHz) * m_invRate, 0.49f);
     const float t = m_phase;
     float out = 0.0f;
     switch (m_wave) {
-        case Wave::Sine: out = SineAt(t); break;
-        case Wave::Saw: out = 2.0f * t - 1.0f - PolyBlep(t, dt); break;
-        case Wave::Triangle: out = 1.0f - 4.0f * std::fabs(t - 0.5f); break;  // harmonics fall fast: no BLEP needed
+        case Wave::Sine:
+            out = SineAt(t);
+            break;
+        case Wave::Saw:
+            out = 2.0f * t - 1.0f - PolyBlep(t, dt);
+            break;
+        case Wave::Triangle:
+            out = 1.0f - 4.0f * std::fabs(t - 0.5f);
+            break;  // harmonics fall fast: no BLEP needed
         case Wave::Square: {
             out = t < m_width ? 1.0f : -1.0f;
             out += PolyBlep(t, dt);
@@ -49,7 +57,8 @@ float Oscillator::Next(float frequencyHz) {
     return out;
 }
 
-float MidiToHz(float midiNote) { return 440.0f * std::exp2((midiNote - 69.0f) / 12.0f); }
-
+float MidiToHz(float midiNote) {
+    return 440.0f * std::exp2((midiNote - 69.0f) / 12.0f);
+}
 
 }  // namespace audio

@@ -51,11 +51,14 @@ inline float SineAt(float phaseCycles) {
     // power: within 4e-6 of sin(), and several times cheaper. Synthesis calls
     // this millions of times at start-up.
     float x = phaseCycles - FastFloor(phaseCycles + 0.5f);  // -0.5 .. 0.5
-    if (x > 0.25f) x = 0.5f - x;
-    else if (x < -0.25f) x = -0.5f - x;
+    if (x > 0.25f)
+        x = 0.5f - x;
+    else if (x < -0.25f)
+        x = -0.5f - x;
     const float z = kTwoPi * x;
     const float z2 = z * z;
-    return z * (1.0f + z2 * (-1.0f / 6.0f + z2 * (1.0f / 120.0f + z2 * (-1.0f / 5040.0f + z2 * (1.0f / 362880.0f)))));
+    return z * (1.0f + z2 * (-1.0f / 6.0f +
+                             z2 * (1.0f / 120.0f + z2 * (-1.0f / 5040.0f + z2 * (1.0f / 362880.0f)))));
 }
 
 }  // namespace audio

@@ -20,14 +20,17 @@ std::size_t Scaled(int length, float rateScale) {
     return std::max<std::size_t>(8, static_cast<std::size_t>(static_cast<float>(length) * rateScale));
 }
 
-float Flush(float x) { return std::fabs(x) < 1e-18f ? 0.0f : x; }  // denormals would stall the tail
+float Flush(float x) {
+    return std::fabs(x) < 1e-18f ? 0.0f : x;
+}  // denormals would stall the tail
 
 }  // namespace
 
 Reverb::Reverb(float sampleRate, float size, float damping)
     : m_feedback(0.70f + 0.28f * std::clamp(size, 0.0f, 1.0f)), m_damping(std::clamp(damping, 0.0f, 0.95f)) {
     const float rateScale = sampleRate / kTuningRate * (0.6f + 0.4f * std::clamp(size, 0.0f, 1.0f));
-    for (int length : kCombLengths) m_combs.push_back(Comb{std::vector<float>(Scaled(length, rateScale), 0.0f)});
+    for (int length : kCombLengths)
+        m_combs.push_back(Comb{std::vector<float>(Scaled(length, rateScale), 0.0f)});
     for (int length : kAllPassLengths)
         m_allPasses.push_back(AllPass{std::vector<float>(Scaled(length, sampleRate / kTuningRate), 0.0f)});
 }

@@ -85,8 +85,8 @@ public:
         const std::vector<float>& samples = clip->Samples();
         if (samples.empty()) return nullptr;
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip->sampleRate, m_format, static_cast<Uint8>(m_channels),
-                              m_rate) < 0) {
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip->sampleRate, m_format,
+                              static_cast<Uint8>(m_channels), m_rate) < 0) {
             engine::Log::Warning("audio: cannot convert {} ({})", clip->name, SDL_GetError());
             return nullptr;
         }

@@ -40,14 +40,22 @@ bool SplitToken(std::string_view token, std::string_view& name, float& beats) {
 
 int PitchClass(char letter) {
     switch (letter) {
-        case 'C': return 0;
-        case 'D': return 2;
-        case 'E': return 4;
-        case 'F': return 5;
-        case 'G': return 7;
-        case 'A': return 9;
-        case 'B': return 11;
-        default: return -1;
+        case 'C':
+            return 0;
+        case 'D':
+            return 2;
+        case 'E':
+            return 4;
+        case 'F':
+            return 5;
+        case 'G':
+            return 7;
+        case 'A':
+            return 9;
+        case 'B':
+            return 11;
+        default:
+            return -1;
     }
 }
 
@@ -70,17 +78,28 @@ ParsedChord ParseChord(std::string_view symbol) {
         ++i;
     }
     const std::string_view q = symbol.substr(i);
-    if (q.empty()) c.intervals = {0, 4, 7};
-    else if (q == "m") c.intervals = {0, 3, 7};
-    else if (q == "7") c.intervals = {0, 4, 7, 10};
-    else if (q == "m7") c.intervals = {0, 3, 7, 10};
-    else if (q == "maj7") c.intervals = {0, 4, 7, 11};
-    else if (q == "sus2") c.intervals = {0, 2, 7};
-    else if (q == "sus4") c.intervals = {0, 5, 7};
-    else if (q == "dim") c.intervals = {0, 3, 6};
-    else if (q == "add9") c.intervals = {0, 4, 7, 14};
-    else if (q == "madd9") c.intervals = {0, 3, 7, 14};
-    else return c;
+    if (q.empty())
+        c.intervals = {0, 4, 7};
+    else if (q == "m")
+        c.intervals = {0, 3, 7};
+    else if (q == "7")
+        c.intervals = {0, 4, 7, 10};
+    else if (q == "m7")
+        c.intervals = {0, 3, 7, 10};
+    else if (q == "maj7")
+        c.intervals = {0, 4, 7, 11};
+    else if (q == "sus2")
+        c.intervals = {0, 2, 7};
+    else if (q == "sus4")
+        c.intervals = {0, 5, 7};
+    else if (q == "dim")
+        c.intervals = {0, 3, 6};
+    else if (q == "add9")
+        c.intervals = {0, 4, 7, 14};
+    else if (q == "madd9")
+        c.intervals = {0, 3, 7, 14};
+    else
+        return c;
     c.root = (pc + 12) % 12;
     return c;
 }
@@ -133,8 +152,10 @@ float AddMelody(Track& track, float startBeat, std::string_view text, float velo
         }
         if (name != "r") {
             const int midi = ParseNote(name);
-            if (midi < 0) engine::Log::Warning("audio: unreadable note '{}'", name);
-            else track.notes.push_back({beat, beats * 0.95f, static_cast<float>(midi), velocity});
+            if (midi < 0)
+                engine::Log::Warning("audio: unreadable note '{}'", name);
+            else
+                track.notes.push_back({beat, beats * 0.95f, static_cast<float>(midi), velocity});
         }
         beat += beats;
     }
@@ -154,8 +175,8 @@ float AddChords(Track& track, float startBeat, std::string_view chords, int octa
     return beat;
 }
 
-float AddArpeggio(Track& track, float startBeat, std::string_view chords, int octave, const std::vector<int>& pattern,
-                  float stepBeats, float velocity) {
+float AddArpeggio(Track& track, float startBeat, std::string_view chords, int octave,
+                  const std::vector<int>& pattern, float stepBeats, float velocity) {
     float beat = startBeat;
     std::size_t step = 0;
     for (std::string_view token : Tokens(chords)) {
@@ -177,8 +198,8 @@ float AddArpeggio(Track& track, float startBeat, std::string_view chords, int oc
     return beat;
 }
 
-float AddBassLine(Track& track, float startBeat, std::string_view chords, int octave, std::string_view pattern,
-                  float stepBeats, float velocity) {
+float AddBassLine(Track& track, float startBeat, std::string_view chords, int octave,
+                  std::string_view pattern, float stepBeats, float velocity) {
     float beat = startBeat;
     std::size_t step = 0;
     for (std::string_view token : Tokens(chords)) {
@@ -190,13 +211,23 @@ float AddBassLine(Track& track, float startBeat, std::string_view chords, int oc
         for (float b = 0.0f; b < beats - 1e-4f; b += stepBeats, ++step) {
             int midi = -1;
             switch (pattern[step % pattern.size()]) {
-                case 'R': midi = notes[0]; break;
-                case '5': midi = notes[0] + 7; break;
-                case 'O': midi = notes[0] + 12; break;
-                case '3': midi = notes[1]; break;
-                default: break;
+                case 'R':
+                    midi = notes[0];
+                    break;
+                case '5':
+                    midi = notes[0] + 7;
+                    break;
+                case 'O':
+                    midi = notes[0] + 12;
+                    break;
+                case '3':
+                    midi = notes[1];
+                    break;
+                default:
+                    break;
             }
-            if (midi >= 0) track.notes.push_back({beat + b, stepBeats * 0.9f, static_cast<float>(midi), velocity});
+            if (midi >= 0)
+                track.notes.push_back({beat + b, stepBeats * 0.9f, static_cast<float>(midi), velocity});
         }
         beat += beats;
     }
@@ -210,8 +241,8 @@ void AddDrumGrid(Song& song, float startBeat, Drum drum, std::string_view grid, 
         for (std::size_t i = 0; i < grid.size(); ++i) {
             if (grid[i] != 'x' && grid[i] != 'X') continue;
             const float v = grid[i] == 'X' ? std::min(1.0f, velocity * 1.25f) : velocity;
-            song.drums.push_back({startBeat + gridBeats * static_cast<float>(k) + stepBeats * static_cast<float>(i),
-                                  drum, v});
+            song.drums.push_back(
+                {startBeat + gridBeats * static_cast<float>(k) + stepBeats * static_cast<float>(i), drum, v});
         }
     }
 }
@@ -253,7 +284,8 @@ std::vector<float> RenderSong(const Song& song, int sampleRate, std::uint32_t se
     // Fold the ringing tail over the start so the track loops seamlessly.
     const std::size_t frames = song.FrameCount(sampleRate);
     for (std::size_t i = frames; i < dry.Size(); ++i) dry[i - frames] += dry[i];
-    std::vector<float> out(dry.Samples().begin(), dry.Samples().begin() + static_cast<std::ptrdiff_t>(frames));
+    std::vector<float> out(dry.Samples().begin(),
+                           dry.Samples().begin() + static_cast<std::ptrdiff_t>(frames));
     float top = 0.0f;
     for (float s : out) top = std::max(top, std::fabs(s));
     const float k = song.peak > 0.0f && top > 1e-9f ? song.peak / top : 1.0f;

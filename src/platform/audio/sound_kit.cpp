@@ -32,8 +32,8 @@ void AddRing(MixBuffer& out, float at, float baseHz, std::span<const Partial> pa
     }
 }
 
-void AddGrains(MixBuffer& out, float at, float seconds, int count, float grainSeconds, float hzLow, float hzHigh,
-               float q, float gain, std::uint32_t seed, float density) {
+void AddGrains(MixBuffer& out, float at, float seconds, int count, float grainSeconds, float hzLow,
+               float hzHigh, float q, float gain, std::uint32_t seed, float density) {
     const auto rate = static_cast<float>(out.SampleRate());
     for (int g = 0; g < count; ++g) {
         const auto k = static_cast<std::uint32_t>(g);
@@ -57,16 +57,18 @@ void AddGrains(MixBuffer& out, float at, float seconds, int count, float grainSe
 void AddThump(MixBuffer& out, float at, float hzFrom, float hzTo, float tau, float knock, float gain,
               std::uint32_t seed) {
     const float seconds = tau * 6.0f;
-    AddTone(out, at, seconds, Wave::Sine, [&](float t) { return ExpSweep(hzFrom, hzTo, t, tau); },
-            [&](float t) { return Percussive(t, 0.002f, tau); }, gain);
+    AddTone(
+        out, at, seconds, Wave::Sine, [&](float t) { return ExpSweep(hzFrom, hzTo, t, tau); },
+        [&](float t) { return Percussive(t, 0.002f, tau); }, gain);
     if (knock > 0.0f)
-        AddFilteredNoise(out, at, seconds * 0.5f, Biquad::Type::LowPass, [](float) { return 1400.0f; }, 0.7f,
-                         [&](float t) { return Percussive(t, 0.0005f, tau * 0.25f); }, gain * knock, seed);
+        AddFilteredNoise(
+            out, at, seconds * 0.5f, Biquad::Type::LowPass, [](float) { return 1400.0f; }, 0.7f,
+            [&](float t) { return Percussive(t, 0.0005f, tau * 0.25f); }, gain * knock, seed);
 }
 
 void FinishEffect(MixBuffer& out, float peak) {
-    constexpr float kSilence = 0.0005f;      // relative to the peak: about -66 dB
-    constexpr float kKeepAfter = 0.02f;      // seconds kept after the last audible sample
+    constexpr float kSilence = 0.0005f;  // relative to the peak: about -66 dB
+    constexpr float kKeepAfter = 0.02f;  // seconds kept after the last audible sample
     constexpr float kFadeIn = 0.001f;
     constexpr float kFadeOut = 0.015f;
     constexpr float kDcCutoffHz = 15.0f;  // growls and buzzes are lopsided; a speaker cone should not be

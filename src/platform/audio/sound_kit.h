@@ -62,8 +62,8 @@ void AddRing(MixBuffer& out, float at, float baseHz, std::span<const Partial> pa
 /// `count` tiny band-passed noise grains spread over `seconds` (hash-placed): crackle, rustle, debris.
 /// Grains are `grainSeconds` long, their centres drawn in [hzLow, hzHigh]; `density` shapes where
 /// they fall (0: evenly, 1: crowded at the start).
-void AddGrains(MixBuffer& out, float at, float seconds, int count, float grainSeconds, float hzLow, float hzHigh,
-               float q, float gain, std::uint32_t seed, float density = 0.0f);
+void AddGrains(MixBuffer& out, float at, float seconds, int count, float grainSeconds, float hzLow,
+               float hzHigh, float q, float gain, std::uint32_t seed, float density = 0.0f);
 
 /// A thump: a sine falling from `hzFrom` to `hzTo` with decay `tau` (s), plus a dark noise knock.
 void AddThump(MixBuffer& out, float at, float hzFrom, float hzTo, float tau, float knock, float gain,
@@ -73,11 +73,11 @@ void AddThump(MixBuffer& out, float at, float hzFrom, float hzTo, float tau, flo
 struct Vowel {
     float f1, f2, f3;
 };
-inline constexpr Vowel kVowelA{750.0f, 1150.0f, 2500.0f};   ///< "ah"
-inline constexpr Vowel kVowelE{500.0f, 1750.0f, 2500.0f};   ///< "eh"
-inline constexpr Vowel kVowelU{400.0f, 900.0f, 2300.0f};    ///< "uh"
-inline constexpr Vowel kVowelO{500.0f, 850.0f, 2400.0f};    ///< "oh"
-inline constexpr Vowel kVowelI{300.0f, 2200.0f, 2900.0f};   ///< "ee"
+inline constexpr Vowel kVowelA{750.0f, 1150.0f, 2500.0f};  ///< "ah"
+inline constexpr Vowel kVowelE{500.0f, 1750.0f, 2500.0f};  ///< "eh"
+inline constexpr Vowel kVowelU{400.0f, 900.0f, 2300.0f};   ///< "uh"
+inline constexpr Vowel kVowelO{500.0f, 850.0f, 2400.0f};   ///< "oh"
+inline constexpr Vowel kVowelI{300.0f, 2200.0f, 2900.0f};  ///< "ee"
 
 /// How a voice is shaped: its vowel glides from `from` to `to`; `size` scales
 /// the formants (above 1 a small creature, below 1 a big one).
@@ -85,15 +85,15 @@ struct VoiceShape {
     Vowel from = kVowelA;
     Vowel to = kVowelA;
     float size = 1.0f;
-    float breath = 0.15f;     ///< level of the breath noise mixed into the source
-    float rough = 0.0f;       ///< period doubling and jitter: 0 clean, 1 a growl
-    float drive = 1.0f;       ///< saturation of the result (1 is none)
+    float breath = 0.15f;  ///< level of the breath noise mixed into the source
+    float rough = 0.0f;    ///< period doubling and jitter: 0 clean, 1 a growl
+    float drive = 1.0f;    ///< saturation of the result (1 is none)
 };
 
 /// A voice: pitch `hz(t)`, loudness `env(t)`, over `seconds`.
 template <class HzFn, class EnvFn>
-void AddVoice(MixBuffer& out, float at, float seconds, HzFn hz, EnvFn env, const VoiceShape& shape, float gain,
-              std::uint32_t seed);
+void AddVoice(MixBuffer& out, float at, float seconds, HzFn hz, EnvFn env, const VoiceShape& shape,
+              float gain, std::uint32_t seed);
 
 /// The last step of every effect: cut the silent tail, fade both ends by a
 /// few milliseconds (no clicks) and level the peak to `peak`.

@@ -13,8 +13,8 @@
 namespace audio {
 
 template <class HzFn, class EnvFn>
-void AddVoice(MixBuffer& out, float at, float seconds, HzFn hz, EnvFn env, const VoiceShape& shape, float gain,
-              std::uint32_t seed) {
+void AddVoice(MixBuffer& out, float at, float seconds, HzFn hz, EnvFn env, const VoiceShape& shape,
+              float gain, std::uint32_t seed) {
     const auto rate = static_cast<float>(out.SampleRate());
     const std::size_t begin = out.Frame(at);
     const std::size_t end = out.Frame(at + seconds);
@@ -43,7 +43,8 @@ void AddVoice(MixBuffer& out, float at, float seconds, HzFn hz, EnvFn env, const
         if (shape.rough > 0.0f) source *= 1.0f + shape.rough * 0.7f * sub.Next(pitch * 0.5f);
         source = soften.Process(source) + breath.Next() * shape.breath;
         source *= 1.0f + 0.1f * shape.rough * shimmer.Next();
-        const float voiced = f1.Process(source) * 1.0f + f2.Process(source) * 0.6f + f3.Process(source) * 0.3f;
+        const float voiced =
+            f1.Process(source) * 1.0f + f2.Process(source) * 0.6f + f3.Process(source) * 0.3f;
         float y = dc.Process(voiced) * 3.0f;
         if (shape.drive > 1.0f) y = SoftClip(shape.drive * y) * norm;
         out[i] += y * env(t) * gain;

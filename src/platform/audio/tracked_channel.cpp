@@ -47,7 +47,9 @@ void TrackedChannel::Stop() {
     m_oneShots.clear();
 }
 
-void TrackedChannel::SetLoop(bool loop) { m_loop = loop; }
+void TrackedChannel::SetLoop(bool loop) {
+    m_loop = loop;
+}
 
 void TrackedChannel::SetVolume(float volume) {
     const float v = std::clamp(std::isfinite(volume) ? volume : 0.0f, 0.0f, 1.0f);

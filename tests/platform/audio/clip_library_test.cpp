@@ -135,7 +135,8 @@ TEST(ClipLibrary, EffectsAreTheSameEveryTime) {
         EXPECT_EQ(x.name, y.name);
         ASSERT_EQ(x.FrameCount(), y.FrameCount()) << x.name;
         if (IsMusic(x)) continue;  // rendered and compared one by one below
-        EXPECT_EQ(std::memcmp(x.Samples().data(), y.Samples().data(), x.FrameCount() * sizeof(float)), 0) << x.name;
+        EXPECT_EQ(std::memcmp(x.Samples().data(), y.Samples().data(), x.FrameCount() * sizeof(float)), 0)
+            << x.name;
     }
 }
 
@@ -163,7 +164,8 @@ TEST_P(MusicTrack, IsPleasantlyLevelledContinuousAndLoops) {
     }
     // ...and the end runs into the start the way one sample runs into the next.
     float largestStep = 0.0f;
-    for (std::size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
+    for (std::size_t i = 1; i < s.size(); ++i)
+        largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
     EXPECT_LE(st.loopSeamJump, largestStep);
     EXPECT_LT(st.loopSeamJump, 0.1f);
 }

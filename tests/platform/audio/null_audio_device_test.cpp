@@ -12,7 +12,8 @@ namespace {
 
 // A clip of exactly `seconds` (100 samples a second keeps the arithmetic exact).
 ClipPtr ClipOf(float seconds, const char* name = "test") {
-    return std::make_shared<const Clip>(name, 100, std::vector<float>(static_cast<std::size_t>(seconds * 100), 0.1f));
+    return std::make_shared<const Clip>(name, 100,
+                                        std::vector<float>(static_cast<std::size_t>(seconds * 100), 0.1f));
 }
 
 class NullChannel : public testing::Test {
@@ -112,8 +113,8 @@ TEST_F(NullChannel, VolumeClampsToTheUnitRange) {
         float set;
         float expected;
     };
-    for (const Case c : {Case{0.5f, 0.5f}, Case{0.0f, 0.0f}, Case{1.0f, 1.0f}, Case{-0.3f, 0.0f}, Case{2.0f, 1.0f},
-                         Case{std::numeric_limits<float>::quiet_NaN(), 0.0f},
+    for (const Case c : {Case{0.5f, 0.5f}, Case{0.0f, 0.0f}, Case{1.0f, 1.0f}, Case{-0.3f, 0.0f},
+                         Case{2.0f, 1.0f}, Case{std::numeric_limits<float>::quiet_NaN(), 0.0f},
                          Case{std::numeric_limits<float>::infinity(), 0.0f}}) {
         channel->SetVolume(c.set);
         EXPECT_FLOAT_EQ(channel->Volume(), c.expected) << c.set;
@@ -179,7 +180,7 @@ TEST(NullAudioDevice, ChannelsAreIndependentAndMayOutliveTheDevice) {
         EXPECT_TRUE(music->IsPlaying());
         EXPECT_FALSE(music->Mute());
         EXPECT_FALSE(effects->IsPlaying());
-        effects.reset();    // a dropped channel is simply forgotten
+        effects.reset();  // a dropped channel is simply forgotten
         device.Update(0.1f);
     }
     EXPECT_TRUE(music->IsPlaying());  // no device moves it on any more, but it still answers

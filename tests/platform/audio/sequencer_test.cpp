@@ -15,8 +15,9 @@ TEST(Sequencer, ReadsNoteNames) {
         const char* name;
         int midi;
     };
-    for (const Case c : {Case{"A4", 69}, Case{"C4", 60}, Case{"C#4", 61}, Case{"Bb3", 58}, Case{"E2", 40},
-                         Case{"C-1", 0}, Case{"H4", -1}, Case{"C", -1}, Case{"C4x", -1}, Case{"", -1}, Case{"#4", -1}})
+    for (const Case c :
+         {Case{"A4", 69}, Case{"C4", 60}, Case{"C#4", 61}, Case{"Bb3", 58}, Case{"E2", 40}, Case{"C-1", 0},
+          Case{"H4", -1}, Case{"C", -1}, Case{"C4x", -1}, Case{"", -1}, Case{"#4", -1}})
         EXPECT_EQ(ParseNote(c.name), c.midi) << c.name;
 }
 

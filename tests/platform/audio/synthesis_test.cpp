@@ -55,7 +55,7 @@ TEST(Synthesis, FiltersPassTheirBandAndStopTheOther) {
         bool passes;
     };
     const Case cases[] = {
-        {Biquad::Type::LowPass, 500.0f, 100.0f, true},   {Biquad::Type::LowPass, 500.0f, 8000.0f, false},
+        {Biquad::Type::LowPass, 500.0f, 100.0f, true},    {Biquad::Type::LowPass, 500.0f, 8000.0f, false},
         {Biquad::Type::HighPass, 2000.0f, 100.0f, false}, {Biquad::Type::HighPass, 2000.0f, 9000.0f, true},
         {Biquad::Type::BandPass, 1000.0f, 1000.0f, true}, {Biquad::Type::BandPass, 1000.0f, 9000.0f, false},
     };
@@ -63,9 +63,12 @@ TEST(Synthesis, FiltersPassTheirBandAndStopTheOther) {
         Biquad filter(c.type, c.cutoff, 2.0f, kRate);
         std::vector<float> s = Render(Wave::Sine, c.toneHz, 0.5f);
         for (float& x : s) x = filter.Process(x);
-        const float rms = Analyze(std::span(s).subspan(4410), static_cast<int>(kRate)).rms;  // skip the settling
-        if (c.passes) EXPECT_GT(rms, 0.5f) << c.cutoff << " " << c.toneHz;
-        else EXPECT_LT(rms, 0.06f) << c.cutoff << " " << c.toneHz;
+        const float rms =
+            Analyze(std::span(s).subspan(4410), static_cast<int>(kRate)).rms;  // skip the settling
+        if (c.passes)
+            EXPECT_GT(rms, 0.5f) << c.cutoff << " " << c.toneHz;
+        else
+            EXPECT_LT(rms, 0.06f) << c.cutoff << " " << c.toneHz;
     }
     OnePole low(OnePole::Mode::LowPass, 200.0f, kRate);
     std::vector<float> s = Render(Wave::Sine, 8000.0f, 0.2f);
@@ -89,7 +92,8 @@ TEST(Synthesis, AdsrFollowsItsStages) {
 
 TEST(Synthesis, SweepsAndBumpsReachTheirEnds) {
     EXPECT_FLOAT_EQ(ExpSweep(100.0f, 400.0f, 0.0f, 1.0f), 100.0f);
-    EXPECT_NEAR(ExpSweep(100.0f, 400.0f, 0.5f, 1.0f), 200.0f, 1e-3f);  // halfway in pitch is the geometric mean
+    EXPECT_NEAR(ExpSweep(100.0f, 400.0f, 0.5f, 1.0f), 200.0f,
+                1e-3f);  // halfway in pitch is the geometric mean
     EXPECT_FLOAT_EQ(ExpSweep(100.0f, 400.0f, 2.0f, 1.0f), 400.0f);
     EXPECT_FLOAT_EQ(LinSweep(0.0f, 10.0f, 0.25f, 1.0f), 2.5f);
     EXPECT_FLOAT_EQ(Bump(0.0f, 1.0f, 0.3f), 0.0f);

@@ -20,11 +20,13 @@ int main(int argc, char** argv) {
     fs::path dir = "clips";
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--stats-only") writeFiles = false;
+        if (arg == "--stats-only")
+            writeFiles = false;
         else if (arg == "--help" || arg == "-h") {
             std::printf("usage: %s [OUTPUT_DIR | --stats-only]\n", argv[0]);
             return 0;
-        } else dir = arg;
+        } else
+            dir = arg;
     }
     const auto t0 = std::chrono::steady_clock::now();
     const audio::ClipLibrary& library = audio::ClipLibrary::Get();
@@ -39,16 +41,20 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::printf("%-22s %7s %6s %6s %6s %8s %8s %6s %5s\n", "clip", "seconds", "peak", "rms", "actRms", "zcr/s",
-                "centroid", "seam", "clip");
+    std::printf("%-22s %7s %6s %6s %6s %8s %8s %6s %5s\n", "clip", "seconds", "peak", "rms", "actRms",
+                "zcr/s", "centroid", "seam", "clip");
     int failures = 0;
     for (const audio::ClipPtr& clip : library.All()) {
         const auto r0 = std::chrono::steady_clock::now();
         const audio::ClipStats s = audio::Analyze(*clip);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - r0).count();
-        std::printf("%-22s %7.2f %6.3f %6.3f %6.3f %8.0f %8.0f %6.3f %5d%s\n", clip->name.c_str(), s.seconds, s.peak,
-                    s.rms, s.activeRms, s.zeroCrossingRate, s.centroidHz, s.loopSeamJump, s.longestClipRun,
-                    clip->sampleRate == 22050 ? (" (rendered+measured in " + std::to_string(static_cast<int>(ms)) + " ms)").c_str() : "");
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - r0).count();
+        std::printf("%-22s %7.2f %6.3f %6.3f %6.3f %8.0f %8.0f %6.3f %5d%s\n", clip->name.c_str(), s.seconds,
+                    s.peak, s.rms, s.activeRms, s.zeroCrossingRate, s.centroidHz, s.loopSeamJump,
+                    s.longestClipRun,
+                    clip->sampleRate == 22050
+                        ? (" (rendered+measured in " + std::to_string(static_cast<int>(ms)) + " ms)").c_str()
+                        : "");
         if (writeFiles && !audio::WriteWav(*clip, dir / (clip->name + ".wav"))) ++failures;
     }
     if (writeFiles) std::printf("wrote %zu files to %s\n", library.All().size(), dir.string().c_str());
