@@ -78,6 +78,26 @@ void FinishEffect(MixBuffer& out, float peak) {
     out.TrimTail(kSilence, kKeepAfter);
     out.Fade(kFadeIn, kFadeOut);
     out.Normalize(peak);
+    // Dense sounds (buzzes, voices) are far louder than sparse ones at the same
+    // peak: hold the loudness of the audible part under a common ceiling.
+    constexpr float kLoudnessCeiling = 0.2f;  // RMS of the non-silent 50 ms windows
+    constexpr float kWindowSeconds = 0.05f;
+    constexpr float kSilentWindowRms = 0.01f;
+    const std::size_t window = std::max<std::size_t>(1, out.Frame(kWindowSeconds));
+    double activeSq = 0.0;
+    std::size_t activeCount = 0;
+    for (std::size_t start = 0; start < out.Size(); start += window) {
+        const std::size_t end = std::min(out.Size(), start + window);
+        double w = 0.0;
+        for (std::size_t i = start; i < end; ++i) w += static_cast<double>(out[i]) * out[i];
+        if (std::sqrt(w / static_cast<double>(end - start)) >= kSilentWindowRms) {
+            activeSq += w;
+            activeCount += end - start;
+        }
+    }
+    const float activeRms =
+        activeCount > 0 ? static_cast<float>(std::sqrt(activeSq / static_cast<double>(activeCount))) : 0.0f;
+    if (activeRms > kLoudnessCeiling) out.Normalize(peak * kLoudnessCeiling / activeRms);
 }
 
 }  // namespace audio

@@ -95,8 +95,9 @@ template <class HzFn, class EnvFn>
 void AddVoice(MixBuffer& out, float at, float seconds, HzFn hz, EnvFn env, const VoiceShape& shape,
               float gain, std::uint32_t seed);
 
-/// The last step of every effect: cut the silent tail, fade both ends by a
-/// few milliseconds (no clicks) and level the peak to `peak`.
+/// The last step of every effect: remove any DC offset, cut the silent tail,
+/// fade both ends by a few milliseconds (no clicks), level the peak to `peak`
+/// and keep dense sounds from being louder than the rest.
 void FinishEffect(MixBuffer& out, float peak);
 
 }  // namespace audio
