@@ -24,10 +24,14 @@ public:
     /// Appends screen items for this frame to the list (e.g. one canvas).
     using ScreenSubmitter = std::function<void(DrawList& frame)>;
 
+    /// The renderer that draws the frames; the program keeps it alive. nullptr stops drawing.
     static void SetRenderer(Renderer* renderer);
     static Renderer* renderer();
     /// Builds this frame's list and presents it; the engine's render hook.
     static void RenderFrame();
+    /// Makes RenderFrame the engine's render hook. Engine::Init clears the hooks,
+    /// so call this after it.
+    static void Install();
     /// The list of the last frame, for tests and tools.
     static const DrawList& lastFrame();
 
@@ -41,12 +45,16 @@ public:
     static int screenWidth();
     static int screenHeight();
 
+    /// Forgets the renderer, the sprite list, submitters, cameras and the last
+    /// frame, as a fresh process starts.
     static void ResetClassState();
 
 private:
     friend class SpriteRenderer;
     static void Register(SpriteRenderer& sprite);
     static void Unregister(SpriteRenderer& sprite);
+    /// Appends the visible world sprites to the frame, sorted far to near.
+    static void GatherWorld(DrawList& frame);
 };
 
 }  // namespace render

@@ -50,10 +50,19 @@ struct RendererOptions {
     bool vsync = true;
     bool resizable = true;
     bool hidden = false;            ///< make the window but do not show it (screenshots, tests)
+    /// Draw into memory with the software renderer: no window, no display and no
+    /// video subsystem needed (screenshots, benchmarks, tools). `width` x `height`
+    /// is then the picture's fixed size.
+    bool offscreen = false;
+    /// The text faces, TrueType files; DejaVu Sans as the desktop build ships it.
+    std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string boldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 };
 
 /// "sdl" or "null". An SDL renderer that cannot start (no display) returns
 /// nullptr with the reason in `error`, so the caller can say so and go headless.
+/// "null" takes its screen size from the options. Defined in the
+/// platform_render_sdl target (which, built without SDL, knows "null" only).
 std::unique_ptr<Renderer> CreateRenderer(std::string_view kind, const RendererOptions& options,
                                          std::string* error = nullptr);
 

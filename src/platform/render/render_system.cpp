@@ -1,0 +1,273 @@
+// Gathering a frame.
+//
+// Why it is built this way: a battle level holds some 3,000 tile sprites and
+// 80 characters of about eight part sprites each, every frame. The renderers
+// sit in one flat list (a renderer knows its own place in it, so enabling and
+// disabling are constant time and nothing is searched). Each frame the list is
+// walked once: the world pose of each object is composed in one pass up its
+// parent chain (the engine's own position(), rotation() and lossyScale() each
+// climb the chain again), sprites outside the view are dropped before sorting,
+// and only the few hundred that remain are sorted. The frame's list keeps its
+// storage from frame to frame, so a steady frame allocates nothing.
+
+#include "platform/render/render_system.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "platform/art/sprite.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite_lookup.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace render {
+namespace {
+
+/// Screen size reported when no renderer is installed: the UI's reference canvas.
+constexpr int kDefaultScreenWidth = 1920;
+constexpr int kDefaultScreenHeight = 1080;
+/// Deeper trees than this (none in the game) fall back to the engine's own walk.
+constexpr int kMaxComposedDepth = 32;
+
+struct Submitter {
+    int order = 0;
+    std::uint64_t id = 0;
+    RenderSystem::ScreenSubmitter submit;
+};
+
+struct State {
+    Renderer* renderer = nullptr;
+    std::vector<SpriteRenderer*> sprites;  // every enabled renderer, in no particular order
+    std::uint64_t nextEnableSequence = 1;
+    std::vector<Submitter> submitters;     // sorted by (order, id)
+    std::uint64_t nextSubmitterId = 1;
+    DrawList frame;
+    std::vector<Submitter> walking;        // the submitters of the frame being drawn
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+const ApproximateFontMetrics& Approximate() {
+    static const ApproximateFontMetrics metrics;
+    return metrics;
+}
+
+struct Pose {
+    engine::Vector3 position;
+    float rotation = 0.0f;  // degrees
+    engine::Vector3 scale;
+};
+
+engine::Vector2 Rotate(engine::Vector2 v, float degrees) {
+    if (degrees == 0.0f) return v;
+    float r = degrees * engine::Mathf::Deg2Rad;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+/// The world position, rotation and scale of a transform, composed from the
+/// root down with the same arithmetic as Transform's own accessors.
+Pose WorldPose(const engine::Transform& transform) {
+    std::array<const engine::Transform*, kMaxComposedDepth> chain;
+    int depth = 0;
+    for (const engine::Transform* t = &transform; t; t = t->parent()) {
+        if (depth == kMaxComposedDepth) {
+            return {transform.position(), transform.rotation(), transform.lossyScale()};
+        }
+        chain[depth++] = t;
+    }
+    const engine::Transform* root = chain[depth - 1];
+    Pose pose{root->localPosition, root->localRotation, root->localScale};
+    for (int i = depth - 2; i >= 0; --i) {
+        const engine::Transform* t = chain[i];
+        engine::Vector3 scaled = engine::Vector3::Scale(t->localPosition, pose.scale);
+        engine::Vector2 turned = Rotate(scaled.xy(), pose.rotation);
+        pose.position = {pose.position.x + turned.x, pose.position.y + turned.y, pose.position.z + scaled.z};
+        pose.rotation += t->localRotation;
+        pose.scale = engine::Vector3::Scale(pose.scale, t->localScale);
+    }
+    return pose;
+}
+
+/// The view's extent in world units around its centre.
+struct ViewBounds {
+    float left, right, bottom, top;
+};
+
+ViewBounds BoundsOf(const View& view) {
+    float halfHeight = view.orthographicSize;
+    float halfWidth = view.orthographicSize * view.screenWidth / static_cast<float>(view.screenHeight);
+    return {view.center.x - halfWidth, view.center.x + halfWidth, view.center.y - halfHeight,
+            view.center.y + halfHeight};
+}
+
+/// Whether any part of the sprite can show in the view. Written so that a
+/// position that is not a number counts as outside.
+bool Overlaps(const WorldSprite& item, const art::Sprite& sprite, const ViewBounds& view) {
+    float width = sprite.pixels.width / sprite.pixelsPerUnit * std::fabs(item.scale.x);
+    float height = sprite.pixels.height / sprite.pixelsPerUnit * std::fabs(item.scale.y);
+    bool mirrorX = item.flipX != (item.scale.x < 0.0f);
+    bool mirrorY = item.flipY != (item.scale.y < 0.0f);
+    float pivotX = mirrorX ? 1.0f - sprite.pivotX : sprite.pivotX;
+    float pivotY = mirrorY ? 1.0f - sprite.pivotY : sprite.pivotY;
+    float left, right, bottom, top;
+    if (std::fmod(item.rotation, 360.0f) == 0.0f) {
+        left = item.position.x - pivotX * width;
+        right = left + width;
+        bottom = item.position.y - pivotY * height;
+        top = bottom + height;
+    } else {
+        // Turned about the pivot: the farthest corner bounds every angle.
+        float reachX = std::max(pivotX, 1.0f - pivotX) * width;
+        float reachY = std::max(pivotY, 1.0f - pivotY) * height;
+        float reach = std::sqrt(reachX * reachX + reachY * reachY);
+        left = item.position.x - reach;
+        right = item.position.x + reach;
+        bottom = item.position.y - reach;
+        top = item.position.y + reach;
+    }
+    return right >= view.left && left <= view.right && top >= view.bottom && bottom <= view.top;
+}
+
+bool FarToNear(const WorldSprite& a, const WorldSprite& b) {
+    if (a.position.z != b.position.z) return a.position.z > b.position.z;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    return a.sequence < b.sequence;
+}
+
+}  // namespace
+
+void RenderSystem::SetRenderer(Renderer* renderer) { S().renderer = renderer; }
+
+Renderer* RenderSystem::renderer() { return S().renderer; }
+
+void RenderSystem::Install() { engine::Engine::SetRenderHook(&RenderSystem::RenderFrame); }
+
+void RenderSystem::RenderFrame() {
+    State& state = S();
+    if (!state.renderer) return;
+    DrawList& frame = state.frame;
+    frame.Clear();
+    const int width = std::max(state.renderer->screenWidth(), 1);
+    const int height = std::max(state.renderer->screenHeight(), 1);
+    if (const Camera* camera = Camera::main()) {
+        frame.view = camera->MakeView(width, height);
+    } else {
+        frame.view = View{};
+        frame.view.screenWidth = width;
+        frame.view.screenHeight = height;
+    }
+    GatherWorld(frame);
+
+    // A submitter may add or remove submitters (a canvas switched on by a
+    // button); the change shows from the next frame, never mid-walk.
+    state.walking = state.submitters;
+    for (const Submitter& submitter : state.walking) {
+        if (submitter.submit) submitter.submit(frame);
+    }
+    state.walking.clear();
+
+    // The renderer may have been swapped or removed by a submitter.
+    if (state.renderer) state.renderer->Present(frame);
+}
+
+void RenderSystem::GatherWorld(DrawList& frame) {
+    State& state = S();
+    const ViewBounds bounds = BoundsOf(frame.view);
+    for (SpriteRenderer* renderer : state.sprites) {
+        const art::Sprite* sprite = renderer->sprite;
+        if (!sprite || !renderer->isActiveAndEnabled()) continue;
+        Pose pose = WorldPose(renderer->transform());
+        WorldSprite item;
+        item.sprite = sprite;
+        item.position = pose.position;
+        item.scale = {pose.scale.x, pose.scale.y};
+        item.rotation = pose.rotation;
+        item.color = renderer->color;
+        item.flipX = renderer->flipX;
+        item.flipY = renderer->flipY;
+        item.sortingOrder = renderer->sortingOrder;
+        item.sequence = renderer->m_enableSequence;
+        if (!Overlaps(item, *sprite, bounds)) continue;
+        frame.world.push_back(item);
+    }
+    std::sort(frame.world.begin(), frame.world.end(), FarToNear);
+}
+
+const DrawList& RenderSystem::lastFrame() { return S().frame; }
+
+std::uint64_t RenderSystem::AddSubmitter(int order, ScreenSubmitter submitter) {
+    State& state = S();
+    std::uint64_t id = state.nextSubmitterId++;
+    Submitter entry{order, id, std::move(submitter)};
+    auto at = std::upper_bound(state.submitters.begin(), state.submitters.end(), entry,
+                               [](const Submitter& a, const Submitter& b) {
+                                   return a.order != b.order ? a.order < b.order : a.id < b.id;
+                               });
+    state.submitters.insert(at, std::move(entry));
+    return id;
+}
+
+void RenderSystem::RemoveSubmitter(std::uint64_t id) {
+    std::erase_if(S().submitters, [id](const Submitter& s) { return s.id == id; });
+}
+
+const FontMetrics& RenderSystem::fonts() {
+    Renderer* renderer = S().renderer;
+    return renderer ? renderer->fonts() : Approximate();
+}
+
+int RenderSystem::screenWidth() {
+    Renderer* renderer = S().renderer;
+    return renderer ? renderer->screenWidth() : kDefaultScreenWidth;
+}
+
+int RenderSystem::screenHeight() {
+    Renderer* renderer = S().renderer;
+    return renderer ? renderer->screenHeight() : kDefaultScreenHeight;
+}
+
+void RenderSystem::ResetClassState() {
+    State& state = S();
+    for (SpriteRenderer* sprite : state.sprites) sprite->m_registryIndex = SpriteRenderer::kNotRegistered;
+    state.sprites.clear();
+    state.renderer = nullptr;
+    state.nextEnableSequence = 1;
+    state.submitters.clear();
+    state.nextSubmitterId = 1;
+    state.frame = DrawList{};
+    Camera::ResetClassState();
+    SpriteLookup::ResetClassState();
+}
+
+void RenderSystem::Register(SpriteRenderer& sprite) {
+    State& state = S();
+    sprite.m_enableSequence = state.nextEnableSequence++;
+    if (sprite.m_registryIndex != SpriteRenderer::kNotRegistered) return;
+    sprite.m_registryIndex = state.sprites.size();
+    state.sprites.push_back(&sprite);
+}
+
+void RenderSystem::Unregister(SpriteRenderer& sprite) {
+    State& state = S();
+    std::size_t index = sprite.m_registryIndex;
+    if (index == SpriteRenderer::kNotRegistered) return;
+    if (index < state.sprites.size() && state.sprites[index] == &sprite) {
+        SpriteRenderer* last = state.sprites.back();
+        state.sprites[index] = last;
+        last->m_registryIndex = index;
+        state.sprites.pop_back();
+    }
+    sprite.m_registryIndex = SpriteRenderer::kNotRegistered;
+}
+
+}  // namespace render

@@ -1,0 +1,51 @@
+#pragma once
+/// Puts world sprites and screen quads on an SDL renderer: placement through
+/// the view, pivots, flips and turns, tint, nine-slice panels, fills and clip
+/// rectangles.
+///
+/// Pixel art stays crisp because every unturned picture lands on whole
+/// pixels: each edge is rounded on its own, so neighbouring tiles share an
+/// edge exactly (no seams, no overlaps) whatever the zoom. Turned pictures go
+/// through SDL's rotating copy and keep their fractional placement.
+///
+/// Nine-slice panels and horizontal or vertical fills are drawn unturned (the
+/// UI never turns them); radial fills and plain quads turn.
+
+#include "platform/render/draw_list.h"
+
+struct SDL_Renderer;
+
+namespace render {
+
+class SdlTextureCache;
+
+class SdlPainter {
+public:
+    SdlPainter(SDL_Renderer* renderer, SdlTextureCache& textures) : m_renderer(renderer), m_textures(textures) {}
+
+    /// Resets the clip and the draw state for a new frame of the given size (pixels).
+    void BeginFrame(int width, int height);
+    void DrawWorld(const View& view, const WorldSprite& item);
+    void DrawQuad(const ScreenQuad& quad);
+    /// Limits drawing to a rectangle (pixels, top-left origin); nullptr draws everywhere.
+    void SetClip(const engine::Rect* rect);
+
+private:
+    void DrawSprite(const ScreenQuad& quad);
+    void DrawNineSlice(const ScreenQuad& quad);
+    void DrawSolid(const ScreenQuad& quad);
+    void DrawRadial(const ScreenQuad& quad, float amount);
+    void ApplyClip();
+
+    SDL_Renderer* m_renderer;
+    SdlTextureCache& m_textures;
+    int m_width = 0;   // pixels
+    int m_height = 0;  // pixels
+    // The clip asked for, and the one last given to SDL, so unchanged clips cost nothing.
+    bool m_clip = false;
+    engine::Rect m_clipRect;
+    bool m_appliedClip = false;
+    engine::Rect m_appliedRect;
+};
+
+}  // namespace render
