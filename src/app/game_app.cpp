@@ -1,0 +1,162 @@
+#include "app/game_app.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <thread>
+
+#include "app/data_folder.h"
+#include "platform/audio/audio_device.h"
+#include "platform/audio/audio_device_factory.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "platform/input/input.h"
+#include "platform/input/sdl_input.h"
+#include "platform/render/render_system.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sdl_renderer.h"
+#include "scenes/scene_registry.h"
+
+namespace {
+
+bool HasDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (display && *display) || (wayland && *wayland);
+}
+
+double NowSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+GameApp::GameApp(AppOptions options) : m_options(std::move(options)) {}
+
+GameApp::~GameApp() {
+    engine::Engine::Shutdown();
+    render::RenderSystem::SetRenderer(nullptr);
+    m_audio.reset();
+    m_renderer.reset();
+}
+
+bool GameApp::StartBackEnds() {
+    m_headless = m_options.headless;
+    render::RendererOptions ro;
+    ro.width = m_options.windowWidth;
+    ro.height = m_options.windowHeight;
+    ro.title = "Delve";
+
+    if (!m_headless && !HasDisplay()) {
+        std::fprintf(stderr, "delve: no display found (DISPLAY is not set); running headless instead\n");
+        m_headless = true;
+    }
+    if (!m_headless) {
+        std::string error;
+        m_renderer = render::CreateRenderer("sdl", ro, &error);
+        if (!m_renderer) {
+            std::fprintf(stderr, "delve: cannot open a window (%s); running headless instead\n", error.c_str());
+            m_headless = true;
+        }
+    }
+    if (m_headless) {
+        if (!m_options.screenshot.empty()) {
+            // A picture without a window: SDL's software renderer draws offscreen.
+            ro.offscreen = true;
+            std::string error;
+            m_renderer = render::CreateRenderer("sdl", ro, &error);
+            if (!m_renderer) {
+                std::fprintf(stderr, "delve: cannot draw offscreen for the screenshot (%s)\n", error.c_str());
+                return false;
+            }
+        } else {
+            m_renderer = render::CreateRenderer("null", ro);
+        }
+    }
+    m_window = dynamic_cast<render::SdlRenderer*>(m_renderer.get());
+    if (m_window && !m_window->window()) m_window = nullptr;
+    m_audio = audio::CreateAudioDevice(m_headless ? "null" : "sdl");
+    return m_renderer != nullptr;
+}
+
+int GameApp::Run() {
+    engine::Log::SetLevel(m_options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
+    std::string reason;
+    auto dataFolder = ResolveDataFolder(m_options.dataDir);
+    if (!EnsureFolder(dataFolder, &reason)) {
+        std::fprintf(stderr, "delve: %s\n", reason.c_str());
+        return 1;
+    }
+    if (!StartBackEnds()) return 1;
+
+    engine::EngineConfig config;
+    config.scriptedClock = m_headless;
+    config.seed = m_options.seed ? *m_options.seed : std::random_device{}();
+    engine::Engine::Init(config);
+    input::Input::ResetClassState();
+    input::Input::Install();
+    render::RenderSystem::SetRenderer(m_renderer.get());
+    engine::Engine::SetRenderHook([] { render::RenderSystem::RenderFrame(); });
+
+    SceneContext context;
+    context.dataFolder = dataFolder;
+    context.audio = m_audio.get();
+    context.showFps = m_options.showFps;
+    RegisterScenes(context);
+    const std::string first = m_options.startScene.empty() ? kFirstScene : m_options.startScene;
+    if (!engine::SceneManager::IsRegistered(first)) {
+        std::fprintf(stderr, "delve: there is no scene named '%s'\n", first.c_str());
+        return 1;
+    }
+    engine::SceneManager::LoadScene(first);
+
+    RunLoop();
+    if (!m_options.screenshot.empty()) TakeScreenshot();
+    return 0;
+}
+
+void GameApp::RunLoop() {
+    const int frames = m_options.frames >= 0 ? m_options.frames
+                       : (m_headless ? (m_options.screenshot.empty() ? 600 : 120) : -1);
+    for (int frame = 0; !m_quit && (frames < 0 || frame < frames); ++frame) {
+        double start = NowSeconds();
+        if (m_window) PumpWindowEvents();
+        if (m_quit) break;
+        engine::Engine::Frame();
+        if (engine::Application::quitRequested()) m_quit = true;
+        if (m_window) PaceFrame(start);
+    }
+}
+
+void GameApp::PumpWindowEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            m_quit = true;
+            continue;
+        }
+        if (!input::HandleSdlEvent(event)) m_window->HandleEvent(event);
+    }
+}
+
+void GameApp::PaceFrame(double frameStartSeconds) {
+    // Vsync paces the window; a target frame rate below the display's adds a sleep.
+    int target = engine::Application::targetFrameRate;
+    if (target <= 0) return;
+    double budget = 1.0 / target;
+    double spent = NowSeconds() - frameStartSeconds;
+    if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+}
+
+void GameApp::TakeScreenshot() {
+    if (m_renderer->SaveScreenshot(m_options.screenshot)) {
+        std::printf("delve: screenshot written to %s\n", m_options.screenshot.c_str());
+    } else {
+        std::fprintf(stderr, "delve: could not write the screenshot %s\n", m_options.screenshot.c_str());
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+/// One run of the game: picks the back ends, boots the engine and the
+/// scenes, then runs the window loop or the headless loop.
+///
+/// Without a display (and without --headless) the game says so in one line
+/// and runs headless instead of failing; a screenshot is then drawn by SDL's
+/// software renderer offscreen, so it still works on a machine with no X.
+
+#include <memory>
+
+#include "app/app_options.h"
+
+namespace audio {
+class AudioDevice;
+}
+namespace render {
+class Renderer;
+class SdlRenderer;
+}  // namespace render
+
+class GameApp {
+public:
+    explicit GameApp(AppOptions options);
+    ~GameApp();
+
+    /// Runs until the window closes, the frame budget ends or the game quits; the exit code.
+    int Run();
+
+private:
+    bool StartBackEnds();
+    void RunLoop();
+    void PumpWindowEvents();
+    void PaceFrame(double frameStartSeconds);
+    void TakeScreenshot();
+
+    AppOptions m_options;
+    std::unique_ptr<render::Renderer> m_renderer;
+    render::SdlRenderer* m_window = nullptr;  // the renderer when it has an SDL window
+    std::unique_ptr<audio::AudioDevice> m_audio;
+    bool m_headless = false;
+    bool m_quit = false;
+};

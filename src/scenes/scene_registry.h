@@ -1,0 +1,23 @@
+#pragma once
+/// Registers every scene of the game with the engine. The program calls it
+/// once after the engine starts and then loads `kFirstScene`.
+
+#include <filesystem>
+
+namespace audio {
+class AudioDevice;
+}
+
+/// What the scenes need from the program that runs them.
+struct SceneContext {
+    std::filesystem::path dataFolder;      ///< where saves live
+    audio::AudioDevice* audio = nullptr;   ///< the sound back end; never null while scenes run
+    bool showFps = false;                  ///< draw the frame-rate counter
+};
+
+inline constexpr const char* kFirstScene = "Init";
+
+void RegisterScenes(const SceneContext& context);
+
+/// The context given to RegisterScenes, for scene builders and templates.
+const SceneContext& CurrentSceneContext();
