@@ -1,0 +1,31 @@
+#pragma once
+/// How rarity shows in the art: every item, rune and frame of a rarity is
+/// painted with that rarity's colour, the same colour as its label text.
+///
+/// Rarity 0 "Common" green, 1 "Rare" #4796FF, 2 "Epic" #F848FF, 3 "Legendary"
+/// #FFA00D. Out-of-range rarities are clamped.
+
+#include "platform/art/ramp.h"
+
+namespace art {
+
+inline constexpr int kRarityCount = 4;
+
+/// The exact colour of the rarity's label tag (Common is the tag's plain green).
+Rgba RarityTagColor(int rarity);
+/// The rarity colour as the art uses it: a 5-shade ramp whose middle shade is
+/// the tag colour (Common's green is lifted a little so it reads on dark panels).
+const Ramp& RarityRamp(int rarity);
+
+/// The materials an item of a rarity is made of.
+struct RarityLook {
+    Ramp metal;   ///< blades, plates, rims
+    Ramp trim;    ///< guards, bands, bow limbs
+    Ramp cloth;   ///< plumes, tabards, shield fields: the rarity colour
+    Ramp gem;     ///< set stones: the rarity colour, bright
+    Rgba glow;    ///< the soft halo around the icon (alpha grows with rarity)
+};
+
+const RarityLook& RarityLookOf(int rarity);
+
+}  // namespace art
