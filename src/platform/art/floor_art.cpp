@@ -10,7 +10,11 @@
 namespace art {
 namespace {
 
-constexpr std::array<Course, 2> kSlabs = {{{16, 16, 0}, {16, 16, 8}}};
+// Ashlar: slabs of three widths in three courses, so a floor of many tiles
+// does not read as a grid.
+constexpr std::array<Slab, 7> kAshlar = {{{0, 0, 14, 12}, {14, 0, 18, 12},
+                                          {5, 12, 12, 10}, {17, 12, 10, 10}, {27, 12, 10, 10},
+                                          {9, 22, 18, 10}, {27, 22, 14, 10}}};
 constexpr std::array<Course, 2> kGrid = {{{16, 16, 0}, {16, 16, 0}}};
 constexpr std::array<Course, 4> kPlanks = {{{8, 32, 0}, {8, 32, 20}, {8, 32, 8}, {8, 32, 28}}};
 constexpr std::array<Course, 4> kSetts = {{{8, 8, 0}, {8, 8, 4}, {8, 8, 0}, {8, 8, 4}}};
@@ -24,7 +28,7 @@ void Sandstone(Pixmap& p, const TilePalette& pal) {
     style.base = 0.55f;
     style.spread = 0.12f;
     style.grain = 0.22f;
-    PaintBricks(p, 0, 0, kTile, kTile, kSlabs, pal.floor, pal.grout, style, pal.seed);
+    PaintSlabs(p, 0, 0, kTile, kTile, kAshlar, pal.floor, Mix(pal.grout, pal.floor[0], 0.6f), style, pal.seed);
     PaintSpecks(p, 0.05f, WithAlpha(pal.floor[4], 120), WithAlpha(pal.floor[1], 140), pal.seed + 1u);
 }
 
@@ -107,8 +111,8 @@ void Ruins(Pixmap& p, const TilePalette& pal, int variant) {
     PaintBox(p, 0, 0, kTile, kTile, [&](int x, int y) {
         const float edge = static_cast<float>(std::min({x, y, kTile - 1 - x, kTile - 1 - y}));
         const float m = Fbm(x * 0.125f, y * 0.125f, 3, seed, 4) * std::min(1.0f, edge / 6.0f);
-        if (m < 0.5f) return kClear;
-        return WithAlpha(pal.accent.Dithered((m - 0.5f) * 3.0f + 0.2f, x, y), 255);
+        if (m < 0.58f) return kClear;
+        return WithAlpha(pal.accent.Dithered((m - 0.58f) * 3.0f + 0.2f, x, y), 255);
     });
 }
 

@@ -37,6 +37,24 @@ BrickHit BrickAt(int x, int y, std::span<const Course> courses, int period) {
     return hit;
 }
 
+BrickHit SlabAt(int x, int y, std::span<const Slab> slabs, int period) {
+    BrickHit hit;
+    for (std::size_t i = 0; i < slabs.size(); ++i) {
+        const Slab& s = slabs[i];
+        const int u = Mod(x - s.x, period), v = Mod(y - s.y, period);
+        if (u < s.w && v < s.h) {
+            hit.row = static_cast<int>(i);
+            hit.index = static_cast<int>(i);
+            hit.u = u;
+            hit.v = v;
+            hit.w = s.w;
+            hit.h = s.h;
+            return hit;
+        }
+    }
+    return hit;
+}
+
 CellPattern MakeCells(int count, int period, std::uint32_t seed, float jitter) {
     CellPattern cells;
     cells.period = period;

@@ -34,6 +34,19 @@ struct BrickHit {
 /// vertically after the last one; brick indices wrap every `period` pixels.
 BrickHit BrickAt(int x, int y, std::span<const Course> courses, int period = 32);
 
+/// One stone of a free slab layout: its top-left pixel and size. A slab may
+/// run over the right or bottom edge of the period and wrap to the other side.
+struct Slab {
+    int x = 0;  ///< pixels
+    int y = 0;  ///< pixels
+    int w = 1;  ///< pixels
+    int h = 1;  ///< pixels
+};
+
+/// The slab under pixel (x, y), its index in `row`; slabs must cover the
+/// period square without overlapping. A pixel under no slab gives w = h = 0.
+BrickHit SlabAt(int x, int y, std::span<const Slab> slabs, int period = 32);
+
 /// Cell sites of a cobble or plate pattern inside a period × period square.
 struct CellPattern {
     std::vector<Point> sites;  ///< pixels

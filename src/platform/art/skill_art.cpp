@@ -191,16 +191,18 @@ Pixmap Motif(int kind, bool bow) {
         }
         default: {  // directed anger: a blade wreathed in red fire, doubled
             const Ramp& f = M(Material::Flame);
-            for (int i = 0; i < 6; ++i) {
-                const float t = static_cast<float>(i) / 5.0f;
-                FillDisc(p, 14.0f + t * 20.0f, 34.0f - t * 20.0f, 6.0f - t * 2.0f, WithAlpha(f[1], 200));
+            for (int i = 0; i < 7; ++i) {  // tongues of fire licking up the blade
+                const float t = static_cast<float>(i) / 6.0f;
+                const float x = 12.0f + t * 24.0f, y = 36.0f - t * 24.0f;
+                const Point tongue[3] = {{x - 4.0f, y + 3.0f}, {x - 1.0f, y - 9.0f + t * 3.0f}, {x + 4.0f, y - 1.0f}};
+                FillPolygon(p, tongue, f[1 + i % 3]);
             }
             DrawBlade(p, {10, 38}, {38, 10}, 2.0f, M(Material::Iron), M(Material::DarkWood));
             const Ramp& r = M(Material::RedCloth);
             for (int k = 0; k < 2; ++k) {  // two chevrons: the hits come doubled
-                const float y = 12.0f + k * 6.0f;
-                ThickLine(p, {6, y + 4}, {11, y}, 1.2f, r[3]);
-                ThickLine(p, {11, y}, {16, y + 4}, 1.2f, r[3]);
+                const float y = 30.0f + k * 6.0f;
+                ThickLine(p, {30, y + 4}, {35, y}, 1.2f, r[3]);
+                ThickLine(p, {35, y}, {40, y + 4}, 1.2f, r[3]);
             }
             break;
         }

@@ -7,20 +7,36 @@
 
 namespace art {
 
+namespace {
+
+Rgba ShadeBrick(const BrickHit& b, int x, int y, const Ramp& ramp, Rgba grout, const SlabStyle& style,
+                std::uint32_t seed) {
+    if (b.u == 0 || b.v == 0) return grout;
+    float t = style.base + (Hash01(b.index, b.row, seed) - 0.5f) * 2.0f * style.spread;
+    if (style.checker && ((b.index + b.row) & 1)) t -= style.spread * 1.5f;
+    // The noise lattice must fit the tile a whole number of times to stay seamless.
+    const int period = std::max(1, static_cast<int>(std::lround(kTile * style.grainScale)));
+    const float scale = static_cast<float>(period) / kTile;
+    t += (Fbm(x * scale, y * scale, 2, seed + 7u, period) - 0.5f) * style.grain * 2.0f;
+    if (b.u == 1 || b.v == 1) t += style.bevel;
+    if (b.u == b.w - 1 || b.v == b.h - 1) t -= style.bevel;
+    return ramp.Dithered(t, x, y);
+}
+
+}  // namespace
+
 void PaintBricks(Pixmap& p, int x0, int y0, int x1, int y1, std::span<const Course> courses, const Ramp& ramp,
                  Rgba grout, const SlabStyle& style, std::uint32_t seed) {
     PaintBox(p, x0, y0, x1, y1, [&](int x, int y) {
-        const BrickHit b = BrickAt(x, y - y0, courses, kTile);
-        if (b.u == 0 || b.v == 0) return grout;
-        float t = style.base + (Hash01(b.index, b.row, seed) - 0.5f) * 2.0f * style.spread;
-        if (style.checker && ((b.index + b.row) & 1)) t -= style.spread * 1.5f;
-        // The noise lattice must fit the tile a whole number of times to stay seamless.
-        const int period = std::max(1, static_cast<int>(std::lround(kTile * style.grainScale)));
-        const float scale = static_cast<float>(period) / kTile;
-        t += (Fbm(x * scale, y * scale, 2, seed + 7u, period) - 0.5f) * style.grain * 2.0f;
-        if (b.u == 1 || b.v == 1) t += style.bevel;
-        if (b.u == b.w - 1 || b.v == b.h - 1) t -= style.bevel;
-        return ramp.Dithered(t, x, y);
+        return ShadeBrick(BrickAt(x, y - y0, courses, kTile), x, y, ramp, grout, style, seed);
+    });
+}
+
+void PaintSlabs(Pixmap& p, int x0, int y0, int x1, int y1, std::span<const Slab> slabs, const Ramp& ramp, Rgba grout,
+                const SlabStyle& style, std::uint32_t seed) {
+    PaintBox(p, x0, y0, x1, y1, [&](int x, int y) {
+        const BrickHit b = SlabAt(x, y - y0, slabs, kTile);
+        return b.w == 0 ? grout : ShadeBrick(b, x, y, ramp, grout, style, seed);
     });
 }
 

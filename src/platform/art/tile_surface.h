@@ -32,6 +32,10 @@ struct SlabStyle {
 void PaintBricks(Pixmap& p, int x0, int y0, int x1, int y1, std::span<const Course> courses, const Ramp& ramp,
                  Rgba grout, const SlabStyle& style, std::uint32_t seed);
 
+/// PaintBricks for a free slab layout (see SlabAt).
+void PaintSlabs(Pixmap& p, int x0, int y0, int x1, int y1, std::span<const Slab> slabs, const Ramp& ramp, Rgba grout,
+                const SlabStyle& style, std::uint32_t seed);
+
 /// Paints the box with cobbles or plates from a cell pattern: joints of
 /// `joint` pixels in grout colour, each stone domed by light from the top left.
 void PaintCobbles(Pixmap& p, int x0, int y0, int x1, int y1, const CellPattern& cells, const Ramp& ramp,

@@ -8,7 +8,6 @@
 #include "platform/art/filters.h"
 #include "platform/art/icon_shapes.h"
 #include "platform/art/materials.h"
-#include "platform/art/noise.h"
 #include "platform/art/rarity_palette.h"
 
 namespace art {
@@ -54,7 +53,9 @@ Pixmap FramePanel(int w, int h, const Ramp& body, const Ramp& trim, bool inset) 
         }
         if (e < 4.0f) return M(Material::Shadow)[1];
         if (inset && e < 5.0f && (y < h / 2)) return body[0];
-        return body.Dithered(0.55f - static_cast<float>(y) / static_cast<float>(h) * 0.3f, x, y);
+        // Flat: the middle of a nine-slice is stretched, and any texture there
+        // would turn into big blocks.
+        return body[2];
     });
     // Rivets in the corners.
     for (int cx : {2, w - 3})
@@ -109,7 +110,7 @@ Pixmap Tooltip(int w, int h) {
         if (e < 0.0f) return kClear;
         if (e < 1.0f) return parchment[0];
         if (e < 2.0f) return parchment[1];
-        return parchment.Dithered(0.7f + (Hash01(x, y, 9u) - 0.5f) * 0.15f, x, y);
+        return parchment[3];
     });
     return p;
 }
@@ -178,7 +179,7 @@ Pixmap ButtonFace(const Ramp& body, bool pressed) {
         if (yy >= hh - lip - 1) return body[0];  // the lip under the face
         if (yy == 1) return body[4];
         if (e < 2.0f && x < kW / 2) return body[3];
-        return body.Dithered(0.62f - static_cast<float>(yy) / static_cast<float>(hh) * 0.35f, x, yy);
+        return body.At(0.62f - static_cast<float>(yy) / static_cast<float>(hh) * 0.35f);
     });
     return p;
 }

@@ -178,8 +178,8 @@ Pixmap DrawCorridorWall(int set) {
         FootShadow(p, pal);
         return p;
     }
-    static const std::array<CellPattern, 2> rubble = {MakeCells(9, kTile, 0xc0bb1u, 0.8f),
-                                                      MakeCells(16, kTile, 0xc0bb2u, 0.8f)};
+    static const std::array<CellPattern, 2> rubble = {MakeCells(6, kTile, 0xc0bb1u, 0.8f),
+                                                      MakeCells(9, kTile, 0xc0bb2u, 0.8f)};
     const Rgba joint = set == 5 ? pal.accent[0] : pal.grout;
     PaintCobbles(p, 0, 1, kTile, kWallTopRows + 2, rubble[0], pal.wallTop, joint, 0.7f, 0.25f, pal.seed + 11u);
     PaintCobbles(p, 0, kWallTopRows + 3, kTile, kWallShadowStart, rubble[1], pal.wall, joint, 0.7f, 0.25f,

@@ -173,6 +173,98 @@ Pixmap Room(const ArtLibrary& lib, int set) {
     return room.Upscaled(2);
 }
 
+
+// Stretches src into the w × h box at (x, y), nearest neighbour.
+void BlitScaled(Pixmap& dst, const Pixmap& src, int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0 || src.width == 0) return;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) dst.Blend(x + i, y + j, src.Get(i * src.width / w, j * src.height / h));
+}
+
+// Draws a nine-sliced sprite into the box the way the renderer does.
+void NineSliceInto(Pixmap& dst, const Sprite& s, int x, int y, int w, int h) {
+    const NineSlice b = s.border;
+    if (!b.IsSet()) return BlitScaled(dst, s.pixels, x, y, w, h);
+    const int sw = s.pixels.width, sh = s.pixels.height;
+    const int xs[4] = {0, b.left, sw - b.right, sw}, ys[4] = {0, b.top, sh - b.bottom, sh};
+    const int xd[4] = {0, b.left, w - b.right, w}, yd[4] = {0, b.top, h - b.bottom, h};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            Pixmap part(xs[c + 1] - xs[c], ys[r + 1] - ys[r]);
+            for (int j = 0; j < part.height; ++j)
+                for (int i = 0; i < part.width; ++i) part.Set(i, j, s.pixels.Get(xs[c] + i, ys[r] + j));
+            BlitScaled(dst, part, x + xd[c], y + yd[r], xd[c + 1] - xd[c], yd[r + 1] - yd[r]);
+        }
+}
+
+// The hub's bag and item panel over its background, and the battle HUD, on
+// the 1920×1080 canvas: how the UI kit reads when it is put together.
+Pixmap UiMock(const ArtLibrary& lib) {
+    Pixmap c(1920, 1080);
+    auto S = [&](std::string_view key) -> const Sprite& {
+        static const Sprite kNone = UiSprite("none", Pixmap(8, 8, Rgba{255, 0, 255, 255}));
+        const Sprite* s = lib.Find(key);
+        return s ? *s : kNone;
+    };
+    auto Put = [&](std::string_view key, int x, int y) { c.Blit(S(key).pixels, x, y); };
+    BlitScaled(c, S(keys::Background(0)).pixels, 0, 0, 1920, 1080);
+    // Currency strip.
+    NineSliceInto(c, S(keys::Panel("banner")), 0, 0, 1920, 84);
+    Put(keys::kGold, 40, 10);
+    Put(keys::kGems, 300, 10);
+    Put(keys::kRuneUpgrade, 560, 10);
+    Put(keys::kSpareParts, 820, 10);
+    Put(keys::kLegEssence, 1080, 10);
+    // The bag.
+    NineSliceInto(c, S(keys::Panel("frame")), 120, 130, 760, 860);
+    NineSliceInto(c, S(keys::Panel("title")), 300, 110, 400, 64);
+    NineSliceInto(c, S(keys::Panel("inset")), 150, 200, 700, 640);
+    int n = 0;
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 6; ++col, ++n) {
+            const int x = 170 + col * 112, y = 220 + row * 122;
+            NineSliceInto(c, S(keys::Panel("slot")), x, y, 100, 100);
+            const auto slot = static_cast<keys::ItemSlot>(n % keys::kItemSlots);
+            Put(keys::Item(slot, (n / 5) % 4, (n / 3) % 4), x + 18, y + 18);
+            if (n % 7 == 0) NineSliceInto(c, S(keys::kBadge), x + 64, y + 6, 30, 20);
+        }
+    NineSliceInto(c, S(keys::Button("green")), 170, 870, 300, 90);
+    NineSliceInto(c, S(keys::Button("red")), 530, 870, 300, 90);
+    Put(keys::kClose, 820, 140);
+    // The item info panel.
+    NineSliceInto(c, S(keys::Panel("frame")), 940, 130, 520, 700);
+    Put(keys::ItemBackground(3), 1010, 200);
+    Put(keys::ItemBackground(2), 1130, 200);
+    Put(keys::ItemBackground(1), 1250, 200);
+    Put(keys::Item(keys::ItemSlot::Sword, 3, 3), 1026, 216);
+    Put(keys::Item(keys::ItemSlot::Helmet, 2, 3), 1146, 216);
+    Put(keys::Item(keys::ItemSlot::Shield, 1, 1), 1266, 216);
+    NineSliceInto(c, S(keys::Panel("tooltip")), 980, 330, 440, 300);
+    for (int i = 0; i < 4; ++i) Put(keys::StatIcon(keys::StatIconNames()[static_cast<std::size_t>(i)]), 1000, 350 + i * 68);
+    NineSliceInto(c, S(keys::Button("gold")), 990, 680, 200, 80);
+    NineSliceInto(c, S(keys::Button("blue")), 1220, 680, 200, 80);
+    NineSliceInto(c, S(keys::kSliderBack), 990, 790, 420, 24);
+    NineSliceInto(c, S(keys::kSliderFill), 990, 790, 260, 24);
+    Put(keys::kSliderKnob, 1236, 786);
+    // The battle HUD on the right third: health bar, joystick, attack buttons.
+    NineSliceInto(c, S(keys::kHpBarBack), 1500, 120, 380, 40);
+    NineSliceInto(c, S(keys::kHpBarFill), 1506, 126, 250, 28);
+    Put(keys::kJoystickBase, 1520, 820);
+    Put(keys::JoystickHighlight(3), 1520, 820);
+    Put(keys::kJoystickKnob, 1620, 850);
+    Put(keys::Button("attack"), 1700, 420);
+    Put(keys::AttackIcon(0), 1732, 452);
+    for (int i = 0; i < 4; ++i) {
+        const int x = 1500 + (i % 2) * 120, y = 220 + (i / 2) * 120;
+        Put(keys::Button("round"), x, y);
+        Put(i < 3 ? keys::Skill(i * 7 + 1) : std::string(keys::kLock), x, y);
+    }
+    for (int i = 0; i < 8; ++i) Put(keys::MenuIcon(keys::MenuIconNames()[static_cast<std::size_t>(i)]), 1500 + (i % 4) * 100, 600 + (i / 4) * 90);
+    Put(keys::kNotif, 1550, 598);
+    NineSliceInto(c, S(keys::Panel("stage_frame")), 1490, 590, 200, 100);
+    return c;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -214,6 +306,7 @@ int main(int argc, char** argv) {
         rooms.Blit(small, (set % 3) * w, (set / 3) * h);
     }
     if (rooms.width && !SavePng(rooms, out + "/rooms.png")) ++failures;
+    if (!SavePng(UiMock(lib), out + "/ui_mock.png")) ++failures;
     if (failures) std::fprintf(stderr, "art_sheet: %d PNG files could not be written to %s\n", failures, out.c_str());
     return failures ? 1 : 0;
 }
