@@ -1,0 +1,225 @@
+#include "platform/services/saved_game_folder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <system_error>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/log.h"
+
+namespace services {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kMagicLine = "DELVE-SAVED-GAME 1\n";
+constexpr std::string_view kVersionExtension = ".save";
+
+std::string SystemReason() { return std::strerror(errno); }
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+void SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string RandomSuffix() {
+    std::random_device device;
+    std::uint64_t value = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    return fmt::format("{:016x}", value);
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string& error) {
+    const fs::path temporary = path.parent_path() / ("." + path.filename().string() + ".tmp");
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = fmt::format("cannot create {}: {}", temporary.string(), SystemReason());
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    std::string reason = ok ? std::string() : SystemReason();
+    ok = (::close(fd) == 0) && ok;
+    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ok = false;
+        reason = SystemReason();
+    }
+    if (!ok) {
+        error = fmt::format("cannot write {}: {}", path.string(), reason.empty() ? SystemReason() : reason);
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return false;
+    }
+    SyncFolder(path.parent_path());
+    return true;
+}
+
+SavedGameFolder::SavedGameFolder(fs::path accountDir) : m_accountDir(std::move(accountDir)) {}
+
+fs::path SavedGameFolder::GameFolder(const std::string& name) const {
+    return m_accountDir / "saved-games" / name;
+}
+
+bool SavedGameFolder::EnsureAccountFolder(std::string& error) const {
+    std::error_code ec;
+    fs::create_directories(m_accountDir, ec);
+    if (!fs::is_directory(m_accountDir, ec)) {
+        error = fmt::format("the account folder {} cannot be used", m_accountDir.string());
+        return false;
+    }
+    return true;
+}
+
+std::optional<SavedGameVersion> SavedGameFolder::ReadVersion(const fs::path& path, std::string& error) {
+    std::error_code ec;
+    auto size = fs::file_size(path, ec);
+    if (ec || size > kMaxVersionBytes) {
+        error = ec ? ec.message() : "too large to be a saved game";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        error = "cannot be read";
+        return std::nullopt;
+    }
+    if (content.compare(0, kMagicLine.size(), kMagicLine) != 0) {
+        error = "not a saved-game version";
+        return std::nullopt;
+    }
+    std::size_t headerEnd = content.find('\n', kMagicLine.size());
+    if (headerEnd == std::string::npos) {
+        error = "its metadata line is cut off";
+        return std::nullopt;
+    }
+    nlohmann::json header = nlohmann::json::parse(content.begin() + static_cast<std::ptrdiff_t>(kMagicLine.size()),
+                                                  content.begin() + static_cast<std::ptrdiff_t>(headerEnd),
+                                                  nullptr, false);
+    if (!header.is_object() || !header.contains("length") || !header["length"].is_number_unsigned() ||
+        !header.value("playedTimeSeconds", nlohmann::json()).is_number() ||
+        !header.value("description", nlohmann::json()).is_string() ||
+        !header.value("modifiedUnixSeconds", nlohmann::json()).is_number_integer()) {
+        error = "its metadata is damaged";
+        return std::nullopt;
+    }
+    const std::size_t bodyStart = headerEnd + 1;
+    const auto length = header["length"].get<std::uint64_t>();
+    if (content.size() - bodyStart != length) {
+        error = fmt::format("holds {} bytes where its metadata says {}", content.size() - bodyStart, length);
+        return std::nullopt;
+    }
+    SavedGameVersion version;
+    version.path = path;
+    version.playedTimeSeconds = header["playedTimeSeconds"].get<double>();
+    version.description = header["description"].get<std::string>();
+    version.modifiedUnixSeconds = header["modifiedUnixSeconds"].get<std::int64_t>();
+    version.bytes.assign(content.begin() + static_cast<std::ptrdiff_t>(bodyStart), content.end());
+    return version;
+}
+
+bool SavedGameFolder::ListVersions(const std::string& name, std::vector<SavedGameVersion>& versions,
+                                   std::string& error) const {
+    versions.clear();
+    const fs::path folder = GameFolder(name);
+    std::error_code ec;
+    if (!fs::exists(folder, ec)) return true;  // never written: an empty saved game
+    fs::directory_iterator it(folder, ec);
+    if (ec) {
+        error = fmt::format("cannot list {}: {}", folder.string(), ec.message());
+        return false;
+    }
+    for (const auto& entry : it) {
+        const std::string file = entry.path().filename().string();
+        if (file.empty() || file.front() == '.') continue;  // temporaries of a write in progress
+        if (entry.path().extension() != kVersionExtension) continue;
+        std::string why;
+        if (auto version = ReadVersion(entry.path(), why)) {
+            versions.push_back(std::move(*version));
+        } else {
+            engine::Log::Warning("games services: skipping {}: {}", entry.path().string(), why);
+        }
+    }
+    return true;
+}
+
+std::size_t SavedGameFolder::PickWinner(const std::vector<SavedGameVersion>& versions,
+                                        ConflictResolutionStrategy strategy) {
+    auto better = [strategy](const SavedGameVersion& a, const SavedGameVersion& b) {
+        if (strategy == ConflictResolutionStrategy::UseLongestPlaytime &&
+            a.playedTimeSeconds != b.playedTimeSeconds) {
+            return a.playedTimeSeconds > b.playedTimeSeconds;
+        }
+        if (a.modifiedUnixSeconds != b.modifiedUnixSeconds) return a.modifiedUnixSeconds > b.modifiedUnixSeconds;
+        return a.path.filename().string() > b.path.filename().string();
+    };
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < versions.size(); ++i) {
+        if (better(versions[i], versions[best])) best = i;
+    }
+    return best;
+}
+
+std::optional<SavedGameVersion> SavedGameFolder::WriteVersion(const std::string& name, double playedTimeSeconds,
+                                                              const std::string& description,
+                                                              std::int64_t modifiedUnixSeconds,
+                                                              const Bytes& bytes, std::string& error) const {
+    const fs::path folder = GameFolder(name);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) {
+        error = fmt::format("cannot create {}", folder.string());
+        return std::nullopt;
+    }
+    nlohmann::json header = {{"playedTimeSeconds", playedTimeSeconds},
+                             {"description", description},
+                             {"modifiedUnixSeconds", modifiedUnixSeconds},
+                             {"length", bytes.size()}};
+    std::string content(kMagicLine);
+    content += header.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    content += '\n';
+    content.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+
+    SavedGameVersion version;
+    version.path = folder / fmt::format("{:012}-{}{}", std::max<std::int64_t>(0, modifiedUnixSeconds),
+                                        RandomSuffix(), kVersionExtension);
+    if (!WriteFileAtomically(version.path, content, error)) return std::nullopt;
+    version.playedTimeSeconds = playedTimeSeconds;
+    version.description = description;
+    version.modifiedUnixSeconds = modifiedUnixSeconds;
+    version.bytes = bytes;
+    return version;
+}
+
+void SavedGameFolder::RemoveVersions(const std::vector<fs::path>& paths) const {
+    for (const auto& path : paths) {
+        std::error_code ec;
+        fs::remove(path, ec);
+        if (ec) engine::Log::Warning("games services: cannot remove {}: {}", path.string(), ec.message());
+    }
+    if (!paths.empty()) SyncFolder(paths.front().parent_path());
+}
+
+}  // namespace services

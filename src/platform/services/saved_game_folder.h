@@ -1,0 +1,85 @@
+#pragma once
+/// The saved games of a local account folder, on disk.
+///
+/// Layout: "<account>/saved-games/<name>/<modified>-<random>.save", one file
+/// per committed version. A commit writes a new version and removes the
+/// versions its open had seen. Why versions and not one file per name: the
+/// account folder may be synced between machines, and two machines that both
+/// saved while apart then leave two versions side by side instead of one
+/// silently replacing the other. The next open sees both and resolves the
+/// conflict as the game asks (longest played time); the version it commits
+/// over them supersedes both.
+///
+/// A version file is a header line "DELVE-SAVED-GAME 1", one line of JSON
+/// metadata ({"playedTimeSeconds", "description", "modifiedUnixSeconds",
+/// "length"}) and exactly `length` bytes of content. A file that does not
+/// match (torn by a sync, edited by hand) is skipped with a warning and never
+/// removed, so nothing a player had is thrown away by the game.
+///
+/// Every write goes to a hidden temporary in the same folder, is flushed,
+/// renamed into place and the folder flushed, so a crash leaves the old
+/// versions or the new one. Only the services' worker thread uses this class.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services/games_services.h"
+
+namespace services {
+
+/// One readable version of a saved game.
+struct SavedGameVersion {
+    std::filesystem::path path;            ///< the version file
+    double playedTimeSeconds = 0.0;        ///< played time committed with it, seconds
+    std::string description;               ///< description committed with it
+    std::int64_t modifiedUnixSeconds = 0;  ///< when it was committed
+    Bytes bytes;                           ///< its content
+};
+
+class SavedGameFolder {
+public:
+    static constexpr std::uintmax_t kMaxVersionBytes = 64u << 20;  ///< larger files are not ours (64 MiB)
+
+    /// The saved games under `accountDir`; nothing is touched on disk.
+    explicit SavedGameFolder(std::filesystem::path accountDir);
+
+    /// Creates the account folder when missing; false (and `error`) when it cannot be used.
+    bool EnsureAccountFolder(std::string& error) const;
+
+    /// Every readable version of `name`, in no particular order. False (and
+    /// `error`) when the folder exists but cannot be listed.
+    bool ListVersions(const std::string& name, std::vector<SavedGameVersion>& versions,
+                      std::string& error) const;
+
+    /// The position of the version that wins under `strategy`; ties go to the
+    /// later commit, then to the larger file name. `versions` must not be empty.
+    static std::size_t PickWinner(const std::vector<SavedGameVersion>& versions,
+                                  ConflictResolutionStrategy strategy);
+
+    /// Writes a new version of `name` and returns it; nothing is changed on failure.
+    std::optional<SavedGameVersion> WriteVersion(const std::string& name, double playedTimeSeconds,
+                                                 const std::string& description,
+                                                 std::int64_t modifiedUnixSeconds, const Bytes& bytes,
+                                                 std::string& error) const;
+
+    /// Removes the version files (the ones a commit superseded); missing ones are fine.
+    void RemoveVersions(const std::vector<std::filesystem::path>& paths) const;
+
+    /// Reads one version file; nullopt (and `error`) when it is not a version.
+    static std::optional<SavedGameVersion> ReadVersion(const std::filesystem::path& path, std::string& error);
+
+    /// The folder holding the versions of `name`.
+    std::filesystem::path GameFolder(const std::string& name) const;
+
+private:
+    std::filesystem::path m_accountDir;
+};
+
+/// Writes `bytes` to `path` crash-safely (hidden temporary, flush, rename,
+/// flush of the folder). False and `error` on failure, leaving `path` as it was.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error);
+
+}  // namespace services
