@@ -8,6 +8,9 @@
 #include "platform/physics/wall_solver.h"
 
 namespace engine {
+namespace {
+constexpr std::size_t kPrefetchAhead = 8;  // colliders
+}  // namespace
 
 PhysicsWorld& PhysicsWorld::Get() {
     static PhysicsWorld world;
@@ -43,7 +46,7 @@ void PhysicsWorld::Reset() {
     m_bodies.clear();
     m_reclassify.clear();
     m_parentChanged.clear();
-    m_sweep.clear();
+    m_movingBoxes.clear();
     m_touching.clear();
     m_grid.Clear();
 }
@@ -150,7 +153,7 @@ void PhysicsWorld::Detach(Collider2D& collider) {
 
 bool PhysicsWorld::SyncCollider(Collider2D& collider, PoseMemo& memo) {
     Collider2D::Proxy& proxy = collider.m_proxy;
-    const Transform& transform = collider.transform();
+    const Transform& transform = collider.gameObject().transform();
     if (transform.parent() != proxy.parentSeen && proxy.role != Role::None) m_parentChanged.push_back(&collider);
     WorldPose pose = memo.Of(transform);
     Vector2 settings = collider.ShapeSettings();
@@ -179,8 +182,21 @@ void PhysicsWorld::Sync() {
     // A static collider that moved is noticed here: one pose check each per
     // step, cheap next to what the bodies cost.
     PoseMemo memo;
-    for (Collider2D* collider : m_statics) {
-        if (SyncCollider(*collider, memo)) m_grid.Update(*collider);
+    const std::size_t count = m_statics.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // Thousands of walls scattered in memory: fetch the next ones' colliders
+        // and transforms ahead, or every check waits on memory.
+        if (i + kPrefetchAhead < count) {
+            const char* ahead = reinterpret_cast<const char*>(m_statics[i + kPrefetchAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + 128);
+        }
+        if (i + kPrefetchAhead / 2 < count) {
+            __builtin_prefetch(&m_statics[i + kPrefetchAhead / 2]->gameObject().transform());
+        }
+        Collider2D& collider = *m_statics[i];
+        if (SyncCollider(collider, memo)) m_grid.Update(collider);
     }
     for (Collider2D* collider : m_moving) SyncCollider(*collider, memo);
     for (Collider2D* collider : m_inert) SyncCollider(*collider, memo);
@@ -248,25 +264,18 @@ void PhysicsWorld::FindTouching() {
             if (Overlaps(shape, fixed.m_proxy.shape)) add(mover, &fixed);
         });
     }
-    // Bodies against each other: sweep along x over boxes sorted by their left edge.
-    m_sweep.assign(m_moving.begin(), m_moving.end());
-    std::sort(m_sweep.begin(), m_sweep.end(), [](const Collider2D* l, const Collider2D* r) {
-        float lx = l->m_proxy.shape.bounds.min().x, rx = r->m_proxy.shape.bounds.min().x;
-        return lx != rx ? lx < rx : l->GetInstanceID() < r->GetInstanceID();
+    // Bodies against each other.
+    m_movingBoxes.clear();
+    for (Collider2D* collider : m_moving) m_movingBoxes.push_back(collider->m_proxy.shape.bounds);
+    m_bodyGrid.Build(m_movingBoxes);
+    m_bodyGrid.ForEachPair([&](std::uint32_t i, std::uint32_t j) {
+        Collider2D* first = m_moving[i];
+        Collider2D* second = m_moving[j];
+        // The colliders of one body never report each other.
+        if (first->m_proxy.body == second->m_proxy.body) return;
+        if (!first->isTrigger && !second->isTrigger) return;
+        if (Overlaps(first->m_proxy.shape, second->m_proxy.shape)) add(first, second);
     });
-    for (std::size_t i = 0; i < m_sweep.size(); ++i) {
-        Collider2D* first = m_sweep[i];
-        const WorldShape& shape = first->m_proxy.shape;
-        float right = shape.bounds.max().x;
-        for (std::size_t j = i + 1; j < m_sweep.size(); ++j) {
-            Collider2D* second = m_sweep[j];
-            if (second->m_proxy.shape.bounds.min().x > right) break;
-            // The colliders of one body never report each other.
-            if (first->m_proxy.body == second->m_proxy.body) continue;
-            if (!first->isTrigger && !second->isTrigger) continue;
-            if (Overlaps(shape, second->m_proxy.shape)) add(first, second);
-        }
-    }
     std::sort(m_touching.begin(), m_touching.end(), [](const TriggerPairs::Touch& l, const TriggerPairs::Touch& r) {
         std::uint64_t la = l.a->GetInstanceID(), ra = r.a->GetInstanceID();
         return la != ra ? la < ra : l.b->GetInstanceID() < r.b->GetInstanceID();

@@ -21,6 +21,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
+#include "platform/physics/body_grid.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/static_grid.h"
 #include "platform/physics/trigger_pairs.h"
@@ -88,7 +89,8 @@ private:
     std::vector<Rigidbody2D*> m_bodies;
     std::vector<Ref<Collider2D>> m_reclassify;  // look for their body again at the next sync
     std::vector<Collider2D*> m_parentChanged;   // scratch lists of one step
-    std::vector<Collider2D*> m_sweep;
+    std::vector<Bounds> m_movingBoxes;
+    BodyGrid m_bodyGrid;
     std::vector<TriggerPairs::Touch> m_touching;
     StaticGrid m_grid;
     TriggerPairs m_pairs;

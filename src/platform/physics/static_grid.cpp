@@ -1,16 +1,20 @@
 #include "platform/physics/static_grid.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
 
+constexpr float kInverseCellSize = 1.0f / StaticGrid::kCellSize;
 // Cells far beyond any level are clamped, so a wild coordinate cannot overflow.
 constexpr float kCellLimit = 1.0e8f;
 
+// floor() is a library call on plain x86-64; the grid asks for thousands of these a step.
 int CellOf(float world) {
-    float cell = std::floor(world / StaticGrid::kCellSize);
-    return static_cast<int>(Mathf::Clamp(cell, -kCellLimit, kCellLimit));
+    float cell = Mathf::Clamp(world * kInverseCellSize, -kCellLimit, kCellLimit);
+    int truncated = static_cast<int>(cell);
+    return cell < static_cast<float>(truncated) ? truncated - 1 : truncated;
 }
 
 void EraseOne(std::vector<Collider2D*>& list, Collider2D* collider) {
@@ -29,12 +33,55 @@ bool StaticGrid::SpanOf(const Bounds& box, Span& out) {
     return true;
 }
 
+bool StaticGrid::Clip(Span& span) const {
+    span.x0 = std::max(span.x0, m_originX);
+    span.y0 = std::max(span.y0, m_originY);
+    span.x1 = std::min(span.x1, m_originX + m_width - 1);
+    span.y1 = std::min(span.y1, m_originY + m_height - 1);
+    return span.x0 <= span.x1 && span.y0 <= span.y1;
+}
+
+bool StaticGrid::Cover(const Span& span) {
+    bool empty = m_width == 0;
+    if (!empty && span.x0 >= m_originX && span.y0 >= m_originY && span.x1 < m_originX + m_width &&
+        span.y1 < m_originY + m_height) {
+        return true;
+    }
+    long x0 = span.x0, y0 = span.y0, x1 = span.x1, y1 = span.y1;
+    if (!empty) {
+        x0 = std::min<long>(x0, m_originX);
+        y0 = std::min<long>(y0, m_originY);
+        x1 = std::max<long>(x1, m_originX + m_width - 1);
+        y1 = std::max<long>(y1, m_originY + m_height - 1);
+    }
+    x0 -= kGrowMargin;
+    y0 -= kGrowMargin;
+    x1 += kGrowMargin;
+    y1 += kGrowMargin;
+    long width = x1 - x0 + 1, height = y1 - y0 + 1;
+    if (width * height > kMaxCells) return false;
+    std::vector<std::vector<Collider2D*>> cells(static_cast<std::size_t>(width * height));
+    for (int y = 0; y < m_height; ++y) {
+        for (int x = 0; x < m_width; ++x) {
+            long nx = m_originX + x - x0, ny = m_originY + y - y0;
+            cells[static_cast<std::size_t>(ny * width + nx)] =
+                std::move(m_cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
+                                  static_cast<std::size_t>(x)]);
+        }
+    }
+    m_cells.swap(cells);
+    m_originX = static_cast<int>(x0);
+    m_originY = static_cast<int>(y0);
+    m_width = static_cast<int>(width);
+    m_height = static_cast<int>(height);
+    return true;
+}
+
 void StaticGrid::Insert(Collider2D& collider) {
     Collider2D::Proxy& proxy = collider.m_proxy;
     Span span;
-    if (!SpanOf(proxy.shape.bounds, span)) span = {0, 0, 0, 0};  // a broken pose still gets a home
-    long cells = (static_cast<long>(span.x1) - span.x0 + 1) * (static_cast<long>(span.y1) - span.y0 + 1);
-    if (cells > kMaxCellsPerCollider) {
+    bool filed = SpanOf(proxy.shape.bounds, span) && span.Cells() <= kMaxCellsPerCollider && Cover(span);
+    if (!filed) {
         proxy.inLargeList = true;
         m_large.push_back(&collider);
         return;
@@ -44,8 +91,8 @@ void StaticGrid::Insert(Collider2D& collider) {
     proxy.cellY0 = span.y0;
     proxy.cellX1 = span.x1;
     proxy.cellY1 = span.y1;
-    for (int x = span.x0; x <= span.x1; ++x) {
-        for (int y = span.y0; y <= span.y1; ++y) m_cells[Key(x, y)].push_back(&collider);
+    for (int y = span.y0; y <= span.y1; ++y) {
+        for (int x = span.x0; x <= span.x1; ++x) Cell(x, y).push_back(&collider);
     }
 }
 
@@ -56,13 +103,8 @@ void StaticGrid::Remove(Collider2D& collider) {
         proxy.inLargeList = false;
         return;
     }
-    for (int x = proxy.cellX0; x <= proxy.cellX1; ++x) {
-        for (int y = proxy.cellY0; y <= proxy.cellY1; ++y) {
-            auto it = m_cells.find(Key(x, y));
-            if (it == m_cells.end()) continue;
-            EraseOne(it->second, &collider);
-            if (it->second.empty()) m_cells.erase(it);
-        }
+    for (int y = proxy.cellY0; y <= proxy.cellY1; ++y) {
+        for (int x = proxy.cellX0; x <= proxy.cellX1; ++x) EraseOne(Cell(x, y), &collider);
     }
     proxy.cellX1 = proxy.cellX0 - 1;  // an empty span
 }
@@ -78,9 +120,20 @@ void StaticGrid::Update(Collider2D& collider) {
     Insert(collider);
 }
 
+void StaticGrid::NextStamp() {
+    if (++m_stamp != 0) return;
+    // After four billion queries the stamps wrap; clear them so none reads as visited.
+    for (auto& cell : m_cells) {
+        for (Collider2D* c : cell) c->m_proxy.queryStamp = 0;
+    }
+    for (Collider2D* c : m_large) c->m_proxy.queryStamp = 0;
+    m_stamp = 1;
+}
+
 void StaticGrid::Clear() {
     m_cells.clear();
     m_large.clear();
+    m_originX = m_originY = m_width = m_height = 0;
     m_stamp = 0;
 }
 

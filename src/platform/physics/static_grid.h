@@ -3,14 +3,15 @@
 /// without a body) by the cells their world box covers, so a body looks only
 /// at the few walls near it instead of the thousands of a level.
 ///
-/// A collider is filed under every cell its box touches; one that would cover
-/// more than kMaxCellsPerCollider cells (a huge floor trigger) goes to a short
-/// list that every query visits instead. A query visits each collider once,
-/// by stamping it.
+/// The grid is a dense block of cells over the area the static colliders have
+/// covered so far; it grows (with a margin) when one is filed outside it, and
+/// never shrinks. A collider is filed under every cell its box touches. One
+/// that would cover more than kMaxCellsPerCollider cells (a huge floor
+/// trigger), or would stretch the grid past kMaxCells (something flung far
+/// off), goes to a short list that every query visits instead. A query visits
+/// each collider once, by stamping it.
 
-#include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/physics/bounds.h"
@@ -20,9 +21,10 @@ namespace engine {
 
 class StaticGrid {
 public:
-    static constexpr float kCellSize = 2.0f;             ///< world units per cell side
-    static constexpr int kMaxCellsPerCollider = 64;      ///< bigger colliders are always candidates
-    static constexpr long kMaxQueryCells = 4096;         ///< bigger queries walk every filled cell
+    static constexpr float kCellSize = 2.0f;         ///< world units per cell side
+    static constexpr int kMaxCellsPerCollider = 64;  ///< bigger colliders are always candidates
+    static constexpr long kMaxCells = 1L << 18;      ///< the grid never grows past this many cells
+    static constexpr int kGrowMargin = 8;            ///< cells added around the area when growing
 
     /// Files a collider under the cells of its current shape.
     void Insert(Collider2D& collider);
@@ -30,7 +32,7 @@ public:
     /// Refiles a collider whose shape changed.
     void Update(Collider2D& collider);
     void Clear();
-    std::size_t cellCount() const { return m_cells.size(); }
+    long cellCount() const { return static_cast<long>(m_cells.size()); }
 
     /// Calls visit(Collider2D&) once for every filed collider whose box may meet `area`.
     template <class Visit>
@@ -39,22 +41,31 @@ public:
 private:
     struct Span {
         int x0, y0, x1, y1;
+        long Cells() const { return (static_cast<long>(x1) - x0 + 1) * (static_cast<long>(y1) - y0 + 1); }
     };
     static bool SpanOf(const Bounds& box, Span& out);
-    static std::uint64_t Key(int x, int y) {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+    /// Grows the grid to cover the span; false when that would make it too big.
+    bool Cover(const Span& span);
+    /// The part of the span inside the grid; false when nothing is.
+    bool Clip(Span& span) const;
+    std::vector<Collider2D*>& Cell(int x, int y) {
+        return m_cells[static_cast<std::size_t>(y - m_originY) * static_cast<std::size_t>(m_width) +
+                       static_cast<std::size_t>(x - m_originX)];
     }
     template <class Visit>
-    void VisitCell(const std::vector<Collider2D*>& cell, const Bounds& area, Visit& visit);
+    void VisitList(const std::vector<Collider2D*>& list, const Bounds& area, Visit& visit);
+    void NextStamp();
 
-    std::unordered_map<std::uint64_t, std::vector<Collider2D*>> m_cells;
+    std::vector<std::vector<Collider2D*>> m_cells;  // row by row
+    int m_originX = 0, m_originY = 0;                // cell coordinates of m_cells[0]
+    int m_width = 0, m_height = 0;
     std::vector<Collider2D*> m_large;
     std::uint32_t m_stamp = 0;
 };
 
 template <class Visit>
-void StaticGrid::VisitCell(const std::vector<Collider2D*>& cell, const Bounds& area, Visit& visit) {
-    for (Collider2D* collider : cell) {
+void StaticGrid::VisitList(const std::vector<Collider2D*>& list, const Bounds& area, Visit& visit) {
+    for (Collider2D* collider : list) {
         Collider2D::Proxy& proxy = collider->m_proxy;
         if (proxy.queryStamp == m_stamp) continue;
         proxy.queryStamp = m_stamp;
@@ -64,27 +75,12 @@ void StaticGrid::VisitCell(const std::vector<Collider2D*>& cell, const Bounds& a
 
 template <class Visit>
 void StaticGrid::Query(const Bounds& area, Visit&& visit) {
-    if (++m_stamp == 0) {
-        // After four billion queries the stamps wrap; clear them so none reads as visited.
-        for (auto& [key, cell] : m_cells) {
-            for (Collider2D* c : cell) c->m_proxy.queryStamp = 0;
-        }
-        for (Collider2D* c : m_large) c->m_proxy.queryStamp = 0;
-        m_stamp = 1;
-    }
-    VisitCell(m_large, area, visit);
+    NextStamp();
+    if (!m_large.empty()) VisitList(m_large, area, visit);
     Span span;
-    if (!SpanOf(area, span)) return;
-    long cells = (static_cast<long>(span.x1) - span.x0 + 1) * (static_cast<long>(span.y1) - span.y0 + 1);
-    if (cells > kMaxQueryCells) {
-        for (auto& [key, cell] : m_cells) VisitCell(cell, area, visit);
-        return;
-    }
-    for (int x = span.x0; x <= span.x1; ++x) {
-        for (int y = span.y0; y <= span.y1; ++y) {
-            auto it = m_cells.find(Key(x, y));
-            if (it != m_cells.end()) VisitCell(it->second, area, visit);
-        }
+    if (!SpanOf(area, span) || !Clip(span)) return;
+    for (int y = span.y0; y <= span.y1; ++y) {
+        for (int x = span.x0; x <= span.x1; ++x) VisitList(Cell(x, y), area, visit);
     }
 }
 

@@ -20,11 +20,13 @@ TriggerPairs::Side TriggerPairs::MakeSide(Collider2D& collider) {
     return side;
 }
 
-TriggerPairs::Pair* TriggerPairs::Find(const Key& key) {
-    return const_cast<Pair*>(static_cast<const TriggerPairs&>(*this).Find(key));
+TriggerPairs::Pair* TriggerPairs::Find(const Report& report, std::uint64_t removalsAtUpdate) {
+    // While no pair has been taken out, every pair is still where the update put it.
+    if (m_removals == removalsAtUpdate) return &m_pairs[report.slot];
+    return Find(report.key);
 }
 
-const TriggerPairs::Pair* TriggerPairs::Find(const Key& key) const {
+TriggerPairs::Pair* TriggerPairs::Find(const Key& key) {
     auto it = std::lower_bound(m_pairs.begin(), m_pairs.end(), key,
                                [](const Pair& p, const Key& k) { return p.key < k; });
     return it != m_pairs.end() && it->key == key ? &*it : nullptr;
@@ -44,15 +46,17 @@ void TriggerPairs::Update(const std::vector<Touch>& touching) {
             --gone.a.collider->m_proxy.pairCount;
             --gone.b.collider->m_proxy.pairCount;
             m_reports.push_back({Kind::Exit, gone.key, gone.a.collider, gone.b.collider, gone.a.bodyObject.Get(),
-                                 gone.b.bodyObject.Get(), gone.a.heard, gone.b.heard});
+                                 gone.b.bodyObject.Get(), gone.a.heard, gone.b.heard, 0});
         } else if (!haveOld || newKey < m_pairs[i].key) {
             const Touch& touch = touching[j++];
             ++touch.a->m_proxy.pairCount;
             ++touch.b->m_proxy.pairCount;
+            auto slot = static_cast<std::uint32_t>(next.size());
             next.push_back({newKey, MakeSide(*touch.a), MakeSide(*touch.b)});
-            m_reports.push_back({Kind::Enter, newKey, touch.a, touch.b, nullptr, nullptr, false, false});
+            m_reports.push_back({Kind::Enter, newKey, touch.a, touch.b, nullptr, nullptr, false, false, slot});
         } else {
-            m_reports.push_back({Kind::Stay, newKey, touching[j].a, touching[j].b, nullptr, nullptr, false, false});
+            auto slot = static_cast<std::uint32_t>(next.size());
+            m_reports.push_back({Kind::Stay, newKey, touching[j].a, touching[j].b, nullptr, nullptr, false, false, slot});
             next.push_back(std::move(m_pairs[i]));
             ++i;
             ++j;
@@ -64,6 +68,7 @@ void TriggerPairs::Update(const std::vector<Touch>& touching) {
 void TriggerPairs::Deliver() {
     std::vector<Report> reports;
     reports.swap(m_reports);
+    const std::uint64_t removalsAtUpdate = m_removals;
     for (const Report& report : reports) {
         if (report.kind == Kind::Exit) {
             // The pair is gone already, so a side leaving meanwhile cannot report it twice.
@@ -73,7 +78,7 @@ void TriggerPairs::Deliver() {
         }
         // Each side is looked up afresh: the other side's handler may have ended the pair.
         for (int side = 0; side < 2; ++side) {
-            Pair* pair = Find(report.key);
+            Pair* pair = Find(report, removalsAtUpdate);
             if (!pair) break;
             Side& self = side == 0 ? pair->a : pair->b;
             Collider2D* other = side == 0 ? pair->b.collider : pair->a.collider;
@@ -88,6 +93,7 @@ void TriggerPairs::Deliver() {
 void TriggerPairs::EndPairsOf(Collider2D& collider, bool leaverHears) {
     if (collider.m_proxy.pairCount == 0) return;
     std::vector<Pair> ended;
+    ++m_removals;
     std::erase_if(m_pairs, [&](Pair& pair) {
         if (pair.a.collider != &collider && pair.b.collider != &collider) return false;
         ended.push_back(std::move(pair));
@@ -116,6 +122,7 @@ void TriggerPairs::Clear() {
     }
     m_pairs.clear();
     m_reports.clear();
+    ++m_removals;
 }
 
 void TriggerPairs::Send(Kind kind, Collider2D& self, GameObject* bodyObject, Collider2D& other) {

@@ -74,16 +74,19 @@ private:
         GameObject* bodyB;
         bool heardA;
         bool heardB;
+        std::uint32_t slot;  // enters and stays: where the pair stood in m_pairs after the update
     };
 
     static Key KeyOf(const Collider2D& a, const Collider2D& b);
     static Side MakeSide(Collider2D& collider);
     Pair* Find(const Key& key);
-    const Pair* Find(const Key& key) const;
+    /// The report's pair, or nullptr when it has ended since the report was made.
+    Pair* Find(const Report& report, std::uint64_t removalsAtUpdate);
     static void Send(Kind kind, Collider2D& self, GameObject* bodyObject, Collider2D& other);
     static void SendTo(GameObject& object, Kind kind, Collider2D& other);
 
     std::vector<Pair> m_pairs;  // sorted by key
+    std::uint64_t m_removals = 0;  // pairs taken out of m_pairs since the world began
     std::vector<Report> m_reports;
 };
 

@@ -10,22 +10,20 @@
 namespace engine {
 
 Vector2 WallSolver::Solve(const Rigidbody2D& body, Vector2 current, StaticGrid& grid) {
-    Vector2 start = current;
+    // The move since the last step; nothing to replay for a new body or a teleport.
     Vector2 move;
     if (body.m_hasResolved) {
         Vector2 moved = current - body.m_resolved;
-        if (moved.magnitude() <= kMaxSweep) {
-            start = body.m_resolved;
-            move = moved;
-        }
+        if (moved.magnitude() <= kMaxSweep) move = moved;
     }
     int pieces = std::max(1, static_cast<int>(std::ceil(move.magnitude() / kSweepStep)));
-    Vector2 at = start;
+    // Counted back from `current`, so a move that meets nothing ends exactly where the code put it.
+    Vector2 pushed;
     for (int i = 1; i <= pieces; ++i) {
-        at += move / static_cast<float>(pieces);
-        at += PushOut(body, at - current, grid);
+        Vector2 behind = move * (1.0f - static_cast<float>(i) / static_cast<float>(pieces));
+        pushed += PushOut(body, pushed - behind, grid);
     }
-    return at;
+    return current + pushed;
 }
 
 Vector2 WallSolver::PushOut(const Rigidbody2D& body, Vector2 shift, StaticGrid& grid) {

@@ -113,6 +113,7 @@ WorldShape WorldShape::Box(Vector2 center, Vector2 size, float degrees) {
     shape.halfSize = {std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f};
     shape.axisX = Rotate(Vector2::right(), degrees);
     shape.axisY = Rotate(Vector2::up(), degrees);
+    shape.axisAligned = shape.axisX == Vector2::right();
     Vector2 reach{ProjectedRadius(shape, Vector2::right()), ProjectedRadius(shape, Vector2::up())};
     shape.bounds = Bounds{center, reach * 2.0f};
     return shape;
@@ -146,6 +147,13 @@ bool FindContact(const WorldShape& mover, const WorldShape& other, Contact& out)
 
 bool Overlaps(const WorldShape& a, const WorldShape& b) {
     if (!a.bounds.Intersects(b.bounds)) return false;
+    using Kind = WorldShape::Kind;
+    if (a.kind == Kind::Box && b.kind == Kind::Box && a.axisAligned && b.axisAligned) {
+        // Level tiles: the boxes are their bounds, and touching edges do not count.
+        Vector2 gap = a.center - b.center;
+        return std::fabs(gap.x) < a.bounds.extents.x + b.bounds.extents.x &&
+               std::fabs(gap.y) < a.bounds.extents.y + b.bounds.extents.y;
+    }
     Contact ignored;
     return FindContact(a, b, ignored);
 }

@@ -50,6 +50,7 @@ struct WorldShape {
     Vector2 halfSize;               ///< box: half extents along its axes, world units
     float radius = 0.0f;            ///< circle: world units
     Bounds bounds;                  ///< the world box around the shape
+    bool axisAligned = true;        ///< box: not turned, so `bounds` is the box itself
 
     /// A box of the given full size (world units) turned by `degrees` counter-clockwise.
     static WorldShape Box(Vector2 center, Vector2 size, float degrees);

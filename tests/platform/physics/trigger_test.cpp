@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <tuple>
 
 #include "physics_test_kit.h"
@@ -78,6 +79,7 @@ struct Ending {
     std::string side;  // the object acted on
     Action action;
     Reports exits;     // what is heard when the pair ends
+    friend void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
 };
 
 class TriggerEndingTest : public TriggerTest, public ::testing::WithParamInterface<Ending> {};
@@ -220,6 +222,7 @@ struct PairKind {
     std::string name;
     bool firstHasBody, firstTrigger, secondHasBody, secondTrigger;
     bool reported;
+    friend void PrintTo(const PairKind& k, std::ostream* os) { *os << k.name; }
 };
 
 class TriggerPairKindTest : public TriggerTest, public ::testing::WithParamInterface<PairKind> {};

@@ -1,0 +1,73 @@
+#pragma once
+/// `BodyGrid`: finds which body colliders' boxes meet, once per step.
+///
+/// Why not a sweep along one axis: the rooms of a level are stacked in both
+/// directions, so a sweep along x meets every collider of the same column of
+/// rooms. This grid is rebuilt from scratch every step (a few hundred boxes,
+/// two passes of counting), sized to the area the bodies span, and tests each
+/// pair only in the one cell that holds the lower left corner of where the
+/// two boxes meet, so no pair comes out twice.
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics/bounds.h"
+
+namespace engine {
+
+class BodyGrid {
+public:
+    static constexpr float kMinCellSize = 4.0f;  ///< world units; larger than most body colliders
+    static constexpr int kMaxCellsAcross = 64;   ///< cells grow instead when bodies are spread wide
+
+    /// Files the boxes (index = position in the list) for this step.
+    void Build(const std::vector<Bounds>& boxes);
+    /// Calls visit(i, j) with i < j once for every two boxes that meet (edges included).
+    template <class Visit>
+    void ForEachPair(Visit&& visit) const;
+
+private:
+    struct Span {
+        int x0, y0, x1, y1;
+    };
+    Span SpanOf(const Bounds& box) const;
+    int CellX(float x) const;
+    int CellY(float y) const;
+
+    const std::vector<Bounds>* m_boxes = nullptr;
+    Vector2 m_origin;           // world corner of cell (0, 0)
+    float m_inverseCell = 1.0f;
+    int m_across = 0, m_down = 0;
+    std::vector<std::uint32_t> m_cellStart;  // m_entries[m_cellStart[c] .. m_cellStart[c + 1]) lie in cell c
+    std::vector<std::uint32_t> m_entries;    // box indices, cell by cell
+};
+
+template <class Visit>
+void BodyGrid::ForEachPair(Visit&& visit) const {
+    const std::vector<Bounds>& boxes = *m_boxes;
+    for (int cell = 0; cell < m_across * m_down; ++cell) {
+        std::uint32_t begin = m_cellStart[static_cast<std::size_t>(cell)];
+        std::uint32_t end = m_cellStart[static_cast<std::size_t>(cell) + 1];
+        int cx = cell % m_across, cy = cell / m_across;
+        for (std::uint32_t p = begin; p < end; ++p) {
+            std::uint32_t i = m_entries[p];
+            const Bounds& a = boxes[i];
+            for (std::uint32_t q = p + 1; q < end; ++q) {
+                std::uint32_t j = m_entries[q];
+                const Bounds& b = boxes[j];
+                if (!a.Intersects(b)) continue;
+                // Only the cell of the meeting area's lower left corner tests the pair.
+                float meetX = std::max(a.min().x, b.min().x), meetY = std::max(a.min().y, b.min().y);
+                if (CellX(meetX) != cx || CellY(meetY) != cy) continue;
+                if (i < j) {
+                    visit(i, j);
+                } else {
+                    visit(j, i);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace engine
