@@ -113,8 +113,10 @@ ViewBounds BoundsOf(const View& view) {
 /// Whether any part of the sprite can show in the view. Written so that a
 /// position that is not a number counts as outside.
 bool Overlaps(const WorldSprite& item, const art::Sprite& sprite, const ViewBounds& view) {
-    float width = sprite.pixels.width / sprite.pixelsPerUnit * std::fabs(item.scale.x);
-    float height = sprite.pixels.height / sprite.pixelsPerUnit * std::fabs(item.scale.y);
+    // A sprite without a sensible scale (bad data) is measured as a world sprite.
+    float perUnit = sprite.pixelsPerUnit > 0.0f ? sprite.pixelsPerUnit : art::kWorldPixelsPerUnit;
+    float width = sprite.pixels.width / perUnit * std::fabs(item.scale.x);
+    float height = sprite.pixels.height / perUnit * std::fabs(item.scale.y);
     bool mirrorX = item.flipX != (item.scale.x < 0.0f);
     bool mirrorY = item.flipY != (item.scale.y < 0.0f);
     float pivotX = mirrorX ? 1.0f - sprite.pivotX : sprite.pivotX;

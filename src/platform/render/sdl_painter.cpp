@@ -80,7 +80,9 @@ void SdlPainter::DrawWorld(const View& view, const WorldSprite& item) {
     const SdlTextureCache::Entry& entry = m_textures.Get(item.sprite);
     if (!entry.texture || item.color.a <= 0.0f) return;
     const art::Sprite& sprite = item.sprite ? *item.sprite : SpriteLookup::Placeholder();
-    const float toScreen = view.pixelsPerUnit() / sprite.pixelsPerUnit;
+    // Measured as the render system measured it when it culled.
+    const float perUnit = sprite.pixelsPerUnit > 0.0f ? sprite.pixelsPerUnit : art::kWorldPixelsPerUnit;
+    const float toScreen = view.pixelsPerUnit() / perUnit;
     const float width = entry.width * std::fabs(item.scale.x) * toScreen;
     const float height = entry.height * std::fabs(item.scale.y) * toScreen;
     if (!(width > 0.0f && height > 0.0f)) return;

@@ -30,6 +30,20 @@ constexpr int kLargestOffscreen = 16384;  // pixels per side; beyond it the surf
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+/// SDL falls back to video drivers that show nothing when no display answers
+/// ("offscreen", "dummy"). A window nobody can see is no window: the program
+/// should hear that and play headless, unless the user asked for that driver.
+bool HasDisplay(std::string& error) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string_view name = driver ? driver : "";
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && name == asked) return true;
+    error = "no display could be opened (SDL found only its invisible \"" + std::string(name) +
+            "\" video driver; is DISPLAY set?)";
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(const RendererOptions& options, std::string* error) {
@@ -69,6 +83,7 @@ bool SdlRenderer::Open(const RendererOptions& options, std::string& error) {
             return false;
         }
         m_videoStarted = true;
+        if (!HasDisplay(error)) return false;
         Uint32 flags = options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
         if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
         m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
