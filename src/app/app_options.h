@@ -19,4 +19,6 @@ struct AppOptions {
     bool offline = false;           ///< the network counts as unreachable
     bool refuseSignIn = false;      ///< the games service refuses sign-in
     bool verbose = false;
+    bool allSkills = false;         ///< developer switch: every skill unlocked
+    bool resetSave = false;         ///< developer switch: start from an empty store (the save stays on disk)
 };

@@ -107,6 +107,8 @@ int GameApp::Run() {
     context.dataFolder = dataFolder;
     context.audio = m_audio.get();
     context.showFps = m_options.showFps;
+    context.allSkillsEnabled = m_options.allSkills;
+    context.resetSaveGame = m_options.resetSave;
     RegisterScenes(context);
     const std::string first = m_options.startScene.empty() ? kFirstScene : m_options.startScene;
     if (!engine::SceneManager::IsRegistered(first)) {

@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
     app.add_flag("--fps", options.showFps, "show the frame rate");
     app.add_flag("--offline", options.offline, "play as if the network were unreachable");
     app.add_flag("--refuse-sign-in", options.refuseSignIn, "the games service refuses to sign in");
+    app.add_flag("--all-skills", options.allSkills, "developer switch: every skill unlocked");
+    app.add_flag("--reset-save", options.resetSave, "developer switch: start from an empty store, leaving the save file alone");
     app.add_flag("-v,--verbose", options.verbose, "log debug lines");
 
     CLI11_PARSE(app, argc, argv);

@@ -1,5 +1,8 @@
 #include "scenes/flow_scenes.h"
 
+#include "scenes/battle_hud.h"
+#include "scenes/hub_layout.h"
+
 #include <string>
 
 #include "dungeon/dungeon.h"
@@ -111,6 +114,7 @@ void BuildHubScene() {
     }
     AddSprite(&ground.transform(), std::string(art::keys::kPortal), {0, 1, 0}, "Portal");
     engine::GameObject::Create("Flow").AddComponent<FlowKeys>(false);
+    BuildHubLayout();
 }
 
 void BuildBattleScene() {
@@ -131,4 +135,5 @@ void BuildBattleScene() {
     const auto& start = *Dungeon::startRoom;
     MakeCamera({static_cast<float>(start.centerX()), static_cast<float>(start.centerY()), -10}, 6.0f);
     engine::GameObject::Create("Flow").AddComponent<FlowKeys>(true);
+    BuildBattleHud();
 }

@@ -1,0 +1,3 @@
+#include "scenes/battle_hud.h"
+
+void BuildBattleHud() {}

@@ -1,0 +1,361 @@
+#include "scenes/dungeon_templates.h"
+
+#include <array>
+#include <memory>
+
+#include "combat/character4d.h"
+#include "dungeon/chest_script.h"
+#include "dungeon/dungeon_class_state.h"
+#include "dungeon/dungeon_links.h"
+#include "dungeon/dungeonizer.h"
+#include "dungeon/dungeonizer_starter.h"
+#include "dungeon/goblin_choose.h"
+#include "dungeon/goblin_spawn.h"
+#include "dungeon/level_printout.h"
+#include "dungeon/wall_script.h"
+#include "platform/art/art_keys.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/templates.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/render/sprite_animator.h"
+#include "platform/render/sprite_lookup.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace {
+
+using engine::GameObject;
+
+/// A door's trigger stays inside its own tile, so it opens only what stands on
+/// that tile and never the wall runs beside it.
+constexpr float kDoorTriggerSize = 0.8f;   // world units
+constexpr float kPropTriggerSize = 0.8f;   // world units
+constexpr float kTierGrowth = 0.04f;       // each tier stands this much taller
+constexpr float kBossSize = 1.7f;          // bosses tower over their level
+
+/// A sprite found in the art library the first time a template is built, then shared by every copy.
+class SharedSprite {
+public:
+    explicit SharedSprite(std::string key) : m_key(std::move(key)) {}
+    const art::Sprite* Get() {
+        if (!m_sprite) m_sprite = render::SpriteLookup::Find(m_key);
+        return m_sprite;
+    }
+
+private:
+    std::string m_key;
+    const art::Sprite* m_sprite = nullptr;
+};
+
+render::SpriteRenderer& AddSprite(GameObject& root, const std::shared_ptr<SharedSprite>& sprite) {
+    auto& renderer = root.AddComponent<render::SpriteRenderer>();
+    renderer.sprite = sprite->Get();
+    return renderer;
+}
+
+enum class TileRole { Floor, Wall, CorridorWall, Corner };
+
+void RegisterTile(const std::string& path, std::string key, TileRole role) {
+    auto sprite = std::make_shared<SharedSprite>(std::move(key));
+    engine::Templates::Register(path, [sprite, role](GameObject& root) {
+        AddSprite(root, sprite);
+        switch (role) {
+            case TileRole::Floor:
+                root.tag = "Floor";
+                root.AddComponent<WallScript>();
+                break;
+            case TileRole::Wall:
+                root.tag = "Wall";
+                root.AddComponent<engine::BoxCollider2D>();
+                break;
+            case TileRole::CorridorWall:
+                root.tag = "Corridor";
+                root.AddComponent<engine::BoxCollider2D>();
+                break;
+            case TileRole::Corner:
+                root.tag = "Corner";
+                root.AddComponent<engine::BoxCollider2D>();
+                root.AddComponent<WallScript>();
+                break;
+        }
+    });
+}
+
+std::string SetFolder(int set) { return "Dungeon/Tiles/" + std::string(art::keys::TileSetName(set)); }
+
+void RegisterTileSets() {
+    namespace keys = art::keys;
+    for (int set = 0; set < keys::kTileSets; ++set) {
+        const TileSetTemplates paths = TileSetPaths(set);
+        RegisterTile(paths.floor, keys::TileFloor(set), TileRole::Floor);
+        RegisterTile(paths.corridorFloor, keys::TileFloorCorridor(set), TileRole::Floor);
+        RegisterTile(paths.wall, keys::TileWall(set), TileRole::Wall);
+        RegisterTile(paths.corridorWall, keys::TileWallCorridor(set), TileRole::CorridorWall);
+        RegisterTile(paths.corner, keys::TileCorner(set), TileRole::Corner);
+        for (int n = 0; n < keys::kFloorAltVariants; ++n)
+            RegisterTile(SetFolder(set) + "/FloorAlt" + std::to_string(n), keys::TileFloorAlt(set, n), TileRole::Floor);
+        for (int n = 0; n < keys::kFloorExtras; ++n)
+            RegisterTile(ExtraFloorPath(set, n), keys::TileFloorExtra(set, n), TileRole::Floor);
+    }
+}
+
+void RegisterDoorAndEntrance() {
+    auto door = std::make_shared<SharedSprite>(std::string(art::keys::kDoor));
+    engine::Templates::Register("Dungeon/Door", [door](GameObject& root) {
+        root.tag = "Door";
+        AddSprite(root, door);
+        // A body of its own lets the door's trigger hear the walls, which have none.
+        root.AddComponent<engine::Rigidbody2D>();
+        auto& trigger = root.AddComponent<engine::BoxCollider2D>(engine::Vector2{kDoorTriggerSize, kDoorTriggerSize});
+        trigger.isTrigger = true;
+        root.AddComponent<WallScript>();
+    });
+    auto entrance = std::make_shared<SharedSprite>(std::string(art::keys::kEntrance));
+    engine::Templates::Register("Dungeon/Entrance", [entrance](GameObject& root) { AddSprite(root, entrance); });
+}
+
+/// A prop the hero will touch: its picture (animated when the art has a loop for it) and a trigger.
+void RegisterProp(const std::string& path, std::string_view key, bool animated, bool isChest = false) {
+    auto sprite = std::make_shared<SharedSprite>(std::string(key));
+    std::string base(key);
+    engine::Templates::Register(path, [sprite, base, animated, isChest](GameObject& root) {
+        AddSprite(root, sprite);
+        if (animated) root.AddComponent<render::SpriteAnimator>().AddClip(render::SpriteClip::FromArt("Idle", base));
+        auto& trigger = root.AddComponent<engine::BoxCollider2D>(engine::Vector2{kPropTriggerSize, kPropTriggerSize});
+        trigger.isTrigger = true;
+        if (isChest) root.AddComponent<ChestScript>();
+    });
+}
+
+void RegisterProps() {
+    namespace keys = art::keys;
+    RegisterProp("Dungeon/Props/Chest", keys::kChestClosed, false, true);
+    RegisterProp("Dungeon/Props/Barrel", keys::kBarrel, false);
+    RegisterProp("Dungeon/Props/Crystal", keys::kCrystal, true);
+    RegisterProp("Dungeon/Props/Coin", keys::kCoin, true);
+    RegisterProp("Dungeon/Props/Portal", keys::kPortal, true);
+    engine::Templates::Register("Dungeon/GoblinGroup", [](GameObject& root) { root.AddComponent<GoblinSpawn>(); });
+}
+
+// ---- enemies ------------------------------------------------------------
+
+/// One enemy class: ten templates, one per tier, at consecutive indices.
+struct EnemyKind {
+    const char* name;
+    int firstIndex;
+    ClassChar cls;
+    SubClassChar sub;
+    rig::BodyKind body;
+    int skin;
+    float size;  ///< tier 0's size
+    bool boss;
+};
+
+constexpr EnemyKind kEnemyKinds[] = {
+    {"Archer", 15, ClassChar::Archer, SubClassChar::Archer, rig::BodyKind::Goblin, 1, 1.0f, false},
+    {"Assasin", 25, ClassChar::Warrior, SubClassChar::Assasin, rig::BodyKind::Goblin, 3, 0.95f, false},
+    {"Boss", 35, ClassChar::Warrior, SubClassChar::Warrior, rig::BodyKind::Hobgoblin, 1, kBossSize, true},
+    {"Healer", 45, ClassChar::Warrior, SubClassChar::Heal, rig::BodyKind::Goblin, 7, 1.0f, false},
+    {"Mage", 55, ClassChar::Mage, SubClassChar::Mage, rig::BodyKind::Goblin, 2, 1.0f, false},
+    {"MageSmart", 65, ClassChar::Mage, SubClassChar::MageSmart, rig::BodyKind::Goblin, 6, 1.0f, false},
+    {"Necromant", 75, ClassChar::Warrior, SubClassChar::Necromant, rig::BodyKind::Goblin, 4, 1.0f, false},
+    {"Phantom", 85, ClassChar::Mage, SubClassChar::Phantom, rig::BodyKind::Goblin, 5, 1.0f, false},
+    {"Rare", 95, ClassChar::Warrior, SubClassChar::Rare, rig::BodyKind::Hobgoblin, 2, 1.2f, false},
+    {"Tank", 105, ClassChar::Warrior, SubClassChar::Tank, rig::BodyKind::Hobgoblin, 0, 1.15f, false},
+    {"Warrior", 115, ClassChar::Warrior, SubClassChar::Warrior, rig::BodyKind::Goblin, 0, 1.0f, false},
+};
+constexpr int kUndeadIndex = 125;
+constexpr int kWildEnemies = 15;  // indices 0 to 14: a mixed band only the uniform pick reaches
+
+/// The colour of each tier, weakest first: plain, then through the rainbow to shadow.
+constexpr std::array<engine::Color, GoblinChoose::kTiers> kTierTints = {{
+    {1.00f, 1.00f, 1.00f, 1.0f},
+    {0.55f, 0.85f, 0.45f, 1.0f},
+    {0.40f, 0.80f, 0.85f, 1.0f},
+    {0.45f, 0.60f, 1.00f, 1.0f},
+    {0.70f, 0.50f, 1.00f, 1.0f},
+    {1.00f, 0.50f, 0.85f, 1.0f},
+    {1.00f, 0.45f, 0.40f, 1.0f},
+    {1.00f, 0.65f, 0.30f, 1.0f},
+    {1.00f, 0.85f, 0.30f, 1.0f},
+    {0.35f, 0.30f, 0.40f, 1.0f},
+}};
+
+struct EnemySpec {
+    std::string path;
+    ClassChar cls = ClassChar::Warrior;
+    SubClassChar sub = SubClassChar::Warrior;
+    bool undead = false;
+    CharacterLook look;
+};
+
+/// What each of the 126 enemy templates is, by index.
+std::array<EnemySpec, kEnemyTemplates> EnemySpecs() {
+    std::array<EnemySpec, kEnemyTemplates> specs;
+    for (const EnemyKind& kind : kEnemyKinds) {
+        for (int tier = 0; tier < GoblinChoose::kTiers; ++tier) {
+            EnemySpec& spec = specs[static_cast<std::size_t>(kind.firstIndex + tier)];
+            spec.path = "Enemies/" + std::string(kind.name) + std::to_string(tier);
+            spec.cls = kind.cls;
+            spec.sub = kind.sub;
+            spec.look.body = {kind.body, kind.skin};
+            spec.look.tint = kTierTints[static_cast<std::size_t>(tier)];
+            spec.look.size = kind.boss ? kind.size : kind.size * (1.0f + kTierGrowth * static_cast<float>(tier));
+        }
+    }
+    // The wild band: warriors, archers and mages of the first five tiers in every goblin skin.
+    for (int i = 0; i < kWildEnemies; ++i) {
+        EnemySpec& spec = specs[static_cast<std::size_t>(i)];
+        const int tier = i / 3;
+        static constexpr ClassChar kClasses[] = {ClassChar::Warrior, ClassChar::Archer, ClassChar::Mage};
+        static constexpr SubClassChar kSubs[] = {SubClassChar::Warrior, SubClassChar::Archer, SubClassChar::Mage};
+        spec.path = "Enemies/Wild" + std::to_string(i);
+        spec.cls = kClasses[i % 3];
+        spec.sub = kSubs[i % 3];
+        spec.look.body = {rig::BodyKind::Goblin, i % rig::kGoblinSkins};
+        spec.look.tint = kTierTints[static_cast<std::size_t>(tier)];
+        spec.look.size = 1.0f + kTierGrowth * static_cast<float>(tier);
+    }
+    EnemySpec& undead = specs[kUndeadIndex];
+    undead.path = "Enemies/Undead";
+    undead.undead = true;
+    undead.look.body = {rig::BodyKind::Skeleton, 0};
+    return specs;
+}
+
+const std::array<EnemySpec, kEnemyTemplates>& Specs() {
+    static const std::array<EnemySpec, kEnemyTemplates> specs = EnemySpecs();
+    return specs;
+}
+
+void RegisterEnemies() {
+    for (const EnemySpec& spec : Specs()) {
+        engine::Templates::Register(spec.path, [spec](GameObject& root) {
+            root.tag = "Enemy";
+            root.transform().localScale = {spec.look.size, spec.look.size, 1.0f};
+            auto& enemy = root.AddComponent<Character4D>();
+            enemy.curClass = spec.cls;
+            enemy.curSubClass = spec.sub;
+            enemy.isRare = spec.sub == SubClassChar::Rare;
+            enemy.isUndead = spec.undead;
+            enemy.look = spec.look;
+        });
+    }
+}
+
+}  // namespace
+
+TileSetTemplates TileSetPaths(int set) {
+    const std::string folder = SetFolder(set);
+    return {folder + "/Floor", folder + "/CorridorFloor", folder + "/Wall", folder + "/CorridorWall",
+            folder + "/Corner"};
+}
+
+std::string ExtraFloorPath(int set, int n) { return SetFolder(set) + "/FloorExtra" + std::to_string(n); }
+
+std::string EnemyPath(int index) {
+    if (index < 0 || index >= kEnemyTemplates) return {};
+    return Specs()[static_cast<std::size_t>(index)].path;
+}
+
+void RegisterDungeonTemplates() {
+    RegisterTileSets();
+    RegisterDoorAndEntrance();
+    RegisterProps();
+    RegisterEnemies();
+}
+
+DungeonizerStarter& AddDungeonObjects() {
+    GameObject& dungeonObject = engine::Instantiate(
+        [](GameObject& root) {
+            auto& builder = root.AddComponent<Dungeonizer>();
+            builder.generate_on_load = false;  // the starter builds each level
+            builder.doorPrefab = "Dungeon/Door";
+            builder.startPrefab = "Dungeon/Entrance";
+        },
+        "Dungeonizer");
+    GameObject& chooserObject = engine::Instantiate(
+        [](GameObject& root) {
+            auto& chooser = root.AddComponent<GoblinChoose>();
+            for (int i = 0; i < kEnemyTemplates; ++i) chooser.goblinPrefab.push_back(EnemyPath(i));
+        },
+        "GoblinChoose");
+    GameObject& portalPoint = engine::Instantiate(nullptr, "PortalPoint");
+
+    GameObject& starterObject = engine::Instantiate(
+        [&](GameObject& root) {
+            auto& s = root.AddComponent<DungeonizerStarter>();
+            s.dungeonizer = dungeonObject.GetComponent<Dungeonizer>();
+            s._goblinChoose = chooserObject;
+            s.portalPoint = portalPoint;
+            s.chest = "Dungeon/Props/Chest";
+            s.portal = "Dungeon/Props/Portal";
+            s.crystal = "Dungeon/Props/Crystal";
+            s.animBarrel = "Dungeon/Props/Barrel";
+            s.coin = "Dungeon/Props/Coin";
+            s.goblinObj = "Dungeon/GoblinGroup";
+            // Tile sets 6 to 11 are drawn by the art's sets 0 to 5.
+            const TileSetTemplates sandstone = TileSetPaths(0), ice = TileSetPaths(1), crypt = TileSetPaths(2),
+                                   timber = TileSetPaths(3), lava = TileSetPaths(4), ruins = TileSetPaths(5);
+            s.wall = sandstone.wall;
+            s.wall1 = sandstone.corridorWall;
+            s.corner = sandstone.corner;
+            s.tile = sandstone.corridorFloor;
+            s.tile1 = SetFolder(0) + "/FloorAlt1";
+            s.wallBlue = ice.wall;
+            s.wall1Blue = ice.corridorWall;
+            s.cornerBlue = ice.corner;
+            s.tileBlue = ice.corridorFloor;
+            s.tile1Blue = SetFolder(1) + "/FloorAlt1";
+            s.wallStone = crypt.wall;
+            s.wall1Stone = crypt.corridorWall;
+            s.cornerStone = crypt.corner;
+            s.tileStone = crypt.corridorFloor;
+            s.tile1Stone = SetFolder(2) + "/FloorAlt1";
+            s.wallWood = timber.wall;
+            s.cornerWood = timber.corner;
+            s.wallDirt = lava.corridorWall;
+            s.wallGreen = ruins.wall;
+            s.wall1Green = ruins.corridorWall;
+            s.cornerGreen = ruins.corner;
+            s.tileGreen = ruins.corridorFloor;
+            s.tile1Green = SetFolder(5) + "/FloorAlt1";
+            s.floor001 = SetFolder(0) + "/FloorAlt0";
+            s.floor002 = sandstone.floor;
+            s.floor003 = crypt.floor;
+            s.floor004 = ice.floor;
+            s.floor005 = timber.floor;
+            s.floor006 = lava.floor;
+            s.floor007 = ruins.floor;
+            for (int n = 0; n < art::keys::kFloorExtras; ++n) s.floorExtra.push_back(ExtraFloorPath(0, n));
+            for (int set = 0; set < DungeonizerStarter::kTileSets; ++set) {
+                for (int n = 0; n < art::keys::kFloorExtras; ++n)
+                    s.floorExtraBySet[static_cast<std::size_t>(set)].push_back(ExtraFloorPath(set, n));
+            }
+        },
+        "DungeonizerStarter");
+    return *starterObject.GetComponent<DungeonizerStarter>();
+}
+
+int RunDungeonCommand(int level, std::uint32_t seed, bool arena, std::ostream& out) {
+    if (level < 1) {
+        out << "delve dungeon: the level must be 1 or more (got " << level << ")\n";
+        return 2;
+    }
+    engine::EngineConfig config;
+    config.scriptedClock = true;
+    config.seed = seed;
+    engine::Engine::Init(config);
+    ResetDungeonClassState();
+    DungeonLinks::lvlGeneral = level;
+    DungeonLinks::arena = arena;
+    RegisterDungeonTemplates();
+    DungeonizerStarter& starter = AddDungeonObjects();
+    starter.DungeonStarter();
+    out << "level " << level << "  seed " << seed << (arena ? "  arena" : "") << "  tile set " << starter.curTileSet
+        << "\n\n";
+    PrintBuiltLevel(out, *starter.dungeonizer, starter);
+    engine::Engine::Shutdown();
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "scenes/hub_layout.h"
+
+void BuildHubLayout() {}
