@@ -15,19 +15,19 @@ namespace art::keys {
 
 // ---- dungeon tiles -------------------------------------------------------
 
-inline constexpr int kTileSets = 6;         ///< tile sets 0..5
+inline constexpr int kTileSets = 6;          ///< tile sets 0..5
 inline constexpr int kFloorAltVariants = 3;  ///< extra looks of each room floor
 inline constexpr int kFloorExtras = 5;       ///< special floors of later levels, per set
 
 /// Short name of a tile set: "sandstone", "ice", "crypt", "timber", "lava", "ruins".
 std::string_view TileSetName(int set);
-std::string TileFloor(int set);               ///< "tile/<set>/floor"
-std::string TileFloorAlt(int set, int n);     ///< "tile/<set>/floor_alt/<n>"
-std::string TileFloorCorridor(int set);       ///< "tile/<set>/floor_corridor"
-std::string TileWall(int set);                ///< "tile/<set>/wall"
-std::string TileWallCorridor(int set);        ///< "tile/<set>/wall_corridor"
-std::string TileCorner(int set);              ///< "tile/<set>/corner"
-std::string TileFloorExtra(int set, int n);   ///< "tile/<set>/floor_extra/<n>"
+std::string TileFloor(int set);              ///< "tile/<set>/floor"
+std::string TileFloorAlt(int set, int n);    ///< "tile/<set>/floor_alt/<n>"
+std::string TileFloorCorridor(int set);      ///< "tile/<set>/floor_corridor"
+std::string TileWall(int set);               ///< "tile/<set>/wall"
+std::string TileWallCorridor(int set);       ///< "tile/<set>/wall_corridor"
+std::string TileCorner(int set);             ///< "tile/<set>/corner"
+std::string TileFloorExtra(int set, int n);  ///< "tile/<set>/floor_extra/<n>"
 
 // ---- props and decorations ----------------------------------------------
 
@@ -35,8 +35,8 @@ inline constexpr std::string_view kChestClosed = "prop/chest_closed";
 inline constexpr std::string_view kChestOpen = "prop/chest_open";
 inline constexpr std::string_view kBarrel = "prop/barrel";
 inline constexpr std::string_view kBarrelBreak = "prop/barrel/break";  ///< animation base
-inline constexpr std::string_view kCoin = "prop/coin";                  ///< still, and spin base
-inline constexpr std::string_view kCrystal = "prop/crystal";            ///< still, and shimmer base
+inline constexpr std::string_view kCoin = "prop/coin";                 ///< still, and spin base
+inline constexpr std::string_view kCrystal = "prop/crystal";           ///< still, and shimmer base
 inline constexpr std::string_view kCrystalBreak = "prop/crystal/break";
 inline constexpr std::string_view kPortal = "prop/portal";  ///< still, and swirl base
 inline constexpr std::string_view kDoor = "prop/door";
@@ -49,18 +49,18 @@ inline constexpr int kBarrelBreakFrames = 5;   ///< bursting, ends as a faded he
 inline constexpr int kPortalFrames = 8;        ///< one turn of the swirl (a third of a circle)
 inline constexpr int kTorchFrames = 4;         ///< flame flicker
 
-inline constexpr int kDecorations = 12;      ///< floor decorations deco/0..11
-inline constexpr int kWallDecorations = 4;   ///< wall decorations deco/wall/0..3
-std::string Deco(int n);                     ///< "deco/<n>"
-std::string WallDeco(int n);                 ///< "deco/wall/<n>"
+inline constexpr int kDecorations = 12;                   ///< floor decorations deco/0..11
+inline constexpr int kWallDecorations = 4;                ///< wall decorations deco/wall/0..3
+std::string Deco(int n);                                  ///< "deco/<n>"
+std::string WallDeco(int n);                              ///< "deco/wall/<n>"
 inline constexpr std::string_view kTorch = "deco/torch";  ///< animated wall torch base
 
 // ---- items and currencies -----------------------------------------------
 
 enum class ItemSlot { Helmet = 0, Armor = 1, Shield = 2, Sword = 3, Bow = 4 };
 inline constexpr int kItemSlots = 5;
-inline constexpr int kRarities = 4;       ///< 0 Common, 1 Rare, 2 Epic, 3 Legendary
-inline constexpr int kItemVariants = 4;   ///< designs per slot and rarity
+inline constexpr int kRarities = 4;      ///< 0 Common, 1 Rare, 2 Epic, 3 Legendary
+inline constexpr int kItemVariants = 4;  ///< designs per slot and rarity
 
 /// "helmet", "armor", "shield", "sword", "bow".
 std::string_view SlotName(ItemSlot slot);
@@ -73,22 +73,22 @@ inline constexpr std::string_view kRuneUpgrade = "icon/rune_upgrade";
 inline constexpr std::string_view kLegEssence = "icon/leg_essence";
 inline constexpr std::string_view kSpareParts = "icon/spare_parts";
 inline constexpr std::string_view kCoinIcon = "icon/coin";
-inline constexpr int kRunes = 3;          ///< 0 "Rare Rune", 1 "Epic Rune", 2 "Legendary Rune"
-std::string Rune(int n);                  ///< "icon/rune/<n>"
+inline constexpr int kRunes = 3;  ///< 0 "Rare Rune", 1 "Epic Rune", 2 "Legendary Rune"
+std::string Rune(int n);          ///< "icon/rune/<n>"
 /// Slot silhouettes: the empty-slot picture and the slot icon of loot labels,
 /// index 0 helmet, 1 armor, 2 shield, 3 weapon.
 inline constexpr int kEquipSlots = 4;
-std::string SlotIcon(int slot);           ///< "icon/slot/<helmet|armor|shield|weapon>"
-inline constexpr int kShopChests = 3;     ///< 0 common, 1 epic, 2 legendary
-std::string ShopChest(int n);             ///< "icon/chest/<n>"
-inline constexpr int kPacks = 3;          ///< small, medium, large
-std::string GoldPack(int n);              ///< "icon/gold_pack/<n>"
-std::string GemPack(int n);               ///< "icon/gem_pack/<n>"
+std::string SlotIcon(int slot);        ///< "icon/slot/<helmet|armor|shield|weapon>"
+inline constexpr int kShopChests = 3;  ///< 0 common, 1 epic, 2 legendary
+std::string ShopChest(int n);          ///< "icon/chest/<n>"
+inline constexpr int kPacks = 3;       ///< small, medium, large
+std::string GoldPack(int n);           ///< "icon/gold_pack/<n>"
+std::string GemPack(int n);            ///< "icon/gem_pack/<n>"
 inline constexpr std::string_view kVideo = "icon/video";
 inline constexpr int kQuests = 7;
-std::string QuestIcon(int n);             ///< "icon/quest/<n>"
-std::string SoundIcon(bool audible);      ///< "icon/sound/<0 muted|1 audible>"
-std::string MusicIcon(bool audible);      ///< "icon/music/<0 muted|1 audible>"
+std::string QuestIcon(int n);         ///< "icon/quest/<n>"
+std::string SoundIcon(bool audible);  ///< "icon/sound/<0 muted|1 audible>"
+std::string MusicIcon(bool audible);  ///< "icon/music/<0 muted|1 audible>"
 /// Hub and battle menu buttons.
 std::span<const std::string_view> MenuIconNames();
 std::string MenuIcon(std::string_view name);  ///< "icon/menu/<name>"
@@ -98,16 +98,16 @@ std::string StatIcon(std::string_view name);  ///< "icon/stat/<name>"
 
 // ---- skills and effects -------------------------------------------------
 
-inline constexpr int kSkills = 21;        ///< skill ids 0..20
-std::string Skill(int id);                ///< "skill/<id>"
-std::string AttackIcon(int n);            ///< "skill/attack/<0 melee|1 bow>"
+inline constexpr int kSkills = 21;  ///< skill ids 0..20
+std::string Skill(int id);          ///< "skill/<id>"
+std::string AttackIcon(int n);      ///< "skill/attack/<0 melee|1 bow>"
 
 /// Hit sparks of the hit-effect spawner: 0..12 ordinary, 13 directed anger.
 inline constexpr int kHitEffects = 14;
-std::string HitEffect(int n);             ///< "fx/hit/<n>" (animation base)
+std::string HitEffect(int n);  ///< "fx/hit/<n>" (animation base)
 /// Enemy mage projectiles, in the order of the enemy spell slots 0, 1, 2, 3, 6, 7.
 inline constexpr int kBolts = 6;
-std::string Bolt(int n);                  ///< "fx/bolt/<n>" (animation base)
+std::string Bolt(int n);  ///< "fx/bolt/<n>" (animation base)
 inline constexpr std::string_view kArrow = "fx/arrow";
 inline constexpr std::string_view kArrowEnemy = "fx/arrow_enemy";
 inline constexpr std::string_view kShadow = "fx/shadow";
@@ -121,28 +121,29 @@ inline constexpr std::string_view kEnemyBarFill = "hud/enemy_bar_fill";
 inline constexpr std::string_view kJoystickBase = "ui/joystick_base";
 inline constexpr std::string_view kJoystickKnob = "ui/joystick_knob";
 /// Diagonal sector highlights: 0 down-left, 1 down-right, 2 up-left, 3 up-right.
-std::string JoystickHighlight(int n);     ///< "ui/joystick_highlight/<n>"
-inline constexpr std::string_view kLock = "ui/lock";      ///< a locked slot or level
-inline constexpr std::string_view kPlus = "ui/plus";      ///< "choose something here"
-inline constexpr std::string_view kCheck = "ui/check";    ///< a finished level
+std::string JoystickHighlight(int n);                   ///< "ui/joystick_highlight/<n>"
+inline constexpr std::string_view kLock = "ui/lock";    ///< a locked slot or level
+inline constexpr std::string_view kPlus = "ui/plus";    ///< "choose something here"
+inline constexpr std::string_view kCheck = "ui/check";  ///< a finished level
 inline constexpr std::string_view kClose = "ui/close";
 inline constexpr std::string_view kArrowLeft = "ui/arrow_left";
 inline constexpr std::string_view kArrowRight = "ui/arrow_right";
-inline constexpr std::string_view kNotif = "ui/notif";    ///< the red notification dot
-inline constexpr std::string_view kBadge = "ui/badge";    ///< white count badge, tinted by the scene
+inline constexpr std::string_view kNotif = "ui/notif";  ///< the red notification dot
+inline constexpr std::string_view kBadge = "ui/badge";  ///< white count badge, tinted by the scene
 inline constexpr std::string_view kTabMark = "ui/tab_mark";
 inline constexpr std::string_view kSliderBack = "ui/slider/back";
 inline constexpr std::string_view kSliderFill = "ui/slider/fill";
 inline constexpr std::string_view kSliderKnob = "ui/slider/knob";
-inline constexpr std::string_view kCooldown = "ui/cooldown";  ///< dark disc filled radially while a skill cools down
-inline constexpr std::string_view kWhite = "ui/white";        ///< plain white, for tinted rectangles
+inline constexpr std::string_view kCooldown =
+    "ui/cooldown";  ///< dark disc filled radially while a skill cools down
+inline constexpr std::string_view kWhite = "ui/white";  ///< plain white, for tinted rectangles
 std::span<const std::string_view> ButtonNames();
 std::string Button(std::string_view name);  ///< "ui/button/<name>"
 std::span<const std::string_view> PanelNames();
-std::string Panel(std::string_view name);   ///< "ui/panel/<name>"
-std::string ItemBackground(int rarity);     ///< "ui/item_bg/<rarity>"
+std::string Panel(std::string_view name);  ///< "ui/panel/<name>"
+std::string ItemBackground(int rarity);    ///< "ui/item_bg/<rarity>"
 inline constexpr int kBackgrounds = 3;
-std::string Background(int n);              ///< "ui/background/<n>"
+std::string Background(int n);  ///< "ui/background/<n>"
 
 // ---- animations ----------------------------------------------------------
 

@@ -22,9 +22,23 @@ namespace {
 using Family = void (*)(std::vector<Sprite>&);
 
 // Each family draws on its own; they run side by side and are joined in this
-// fixed order, so the result does not depend on thread timing.
-constexpr Family kFamilies[] = {&DrawTileArt, &DrawPropArt, &DrawDecoArt, &DrawItemArt, &DrawIconArt, &DrawMenuIconArt,
-                                &DrawSkillArt, &DrawEffectArt, &DrawHudArt, &DrawUiArt, &DrawBackgroundArt};
+// fixed order, so the result does not depend on thread timing. The big
+// backgrounds are a job each.
+constexpr Family kFamilies[] = {
+    &DrawTileArt,
+    &DrawPropArt,
+    &DrawDecoArt,
+    &DrawItemArt,
+    &DrawIconArt,
+    &DrawMenuIconArt,
+    &DrawSkillArt,
+    &DrawEffectArt,
+    &DrawHudArt,
+    &DrawUiArt,
+    [](std::vector<Sprite>& out) { DrawBackgroundArt(out, 0); },
+    [](std::vector<Sprite>& out) { DrawBackgroundArt(out, 1); },
+    [](std::vector<Sprite>& out) { DrawBackgroundArt(out, 2); },
+};
 
 }  // namespace
 

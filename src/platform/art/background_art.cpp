@@ -14,7 +14,9 @@ namespace {
 constexpr int kW = kBackgroundWidth, kH = kBackgroundHeight;
 constexpr float kBackgroundPixelsPerUnit = kCanvasPixelsPerUnit / 4.0f;
 
-const Ramp& M(Material m) { return MaterialRamp(m); }
+const Ramp& M(Material m) {
+    return MaterialRamp(m);
+}
 
 // Darkens towards the corners so panels in front stand out.
 void Vignette(Pixmap& p, float strength) {
@@ -33,10 +35,12 @@ Pixmap Hall() {
     // Plank wall, lit warm from the hearth in the middle.
     PaintAll(p, [&](int x, int y) {
         const int plank = x / 24;
-        const float light = std::clamp(1.0f - std::fabs(x - kW / 2.0f) / (kW * 0.6f) - std::fabs(y - 170.0f) / 400.0f, 0.0f, 1.0f);
+        const float light = std::clamp(
+            1.0f - std::fabs(x - kW / 2.0f) / (kW * 0.6f) - std::fabs(y - 170.0f) / 400.0f, 0.0f, 1.0f);
         if (x % 24 == 0) return dark[0];
         const float grain = Fbm(x * 0.3f, y * 0.02f + plank * 3.0f, 2, 31u);
-        return dark.Dithered(0.15f + light * 0.75f + (grain - 0.5f) * 0.25f + Hash01(plank, 0, 3u) * 0.1f, x, y);
+        return dark.Dithered(0.15f + light * 0.75f + (grain - 0.5f) * 0.25f + Hash01(plank, 0, 3u) * 0.1f, x,
+                             y);
     });
     // Beams and a floor of boards.
     FillRect(p, 0, 40, kW, 10, dark[1]);
@@ -72,7 +76,10 @@ Pixmap Hall() {
     for (int i = 0; i < 4; ++i) {
         const int bx = 40 + i * 120 + (i >= 2 ? 80 : 0) - (i >= 2 ? 80 : 0);
         const Ramp cloth = MakeRamp(FromHex(colours[i]), 5, 0.7f);
-        const Point banner[5] = {{bx + 30.0f, 52.0f}, {bx + 58.0f, 52.0f}, {bx + 58.0f, 110.0f}, {bx + 44.0f, 100.0f},
+        const Point banner[5] = {{bx + 30.0f, 52.0f},
+                                 {bx + 58.0f, 52.0f},
+                                 {bx + 58.0f, 110.0f},
+                                 {bx + 44.0f, 100.0f},
                                  {bx + 30.0f, 110.0f}};
         FillPolygon(p, banner, cloth[1]);
         FillRect(p, bx + 30, 52, 6, 56, cloth[2]);
@@ -132,20 +139,24 @@ Pixmap Cavern() {
     const Ramp rock = {FromHex("#07080e"), FromHex("#101422"), FromHex("#1a2034"), FromHex("#263048"),
                        FromHex("#34405c")};
     PaintAll(p, [&](int x, int y) {
-        const float n = Fbm(x * 0.02f, y * 0.03f, 4, 51u);
+        const float n = Fbm(x * 0.02f, y * 0.03f, 3, 51u);
         return rock.Dithered(0.15f + n * 0.55f - std::fabs(y - 150.0f) / 500.0f, x, y);
     });
     // Crystal clusters glowing in the dark.
     const Ramp& c = M(Material::Crystal);
     Rng rng(808u);
     for (int i = 0; i < 9; ++i) {
-        const float cx = rng.Range(20.0f, 460.0f), by = rng.Range(200.0f, 268.0f), h = rng.Range(20.0f, 55.0f);
-        FillDisc(p, cx, by - h * 0.5f, h * 1.1f, WithAlpha(c[3], 20));
+        const float cx = rng.Range(20.0f, 460.0f), by = rng.Range(200.0f, 268.0f),
+                    h = rng.Range(20.0f, 55.0f);
+        FillDisc(p, cx, by - h * 0.5f, h * 1.1f, WithAlpha(c[3], 9));
+        FillDisc(p, cx, by - h * 0.4f, h * 0.7f, WithAlpha(c[3], 12));
         for (int s = -1; s <= 1; ++s) {
             const float sx = cx + s * h * 0.25f, sh = h * (s == 0 ? 1.0f : 0.65f);
-            const Point shard[4] = {{sx - h * 0.12f, by}, {sx, by - sh}, {sx + h * 0.12f, by}, {sx, by + 2.0f}};
+            const Point shard[4] = {
+                {sx - h * 0.12f, by}, {sx, by - sh}, {sx + h * 0.12f, by}, {sx, by + 2.0f}};
             FillPolygon(p, shard, c[s == 0 ? 3 : 2]);
-            Line(p, static_cast<int>(sx), static_cast<int>(by - sh + 2), static_cast<int>(sx), static_cast<int>(by - 2), c[4]);
+            Line(p, static_cast<int>(sx), static_cast<int>(by - sh + 2), static_cast<int>(sx),
+                 static_cast<int>(by - 2), c[4]);
         }
     }
     // Mist along the floor.
@@ -160,13 +171,11 @@ Pixmap Cavern() {
 
 }  // namespace
 
-void DrawBackgroundArt(std::vector<Sprite>& out) {
-    const Pixmap pictures[keys::kBackgrounds] = {Hall(), Gate(), Cavern()};
-    for (int n = 0; n < keys::kBackgrounds; ++n) {
-        Sprite s = UiSprite(keys::Background(n), pictures[n]);
-        s.pixelsPerUnit = kBackgroundPixelsPerUnit;
-        out.push_back(std::move(s));
-    }
+void DrawBackgroundArt(std::vector<Sprite>& out, int n) {
+    Pixmap picture = n == 0 ? Hall() : (n == 1 ? Gate() : Cavern());
+    Sprite s = UiSprite(keys::Background(n), std::move(picture));
+    s.pixelsPerUnit = kBackgroundPixelsPerUnit;
+    out.push_back(std::move(s));
 }
 
 }  // namespace art

@@ -13,6 +13,8 @@ namespace art {
 inline constexpr int kBackgroundWidth = 480;   ///< pixels
 inline constexpr int kBackgroundHeight = 270;  ///< pixels
 
-void DrawBackgroundArt(std::vector<Sprite>& out);
+/// Draws background n (0..2); each one is a sizeable picture, so the library
+/// draws them side by side.
+void DrawBackgroundArt(std::vector<Sprite>& out, int n);
 
 }  // namespace art

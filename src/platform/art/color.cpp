@@ -11,7 +11,9 @@ constexpr float kWarmHue = 55.0f;   // where highlights drift: a sunny yellow
 constexpr float kCoolHue = 250.0f;  // where shadows drift: a deep blue-violet
 constexpr float kMaxHueDrift = 22.0f;
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -47,7 +49,9 @@ Rgba Mix(Rgba a, Rgba b, float t) {
     return {lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a)};
 }
 
-Rgba Scale(Rgba c, float factor) { return {ToByte(c.r * factor), ToByte(c.g * factor), ToByte(c.b * factor), c.a}; }
+Rgba Scale(Rgba c, float factor) {
+    return {ToByte(c.r * factor), ToByte(c.g * factor), ToByte(c.b * factor), c.a};
+}
 
 Hsv ToHsv(Rgba c) {
     float r = c.r / 255.0f, g = c.g / 255.0f, b = c.b / 255.0f;
@@ -76,12 +80,24 @@ Rgba FromHsv(Hsv hsv, std::uint8_t alpha) {
     float m = v - c;
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(h / 60.0f)) {
-        case 0: r = c, g = x; break;
-        case 1: r = x, g = c; break;
-        case 2: g = c, b = x; break;
-        case 3: g = x, b = c; break;
-        case 4: r = x, b = c; break;
-        default: r = c, b = x; break;
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
     }
     return {ToByte((r + m) * 255.0f), ToByte((g + m) * 255.0f), ToByte((b + m) * 255.0f), alpha};
 }
@@ -100,6 +116,8 @@ Rgba Shade(Rgba c, float amount) {
     return FromHsv(hsv, c.a);
 }
 
-float Luma(Rgba c) { return (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) / 255.0f; }
+float Luma(Rgba c) {
+    return (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) / 255.0f;
+}
 
 }  // namespace art

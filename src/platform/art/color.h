@@ -35,7 +35,9 @@ Rgba Mix(Rgba a, Rgba b, float t);
 Rgba Scale(Rgba c, float factor);
 
 /// The same colour with another alpha.
-constexpr Rgba WithAlpha(Rgba c, std::uint8_t alpha) { return {c.r, c.g, c.b, alpha}; }
+constexpr Rgba WithAlpha(Rgba c, std::uint8_t alpha) {
+    return {c.r, c.g, c.b, alpha};
+}
 
 /// Hue in degrees (0..360), saturation and value 0..1.
 struct Hsv {

@@ -15,8 +15,12 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr Rgba kSoftShadow{0, 0, 0, 70};
 
-const Ramp& Bone() { return MaterialRamp(Material::Bone); }
-const Ramp& Stone() { return MaterialRamp(Material::Stone); }
+const Ramp& Bone() {
+    return MaterialRamp(Material::Bone);
+}
+const Ramp& Stone() {
+    return MaterialRamp(Material::Stone);
+}
 
 void Skull(Pixmap& p, float cx, float cy) {
     FillEllipse(p, cx, cy + 5.0f, 6.0f, 1.5f, kSoftShadow);
@@ -40,7 +44,9 @@ Pixmap Decoration(int n) {
     Pixmap p(32, 32);
     Rng rng(1000u + static_cast<std::uint32_t>(n));
     switch (n) {
-        case 0: Skull(p, 16.0f, 15.0f); break;
+        case 0:
+            Skull(p, 16.0f, 15.0f);
+            break;
         case 1:  // a heap of bones
             FillEllipse(p, 16.0f, 20.0f, 9.0f, 2.5f, kSoftShadow);
             BoneStick(p, {9, 20}, {21, 15});
@@ -49,7 +55,8 @@ Pixmap Decoration(int n) {
             break;
         case 2:  // rubble
             for (int i = 0; i < 6; ++i) {
-                const float x = rng.Range(8.0f, 24.0f), y = rng.Range(10.0f, 24.0f), r = rng.Range(1.5f, 3.5f);
+                const float x = rng.Range(8.0f, 24.0f), y = rng.Range(10.0f, 24.0f),
+                            r = rng.Range(1.5f, 3.5f);
                 FillEllipse(p, x + 1.0f, y + 1.5f, r, r * 0.6f, kSoftShadow);
                 FillEllipse(p, x, y, r, r * 0.8f, Stone()[rng.Range(1, 3)]);
                 p.Set(static_cast<int>(x - r * 0.4f), static_cast<int>(y - r * 0.4f), Stone()[4]);
@@ -73,11 +80,12 @@ Pixmap Decoration(int n) {
             return p;
         case 5: {  // red-capped mushrooms
             const Ramp& red = MaterialRamp(Material::RedCloth);
-            const float xs[3] = {11.0f, 18.0f, 22.0f}, ys[3] = {18.0f, 14.0f, 21.0f}, rs[3] = {4.0f, 5.0f, 3.0f};
+            const float xs[3] = {11.0f, 18.0f, 22.0f}, ys[3] = {18.0f, 14.0f, 21.0f},
+                        rs[3] = {4.0f, 5.0f, 3.0f};
             for (int i = 0; i < 3; ++i) {
                 FillEllipse(p, xs[i], ys[i] + rs[i] + 1.5f, rs[i], 1.2f, kSoftShadow);
-                FillRect(p, static_cast<int>(xs[i]) - 1, static_cast<int>(ys[i]), 2, static_cast<int>(rs[i]) + 1,
-                         Bone()[3]);
+                FillRect(p, static_cast<int>(xs[i]) - 1, static_cast<int>(ys[i]), 2,
+                         static_cast<int>(rs[i]) + 1, Bone()[3]);
                 FillEllipse(p, xs[i], ys[i], rs[i], rs[i] * 0.6f, red[2]);
                 FillEllipse(p, xs[i] - 1.0f, ys[i] - 1.0f, rs[i] * 0.5f, rs[i] * 0.3f, red[3]);
                 p.Set(static_cast<int>(xs[i]) + 1, static_cast<int>(ys[i]) - 1, Bone()[4]);
@@ -99,13 +107,15 @@ Pixmap Decoration(int n) {
             const Rgba silk{230, 230, 240, 150};
             for (int i = 0; i < 5; ++i) {
                 const float a = static_cast<float>(i) * kPi / 8.0f;
-                Line(p, 0, 0, static_cast<int>(std::cos(a) * 20.0f), static_cast<int>(std::sin(a) * 20.0f), silk);
+                Line(p, 0, 0, static_cast<int>(std::cos(a) * 20.0f), static_cast<int>(std::sin(a) * 20.0f),
+                     silk);
             }
             for (int r = 5; r <= 17; r += 4)
                 for (int i = 0; i < 4; ++i) {
                     const float a0 = static_cast<float>(i) * kPi / 8.0f, a1 = a0 + kPi / 8.0f;
                     Line(p, static_cast<int>(std::cos(a0) * r), static_cast<int>(std::sin(a0) * r),
-                         static_cast<int>(std::cos(a1) * (r - 1)), static_cast<int>(std::sin(a1) * (r - 1)), silk);
+                         static_cast<int>(std::cos(a1) * (r - 1)), static_cast<int>(std::sin(a1) * (r - 1)),
+                         silk);
                 }
             return p;
         }
@@ -128,8 +138,10 @@ Pixmap Decoration(int n) {
         case 9: {  // shards of a clay pot
             const Ramp& clay = MaterialRamp(Material::Wood);
             for (int i = 0; i < 5; ++i) {
-                const float x = rng.Range(9.0f, 23.0f), y = rng.Range(11.0f, 22.0f), s = rng.Range(2.0f, 4.0f);
-                const Point tri[4] = {{x, y - s}, {x + s, y}, {x + s * 0.3f, y + s * 0.8f}, {x - s, y + 0.2f}};
+                const float x = rng.Range(9.0f, 23.0f), y = rng.Range(11.0f, 22.0f),
+                            s = rng.Range(2.0f, 4.0f);
+                const Point tri[4] = {
+                    {x, y - s}, {x + s, y}, {x + s * 0.3f, y + s * 0.8f}, {x - s, y + 0.2f}};
                 FillPolygon(p, tri, clay[rng.Range(2, 4)]);
             }
             break;
@@ -138,7 +150,8 @@ Pixmap Decoration(int n) {
             const Ramp& g = MaterialRamp(Material::Poison);
             PaintAll(p, [&](int x, int y) {
                 const float dx = x + 0.5f - 16.0f, dy = y + 0.5f - 16.0f;
-                const float d = std::sqrt(dx * dx + dy * dy * 1.6f) + (Fbm(x * 0.25f, y * 0.25f, 2, 55u) - 0.5f) * 8.0f;
+                const float d =
+                    std::sqrt(dx * dx + dy * dy * 1.6f) + (Fbm(x * 0.25f, y * 0.25f, 2, 55u) - 0.5f) * 8.0f;
                 if (d > 10.0f) return kClear;
                 return WithAlpha(g.Dithered(0.15f + (10.0f - d) * 0.04f, x, y), 210);
             });
@@ -169,9 +182,11 @@ void TorchFlame(Pixmap& p, int frame) {
     const float tall = 5.0f + static_cast<float>((frame * 3) % 4) * 0.6f;
     FillDisc(p, 16.0f, 13.0f, 9.0f, WithAlpha(flame[3], 40));
     FillDisc(p, 16.0f, 13.0f, 5.5f, WithAlpha(flame[3], 50));
-    const Point outer[4] = {{13.0f, 17.0f}, {16.0f + sway, 17.0f - tall - 3.0f}, {19.0f, 17.0f}, {16.0f, 19.0f}};
+    const Point outer[4] = {
+        {13.0f, 17.0f}, {16.0f + sway, 17.0f - tall - 3.0f}, {19.0f, 17.0f}, {16.0f, 19.0f}};
     FillPolygon(p, outer, flame[2]);
-    const Point inner[4] = {{14.5f, 17.5f}, {16.0f + sway * 0.6f, 17.0f - tall}, {17.5f, 17.5f}, {16.0f, 18.5f}};
+    const Point inner[4] = {
+        {14.5f, 17.5f}, {16.0f + sway * 0.6f, 17.0f - tall}, {17.5f, 17.5f}, {16.0f, 18.5f}};
     FillPolygon(p, inner, flame[3]);
     p.Set(16, 17, flame[4]);
 }
@@ -192,7 +207,8 @@ Pixmap Torch(int frame) {
 Pixmap WallDecoration(int n) {
     Pixmap p(32, 32);
     switch (n) {
-        case 0: return Torch(0);
+        case 0:
+            return Torch(0);
         case 1: {  // a banner hanging from the lip of the wall
             const Ramp& red = MaterialRamp(Material::RedCloth);
             const Ramp& gold = MaterialRamp(Material::Gold);
@@ -232,8 +248,10 @@ Pixmap WallDecoration(int n) {
 
 void DrawDecoArt(std::vector<Sprite>& out) {
     for (int n = 0; n < keys::kDecorations; ++n) out.push_back(WorldSprite(keys::Deco(n), Decoration(n)));
-    for (int n = 0; n < keys::kWallDecorations; ++n) out.push_back(WorldSprite(keys::WallDeco(n), WallDecoration(n)));
-    for (int f = 0; f < keys::kTorchFrames; ++f) out.push_back(WorldSprite(keys::Frame(keys::kTorch, f), Torch(f)));
+    for (int n = 0; n < keys::kWallDecorations; ++n)
+        out.push_back(WorldSprite(keys::WallDeco(n), WallDecoration(n)));
+    for (int f = 0; f < keys::kTorchFrames; ++f)
+        out.push_back(WorldSprite(keys::Frame(keys::kTorch, f), Torch(f)));
 }
 
 }  // namespace art

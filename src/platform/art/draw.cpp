@@ -54,9 +54,8 @@ void ThickLine(Pixmap& p, Point a, Point b, float radius, Rgba c) {
     const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x) + radius)) + 1;
     const int y0 = static_cast<int>(std::floor(std::min(a.y, b.y) - radius));
     const int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y) + radius)) + 1;
-    PaintBox(p, x0, y0, x1, y1, [&](int x, int y) {
-        return SegmentDistance(x + 0.5f, y + 0.5f, a, b) <= radius ? c : kClear;
-    });
+    PaintBox(p, x0, y0, x1, y1,
+             [&](int x, int y) { return SegmentDistance(x + 0.5f, y + 0.5f, a, b) <= radius ? c : kClear; });
 }
 
 void FillEllipse(Pixmap& p, float cx, float cy, float rx, float ry, Rgba c) {
@@ -69,11 +68,15 @@ void FillEllipse(Pixmap& p, float cx, float cy, float rx, float ry, Rgba c) {
     });
 }
 
-void FillDisc(Pixmap& p, float cx, float cy, float r, Rgba c) { FillEllipse(p, cx, cy, r, r, c); }
+void FillDisc(Pixmap& p, float cx, float cy, float r, Rgba c) {
+    FillEllipse(p, cx, cy, r, r, c);
+}
 
 void FillRing(Pixmap& p, float cx, float cy, float rOuter, float rInner, Rgba c) {
-    const int x0 = static_cast<int>(std::floor(cx - rOuter)), x1 = static_cast<int>(std::ceil(cx + rOuter)) + 1;
-    const int y0 = static_cast<int>(std::floor(cy - rOuter)), y1 = static_cast<int>(std::ceil(cy + rOuter)) + 1;
+    const int x0 = static_cast<int>(std::floor(cx - rOuter)),
+              x1 = static_cast<int>(std::ceil(cx + rOuter)) + 1;
+    const int y0 = static_cast<int>(std::floor(cy - rOuter)),
+              y1 = static_cast<int>(std::ceil(cy + rOuter)) + 1;
     PaintBox(p, x0, y0, x1, y1, [&](int x, int y) {
         const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
         const float d2 = dx * dx + dy * dy;

@@ -19,11 +19,17 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-const Ramp& M(Material m) { return MaterialRamp(m); }
+const Ramp& M(Material m) {
+    return MaterialRamp(m);
+}
 
-float EaseOut(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
+float EaseOut(float t) {
+    return 1.0f - (1.0f - t) * (1.0f - t);
+}
 
-std::uint8_t Alpha(float a) { return static_cast<std::uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f); }
+std::uint8_t Alpha(float a) {
+    return static_cast<std::uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f);
+}
 
 int FramesOf(std::string_view base) {
     for (const keys::AnimationInfo& a : keys::Animations())
@@ -33,9 +39,11 @@ int FramesOf(std::string_view base) {
 
 // t runs 0..(n−1)/n: a loop wraps back to 0, and a one-shot effect keeps a
 // trace in its last frame instead of ending on an empty picture.
-float Progress(int frame, int frames) { return static_cast<float>(frame) / static_cast<float>(std::max(frames, 1)); }
+float Progress(int frame, int frames) {
+    return static_cast<float>(frame) / static_cast<float>(std::max(frames, 1));
+}
 
-Pixmap Explosion(float t) {
+Pixmap Explosion(float t, const NoiseField& noise) {
     constexpr int kSize = 128;
     constexpr float kC = 64.0f;
     Pixmap p(kSize, kSize);
@@ -45,7 +53,8 @@ Pixmap Explosion(float t) {
     PaintAll(p, [&](int x, int y) {
         const float dx = x + 0.5f - kC, dy = y + 0.5f - kC;
         const float r = std::sqrt(dx * dx + dy * dy);
-        const float n = Fbm(x * 0.08f, y * 0.08f, 3, 333u + static_cast<std::uint32_t>(t * 5.0f));
+        // The same turbulence for every frame, drifting so the fire seems to roll.
+        const float n = noise.At(x + static_cast<int>(t * 40.0f), y + static_cast<int>(t * 23.0f));
         const float edge = radius * (0.75f + n * 0.45f);
         if (r > edge) return kClear;
         const float k = 1.0f - r / edge;
@@ -58,14 +67,16 @@ Pixmap Explosion(float t) {
         return WithAlpha(fire.Dithered(0.15f + k * 0.9f * heat + n * 0.25f, x, y), Alpha(0.9f + k));
     });
     // The shock ring.
-    if (t < 0.7f) FillRing(p, kC, kC, radius * 1.12f, radius * 1.05f, WithAlpha(fire[4], Alpha((0.7f - t) * 1.4f)));
+    if (t < 0.7f)
+        FillRing(p, kC, kC, radius * 1.12f, radius * 1.05f, WithAlpha(fire[4], Alpha((0.7f - t) * 1.4f)));
     // Sparks thrown out.
     Rng rng(4242u);
     for (int i = 0; i < 14; ++i) {
         const float a = rng.Range(0.0f, 2.0f * kPi), speed = rng.Range(0.8f, 1.3f);
         const float r0 = radius * speed, r1 = r0 + 6.0f * heat;
-        ThickLine(p, {kC + std::cos(a) * r0, kC + std::sin(a) * r0}, {kC + std::cos(a) * r1, kC + std::sin(a) * r1},
-                  0.6f, WithAlpha(fire[3 + (i % 2)], Alpha(heat * 1.2f)));
+        ThickLine(p, {kC + std::cos(a) * r0, kC + std::sin(a) * r0},
+                  {kC + std::cos(a) * r1, kC + std::sin(a) * r1}, 0.6f,
+                  WithAlpha(fire[3 + (i % 2)], Alpha(heat * 1.2f)));
     }
     return p;
 }
@@ -84,7 +95,8 @@ Pixmap EnergyOrb(int frame, const Ramp& ramp, int size, float radius) {
     });
     for (int i = 0; i < 3; ++i) {  // motes circling the orb
         const float a = static_cast<float>(frame) * kPi / 2.0f + static_cast<float>(i) * 2.0f * kPi / 3.0f;
-        const int x = static_cast<int>(c + std::cos(a) * (pulse + 3.0f)), y = static_cast<int>(c + std::sin(a) * (pulse + 3.0f));
+        const int x = static_cast<int>(c + std::cos(a) * (pulse + 3.0f)),
+                  y = static_cast<int>(c + std::sin(a) * (pulse + 3.0f));
         p.Set(x, y, ramp[4]);
         p.Set(x + 1, y, WithAlpha(ramp[4], 150));
     }
@@ -93,7 +105,8 @@ Pixmap EnergyOrb(int frame, const Ramp& ramp, int size, float radius) {
 }
 
 // A disc of swirling arms: the witchcraft stream and, greener, the aura's mist.
-Pixmap Swirl(float t, int size, float radius, const Ramp& ramp, int arms, float alpha, std::uint32_t seed) {
+Pixmap Swirl(float t, int size, float radius, const Ramp& ramp, int arms, float alpha,
+             const NoiseField& noise) {
     Pixmap p(size, size);
     const float c = size / 2.0f;
     const float phase = t * 2.0f * kPi;
@@ -102,9 +115,10 @@ Pixmap Swirl(float t, int size, float radius, const Ramp& ramp, int arms, float 
         const float r = std::sqrt(dx * dx + dy * dy);
         if (r > radius) return kClear;
         const float a = std::atan2(dy, dx);
-        const float arm = 0.5f + 0.5f * std::sin(static_cast<float>(arms) * a - r * 0.18f + phase * static_cast<float>(arms) / 2.0f);
+        const float arm = 0.5f + 0.5f * std::sin(static_cast<float>(arms) * a - r * 0.18f +
+                                                 phase * static_cast<float>(arms) / 2.0f);
         const float fade = std::min(1.0f, (radius - r) / 8.0f);
-        const float n = Fbm(x * 0.1f, y * 0.1f, 2, seed);
+        const float n = noise.At(x, y);
         const float v = arm * 0.7f + n * 0.3f;
         if (v < 0.35f) return WithAlpha(ramp[1], Alpha(alpha * 0.35f * fade));
         return WithAlpha(ramp.Dithered(0.2f + v * 0.75f, x, y), Alpha(alpha * fade * (0.5f + v * 0.5f)));
@@ -113,7 +127,8 @@ Pixmap Swirl(float t, int size, float radius, const Ramp& ramp, int arms, float 
 }
 
 Pixmap Witchcraft(float t) {
-    Pixmap p = Swirl(t, 96, 44.0f, M(Material::Arcane), 3, 0.85f, 71u);
+    static const NoiseField kNoise(96, 96, 0.1f, 2, 71u);
+    Pixmap p = Swirl(t, 96, 44.0f, M(Material::Arcane), 3, 0.85f, kNoise);
     Rng rng(17u);
     for (int i = 0; i < 10; ++i) {  // sparks rising through the stream
         const float x = rng.Range(20.0f, 76.0f);
@@ -129,7 +144,8 @@ Pixmap Witchcraft(float t) {
 Pixmap PoisonAura(float t) {
     constexpr int kSize = 128;
     const Ramp& g = M(Material::Poison);
-    Pixmap p = Swirl(t, kSize, 58.0f, g, 5, 0.45f, 93u);
+    static const NoiseField kNoise(kSize, kSize, 0.1f, 2, 93u);
+    Pixmap p = Swirl(t, kSize, 58.0f, g, 5, 0.45f, kNoise);
     FillRing(p, 64.0f, 64.0f, 60.0f, 56.0f, WithAlpha(g[3], 150));
     FillRing(p, 64.0f, 64.0f, 56.0f, 54.5f, WithAlpha(g[4], 110));
     Rng rng(29u);
@@ -200,7 +216,8 @@ Pixmap BloodSplash(float t) {
         const float s = rng.Range(1.2f, 2.5f) * (1.0f - t * 0.5f);
         FillDisc(p, x, y, s, WithAlpha(red[rng.Range(1, 3)], Alpha(fade)));
     }
-    if (t < 0.5f) FillDisc(p, kC, kC, 6.0f * (1.0f - t * 2.0f) + 1.0f, WithAlpha(red[3], Alpha(1.0f - t * 2.0f)));
+    if (t < 0.5f)
+        FillDisc(p, kC, kC, 6.0f * (1.0f - t * 2.0f) + 1.0f, WithAlpha(red[3], Alpha(1.0f - t * 2.0f)));
     return p;
 }
 
@@ -266,8 +283,10 @@ Pixmap ChestOpen(float t) {
 Pixmap CoinSparkle(float t) {
     Pixmap p(32, 32);
     const float fade = 1.0f - t;
-    FillRing(p, 16.0f, 16.0f, 4.0f + t * 10.0f, 3.0f + t * 9.5f, WithAlpha(M(Material::Gold)[4], Alpha(fade)));
-    DrawStar(p, 16.0f, 16.0f, 7.0f * fade + 1.0f, 1.5f * fade + 0.5f, 4, WithAlpha(Rgba{255, 255, 235, 255}, Alpha(fade * 1.5f)));
+    FillRing(p, 16.0f, 16.0f, 4.0f + t * 10.0f, 3.0f + t * 9.5f,
+             WithAlpha(M(Material::Gold)[4], Alpha(fade)));
+    DrawStar(p, 16.0f, 16.0f, 7.0f * fade + 1.0f, 1.5f * fade + 0.5f, 4,
+             WithAlpha(Rgba{255, 255, 235, 255}, Alpha(fade * 1.5f)));
     return p;
 }
 
@@ -290,13 +309,15 @@ Pixmap Smoke(float t) {
 template <class Draw>
 void Animation(std::vector<Sprite>& out, std::string_view base, Draw&& draw) {
     const int frames = FramesOf(base);
-    for (int f = 0; f < frames; ++f) out.push_back(WorldSprite(keys::Frame(base, f), draw(f, Progress(f, frames))));
+    for (int f = 0; f < frames; ++f)
+        out.push_back(WorldSprite(keys::Frame(base, f), draw(f, Progress(f, frames))));
 }
 
 }  // namespace
 
 void DrawEffectArt(std::vector<Sprite>& out) {
-    Animation(out, "fx/explosion", [](int, float t) { return Explosion(t); });
+    const NoiseField fireNoise(128, 128, 0.08f, 3, 333u);
+    Animation(out, "fx/explosion", [&](int, float t) { return Explosion(t, fireNoise); });
     Animation(out, "fx/energy", [](int f, float) { return EnergyOrb(f, M(Material::Frost), 48, 9.0f); });
     Animation(out, "fx/witchcraft", [](int, float t) { return Witchcraft(t); });
     Animation(out, "fx/poison_aura", [](int, float t) { return PoisonAura(t); });

@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::uint8_t kSolid = 128;
 
-bool Solid(const Pixmap& p, int x, int y) { return p.Get(x, y).a >= kSolid; }
+bool Solid(const Pixmap& p, int x, int y) {
+    return p.Get(x, y).a >= kSolid;
+}
 
 }  // namespace
 
@@ -18,7 +20,8 @@ void Outline(Pixmap& p, Rgba c, bool diagonal) {
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x) {
             if (Solid(src, x, y)) continue;
-            bool touch = Solid(src, x - 1, y) || Solid(src, x + 1, y) || Solid(src, x, y - 1) || Solid(src, x, y + 1);
+            bool touch =
+                Solid(src, x - 1, y) || Solid(src, x + 1, y) || Solid(src, x, y - 1) || Solid(src, x, y + 1);
             if (!touch && diagonal)
                 touch = Solid(src, x - 1, y - 1) || Solid(src, x + 1, y - 1) || Solid(src, x - 1, y + 1) ||
                         Solid(src, x + 1, y + 1);

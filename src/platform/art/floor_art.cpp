@@ -12,11 +12,14 @@ namespace {
 
 // Ashlar: slabs of three widths in three courses, so a floor of many tiles
 // does not read as a grid.
-constexpr std::array<Slab, 7> kAshlar = {{{0, 0, 14, 12}, {14, 0, 18, 12},
-                                          {5, 12, 12, 10}, {17, 12, 10, 10}, {27, 12, 10, 10},
-                                          {9, 22, 18, 10}, {27, 22, 14, 10}}};
+constexpr std::array<Slab, 7> kAshlar = {{{0, 0, 14, 12},
+                                          {14, 0, 18, 12},
+                                          {5, 12, 12, 10},
+                                          {17, 12, 10, 10},
+                                          {27, 12, 10, 10},
+                                          {9, 22, 18, 10},
+                                          {27, 22, 14, 10}}};
 constexpr std::array<Course, 2> kGrid = {{{16, 16, 0}, {16, 16, 0}}};
-constexpr std::array<Course, 4> kPlanks = {{{8, 32, 0}, {8, 32, 20}, {8, 32, 8}, {8, 32, 28}}};
 constexpr std::array<Course, 4> kSetts = {{{8, 8, 0}, {8, 8, 4}, {8, 8, 0}, {8, 8, 4}}};
 
 // Details that vary between floor variants stay this far inside the tile, so
@@ -28,7 +31,8 @@ void Sandstone(Pixmap& p, const TilePalette& pal) {
     style.base = 0.55f;
     style.spread = 0.12f;
     style.grain = 0.22f;
-    PaintSlabs(p, 0, 0, kTile, kTile, kAshlar, pal.floor, Mix(pal.grout, pal.floor[0], 0.6f), style, pal.seed);
+    PaintSlabs(p, 0, 0, kTile, kTile, kAshlar, pal.floor, Mix(pal.grout, pal.floor[0], 0.6f), style,
+               pal.seed);
     PaintSpecks(p, 0.05f, WithAlpha(pal.floor[4], 120), WithAlpha(pal.floor[1], 140), pal.seed + 1u);
 }
 
@@ -53,7 +57,9 @@ void Crypt(Pixmap& p, const TilePalette& pal) {
     // Small lozenges where four slabs meet.
     for (int cy = 0; cy <= kTile; cy += 16)
         for (int cx = 0; cx <= kTile; cx += 16) {
-            const Point diamond[4] = {{cx - 2.5f, cy + 0.5f}, {cx + 0.5f, cy - 2.5f}, {cx + 3.5f, cy + 0.5f},
+            const Point diamond[4] = {{cx - 2.5f, cy + 0.5f},
+                                      {cx + 0.5f, cy - 2.5f},
+                                      {cx + 3.5f, cy + 0.5f},
                                       {cx + 0.5f, cy + 3.5f}};
             FillPolygon(p, diamond, pal.wallTop[2]);
             p.Set(cx - 1, cy - 1, pal.wallTop[3]);
@@ -61,26 +67,34 @@ void Crypt(Pixmap& p, const TilePalette& pal) {
         }
 }
 
-void Timber(Pixmap& p, const TilePalette& pal) {
+void Timber(Pixmap& p, const TilePalette& pal, int variant) {
+    // Four rows of boards. A joint is drawn in only some rows, and the variants
+    // move the joints, so the boards read longer than a tile and a floor of
+    // mixed variants shows no grid. Joints never touch the tile's edges.
+    static constexpr int kJoints[4][4] = {
+        {4, -1, 20, -1}, {12, 28, -1, 6}, {-1, 14, 26, -1}, {22, -1, 2, 16}};
+    const int* joints = kJoints[variant % 4];
     PaintBox(p, 0, 0, kTile, kTile, [&](int x, int y) {
-        const BrickHit b = BrickAt(x, y, kPlanks, kTile);
-        if (b.v == 0 || b.u == 0) return pal.grout;
-        float t = 0.5f + (Hash01(b.row, 0, pal.seed) - 0.5f) * 0.35f;
-        // Grain runs along the plank: noise stretched in x, banded into rings.
-        const float g = Fbm(x * 0.125f, (y + b.row * 13) * 0.875f, 2, pal.seed + 4u, 4);
+        const int row = y / 8, v = y % 8;
+        if (v == 0 || x == joints[row]) return pal.grout;
+        const bool rightOfJoint = joints[row] >= 0 && x > joints[row];
+        float t =
+            0.5f +
+            (Hash01(row, rightOfJoint ? 1 : 0, pal.seed + static_cast<std::uint32_t>(variant)) - 0.5f) * 0.2f;
+        // Grain runs along the board: noise stretched in x, banded into rings.
+        const float g = Fbm(x * 0.125f, (y + row * 13) * 0.875f, 2, pal.seed + 4u, 4);
         const float band = std::fabs(std::fmod(g * 7.0f, 1.0f) - 0.5f);
         t += (g - 0.5f) * 0.35f;
         if (band < 0.09f) t -= 0.22f;
-        if (b.v == 1) t += 0.2f;
-        if (b.v == b.h - 1) t -= 0.25f;
+        if (v == 1) t += 0.2f;
+        if (v == 7) t -= 0.25f;
         return pal.floor.Dithered(t, x, y);
     });
-    // Two nails at the head of every plank.
-    for (int row = 0; row < 4; ++row) {
-        const int x = (kPlanks[static_cast<std::size_t>(row)].offset + 2) % kTile;
+    for (int row = 0; row < 4; ++row) {  // two nails beside every joint
+        if (joints[row] < 0) continue;
         for (int ny : {row * 8 + 2, row * 8 + 6}) {
-            p.Set(x, ny, pal.grout);
-            p.Set(x, ny - 1, pal.floor[4]);
+            p.Set(joints[row] + 2, ny, pal.grout);
+            p.Set(joints[row] + 2, ny - 1, pal.floor[4]);
         }
     }
 }
@@ -93,8 +107,10 @@ void Lava(Pixmap& p, const TilePalette& pal) {
         // Seams glow where the noise runs hot and cool to black elsewhere.
         const float heat = Fbm(x * 0.125f, y * 0.125f, 2, pal.seed + 2u, 4);
         constexpr float kHot = 0.56f;
-        if (edge < 0.7f) return heat > kHot ? pal.accent.Dithered(0.45f + (heat - kHot) * 3.0f, x, y) : pal.grout;
-        if (edge < 1.5f && heat > kHot + 0.04f) return pal.accent.Dithered(0.05f + (heat - kHot) * 1.5f, x, y);
+        if (edge < 0.7f)
+            return heat > kHot ? pal.accent.Dithered(0.45f + (heat - kHot) * 3.0f, x, y) : pal.grout;
+        if (edge < 1.5f && heat > kHot + 0.04f)
+            return pal.accent.Dithered(0.05f + (heat - kHot) * 1.5f, x, y);
         float t = 0.45f + (Hash01(c.id, 5, pal.seed) - 0.5f) * 0.3f;
         t += (-c.dx - c.dy) / (c.d1 + 6.0f) * 0.3f;
         t += (Hash01(x, y, pal.seed) - 0.5f) * 0.2f;
@@ -122,8 +138,8 @@ void Wear(Pixmap& p, const TilePalette& pal, int set, int variant) {
     const Rgba dark = Shade(pal.floor[0], -0.3f);
     const Rgba light = pal.floor[3];
     if (variant != 2)
-        PaintCrack(p, rng.Range(8, 24), rng.Range(8, 24), rng.Range(5, 9), WithAlpha(dark, 200), light, rng.Next(),
-                   kDetailMargin);
+        PaintCrack(p, rng.Range(8, 24), rng.Range(8, 24), rng.Range(5, 9), WithAlpha(dark, 200), light,
+                   rng.Next(), kDetailMargin);
     // A stain or a patch of the set's accent: moss, frost, soot, ember glow.
     if (variant >= 2) {
         const float cx = rng.Range(10.0f, 22.0f), cy = rng.Range(10.0f, 22.0f);
@@ -131,11 +147,12 @@ void Wear(Pixmap& p, const TilePalette& pal, int set, int variant) {
         const Rgba stain = set == 0 || set == 3 ? WithAlpha(pal.floor[1], 90)
                            : set == 4           ? WithAlpha(pal.accent[1], 110)
                                                 : WithAlpha(pal.accent[set == 1 ? 4 : 1], 90);
-        PaintBox(p, kDetailMargin, kDetailMargin, kTile - kDetailMargin, kTile - kDetailMargin, [&](int x, int y) {
-            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
-            const float d = std::sqrt(dx * dx + dy * dy) + (Hash01(x, y, rng.Next() | 1u) - 0.5f) * 2.0f;
-            return d < 4.5f && Dither(x, y, 0.7f) ? stain : kClear;
-        });
+        PaintBox(
+            p, kDetailMargin, kDetailMargin, kTile - kDetailMargin, kTile - kDetailMargin, [&](int x, int y) {
+                const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+                const float d = std::sqrt(dx * dx + dy * dy) + (Hash01(x, y, rng.Next() | 1u) - 0.5f) * 2.0f;
+                return d < 4.5f && Dither(x, y, 0.7f) ? stain : kClear;
+            });
     }
     // A few loose pebbles.
     for (int i = 0; i < variant; ++i) {
@@ -154,12 +171,24 @@ Pixmap DrawRoomFloor(int set, int variant) {
     const TilePalette& pal = TilePaletteOf(set);
     Pixmap p(kTile, kTile, pal.grout);
     switch (set) {
-        case 0: Sandstone(p, pal); break;
-        case 1: Ice(p, pal); break;
-        case 2: Crypt(p, pal); break;
-        case 3: Timber(p, pal); break;
-        case 4: Lava(p, pal); break;
-        default: Ruins(p, pal, variant); break;
+        case 0:
+            Sandstone(p, pal);
+            break;
+        case 1:
+            Ice(p, pal);
+            break;
+        case 2:
+            Crypt(p, pal);
+            break;
+        case 3:
+            Timber(p, pal, variant);
+            break;
+        case 4:
+            Lava(p, pal);
+            break;
+        default:
+            Ruins(p, pal, variant);
+            break;
     }
     Wear(p, pal, set, variant);
     return p;
@@ -254,7 +283,8 @@ Pixmap DrawExtraFloor(int set, int n) {
                 if (r < 3.0f) return pal.accent[3];
                 if (r > 8.0f && r < 10.0f) return pal.accent[r < 9.0f ? 3 : 1];
                 if (r >= 10.0f && r < 11.0f) return pal.grout;
-                return pal.floor.Dithered(0.5f + (-dx - dy) / 60.0f + (Hash01(x, y, seed) - 0.5f) * 0.12f, x, y);
+                return pal.floor.Dithered(0.5f + (-dx - dy) / 60.0f + (Hash01(x, y, seed) - 0.5f) * 0.12f, x,
+                                          y);
             });
             break;
         case 3:  // basket weave: pairs of boards turning every 8 pixels
@@ -277,8 +307,8 @@ Pixmap DrawExtraFloor(int set, int n) {
             constexpr std::array<Course, 1> kOne = {{{32, 32, 0}}};
             PaintBricks(p, 0, 0, kTile, kTile, kOne, pal.floor, pal.grout, style, seed);
             Rng rng(seed);
-            const Point pts[5] = {{16, 7}, {rng.Range(8.0f, 12.0f), 16}, {16, 25}, {rng.Range(20.0f, 24.0f), 16},
-                                  {16, 7}};
+            const Point pts[5] = {
+                {16, 7}, {rng.Range(8.0f, 12.0f), 16}, {16, 25}, {rng.Range(20.0f, 24.0f), 16}, {16, 7}};
             for (int i = 0; i < 4; ++i) ThickLine(p, pts[i], pts[i + 1], 0.5f, pal.accent[2]);
             ThickLine(p, {16, 10}, {16, 22}, 0.5f, pal.accent[3]);
             p.Set(15, 15, pal.accent[4]);

@@ -17,7 +17,9 @@ constexpr int kScale = kUiPixelScale;
 constexpr int kBase = kJoystickBaseSize / kScale;
 constexpr int kKnob = kJoystickKnobSize / kScale;
 
-const Ramp& M(Material m) { return MaterialRamp(m); }
+const Ramp& M(Material m) {
+    return MaterialRamp(m);
+}
 
 // A translucent ring with four arrow notches: it must read over any floor.
 Pixmap JoystickBase() {
@@ -36,7 +38,8 @@ Pixmap JoystickBase() {
         const float a = static_cast<float>(i) * kPi / 2.0f;
         const float ux = std::cos(a), uy = std::sin(a), vx = -uy, vy = ux;
         const float tip = r - 9.0f, back = r - 16.0f;
-        const Point tri[3] = {{c + ux * tip, c + uy * tip}, {c + ux * back + vx * 6.0f, c + uy * back + vy * 6.0f},
+        const Point tri[3] = {{c + ux * tip, c + uy * tip},
+                              {c + ux * back + vx * 6.0f, c + uy * back + vy * 6.0f},
                               {c + ux * back - vx * 6.0f, c + uy * back - vy * 6.0f}};
         FillPolygon(p, tri, Rgba{210, 214, 228, 170});
     }
@@ -110,13 +113,15 @@ Pixmap BarFill(int w, int h, const Ramp& ramp) {
 void DrawHudArt(std::vector<Sprite>& out) {
     out.push_back(UiSprite(std::string(keys::kJoystickBase), JoystickBase().Upscaled(kScale)));
     out.push_back(UiSprite(std::string(keys::kJoystickKnob), JoystickKnob().Upscaled(kScale)));
-    for (int n = 0; n < 4; ++n) out.push_back(UiSprite(keys::JoystickHighlight(n), JoystickHighlight(n).Upscaled(kScale)));
+    for (int n = 0; n < 4; ++n)
+        out.push_back(UiSprite(keys::JoystickHighlight(n), JoystickHighlight(n).Upscaled(kScale)));
 
     // The hero's bar on the canvas: a framed dark trough and a red fill that the
     // renderer cuts by its fill amount.
     const NineSlice trough{2 * kScale, 2 * kScale, 2 * kScale, 2 * kScale};
     out.push_back(UiSprite(std::string(keys::kHpBarBack), BarBack(32, 8).Upscaled(kScale), trough));
-    out.push_back(UiSprite(std::string(keys::kHpBarFill), BarFill(28, 4, M(Material::RedCloth)).Upscaled(kScale),
+    out.push_back(UiSprite(std::string(keys::kHpBarFill),
+                           BarFill(28, 4, M(Material::RedCloth)).Upscaled(kScale),
                            NineSlice{kScale, kScale, kScale, kScale}));
     // Over enemies, in the world: one unit wide, anchored at its left end so a
     // fill can shrink towards it by scaling.

@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kSize = 32;
 
-const Ramp& M(Material m) { return MaterialRamp(m); }
+const Ramp& M(Material m) {
+    return MaterialRamp(m);
+}
 
 Sprite Finish(std::string key, Pixmap p, Rgba glow = kClear) {
     SelectiveOutline(p, 0.75f);
@@ -41,9 +43,11 @@ Pixmap Gems(int count) {
         DrawGem(p, 16.0f, 16.0f, 22.0f, g);
         return p;
     }
-    static constexpr std::array<Point, 6> kSpots = {{{10, 21}, {22, 21}, {16, 14}, {7, 12}, {25, 12}, {16, 25}}};
+    static constexpr std::array<Point, 6> kSpots = {
+        {{10, 21}, {22, 21}, {16, 14}, {7, 12}, {25, 12}, {16, 25}}};
     for (int i = std::min(count, 6) - 1; i >= 0; --i)
-        DrawGem(p, kSpots[static_cast<std::size_t>(i)].x, kSpots[static_cast<std::size_t>(i)].y, i < 3 ? 12.0f : 9.0f, g);
+        DrawGem(p, kSpots[static_cast<std::size_t>(i)].x, kSpots[static_cast<std::size_t>(i)].y,
+                i < 3 ? 12.0f : 9.0f, g);
     return p;
 }
 
@@ -99,8 +103,8 @@ Pixmap Rune(int n) {
 
 // A pale silhouette of a slot's item, for empty slots and loot labels.
 Pixmap SlotSilhouette(int slot) {
-    static constexpr keys::ItemSlot kSlots[keys::kEquipSlots] = {keys::ItemSlot::Helmet, keys::ItemSlot::Armor,
-                                                                 keys::ItemSlot::Shield, keys::ItemSlot::Sword};
+    static constexpr keys::ItemSlot kSlots[keys::kEquipSlots] = {
+        keys::ItemSlot::Helmet, keys::ItemSlot::Armor, keys::ItemSlot::Shield, keys::ItemSlot::Sword};
     static constexpr int kVariants[keys::kEquipSlots] = {0, 2, 1, 1};
     Pixmap src = DrawItemIcon(kSlots[slot], 0, kVariants[slot]);
     Pixmap p(kSize, kSize);
@@ -183,10 +187,11 @@ Pixmap Quest(int n) {
             DrawStar(p, 16.5f, 11.0f, 3.5f, 1.5f, 5, g[4]);
             break;
         }
-        case 3:  // crafts: an anvil and a hammer
+        case 3:    // crafts: an anvil and a hammer
         case 4: {  // upgrades
             const Ramp& iron = M(Material::Iron);
-            const Point anvil[8] = {{4, 14}, {26, 14}, {26, 17}, {21, 19}, {21, 23}, {25, 27}, {8, 27}, {12, 19}};
+            const Point anvil[8] = {{4, 14},  {26, 14}, {26, 17}, {21, 19},
+                                    {21, 23}, {25, 27}, {8, 27},  {12, 19}};
             FillPolygon(p, anvil, iron[2]);
             FillRect(p, 4, 14, 22, 2, iron[3]);
             if (n == 3) {
@@ -204,7 +209,8 @@ Pixmap Quest(int n) {
             ThickLine(p, {20, 14}, {29, 5}, 1.2f, M(Material::Wood)[2]);
             FillRect(p, 24, 2, 7, 4, M(Material::Iron)[3]);
             break;
-        default: return Video();
+        default:
+            return Video();
     }
     return p;
 }
@@ -256,10 +262,12 @@ void DrawIconArt(std::vector<Sprite>& out) {
         out.push_back(Finish(keys::Rune(n), Rune(n), WithAlpha(RarityRamp(n + 1)[3], 110)));
     for (int s = 0; s < keys::kEquipSlots; ++s) out.push_back(Finish(keys::SlotIcon(s), SlotSilhouette(s)));
     for (int n = 0; n < keys::kShopChests; ++n)
-        out.push_back(Finish(keys::ShopChest(n), ShopChest(n), WithAlpha(RarityRamp(n == 0 ? 1 : n + 1)[3], n ? 130 : 60)));
+        out.push_back(Finish(keys::ShopChest(n), ShopChest(n),
+                             WithAlpha(RarityRamp(n == 0 ? 1 : n + 1)[3], n ? 130 : 60)));
     for (int n = 0; n < keys::kPacks; ++n) {
         out.push_back(Finish(keys::GoldPack(n), GoldPack(n)));
-        out.push_back(Finish(keys::GemPack(n), Gems(n == 0 ? 1 : n * 3), WithAlpha(M(Material::Frost)[3], 80)));
+        out.push_back(
+            Finish(keys::GemPack(n), Gems(n == 0 ? 1 : n * 3), WithAlpha(M(Material::Frost)[3], 80)));
     }
     out.push_back(Finish(std::string(keys::kVideo), Video()));
     for (int n = 0; n < keys::kQuests; ++n) out.push_back(Finish(keys::QuestIcon(n), Quest(n)));

@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-float Lit(int x, int y, float cx, float cy, float k) { return (-(x + 0.5f - cx) - (y + 0.5f - cy)) * k; }
+float Lit(int x, int y, float cx, float cy, float k) {
+    return (-(x + 0.5f - cx) - (y + 0.5f - cy)) * k;
+}
 
 }  // namespace
 
@@ -41,8 +43,10 @@ void DrawCoinStack(Pixmap& p, float cx, float bottomY, int count, float r) {
 
 void DrawGem(Pixmap& p, float cx, float cy, float size, const Ramp& ramp) {
     const float s = size / 2.0f;
-    const Point table[4] = {{cx - s * 0.55f, cy - s * 0.55f}, {cx + s * 0.55f, cy - s * 0.55f},
-                            {cx + s, cy - s * 0.15f}, {cx - s, cy - s * 0.15f}};
+    const Point table[4] = {{cx - s * 0.55f, cy - s * 0.55f},
+                            {cx + s * 0.55f, cy - s * 0.55f},
+                            {cx + s, cy - s * 0.15f},
+                            {cx - s, cy - s * 0.15f}};
     const Point pavilion[3] = {{cx - s, cy - s * 0.15f}, {cx + s, cy - s * 0.15f}, {cx, cy + s}};
     FillPolygon(p, pavilion, ramp[1]);
     // Pavilion facets: alternating light and dark wedges towards the point.
@@ -51,8 +55,10 @@ void DrawGem(Pixmap& p, float cx, float cy, float size, const Ramp& ramp) {
     FillPolygon(p, left, ramp[3]);
     FillPolygon(p, centre, ramp[2]);
     FillPolygon(p, table, ramp[3]);
-    const Point top[4] = {{cx - s * 0.3f, cy - s * 0.55f}, {cx + s * 0.3f, cy - s * 0.55f},
-                          {cx + s * 0.45f, cy - s * 0.15f}, {cx - s * 0.45f, cy - s * 0.15f}};
+    const Point top[4] = {{cx - s * 0.3f, cy - s * 0.55f},
+                          {cx + s * 0.3f, cy - s * 0.55f},
+                          {cx + s * 0.45f, cy - s * 0.15f},
+                          {cx - s * 0.45f, cy - s * 0.15f}};
     FillPolygon(p, top, ramp[4]);
     p.Set(static_cast<int>(cx - s * 0.4f), static_cast<int>(cy - s * 0.4f), Rgba{255, 255, 255, 255});
 }
@@ -90,8 +96,8 @@ void DrawSkull(Pixmap& p, float cx, float cy, float size) {
     const Ramp& bone = MaterialRamp(Material::Bone);
     const float s = size / 2.0f;
     FillEllipse(p, cx, cy - s * 0.15f, s, s * 0.85f, bone[3]);
-    FillRect(p, static_cast<int>(cx - s * 0.55f), static_cast<int>(cy + s * 0.4f), static_cast<int>(s * 1.1f) + 1,
-             static_cast<int>(s * 0.5f) + 1, bone[2]);
+    FillRect(p, static_cast<int>(cx - s * 0.55f), static_cast<int>(cy + s * 0.4f),
+             static_cast<int>(s * 1.1f) + 1, static_cast<int>(s * 0.5f) + 1, bone[2]);
     FillEllipse(p, cx - s * 0.35f, cy - s * 0.45f, s * 0.35f, s * 0.25f, bone[4]);
     FillEllipse(p, cx - s * 0.38f, cy + s * 0.02f, s * 0.25f, s * 0.24f, bone[0]);
     FillEllipse(p, cx + s * 0.38f, cy + s * 0.02f, s * 0.25f, s * 0.24f, bone[0]);
@@ -104,8 +110,8 @@ void DrawArrowUp(Pixmap& p, float cx, float cy, float size, const Ramp& ramp) {
     const float h = size / 2.0f;
     const Point head[3] = {{cx, cy - h}, {cx + h * 0.85f, cy - h * 0.05f}, {cx - h * 0.85f, cy - h * 0.05f}};
     FillPolygon(p, head, ramp[3]);
-    FillRect(p, static_cast<int>(cx - h * 0.35f), static_cast<int>(cy - h * 0.1f), static_cast<int>(h * 0.7f) + 1,
-             static_cast<int>(h * 1.1f), ramp[2]);
+    FillRect(p, static_cast<int>(cx - h * 0.35f), static_cast<int>(cy - h * 0.1f),
+             static_cast<int>(h * 0.7f) + 1, static_cast<int>(h * 1.1f), ramp[2]);
     Line(p, static_cast<int>(cx), static_cast<int>(cy - h + 1), static_cast<int>(cx - h * 0.6f),
          static_cast<int>(cy - h * 0.2f), ramp[4]);
 }
@@ -128,11 +134,27 @@ void DrawRuneGlyph(Pixmap& p, float cx, float cy, float size, int n, Rgba c) {
     };
     seg(0, -1, 0, 1);  // every glyph has a stave
     switch (((n % 5) + 5) % 5) {
-        case 0: seg(0, -0.4f, 1, -1); seg(0, 0, 1, -0.5f); break;             // a branch pair
-        case 1: seg(0, -1, 1, -0.4f); seg(1, -0.4f, 0, 0.2f); break;          // a hook
-        case 2: seg(-1, -0.6f, 1, 0.2f); seg(1, -0.6f, -1, 0.2f); break;      // a cross over the stave
-        case 3: seg(0, -0.2f, 1, 0.6f); seg(0, -0.2f, -1, 0.6f); break;       // an arrow
-        default: seg(-1, -1, 0, -0.3f); seg(0, -0.3f, 1, -1); seg(-0.8f, 0.5f, 0.8f, 0.5f); break;
+        case 0:
+            seg(0, -0.4f, 1, -1);
+            seg(0, 0, 1, -0.5f);
+            break;  // a branch pair
+        case 1:
+            seg(0, -1, 1, -0.4f);
+            seg(1, -0.4f, 0, 0.2f);
+            break;  // a hook
+        case 2:
+            seg(-1, -0.6f, 1, 0.2f);
+            seg(1, -0.6f, -1, 0.2f);
+            break;  // a cross over the stave
+        case 3:
+            seg(0, -0.2f, 1, 0.6f);
+            seg(0, -0.2f, -1, 0.6f);
+            break;  // an arrow
+        default:
+            seg(-1, -1, 0, -0.3f);
+            seg(0, -0.3f, 1, -1);
+            seg(-0.8f, 0.5f, 0.8f, 0.5f);
+            break;
     }
 }
 
@@ -161,7 +183,8 @@ void DrawTablet(Pixmap& p, float cx, float cy, float w, float h, const Ramp& ram
     const float rx = w / 2.0f, ry = h / 2.0f, corner = std::min(rx, ry) * 0.45f;
     PaintBox(p, static_cast<int>(cx - rx), static_cast<int>(cy - ry), static_cast<int>(cx + rx) + 1,
              static_cast<int>(cy + ry) + 1, [&](int x, int y) {
-                 const float ax = std::fabs(x + 0.5f - cx) - (rx - corner), ay = std::fabs(y + 0.5f - cy) - (ry - corner);
+                 const float ax = std::fabs(x + 0.5f - cx) - (rx - corner),
+                             ay = std::fabs(y + 0.5f - cy) - (ry - corner);
                  if (ax > 0 && ay > 0 && ax * ax + ay * ay > corner * corner) return kClear;
                  if (std::fabs(x + 0.5f - cx) > rx || std::fabs(y + 0.5f - cy) > ry) return kClear;
                  return ramp.Dithered(0.5f + Lit(x, y, cx, cy, 0.5f / std::max(rx, ry)), x, y);

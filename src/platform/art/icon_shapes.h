@@ -26,7 +26,8 @@ void DrawSkull(Pixmap& p, float cx, float cy, float size);
 /// A thick arrow pointing up, `size` pixels tall.
 void DrawArrowUp(Pixmap& p, float cx, float cy, float size, const Ramp& ramp);
 /// A star with `points` points.
-void DrawStar(Pixmap& p, float cx, float cy, float rOuter, float rInner, int points, Rgba c, float turn = 0.0f);
+void DrawStar(Pixmap& p, float cx, float cy, float rOuter, float rInner, int points, Rgba c,
+              float turn = 0.0f);
 /// Rune glyph n (any integer; there are a handful of shapes), `size` pixels tall.
 void DrawRuneGlyph(Pixmap& p, float cx, float cy, float size, int n, Rgba c);
 /// A straight sword from the pommel end `from` to the tip `to`.

@@ -77,7 +77,8 @@ Pixmap Helmet(int rarity, int variant) {
                 for (int i = 1; i <= 6; ++i) {
                     const float a = static_cast<float>(i) / 6.0f;
                     const Point next{16.0f + side * (8.0f + a * 5.0f), 16.0f - a * 11.0f + a * a * 2.0f};
-                    ThickLine(p, prev, next, 2.2f - a * 1.6f, horn.At(0.75f - a * 0.2f - (side > 0 ? 0.2f : 0.0f)));
+                    ThickLine(p, prev, next, 2.2f - a * 1.6f,
+                              horn.At(0.75f - a * 0.2f - (side > 0 ? 0.2f : 0.0f)));
                     prev = next;
                 }
             }
@@ -112,8 +113,8 @@ Pixmap Helmet(int rarity, int variant) {
 
 // ---- armour ----------------------------------------------------------------
 
-constexpr Point kTorso[] = {{5, 10}, {10, 6}, {22, 6}, {27, 10}, {26, 16}, {23, 17},
-                            {23, 28}, {9, 28}, {9, 17}, {6, 16}};
+constexpr Point kTorso[] = {{5, 10},  {10, 6},  {22, 6}, {27, 10}, {26, 16},
+                            {23, 17}, {23, 28}, {9, 28}, {9, 17},  {6, 16}};
 
 void Torso(Pixmap& p, const Ramp& ramp, bool chain) {
     PaintBox(p, 0, 0, kSize, kSize, [&](int x, int y) {
@@ -188,7 +189,8 @@ Pixmap Armor(int rarity, int variant) {
             Line(p, 12, 27, 19, 27, look.trim[1]);
             FillRect(p, 9, 21, 14, 2, look.trim[2]);
             Gem(p, 14, 14, look.gem, 4);
-            for (int side = -1; side <= 1; side += 2) FillDisc(p, 16.0f + side * 9.0f, 10.5f, 4.0f, look.metal[3]);
+            for (int side = -1; side <= 1; side += 2)
+                FillDisc(p, 16.0f + side * 9.0f, 10.5f, 4.0f, look.metal[3]);
             break;
     }
     return p;
@@ -233,8 +235,8 @@ Pixmap Shield(int rarity, int variant) {
             FillDisc(p, 15.0f, 15.0f, 1.8f, look.metal[4]);
             for (int i = 0; i < 8; ++i) {
                 const float a = static_cast<float>(i) * kPi / 4.0f;
-                p.Set(static_cast<int>(16.0f + std::cos(a) * 11.5f), static_cast<int>(16.0f + std::sin(a) * 11.5f),
-                      look.metal[4]);
+                p.Set(static_cast<int>(16.0f + std::cos(a) * 11.5f),
+                      static_cast<int>(16.0f + std::sin(a) * 11.5f), look.metal[4]);
             }
             if (rarity > 1) Gem(p, 15, 15, look.gem);
             break;
@@ -295,11 +297,11 @@ struct Diagonal {
 };
 
 struct SwordShape {
-    float tip;         // blade end along the diagonal
-    float width;       // half-width of the blade
-    float flare;       // widening of the blade towards the tip per unit
-    float guard;       // half-length of the cross-guard
-    bool fuller;       // a groove down the middle
+    float tip;    // blade end along the diagonal
+    float width;  // half-width of the blade
+    float flare;  // widening of the blade towards the tip per unit
+    float guard;  // half-length of the cross-guard
+    bool fuller;  // a groove down the middle
 };
 
 Pixmap Sword(int rarity, int variant) {
@@ -362,7 +364,7 @@ Pixmap Bow(int rarity, int variant) {
     };
     const BowShape& s = kShapes[variant];
     const RarityLook& look = RarityLookOf(rarity);
-    const Ramp& limb = rarity == 0 ? MaterialRamp(Material::Wood)
+    const Ramp& limb = rarity == 0   ? MaterialRamp(Material::Wood)
                        : rarity == 1 ? MaterialRamp(Material::DarkWood)
                                      : look.metal;
     const Ramp& leather = MaterialRamp(Material::Leather);
@@ -422,11 +424,16 @@ Pixmap DrawItemIcon(keys::ItemSlot slot, int rarity, int variant) {
     rarity = std::clamp(rarity, 0, kRarityCount - 1);
     variant = std::clamp(variant, 0, keys::kItemVariants - 1);
     switch (slot) {
-        case keys::ItemSlot::Helmet: return Finish(Helmet(rarity, variant), rarity);
-        case keys::ItemSlot::Armor: return Finish(Armor(rarity, variant), rarity);
-        case keys::ItemSlot::Shield: return Finish(Shield(rarity, variant), rarity);
-        case keys::ItemSlot::Sword: return Finish(Sword(rarity, variant), rarity);
-        case keys::ItemSlot::Bow: return Finish(Bow(rarity, variant), rarity);
+        case keys::ItemSlot::Helmet:
+            return Finish(Helmet(rarity, variant), rarity);
+        case keys::ItemSlot::Armor:
+            return Finish(Armor(rarity, variant), rarity);
+        case keys::ItemSlot::Shield:
+            return Finish(Shield(rarity, variant), rarity);
+        case keys::ItemSlot::Sword:
+            return Finish(Sword(rarity, variant), rarity);
+        case keys::ItemSlot::Bow:
+            return Finish(Bow(rarity, variant), rarity);
     }
     return Pixmap(kSize, kSize);
 }

@@ -10,22 +10,22 @@
 namespace art {
 
 enum class Material {
-    Wood,       ///< warm planks: chests, barrels, bows, shafts
-    DarkWood,   ///< stained wood: doors, handles
-    Iron,       ///< plain grey metal: bands, common blades
-    Steel,      ///< cool bright metal
-    Gold,       ///< coins, trims, locks
-    Bone,       ///< skulls, bones, arrows' nocks
-    Leather,    ///< grips, straps, jerkins
-    RedCloth,   ///< banners, cloaks, the potion
-    Crystal,    ///< the blue crystals of the dungeon
-    Stone,      ///< neutral grey stone
-    Shadow,     ///< near-black outline tones
-    Flame,      ///< fire, from ember red to white-hot
-    Poison,     ///< sickly green magic
-    Arcane,     ///< violet magic
-    Frost,      ///< cyan-white magic
-    Holy,       ///< golden-white healing light
+    Wood,      ///< warm planks: chests, barrels, bows, shafts
+    DarkWood,  ///< stained wood: doors, handles
+    Iron,      ///< plain grey metal: bands, common blades
+    Steel,     ///< cool bright metal
+    Gold,      ///< coins, trims, locks
+    Bone,      ///< skulls, bones, arrows' nocks
+    Leather,   ///< grips, straps, jerkins
+    RedCloth,  ///< banners, cloaks, the potion
+    Crystal,   ///< the blue crystals of the dungeon
+    Stone,     ///< neutral grey stone
+    Shadow,    ///< near-black outline tones
+    Flame,     ///< fire, from ember red to white-hot
+    Poison,    ///< sickly green magic
+    Arcane,    ///< violet magic
+    Frost,     ///< cyan-white magic
+    Holy,      ///< golden-white healing light
 };
 
 /// The ramp of a material.

@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kSize = 32;
 
-const Ramp& M(Material m) { return MaterialRamp(m); }
+const Ramp& M(Material m) {
+    return MaterialRamp(m);
+}
 
 Pixmap Bag() {
     Pixmap p(kSize, kSize);
@@ -204,8 +206,10 @@ Sprite Finish(std::string key, Pixmap p) {
 }  // namespace
 
 void DrawMenuIconArt(std::vector<Sprite>& out) {
-    for (std::string_view name : keys::MenuIconNames()) out.push_back(Finish(keys::MenuIcon(name), MenuIcon(name)));
-    for (std::string_view name : keys::StatIconNames()) out.push_back(Finish(keys::StatIcon(name), StatIcon(name)));
+    for (std::string_view name : keys::MenuIconNames())
+        out.push_back(Finish(keys::MenuIcon(name), MenuIcon(name)));
+    for (std::string_view name : keys::StatIconNames())
+        out.push_back(Finish(keys::StatIcon(name), StatIcon(name)));
 }
 
 }  // namespace art

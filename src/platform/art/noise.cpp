@@ -5,7 +5,9 @@
 namespace art {
 namespace {
 
-float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
+float Smooth(float t) {
+    return t * t * (3.0f - 2.0f * t);
+}
 
 int Wrap(int v, int period) {
     if (period <= 0) return v;
@@ -18,8 +20,8 @@ int Wrap(int v, int period) {
 std::uint32_t Hash(int x, int y, std::uint32_t seed) {
     // One round of the "lowbias32" finaliser over a mix of the inputs: plenty
     // for pictures, and the noise below calls it four times per sample.
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u ^
-                      seed * 0xcb1ab31fu;
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^
+                      static_cast<std::uint32_t>(y) * 0xd8163841u ^ seed * 0xcb1ab31fu;
     h ^= h >> 16;
     h *= 0x7feb352du;
     h ^= h >> 15;
@@ -28,7 +30,9 @@ std::uint32_t Hash(int x, int y, std::uint32_t seed) {
     return h;
 }
 
-float Hash01(int x, int y, std::uint32_t seed) { return static_cast<float>(Hash(x, y, seed) >> 8) / 16777216.0f; }
+float Hash01(int x, int y, std::uint32_t seed) {
+    return static_cast<float>(Hash(x, y, seed) >> 8) / 16777216.0f;
+}
 
 float ValueNoise(float x, float y, std::uint32_t seed, int period) {
     int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
@@ -53,6 +57,22 @@ float Fbm(float x, float y, int octaves, std::uint32_t seed, int period) {
         if (period > 0) period *= 2;
     }
     return total > 0.0f ? sum / total : 0.0f;
+}
+
+NoiseField::NoiseField(int width, int height, float scale, int octaves, std::uint32_t seed)
+    : m_width(width > 0 ? width : 1), m_height(height > 0 ? height : 1) {
+    m_values.resize(static_cast<std::size_t>(m_width) * m_height);
+    for (int y = 0; y < m_height; ++y)
+        for (int x = 0; x < m_width; ++x)
+            m_values[static_cast<std::size_t>(y) * m_width + x] = Fbm(x * scale, y * scale, octaves, seed);
+}
+
+float NoiseField::At(int x, int y) const {
+    x %= m_width;
+    y %= m_height;
+    if (x < 0) x += m_width;
+    if (y < 0) y += m_height;
+    return m_values[static_cast<std::size_t>(y) * m_width + x];
 }
 
 float Bayer4(int x, int y) {

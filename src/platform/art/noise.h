@@ -7,6 +7,7 @@
 /// any library generator whose sequence may change between versions.
 
 #include <cstdint>
+#include <vector>
 
 namespace art {
 
@@ -23,10 +24,26 @@ float ValueNoise(float x, float y, std::uint32_t seed, int period = 0);
 /// strong), normalised to 0..1. period as for ValueNoise, for the first octave.
 float Fbm(float x, float y, int octaves, std::uint32_t seed, int period = 0);
 
+/// Fbm sampled once on a width × height pixel grid, for pictures that read the
+/// same noise many times (every frame of an animation, say). Reads wrap.
+class NoiseField {
+public:
+    NoiseField(int width, int height, float scale, int octaves, std::uint32_t seed);
+    /// Fbm(x · scale, y · scale) of the construction, 0..1.
+    float At(int x, int y) const;
+
+private:
+    int m_width;
+    int m_height;
+    std::vector<float> m_values;
+};
+
 /// The 4×4 Bayer threshold at a pixel, 0 < t < 1.
 float Bayer4(int x, int y);
 /// Ordered dithering: true where a surface of coverage `level` (0..1) shows.
-inline bool Dither(int x, int y, float level) { return level > Bayer4(x, y); }
+inline bool Dither(int x, int y, float level) {
+    return level > Bayer4(x, y);
+}
 
 /// A small seeded generator (SplitMix64) for placing details: cracks, pebbles, stars.
 class Rng {

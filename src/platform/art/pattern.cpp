@@ -1,15 +1,19 @@
 #include "platform/art/pattern.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/art/noise.h"
 
 namespace art {
 namespace {
 
-int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-int Mod(int a, int b) { return ((a % b) + b) % b; }
+int FloorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+int Mod(int a, int b) {
+    return ((a % b) + b) % b;
+}
 
 }  // namespace
 
@@ -65,7 +69,8 @@ CellPattern MakeCells(int count, int period, std::uint32_t seed, float jitter) {
         for (int i = 0; i < side; ++i) {
             // Odd rows shift half a cell so the grid does not show through.
             const float ox = (j % 2) * 0.5f * step;
-            const float x = (static_cast<float>(i) + 0.5f) * step + ox + rng.Range(-0.5f, 0.5f) * step * jitter;
+            const float x =
+                (static_cast<float>(i) + 0.5f) * step + ox + rng.Range(-0.5f, 0.5f) * step * jitter;
             const float y = (static_cast<float>(j) + 0.5f) * step + rng.Range(-0.5f, 0.5f) * step * jitter;
             cells.sites.push_back({std::fmod(x + static_cast<float>(period), static_cast<float>(period)), y});
         }
@@ -78,7 +83,8 @@ CellHit CellAt(int x, int y, const CellPattern& cells) {
     // Wrap the pixel into the base square first: one ring of neighbouring
     // copies of the sites is then always enough.
     const int period = std::max(cells.period, 1);
-    const float px = static_cast<float>(Mod(x, period)) + 0.5f, py = static_cast<float>(Mod(y, period)) + 0.5f;
+    const float px = static_cast<float>(Mod(x, period)) + 0.5f,
+                py = static_cast<float>(Mod(y, period)) + 0.5f;
     const float per = static_cast<float>(period);
     for (std::size_t i = 0; i < cells.sites.size(); ++i) {
         const Point& s = cells.sites[i];

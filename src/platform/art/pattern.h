@@ -58,11 +58,11 @@ CellPattern MakeCells(int count, int period, std::uint32_t seed, float jitter = 
 
 /// Where a pixel falls in a cell pattern.
 struct CellHit {
-    int id = 0;         ///< index of the nearest site
-    float d1 = 0.0f;    ///< distance to the nearest site, pixels
-    float d2 = 0.0f;    ///< distance to the second nearest site, pixels
-    float dx = 0.0f;    ///< pixel minus nearest site, x (pixels)
-    float dy = 0.0f;    ///< pixel minus nearest site, y (pixels)
+    int id = 0;       ///< index of the nearest site
+    float d1 = 0.0f;  ///< distance to the nearest site, pixels
+    float d2 = 0.0f;  ///< distance to the second nearest site, pixels
+    float dx = 0.0f;  ///< pixel minus nearest site, x (pixels)
+    float dy = 0.0f;  ///< pixel minus nearest site, y (pixels)
     /// Gap to the border between the two nearest cells, pixels (0 on the border).
     float Edge() const { return (d2 - d1) * 0.5f; }
 };

@@ -36,7 +36,9 @@ void Pixmap::Blend(int x, int y, Rgba c) {
     const int da = p[3];
     const int outA = sa * 255 + da * (255 - sa);  // scaled by 255
     if (outA == 0) return;
-    auto mix = [&](int s, int d) { return static_cast<std::uint8_t>((s * sa * 255 + d * da * (255 - sa)) / outA); };
+    auto mix = [&](int s, int d) {
+        return static_cast<std::uint8_t>((s * sa * 255 + d * da * (255 - sa)) / outA);
+    };
     p[0] = mix(c.r, p[0]);
     p[1] = mix(c.g, p[1]);
     p[2] = mix(c.b, p[2]);
@@ -52,7 +54,9 @@ void Pixmap::Fill(Rgba c) {
     }
 }
 
-void Pixmap::Blit(const Pixmap& src, int dx, int dy) { BlitTinted(src, dx, dy, Rgba{255, 255, 255, 255}); }
+void Pixmap::Blit(const Pixmap& src, int dx, int dy) {
+    BlitTinted(src, dx, dy, Rgba{255, 255, 255, 255});
+}
 
 void Pixmap::BlitTinted(const Pixmap& src, int dx, int dy, Rgba tint) {
     const bool plain = tint == Rgba{255, 255, 255, 255};
@@ -62,8 +66,10 @@ void Pixmap::BlitTinted(const Pixmap& src, int dx, int dy, Rgba tint) {
             Rgba c = src.Get(x, y);
             if (c.a == 0) continue;
             if (!plain) {
-                c = {static_cast<std::uint8_t>(c.r * tint.r / 255), static_cast<std::uint8_t>(c.g * tint.g / 255),
-                     static_cast<std::uint8_t>(c.b * tint.b / 255), static_cast<std::uint8_t>(c.a * tint.a / 255)};
+                c = {static_cast<std::uint8_t>(c.r * tint.r / 255),
+                     static_cast<std::uint8_t>(c.g * tint.g / 255),
+                     static_cast<std::uint8_t>(c.b * tint.b / 255),
+                     static_cast<std::uint8_t>(c.a * tint.a / 255)};
             }
             Blend(dx + x, dy + y, c);
         }

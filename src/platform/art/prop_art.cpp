@@ -16,9 +16,15 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr Rgba kGroundShadow{0, 0, 0, 90};
 
-const Ramp& Wood() { return MaterialRamp(Material::Wood); }
-const Ramp& Iron() { return MaterialRamp(Material::Iron); }
-const Ramp& Gold() { return MaterialRamp(Material::Gold); }
+const Ramp& Wood() {
+    return MaterialRamp(Material::Wood);
+}
+const Ramp& Iron() {
+    return MaterialRamp(Material::Iron);
+}
+const Ramp& Gold() {
+    return MaterialRamp(Material::Gold);
+}
 
 void Band(Pixmap& p, const Ramp& band, int x, int y0, int y1) {
     for (int y = y0; y <= y1; ++y) {
@@ -164,8 +170,8 @@ Pixmap Coin(int frame) {
         FillEllipse(p, 8.0f - 0.3f * w, 7.7f, 5.0f * w, 5.0f, Gold()[2]);
         // The stamp: a crown-like star on the front, a ring on the back.
         if (sx > 0) {
-            FillRect(p, 8 - static_cast<int>(std::lround(2 * w)), 6, static_cast<int>(std::lround(4 * w)) + 1, 4,
-                     Gold()[3]);
+            FillRect(p, 8 - static_cast<int>(std::lround(2 * w)), 6, static_cast<int>(std::lround(4 * w)) + 1,
+                     4, Gold()[3]);
             p.Set(8, 5, Gold()[4]);
         } else {
             FillRing(p, 8.0f, 8.0f, 3.0f * w + 0.5f, 2.0f * w, Gold()[3]);
@@ -241,7 +247,8 @@ Pixmap CrystalBreak(int frame) {
     for (int i = 0; i < 10; ++i) {
         const float a = rng.Range(0.0f, 2.0f * kPi);
         const float r = d * rng.Range(0.5f, 1.0f);
-        const float cx = 16.0f + std::cos(a) * r, cy = 28.0f + std::sin(a) * r * 0.8f + static_cast<float>(frame);
+        const float cx = 16.0f + std::cos(a) * r,
+                    cy = 28.0f + std::sin(a) * r * 0.8f + static_cast<float>(frame);
         const float s = rng.Range(1.5f, 3.0f) * (1.0f - static_cast<float>(frame) * 0.12f);
         const Point tri[3] = {{cx, cy - s * 1.6f}, {cx + s, cy + s}, {cx - s, cy + s * 0.6f}};
         FillPolygon(p, tri, c[rng.Range(2, 5)]);
@@ -275,10 +282,12 @@ Pixmap Portal(int frame) {
             // A ring of dressed stones, cut every 30 degrees, lit from the top left.
             const float seg = std::fmod(theta + 2.0f * kPi, kPi / 6.0f);
             if (seg < 0.07f || r < kInner + 0.8f || r > kOuter - 0.8f) return stone[0];
-            float t = 0.5f + (-dx - dy) / 80.0f + (Hash01(static_cast<int>((theta + kPi) / (kPi / 6.0f)), 1, 5u) - 0.5f) * 0.2f;
+            float t = 0.5f + (-dx - dy) / 80.0f +
+                      (Hash01(static_cast<int>((theta + kPi) / (kPi / 6.0f)), 1, 5u) - 0.5f) * 0.2f;
             // Six runes that pulse with the swirl.
             const float runeSeg = std::fmod(theta + 2.0f * kPi + kPi / 12.0f, kPi / 3.0f);
-            if (runeSeg > kPi / 6.0f - 0.12f && runeSeg < kPi / 6.0f + 0.12f && r > kInner + 2.0f && r < kOuter - 2.0f)
+            if (runeSeg > kPi / 6.0f - 0.12f && runeSeg < kPi / 6.0f + 0.12f && r > kInner + 2.0f &&
+                r < kOuter - 2.0f)
                 return arcane.Dithered(0.7f + 0.3f * std::sin(phase * 2.0f), x, y);
             return stone.Dithered(t, x, y);
         }
@@ -294,7 +303,8 @@ Pixmap Portal(int frame) {
     for (int i = 0; i < 6; ++i) {
         const float a = phase + static_cast<float>(i) * kPi / 3.0f;
         const float r = 15.0f + 5.0f * std::sin(a * 1.5f + static_cast<float>(i));
-        const int x = static_cast<int>(kCentre + std::cos(a) * r), y = static_cast<int>(kCentre + std::sin(a) * r);
+        const int x = static_cast<int>(kCentre + std::cos(a) * r),
+                  y = static_cast<int>(kCentre + std::sin(a) * r);
         p.Set(x, y, frost[4]);
         p.Set(x + 1, y, WithAlpha(frost[3], 200));
     }
@@ -367,14 +377,16 @@ void DrawPropArt(std::vector<Sprite>& out) {
     for (int f = 0; f < keys::kBarrelBreakFrames; ++f)
         out.push_back(WorldSprite(keys::Frame(keys::kBarrelBreak, f), BarrelBreak(f)));
     out.push_back(WorldSprite(std::string(keys::kCoin), Coin(0)));
-    for (int f = 0; f < keys::kCoinFrames; ++f) out.push_back(WorldSprite(keys::Frame(keys::kCoin, f), Coin(f)));
+    for (int f = 0; f < keys::kCoinFrames; ++f)
+        out.push_back(WorldSprite(keys::Frame(keys::kCoin, f), Coin(f)));
     // The crystal stands taller than a tile: its foot sits where a chest's does.
     constexpr float kCrystalPivotY = 1.0f / 3.0f;
     out.push_back(WorldSprite(std::string(keys::kCrystal), Crystal(0), 0.5f, kCrystalPivotY));
     for (int f = 0; f < keys::kCrystalFrames; ++f)
         out.push_back(WorldSprite(keys::Frame(keys::kCrystal, f), Crystal(f), 0.5f, kCrystalPivotY));
     for (int f = 0; f < keys::kCrystalBreakFrames; ++f)
-        out.push_back(WorldSprite(keys::Frame(keys::kCrystalBreak, f), CrystalBreak(f), 0.5f, kCrystalPivotY));
+        out.push_back(
+            WorldSprite(keys::Frame(keys::kCrystalBreak, f), CrystalBreak(f), 0.5f, kCrystalPivotY));
     out.push_back(WorldSprite(std::string(keys::kPortal), Portal(0)));
     for (int f = 0; f < keys::kPortalFrames; ++f)
         out.push_back(WorldSprite(keys::Frame(keys::kPortal, f), Portal(f)));

@@ -8,7 +8,9 @@
 namespace art {
 namespace {
 
-int Clamp(int rarity) { return std::clamp(rarity, 0, kRarityCount - 1); }
+int Clamp(int rarity) {
+    return std::clamp(rarity, 0, kRarityCount - 1);
+}
 
 Ramp R(const char* a, const char* b, const char* c, const char* d, const char* e) {
     return {FromHex(a), FromHex(b), FromHex(c), FromHex(d), FromHex(e)};
@@ -36,8 +38,8 @@ const Ramp& RarityRamp(int rarity) {
 const RarityLook& RarityLookOf(int rarity) {
     static const std::array<RarityLook, kRarityCount> kLooks = [] {
         std::array<RarityLook, kRarityCount> looks{};
-        looks[0] = {MaterialRamp(Material::Iron), MaterialRamp(Material::Leather), RarityRamp(0), RarityRamp(0),
-                    WithAlpha(RarityRamp(0)[3], 70)};
+        looks[0] = {MaterialRamp(Material::Iron), MaterialRamp(Material::Leather), RarityRamp(0),
+                    RarityRamp(0), WithAlpha(RarityRamp(0)[3], 70)};
         looks[1] = {MaterialRamp(Material::Steel), MaterialRamp(Material::Iron), RarityRamp(1), RarityRamp(1),
                     WithAlpha(RarityRamp(1)[3], 90)};
         looks[2] = {R("#241a3a", "#46346a", "#6e5a9c", "#a08ccc", "#dcd0f4"), MaterialRamp(Material::Gold),

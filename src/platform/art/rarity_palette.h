@@ -19,11 +19,11 @@ const Ramp& RarityRamp(int rarity);
 
 /// The materials an item of a rarity is made of.
 struct RarityLook {
-    Ramp metal;   ///< blades, plates, rims
-    Ramp trim;    ///< guards, bands, bow limbs
-    Ramp cloth;   ///< plumes, tabards, shield fields: the rarity colour
-    Ramp gem;     ///< set stones: the rarity colour, bright
-    Rgba glow;    ///< the soft halo around the icon (alpha grows with rarity)
+    Ramp metal;  ///< blades, plates, rims
+    Ramp trim;   ///< guards, bands, bow limbs
+    Ramp cloth;  ///< plumes, tabards, shield fields: the rarity colour
+    Ramp gem;    ///< set stones: the rarity colour, bright
+    Rgba glow;   ///< the soft halo around the icon (alpha grows with rarity)
 };
 
 const RarityLook& RarityLookOf(int rarity);

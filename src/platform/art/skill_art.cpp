@@ -17,12 +17,15 @@ constexpr int kSize = 48;
 constexpr float kC = 24.0f;  // centre
 constexpr float kPi = std::numbers::pi_v<float>;
 
-const Ramp& M(Material m) { return MaterialRamp(m); }
+const Ramp& M(Material m) {
+    return MaterialRamp(m);
+}
 
 // The ground colour of each skill kind (0..10), a deep tone of its element.
 Rgba GroundOf(int kind) {
-    static constexpr const char* kGround[11] = {"#5a3428", "#6a2010", "#15306a", "#4a3a6a", "#3a1658", "#1e4a1c",
-                                                "#18505a", "#2a4468", "#5a0e18", "#2e5a2a", "#6a2a08"};
+    static constexpr const char* kGround[11] = {"#5a3428", "#6a2010", "#15306a", "#4a3a6a",
+                                                "#3a1658", "#1e4a1c", "#18505a", "#2a4468",
+                                                "#5a0e18", "#2e5a2a", "#6a2a08"};
     return FromHex(kGround[std::clamp(kind, 0, 10)]);
 }
 
@@ -48,9 +51,12 @@ void Frame(Pixmap& p, bool upgraded) {
                 p.Set(x, y, kClear);
                 continue;
             }
-            if (e == 0 || d > 3.6f) p.Set(x, y, dark[0]);
-            else if (e <= 2) p.Set(x, y, rim.At(x + y < kSize ? 0.8f : 0.35f));
-            else if (e == 3) p.Set(x, y, dark[1]);
+            if (e == 0 || d > 3.6f)
+                p.Set(x, y, dark[0]);
+            else if (e <= 2)
+                p.Set(x, y, rim.At(x + y < kSize ? 0.8f : 0.35f));
+            else if (e == 3)
+                p.Set(x, y, dark[1]);
         }
 }
 
@@ -86,7 +92,8 @@ Pixmap Motif(int kind, bool bow) {
                     const float r = std::sqrt(dx * dx + dy * dy);
                     const float a = std::atan2(dy, dx);
                     if (r < 17.0f || r > 20.0f || a > -0.2f || a < -2.6f) return kClear;
-                    return WithAlpha(Rgba{255, 255, 255, 255}, static_cast<std::uint8_t>(120 + (r - 17.0f) * 40.0f));
+                    return WithAlpha(Rgba{255, 255, 255, 255},
+                                     static_cast<std::uint8_t>(120 + (r - 17.0f) * 40.0f));
                 });
                 DrawBlade(p, {10, 38}, {36, 12}, 2.2f, M(Material::Steel), M(Material::Leather));
             }
@@ -102,7 +109,8 @@ Pixmap Motif(int kind, bool bow) {
         case 2: {  // a bundle of pure energy streaking forward
             const Ramp& e = M(Material::Frost);
             for (int i = 0; i < 4; ++i)
-                ThickLine(p, {6.0f + i * 2.0f, 16.0f + i * 5.0f}, {24, kC}, 1.0f, WithAlpha(e[2 + i % 2], 170));
+                ThickLine(p, {6.0f + i * 2.0f, 16.0f + i * 5.0f}, {24, kC}, 1.0f,
+                          WithAlpha(e[2 + i % 2], 170));
             FillDisc(p, 28.0f, kC, 10.0f, e[2]);
             FillDisc(p, 27.0f, 23.0f, 7.0f, e[3]);
             FillDisc(p, 26.0f, 22.0f, 3.5f, e[4]);
@@ -141,7 +149,8 @@ Pixmap Motif(int kind, bool bow) {
             for (int y = 0; y < kSize; ++y)
                 for (int x = 0; x < kSize; ++x) {
                     const Rgba c = p.Get(x, y);
-                    if (c.a == 255 && c.r > 100 && std::fabs(x + 0.5f - kC) < 11 && std::fabs(y + 0.5f - kC) < 11)
+                    if (c.a == 255 && c.r > 100 && std::fabs(x + 0.5f - kC) < 11 &&
+                        std::fabs(y + 0.5f - kC) < 11)
                         p.Set(x, y, Mix(c, g[3], 0.45f));
                 }
             break;
@@ -153,8 +162,10 @@ Pixmap Motif(int kind, bool bow) {
             FillRect(p, 20, 10, 10, 4, l[3]);
             FillRect(p, 18, 38, 22, 2, l[0]);
             for (int i = 0; i < 4; ++i)
-                ThickLine(p, {31.0f, 18.0f + i * 3.0f}, {42.0f, 12.0f + i * 4.0f}, 1.2f, M(Material::Bone)[4 - i % 2]);
-            for (int i = 0; i < 3; ++i) Line(p, 4, 22 + i * 6, 14, 22 + i * 6, WithAlpha(Rgba{255, 255, 255, 255}, 170));
+                ThickLine(p, {31.0f, 18.0f + i * 3.0f}, {42.0f, 12.0f + i * 4.0f}, 1.2f,
+                          M(Material::Bone)[4 - i % 2]);
+            for (int i = 0; i < 3; ++i)
+                Line(p, 4, 22 + i * 6, 14, 22 + i * 6, WithAlpha(Rgba{255, 255, 255, 255}, 170));
             break;
         }
         case 7: {  // temporary protection: a glowing shield
@@ -194,7 +205,8 @@ Pixmap Motif(int kind, bool bow) {
             for (int i = 0; i < 7; ++i) {  // tongues of fire licking up the blade
                 const float t = static_cast<float>(i) / 6.0f;
                 const float x = 12.0f + t * 24.0f, y = 36.0f - t * 24.0f;
-                const Point tongue[3] = {{x - 4.0f, y + 3.0f}, {x - 1.0f, y - 9.0f + t * 3.0f}, {x + 4.0f, y - 1.0f}};
+                const Point tongue[3] = {
+                    {x - 4.0f, y + 3.0f}, {x - 1.0f, y - 9.0f + t * 3.0f}, {x + 4.0f, y - 1.0f}};
                 FillPolygon(p, tongue, f[1 + i % 3]);
             }
             DrawBlade(p, {10, 38}, {38, 10}, 2.0f, M(Material::Iron), M(Material::DarkWood));

@@ -19,8 +19,12 @@ constexpr int kHitSize = 48;
 constexpr float kC = 24.0f;
 constexpr int kHitFrames = 4;
 
-const Ramp& M(Material m) { return MaterialRamp(m); }
-std::uint8_t Alpha(float a) { return static_cast<std::uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f); }
+const Ramp& M(Material m) {
+    return MaterialRamp(m);
+}
+std::uint8_t Alpha(float a) {
+    return static_cast<std::uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f);
+}
 
 enum class SparkShape { Star, Slash, Ring, Shards };
 
@@ -31,10 +35,12 @@ struct SparkLook {
 
 // Thirteen ordinary sparks: four shapes crossed with the hit colours.
 constexpr SparkLook kSparks[keys::kHitEffects - 1] = {
-    {SparkShape::Star, Material::Holy},    {SparkShape::Slash, Material::Steel}, {SparkShape::Ring, Material::Flame},
-    {SparkShape::Shards, Material::Holy},  {SparkShape::Star, Material::Flame},  {SparkShape::Slash, Material::Holy},
-    {SparkShape::Ring, Material::Frost},   {SparkShape::Shards, Material::Steel}, {SparkShape::Star, Material::RedCloth},
-    {SparkShape::Slash, Material::Flame},  {SparkShape::Ring, Material::Holy},   {SparkShape::Shards, Material::Flame},
+    {SparkShape::Star, Material::Holy},     {SparkShape::Slash, Material::Steel},
+    {SparkShape::Ring, Material::Flame},    {SparkShape::Shards, Material::Holy},
+    {SparkShape::Star, Material::Flame},    {SparkShape::Slash, Material::Holy},
+    {SparkShape::Ring, Material::Frost},    {SparkShape::Shards, Material::Steel},
+    {SparkShape::Star, Material::RedCloth}, {SparkShape::Slash, Material::Flame},
+    {SparkShape::Ring, Material::Holy},     {SparkShape::Shards, Material::Flame},
     {SparkShape::Star, Material::Frost},
 };
 
@@ -83,8 +89,10 @@ Pixmap AngerSpark(int frame) {
     DrawStar(p, kC, kC, 9.0f + t * 13.0f, 4.0f + t * 3.0f, 8, WithAlpha(red[1], Alpha(fade)), t);
     DrawStar(p, kC, kC, 6.0f + t * 8.0f, 3.0f, 8, WithAlpha(red[3], Alpha(fade)), t + 0.39f);
     const float len = 13.0f + t * 4.0f;
-    ThickLine(p, {kC - len, kC - len}, {kC + len, kC + len}, 1.4f, WithAlpha(M(Material::Flame)[4], Alpha(fade)));
-    ThickLine(p, {kC - len, kC + len}, {kC + len, kC - len}, 1.4f, WithAlpha(M(Material::Flame)[4], Alpha(fade)));
+    ThickLine(p, {kC - len, kC - len}, {kC + len, kC + len}, 1.4f,
+              WithAlpha(M(Material::Flame)[4], Alpha(fade)));
+    ThickLine(p, {kC - len, kC + len}, {kC + len, kC - len}, 1.4f,
+              WithAlpha(M(Material::Flame)[4], Alpha(fade)));
     return p;
 }
 
@@ -130,12 +138,18 @@ Pixmap GroundShadow() {
 const Ramp& BoltRamp(int n) {
     static const Ramp kShadowBolt = MakeRamp(FromHex("#5a2a7a"), 5, 0.85f);
     switch (((n % keys::kBolts) + keys::kBolts) % keys::kBolts) {
-        case 0: return M(Material::Arcane);
-        case 1: return M(Material::Flame);
-        case 2: return M(Material::Frost);
-        case 3: return M(Material::Poison);
-        case 4: return kShadowBolt;
-        default: return M(Material::Holy);
+        case 0:
+            return M(Material::Arcane);
+        case 1:
+            return M(Material::Flame);
+        case 2:
+            return M(Material::Frost);
+        case 3:
+            return M(Material::Poison);
+        case 4:
+            return kShadowBolt;
+        default:
+            return M(Material::Holy);
     }
 }
 

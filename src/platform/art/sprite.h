@@ -36,7 +36,7 @@ struct Sprite {
     float pivotX = 0.5f;
     float pivotY = 0.5f;
     float pixelsPerUnit = kWorldPixelsPerUnit;  ///< world sprites 32, UI sprites 1
-    NineSlice border;                            ///< set on panels, buttons and bars
+    NineSlice border;                           ///< set on panels, buttons and bars
 };
 
 /// A world sprite (32 pixels per unit) anchored at (pivotX, pivotY).

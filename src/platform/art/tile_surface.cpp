@@ -32,8 +32,8 @@ void PaintBricks(Pixmap& p, int x0, int y0, int x1, int y1, std::span<const Cour
     });
 }
 
-void PaintSlabs(Pixmap& p, int x0, int y0, int x1, int y1, std::span<const Slab> slabs, const Ramp& ramp, Rgba grout,
-                const SlabStyle& style, std::uint32_t seed) {
+void PaintSlabs(Pixmap& p, int x0, int y0, int x1, int y1, std::span<const Slab> slabs, const Ramp& ramp,
+                Rgba grout, const SlabStyle& style, std::uint32_t seed) {
     PaintBox(p, x0, y0, x1, y1, [&](int x, int y) {
         const BrickHit b = SlabAt(x, y - y0, slabs, kTile);
         return b.w == 0 ? grout : ShadeBrick(b, x, y, ramp, grout, style, seed);

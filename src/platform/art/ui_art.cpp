@@ -15,16 +15,20 @@ namespace {
 
 constexpr int kScale = kUiPixelScale;
 
-const Ramp& M(Material m) { return MaterialRamp(m); }
+const Ramp& M(Material m) {
+    return MaterialRamp(m);
+}
 
 // The panel body: deep slate blue, a little lighter at the top.
 const Ramp& Slate() {
-    static const Ramp kSlate = {FromHex("#10131e"), FromHex("#1a2032"), FromHex("#232c44"), FromHex("#2e3a58"),
-                                FromHex("#44557c")};
+    static const Ramp kSlate = {FromHex("#10131e"), FromHex("#1a2032"), FromHex("#232c44"),
+                                FromHex("#2e3a58"), FromHex("#44557c")};
     return kSlate;
 }
 
-NineSlice Border(int l, int t, int r, int b) { return {l * kScale, t * kScale, r * kScale, b * kScale}; }
+NineSlice Border(int l, int t, int r, int b) {
+    return {l * kScale, t * kScale, r * kScale, b * kScale};
+}
 
 Sprite Ui(std::string key, const Pixmap& p, NineSlice border = {}) {
     return UiSprite(std::move(key), p.Upscaled(kScale), border);
@@ -370,7 +374,8 @@ Pixmap Cooldown() {  // a dark disc the renderer fills radially as a skill cools
 }  // namespace
 
 void DrawUiArt(std::vector<Sprite>& out) {
-    out.push_back(Ui(keys::Panel("frame"), FramePanel(24, 24, Slate(), M(Material::Gold), false), Border(8, 8, 8, 8)));
+    out.push_back(
+        Ui(keys::Panel("frame"), FramePanel(24, 24, Slate(), M(Material::Gold), false), Border(8, 8, 8, 8)));
     out.push_back(Ui(keys::Panel("inset"), Inset(12, 12), Border(4, 4, 4, 4)));
     out.push_back(Ui(keys::Panel("title"), Ribbon(24, 14), Border(6, 5, 6, 5)));
     out.push_back(Ui(keys::Panel("banner"), Banner(12, 12), Border(1, 3, 1, 3)));
@@ -409,7 +414,8 @@ void DrawUiArt(std::vector<Sprite>& out) {
     out.push_back(Ui(std::string(keys::kSliderFill), SliderFill(), Border(4, 3, 4, 3)));
     out.push_back(Ui(std::string(keys::kSliderKnob), SliderKnob()));
     out.push_back(Ui(std::string(keys::kCooldown), Cooldown()));
-    out.push_back(UiSprite(std::string(keys::kWhite), Pixmap(4, 4, Rgba{255, 255, 255, 255}), NineSlice{1, 1, 1, 1}));
+    out.push_back(
+        UiSprite(std::string(keys::kWhite), Pixmap(4, 4, Rgba{255, 255, 255, 255}), NineSlice{1, 1, 1, 1}));
 }
 
 }  // namespace art

@@ -127,8 +127,8 @@ Pixmap DrawWall(int set) {
         case 1:  // ice: a snow cap over glassy blocks
             SnowTop(p, pal, 1, kWallTopRows);
             front.bevel = 0.35f;
-            PaintBricks(p, 0, kWallFrontStart, kTile, kWallShadowStart, kFrontBlocks, pal.wall, pal.grout, front,
-                        pal.seed);
+            PaintBricks(p, 0, kWallFrontStart, kTile, kWallShadowStart, kFrontBlocks, pal.wall, pal.grout,
+                        front, pal.seed);
             for (int x = 2; x < kTile; x += 16)  // the shine across each block
                 for (int k = 0; k < 4; ++k) p.Set(x + k + 2, kWallFrontStart + 4 - k, pal.wall[4]);
             break;
@@ -148,8 +148,8 @@ Pixmap DrawWall(int set) {
         }
         default:  // brick walls: sandstone, crypt and ruins
             PaintBricks(p, 0, 1, kTile, kWallTopRows, kCapstones, pal.wallTop, pal.grout, top, pal.seed);
-            PaintBricks(p, 0, kWallFrontStart, kTile, kWallShadowStart, kFrontBricks, pal.wall, pal.grout, front,
-                        pal.seed + 1u);
+            PaintBricks(p, 0, kWallFrontStart, kTile, kWallShadowStart, kFrontBricks, pal.wall, pal.grout,
+                        front, pal.seed + 1u);
             if (set == 5) MossTop(p, pal, 1, kWallTopRows);
             break;
     }
@@ -172,7 +172,8 @@ Pixmap DrawCorridorWall(int set) {
             const int h = band == 0 ? 14 : 15;
             const float v = static_cast<float>(y - top) / static_cast<float>(h - 1);
             if (y == top + h - 1) return pal.grout;
-            float t = 0.75f - v * 0.65f + (Fbm(x * 0.09375f, y * 0.8f, 2, pal.seed + 90u + band, 3) - 0.5f) * 0.3f;
+            float t =
+                0.75f - v * 0.65f + (Fbm(x * 0.09375f, y * 0.8f, 2, pal.seed + 90u + band, 3) - 0.5f) * 0.3f;
             return (band == 0 ? pal.wallTop : pal.wall).Dithered(t, x, y);
         });
         FootShadow(p, pal);
@@ -181,7 +182,8 @@ Pixmap DrawCorridorWall(int set) {
     static const std::array<CellPattern, 2> rubble = {MakeCells(6, kTile, 0xc0bb1u, 0.8f),
                                                       MakeCells(9, kTile, 0xc0bb2u, 0.8f)};
     const Rgba joint = set == 5 ? pal.accent[0] : pal.grout;
-    PaintCobbles(p, 0, 1, kTile, kWallTopRows + 2, rubble[0], pal.wallTop, joint, 0.7f, 0.25f, pal.seed + 11u);
+    PaintCobbles(p, 0, 1, kTile, kWallTopRows + 2, rubble[0], pal.wallTop, joint, 0.7f, 0.25f,
+                 pal.seed + 11u);
     PaintCobbles(p, 0, kWallTopRows + 3, kTile, kWallShadowStart, rubble[1], pal.wall, joint, 0.7f, 0.25f,
                  pal.seed + 12u);
     GradeRows(p, kWallTopRows + 3, kWallShadowStart, 0.0f, -0.3f);
@@ -190,7 +192,9 @@ Pixmap DrawCorridorWall(int set) {
         p.Set(x, 0, pal.grout);
     }
     switch (set) {
-        case 1: SnowTop(p, pal, 1, kWallTopRows - 2); break;
+        case 1:
+            SnowTop(p, pal, 1, kWallTopRows - 2);
+            break;
         case 2:  // bones tucked between the stones
             Line(p, 6, kWallTopRows + 6, 10, kWallTopRows + 5, FromHex("#d8d0c0"));
             p.Set(5, kWallTopRows + 6, FromHex("#eee6d6"));
@@ -198,9 +202,14 @@ Pixmap DrawCorridorWall(int set) {
             FillDisc(p, 23.5f, kWallTopRows + 6.5f, 2.0f, FromHex("#d8d0c0"));
             p.Set(23, kWallTopRows + 6, pal.grout);
             break;
-        case 4: MagmaVeins(p, pal, 1, kWallShadowStart); break;
-        case 5: MossTop(p, pal, 1, kWallTopRows + 2); break;
-        default: break;
+        case 4:
+            MagmaVeins(p, pal, 1, kWallShadowStart);
+            break;
+        case 5:
+            MossTop(p, pal, 1, kWallTopRows + 2);
+            break;
+        default:
+            break;
     }
     FootShadow(p, pal);
     return p;
@@ -224,14 +233,26 @@ Pixmap DrawCorner(int set) {
         return pal.wallTop.Dithered(t, x, y);
     });
     switch (set) {
-        case 1: FillDisc(p, 15.5f, 15.0f, 5.0f, pal.wallTop[4]); FillDisc(p, 14.5f, 14.0f, 2.5f, Rgba{255, 255, 255, 255}); break;
+        case 1:
+            FillDisc(p, 15.5f, 15.0f, 5.0f, pal.wallTop[4]);
+            FillDisc(p, 14.5f, 14.0f, 2.5f, Rgba{255, 255, 255, 255});
+            break;
         case 3:  // the end of a post: growth rings
-            for (int r = 6; r > 0; r -= 2) FillDisc(p, 16.0f, 16.0f, static_cast<float>(r), pal.wallTop[r % 4 == 0 ? 1 : 3]);
+            for (int r = 6; r > 0; r -= 2)
+                FillDisc(p, 16.0f, 16.0f, static_cast<float>(r), pal.wallTop[r % 4 == 0 ? 1 : 3]);
             p.Set(16, 16, pal.grout);
             break;
-        case 4: Line(p, 11, 16, 21, 16, pal.accent[3]); Line(p, 16, 11, 16, 21, pal.accent[2]); break;
-        case 5: MossTop(p, pal, 1, kTile - 1); break;
-        default: FillDisc(p, 16.0f, 16.0f, 2.5f, pal.accent[set == 2 ? 2 : 1]); p.Set(15, 15, pal.accent[4]); break;
+        case 4:
+            Line(p, 11, 16, 21, 16, pal.accent[3]);
+            Line(p, 16, 11, 16, 21, pal.accent[2]);
+            break;
+        case 5:
+            MossTop(p, pal, 1, kTile - 1);
+            break;
+        default:
+            FillDisc(p, 16.0f, 16.0f, 2.5f, pal.accent[set == 2 ? 2 : 1]);
+            p.Set(15, 15, pal.accent[4]);
+            break;
     }
     return p;
 }

@@ -12,9 +12,9 @@
 
 namespace art {
 
-inline constexpr int kWallTopRows = 18;     ///< rows 0..17: the top face
-inline constexpr int kWallFrontStart = 19;  ///< rows 19..29: the front face (row 18 is the lit lip)
-inline constexpr int kWallShadowStart = 30; ///< rows 30..31: shadow on the floor at the wall's foot
+inline constexpr int kWallTopRows = 18;      ///< rows 0..17: the top face
+inline constexpr int kWallFrontStart = 19;   ///< rows 19..29: the front face (row 18 is the lit lip)
+inline constexpr int kWallShadowStart = 30;  ///< rows 30..31: shadow on the floor at the wall's foot
 
 /// The room wall of a set.
 Pixmap DrawWall(int set);

@@ -18,16 +18,19 @@ std::vector<std::string> DocumentedKeys() {
     using namespace keys;
     std::vector<std::string> k;
     for (int s = 0; s < kTileSets; ++s) {
-        for (const std::string& key : {TileFloor(s), TileFloorCorridor(s), TileWall(s), TileWallCorridor(s), TileCorner(s)})
+        for (const std::string& key :
+             {TileFloor(s), TileFloorCorridor(s), TileWall(s), TileWallCorridor(s), TileCorner(s)})
             k.push_back(key);
         for (int n = 0; n < kFloorAltVariants; ++n) k.push_back(TileFloorAlt(s, n));
         for (int n = 0; n < kFloorExtras; ++n) k.push_back(TileFloorExtra(s, n));
     }
-    for (std::string_view v : {kChestClosed, kChestOpen, kBarrel, kCoin, kCrystal, kPortal, kDoor, kEntrance, kPotion,
-                               kGold, kGems, kRuneUpgrade, kLegEssence, kSpareParts, kCoinIcon, kVideo, kArrow,
-                               kArrowEnemy, kShadow, kHpBarBack, kHpBarFill, kEnemyBarBack, kEnemyBarFill,
-                               kJoystickBase, kJoystickKnob, kLock, kPlus, kCheck, kClose, kArrowLeft, kArrowRight,
-                               kNotif, kBadge, kTabMark, kSliderBack, kSliderFill, kSliderKnob, kCooldown, kWhite})
+    for (std::string_view v :
+         {kChestClosed,  kChestOpen,    kBarrel,       kCoin,         kCrystal,     kPortal,     kDoor,
+          kEntrance,     kPotion,       kGold,         kGems,         kRuneUpgrade, kLegEssence, kSpareParts,
+          kCoinIcon,     kVideo,        kArrow,        kArrowEnemy,   kShadow,      kHpBarBack,  kHpBarFill,
+          kEnemyBarBack, kEnemyBarFill, kJoystickBase, kJoystickKnob, kLock,        kPlus,       kCheck,
+          kClose,        kArrowLeft,    kArrowRight,   kNotif,        kBadge,       kTabMark,    kSliderBack,
+          kSliderFill,   kSliderKnob,   kCooldown,     kWhite})
         k.emplace_back(v);
     for (int n = 0; n < kDecorations; ++n) k.push_back(Deco(n));
     for (int n = 0; n < kWallDecorations; ++n) k.push_back(WallDeco(n));
@@ -75,14 +78,22 @@ TEST(ArtLibrary, SpritesHaveTheDocumentedSizes) {
         float pixelsPerUnit;
     };
     const Case cases[] = {
-        {keys::TileFloor(0), 32, 32, 32.0f},        {keys::TileWall(5), 32, 32, 32.0f},
-        {keys::TileFloorExtra(3, 4), 32, 32, 32.0f}, {std::string(keys::kChestClosed), 32, 32, 32.0f},
-        {std::string(keys::kCrystal), 32, 48, 32.0f}, {keys::Frame(keys::kCoin, 3), 16, 16, 32.0f},
-        {keys::Frame(keys::kPortal, 7), 64, 64, 32.0f}, {std::string(keys::kArrow), 16, 48, 32.0f},
-        {keys::Item(keys::ItemSlot::Bow, 3, 3), 64, 64, 1.0f}, {std::string(keys::kPotion), 64, 64, 1.0f},
-        {std::string(keys::kGold), 64, 64, 1.0f},     {keys::Rune(2), 64, 64, 1.0f},
-        {keys::Skill(20), 96, 96, 1.0f},              {std::string(keys::kLock), 64, 64, 1.0f},
-        {std::string(keys::kJoystickBase), 224, 224, 1.0f}, {std::string(keys::kJoystickKnob), 96, 96, 1.0f},
+        {keys::TileFloor(0), 32, 32, 32.0f},
+        {keys::TileWall(5), 32, 32, 32.0f},
+        {keys::TileFloorExtra(3, 4), 32, 32, 32.0f},
+        {std::string(keys::kChestClosed), 32, 32, 32.0f},
+        {std::string(keys::kCrystal), 32, 48, 32.0f},
+        {keys::Frame(keys::kCoin, 3), 16, 16, 32.0f},
+        {keys::Frame(keys::kPortal, 7), 64, 64, 32.0f},
+        {std::string(keys::kArrow), 16, 48, 32.0f},
+        {keys::Item(keys::ItemSlot::Bow, 3, 3), 64, 64, 1.0f},
+        {std::string(keys::kPotion), 64, 64, 1.0f},
+        {std::string(keys::kGold), 64, 64, 1.0f},
+        {keys::Rune(2), 64, 64, 1.0f},
+        {keys::Skill(20), 96, 96, 1.0f},
+        {std::string(keys::kLock), 64, 64, 1.0f},
+        {std::string(keys::kJoystickBase), 224, 224, 1.0f},
+        {std::string(keys::kJoystickKnob), 96, 96, 1.0f},
         {keys::Background(0), 480, 270, 0.25f},
     };
     const ArtLibrary& lib = ArtLibrary::Get();
@@ -136,7 +147,8 @@ TEST(ArtLibrary, TileSetsHaveDistinctPalettes) {
     for (int set = 0; set < keys::kTileSets; ++set) {
         Mean m;
         int n = 0;
-        for (const std::string& key : {keys::TileFloor(set), keys::TileWall(set), keys::TileFloorCorridor(set)}) {
+        for (const std::string& key :
+             {keys::TileFloor(set), keys::TileWall(set), keys::TileFloorCorridor(set)}) {
             const Pixmap& p = ArtLibrary::Get().Find(key)->pixels;
             for (std::size_t i = 0; i < p.rgba.size(); i += 4, ++n) {
                 m.r += p.rgba[i];
@@ -151,8 +163,9 @@ TEST(ArtLibrary, TileSetsHaveDistinctPalettes) {
     }
     for (int a = 0; a < keys::kTileSets; ++a)
         for (int b = a + 1; b < keys::kTileSets; ++b) {
-            const double d = std::sqrt(std::pow(means[a].r - means[b].r, 2) + std::pow(means[a].g - means[b].g, 2) +
-                                       std::pow(means[a].b - means[b].b, 2));
+            const double d =
+                std::sqrt(std::pow(means[a].r - means[b].r, 2) + std::pow(means[a].g - means[b].g, 2) +
+                          std::pow(means[a].b - means[b].b, 2));
             EXPECT_GT(d, 30.0) << "tile sets " << a << " and " << b << " look alike";
         }
 }

@@ -71,8 +71,8 @@ TEST(Patterns, RepeatEveryTile) {
             const BrickHit a = BrickAt(x, y, courses), b = BrickAt(x + 32, y + 32, courses);
             EXPECT_EQ(a.index, b.index);
             EXPECT_EQ(a.u, b.u);
-            EXPECT_NEAR(ValueNoise(x * 0.125f, y * 0.125f, 3u, 4), ValueNoise((x + 32) * 0.125f, y * 0.125f, 3u, 4),
-                        1e-6f);
+            EXPECT_NEAR(ValueNoise(x * 0.125f, y * 0.125f, 3u, 4),
+                        ValueNoise((x + 32) * 0.125f, y * 0.125f, 3u, 4), 1e-6f);
         }
 }
 

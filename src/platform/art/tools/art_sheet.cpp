@@ -32,8 +32,8 @@ constexpr Rgba kCheckB{70, 68, 84, 255};
 constexpr Rgba kLabel{220, 220, 230, 255};
 
 bool SavePng(const Pixmap& p, const std::string& path) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(p.rgba.data()), p.width, p.height,
-                                                        32, p.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(p.rgba.data()), p.width,
+                                                        p.height, 32, p.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);
@@ -70,7 +70,8 @@ Pixmap Sheet(const std::string& family, const std::vector<const Sprite*>& sprite
     std::vector<Cell> cells;
     for (const Sprite* s : sprites) {
         Cell c{s, s->pixels.Upscaled(DisplayScale(*s)), s->key, 0, 0};
-        if (c.label.size() > family.size() + 1 && c.label.rfind(family, 0) == 0) c.label = c.label.substr(family.size() + 1);
+        if (c.label.size() > family.size() + 1 && c.label.rfind(family, 0) == 0)
+            c.label = c.label.substr(family.size() + 1);
         c.w = std::max(c.img.width, static_cast<int>(c.label.size()) * tools::kGlyphWidth) + kPad;
         c.h = c.img.height + tools::kGlyphHeight + kPad + 2;
         cells.push_back(std::move(c));
@@ -121,14 +122,15 @@ void PutSprite(Pixmap& room, const ArtLibrary& lib, std::string_view key, float 
 // placed and turned exactly as a battle level places them (rows grow downwards
 // here, so the room's north wall is the top row).
 Pixmap Room(const ArtLibrary& lib, int set) {
-    constexpr int W = 9, H = 7;        // floor size
+    constexpr int W = 9, H = 7;  // floor size
     constexpr int GW = W + 2 + 5, GH = H + 2;
     Pixmap room(GW * 32, GH * 32, Rgba{8, 8, 12, 255});
     auto tile = [&](const std::string& key) -> const Pixmap& { return lib.Find(key)->pixels; };
     for (int y = 1; y <= H; ++y)
         for (int x = 1; x <= W; ++x) {
             const std::uint32_t h = Hash(x, y, 99u) % 10u;
-            const std::string key = h < 7 ? keys::TileFloor(set) : keys::TileFloorAlt(set, static_cast<int>(h % 3));
+            const std::string key =
+                h < 7 ? keys::TileFloor(set) : keys::TileFloorAlt(set, static_cast<int>(h % 3));
             PutTile(room, tile(key), x, y, 0);
         }
     // Walls: north 0°, east 90°, south 180°, west 270° (counter-clockwise).
@@ -172,7 +174,6 @@ Pixmap Room(const ArtLibrary& lib, int set) {
     PutSprite(room, lib, keys::Frame(keys::kTorch, 1), 7, 0);
     return room.Upscaled(2);
 }
-
 
 // Stretches src into the w × h box at (x, y), nearest neighbour.
 void BlitScaled(Pixmap& dst, const Pixmap& src, int x, int y, int w, int h) {
@@ -240,7 +241,8 @@ Pixmap UiMock(const ArtLibrary& lib) {
     Put(keys::Item(keys::ItemSlot::Helmet, 2, 3), 1146, 216);
     Put(keys::Item(keys::ItemSlot::Shield, 1, 1), 1266, 216);
     NineSliceInto(c, S(keys::Panel("tooltip")), 980, 330, 440, 300);
-    for (int i = 0; i < 4; ++i) Put(keys::StatIcon(keys::StatIconNames()[static_cast<std::size_t>(i)]), 1000, 350 + i * 68);
+    for (int i = 0; i < 4; ++i)
+        Put(keys::StatIcon(keys::StatIconNames()[static_cast<std::size_t>(i)]), 1000, 350 + i * 68);
     NineSliceInto(c, S(keys::Button("gold")), 990, 680, 200, 80);
     NineSliceInto(c, S(keys::Button("blue")), 1220, 680, 200, 80);
     NineSliceInto(c, S(keys::kSliderBack), 990, 790, 420, 24);
@@ -259,7 +261,9 @@ Pixmap UiMock(const ArtLibrary& lib) {
         Put(keys::Button("round"), x, y);
         Put(i < 3 ? keys::Skill(i * 7 + 1) : std::string(keys::kLock), x, y);
     }
-    for (int i = 0; i < 8; ++i) Put(keys::MenuIcon(keys::MenuIconNames()[static_cast<std::size_t>(i)]), 1500 + (i % 4) * 100, 600 + (i / 4) * 90);
+    for (int i = 0; i < 8; ++i)
+        Put(keys::MenuIcon(keys::MenuIconNames()[static_cast<std::size_t>(i)]), 1500 + (i % 4) * 100,
+            600 + (i / 4) * 90);
     Put(keys::kNotif, 1550, 598);
     NineSliceInto(c, S(keys::Panel("stage_frame")), 1490, 590, 200, 100);
     return c;
@@ -307,6 +311,7 @@ int main(int argc, char** argv) {
     }
     if (rooms.width && !SavePng(rooms, out + "/rooms.png")) ++failures;
     if (!SavePng(UiMock(lib), out + "/ui_mock.png")) ++failures;
-    if (failures) std::fprintf(stderr, "art_sheet: %d PNG files could not be written to %s\n", failures, out.c_str());
+    if (failures)
+        std::fprintf(stderr, "art_sheet: %d PNG files could not be written to %s\n", failures, out.c_str());
     return failures ? 1 : 0;
 }

@@ -51,7 +51,8 @@ void DrawLabel(Pixmap& p, int x, int y, std::string_view text, Rgba color, int s
         if (const Glyph* g = Find(c)) {
             for (int row = 0; row < 7; ++row)
                 for (int col = 0; col < 5; ++col)
-                    if (g->rows[row] & (0x10 >> col)) FillRect(p, x + col * scale, y + row * scale, scale, scale, color);
+                    if (g->rows[row] & (0x10 >> col))
+                        FillRect(p, x + col * scale, y + row * scale, scale, scale, color);
         }
         x += kGlyphWidth * scale;
     }
