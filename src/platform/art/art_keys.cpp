@@ -135,6 +135,9 @@ std::string GemPack(int n) {
 std::string QuestIcon(int n) {
     return Join("icon/quest", n);
 }
+std::string ResistIcon(int kind) {
+    return Join("icon/resist", kind);
+}
 std::string SoundIcon(bool audible) {
     return Join("icon/sound", audible ? 1 : 0);
 }

@@ -86,7 +86,10 @@ std::string GoldPack(int n);           ///< "icon/gold_pack/<n>"
 std::string GemPack(int n);            ///< "icon/gem_pack/<n>"
 inline constexpr std::string_view kVideo = "icon/video";
 inline constexpr int kQuests = 7;
-std::string QuestIcon(int n);         ///< "icon/quest/<n>"
+std::string QuestIcon(int n);  ///< "icon/quest/<n>"
+/// A boss's resistance kind: 0 magic, 1 physical, 2 poison.
+inline constexpr int kResists = 3;
+std::string ResistIcon(int kind);     ///< "icon/resist/<kind>"
 std::string SoundIcon(bool audible);  ///< "icon/sound/<0 muted|1 audible>"
 std::string MusicIcon(bool audible);  ///< "icon/music/<0 muted|1 audible>"
 /// Hub and battle menu buttons.

@@ -215,6 +215,33 @@ Pixmap Quest(int n) {
     return p;
 }
 
+// A boss's resistance: a shield bearing the sign of the damage it shrugs off.
+Pixmap Resist(int kind) {
+    Pixmap p(kSize, kSize);
+    const Ramp& iron = M(Material::Steel);
+    const Point shield[7] = {{6, 4}, {26, 4}, {26, 15}, {22, 22}, {16, 28}, {10, 22}, {6, 15}};
+    FillPolygon(p, shield, iron[1]);
+    const Point inner[7] = {{8, 6}, {24, 6}, {24, 15}, {21, 21}, {16, 25}, {11, 21}, {8, 15}};
+    FillPolygon(p, inner, iron[2]);
+    switch (kind) {
+        case 0:
+            DrawStar(p, 16.0f, 14.5f, 7.0f, 3.0f, 5, M(Material::Arcane)[3]);
+            break;
+        case 1:
+            DrawBlade(p, {11, 21}, {22, 8}, 1.4f, M(Material::Iron), M(Material::Leather));
+            break;
+        default: {
+            const Ramp& g = M(Material::Poison);
+            FillDisc(p, 16.0f, 17.0f, 4.5f, g[2]);
+            const Point tip[3] = {{11.8f, 15.5f}, {16.0f, 7.0f}, {20.2f, 15.5f}};
+            FillPolygon(p, tip, g[2]);
+            p.Set(14, 15, g[4]);
+            break;
+        }
+    }
+    return p;
+}
+
 Pixmap Speaker(bool on, bool music) {
     Pixmap p(kSize, kSize);
     const Ramp& w = M(Material::Bone);
@@ -271,6 +298,7 @@ void DrawIconArt(std::vector<Sprite>& out) {
     }
     out.push_back(Finish(std::string(keys::kVideo), Video()));
     for (int n = 0; n < keys::kQuests; ++n) out.push_back(Finish(keys::QuestIcon(n), Quest(n)));
+    for (int n = 0; n < keys::kResists; ++n) out.push_back(Finish(keys::ResistIcon(n), Resist(n)));
     for (bool on : {false, true}) {
         out.push_back(Finish(keys::SoundIcon(on), Speaker(on, false)));
         out.push_back(Finish(keys::MusicIcon(on), Speaker(on, true)));

@@ -45,6 +45,7 @@ std::vector<std::string> DocumentedKeys() {
         k.push_back(GemPack(n));
     }
     for (int n = 0; n < kQuests; ++n) k.push_back(QuestIcon(n));
+    for (int n = 0; n < kResists; ++n) k.push_back(ResistIcon(n));
     for (bool on : {false, true}) {
         k.push_back(SoundIcon(on));
         k.push_back(MusicIcon(on));
