@@ -147,12 +147,14 @@ void Wear(Pixmap& p, const TilePalette& pal, int set, int variant) {
         const Rgba stain = set == 0 || set == 3 ? WithAlpha(pal.floor[1], 90)
                            : set == 4           ? WithAlpha(pal.accent[1], 110)
                                                 : WithAlpha(pal.accent[set == 1 ? 4 : 1], 90);
-        PaintBox(
-            p, kDetailMargin, kDetailMargin, kTile - kDetailMargin, kTile - kDetailMargin, [&](int x, int y) {
-                const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
-                const float d = std::sqrt(dx * dx + dy * dy) + (Hash01(x, y, rng.Next() | 1u) - 0.5f) * 2.0f;
-                return d < 4.5f && Dither(x, y, 0.7f) ? stain : kClear;
-            });
+        const std::uint32_t stainSeed = rng.Next() | 1u;
+        PaintBox(p, kDetailMargin, kDetailMargin, kTile - kDetailMargin, kTile - kDetailMargin, [&](int x, int y) {
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+            const float d = std::sqrt(dx * dx + dy * dy) + (Hash01(x, y, stainSeed) - 0.5f) * 2.5f;
+            if (d > 5.0f) return kClear;
+            // Soft towards the rim, so the stain fades into the stone.
+            return WithAlpha(stain, static_cast<std::uint8_t>(stain.a * std::min(1.0f, (5.0f - d) / 2.5f)));
+        });
     }
     // A few loose pebbles.
     for (int i = 0; i < variant; ++i) {
