@@ -1,0 +1,237 @@
+// The entries, their text forms, the save and the local load.
+#include "persistence/game_gps.h"
+
+#include <fmt/format.h>
+
+#include "persistence/aes.h"
+#include "persistence/b64x.h"
+#include "persistence/cloud_envelope.h"
+#include "persistence/record_copy.h"
+#include "persistence/save_record.h"
+#include "persistence/value_text.h"
+#include "platform/device/device.h"
+#include "platform/engine/log.h"
+#include "platform/engine/time.h"
+#include "platform/prefs/player_prefs.h"
+
+namespace {
+
+/// What a record that cannot be read is reported with (the cloud path's words).
+constexpr std::string_view kConversionFailed = "Ошибка конвертации файла сохренения: ";
+/// The kind word in the name of an unreadable record's copy.
+constexpr std::string_view kUnreadableTag = "unreadable";
+
+}  // namespace
+
+void GameGPS::SetUp() {
+    if (m_setUp) return;
+    m_setUp = true;
+    if (developerResetSaveGame) resetSaveGame = developerResetSaveGame();
+}
+
+std::ptrdiff_t GameGPS::Find(std::string_view name) {
+    const auto& items = data.items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].Key == name) return static_cast<std::ptrdiff_t>(i);
+    }
+    return -1;
+}
+
+// ---- setters and getters ----------------------------------------------------
+
+void GameGPS::SetBool(std::string_view name, bool value) {
+    if (name.empty()) return;
+    ReplaceItem(name, value_text::FormatBool(value));
+}
+
+void GameGPS::SetInt(std::string_view name, int value) {
+    if (name.empty()) return;
+    ReplaceItem(name, value_text::FormatInt(value));
+}
+
+void GameGPS::SetFloat(std::string_view name, float value) {
+    if (name.empty()) return;
+    ReplaceItem(name, value_text::FormatFloat(value));
+}
+
+void GameGPS::SetString(std::string_view name, std::string_view value) {
+    if (name.empty()) return;
+    ReplaceItem(name, value);
+}
+
+bool GameGPS::GetBool(std::string_view name, bool defaultValue) {
+    if (name.empty()) return defaultValue;
+    return iBool(name, defaultValue);
+}
+
+int GameGPS::GetInt(std::string_view name, int defaultValue) {
+    if (name.empty()) return defaultValue;
+    return iInt(name, defaultValue);
+}
+
+float GameGPS::GetFloat(std::string_view name, float defaultValue) {
+    if (name.empty()) return defaultValue;
+    return iFloat(name, defaultValue);
+}
+
+std::string GameGPS::GetString(std::string_view name, std::string_view defaultValue) {
+    if (name.empty()) return std::string(defaultValue);
+    return iString(name, defaultValue);
+}
+
+bool GameGPS::iBool(std::string_view name, bool defaultValue) {
+    SetUp();
+    auto at = Find(name);
+    if (at < 0) return defaultValue;
+    return value_text::ParseBool(B64X::Decode(data.items[static_cast<std::size_t>(at)].Value));
+}
+
+int GameGPS::iInt(std::string_view name, int defaultValue) {
+    SetUp();
+    auto at = Find(name);
+    if (at < 0) return defaultValue;
+    return value_text::ParseInt(B64X::Decode(data.items[static_cast<std::size_t>(at)].Value));
+}
+
+float GameGPS::iFloat(std::string_view name, float defaultValue) {
+    SetUp();
+    auto at = Find(name);
+    if (at < 0) return defaultValue;
+    return value_text::ParseFloat(B64X::Decode(data.items[static_cast<std::size_t>(at)].Value));
+}
+
+std::string GameGPS::iString(std::string_view name, std::string_view defaultValue) {
+    SetUp();
+    auto at = Find(name);
+    if (at < 0) return std::string(defaultValue);
+    return B64X::Decode(data.items[static_cast<std::size_t>(at)].Value);
+}
+
+void GameGPS::ReplaceItem(std::string_view name, std::string_view item) {
+    SetUp();
+    auto at = Find(name);
+    if (at >= 0) {
+        data.items[static_cast<std::size_t>(at)].Value = B64X::Encode(item);
+        return;
+    }
+    data.items.push_back({std::string(name), B64X::Encode(item)});
+}
+
+bool GameGPS::HasKey(std::string_view name) {
+    if (name.empty()) return false;
+    SetUp();
+    return Find(name) >= 0;
+}
+
+void GameGPS::DeleteKey(std::string_view name) {
+    if (name.empty()) return;
+    SetUp();
+    auto at = Find(name);
+    if (at >= 0) data.items.erase(data.items.begin() + at);
+}
+
+int GameGPS::intParse(std::string_view text) { return value_text::ParseInt(text); }
+
+float GameGPS::floatParse(std::string_view text) { return value_text::ParseFloat(text); }
+
+// ---- the save ------------------------------------------------------------------
+
+void GameGPS::Save() {
+    SetUp();
+    if (!hubTourOver) return;
+
+    data.realtimeSinceStartup += engine::Time::realtimeSinceStartup();
+
+    // The record holds plain values. Unmasking every entry, writing, and
+    // masking them again gives back the very same masked texts (the mask is
+    // a fixed XOR), so the writer unmasks each value straight into the JSON
+    // and the live entries are never touched.
+    if (m_recordWritesBlocked) {
+        engine::Log::Warning("save store: not saving over the unreadable record that could not be kept aside");
+    } else {
+        prefs::PlayerPrefs::SetString(currentProfile, EncodeRecord(data, ValueForm::Masked, AES::Settings()));
+        prefs::PlayerPrefs::Save();
+
+        if (enableSavedGames) {
+            const std::string stored = prefs::PlayerPrefs::GetString(currentProfile);
+            ReadWriteUpdated(profile1, ToByteArray(stored), false);
+        }
+    }
+
+    if (refreshInventory) refreshInventory();
+}
+
+std::string GameGPS::RecordJsonText() { return RecordJson(data, ValueForm::Masked); }
+
+// ---- the local load --------------------------------------------------------------
+
+bool GameGPS::KeepUnreadableRecord(const std::string& text) {
+    const auto& store = prefs::PlayerPrefs::Store();
+    if (!store.IsFileBacked()) {
+        engine::Log::Warning("save store: the unreadable record was only in memory; nothing to keep");
+        return true;
+    }
+    std::string error;
+    auto kept = KeepRecordCopy(store.StorePath().parent_path(), currentProfile, kUnreadableTag, text,
+                               device::Device::Current().UnixSeconds(), error);
+    if (kept.empty()) {
+        engine::Log::Error("save store: cannot keep the unreadable record aside ({}); saving is off for this run",
+                           error);
+        return false;
+    }
+    engine::Log::Warning("save store: the record under \"{}\" cannot be read; kept it as {} and started afresh",
+                         currentProfile, kept.string());
+    return true;
+}
+
+bool GameGPS::LoadLocal() {
+    SetUp();
+    const std::string& key = resetSaveGame ? unusedProfile : currentProfile;
+    const std::string stored = prefs::PlayerPrefs::GetString(key);
+    if (stored.empty()) return true;
+
+    auto loaded = DecodeRecord(stored, AES::Settings());
+    if (!loaded) {
+        // Never overwritten: the bad record is copied aside before the first
+        // save could replace it, and the game runs on an empty store.
+        if (!KeepUnreadableRecord(stored)) m_recordWritesBlocked = true;
+        data = DataState{};
+        Report(std::string(kConversionFailed) + loaded.Error());
+        return false;
+    }
+    DataState fresh = std::move(loaded).Value();
+    MaskValues(fresh);
+    data = std::move(fresh);
+    return true;
+}
+
+// ---- the cloud envelope ------------------------------------------------------------
+
+std::vector<std::uint8_t> GameGPS::ToByteArray(std::string_view text) { return cloud_envelope::Wrap(text); }
+
+crypto::Result<std::string> GameGPS::ToSource(std::span<const std::uint8_t> bytes) {
+    return cloud_envelope::Unwrap(bytes);
+}
+
+void GameGPS::Report(const std::string& message) {
+    if (complete) {
+        complete(message);
+    } else {
+        engine::Log::Info("{}", message);
+    }
+}
+
+void GameGPS::ResetClassState() {
+    resetSaveGame = false;
+    enableSavedGames = false;
+    data = DataState{};
+    complete = nullptr;
+    iAchievement = nullptr;
+    achievements.clear();
+    isInit = false;
+    hubTourOver = false;
+    refreshInventory = nullptr;
+    developerResetSaveGame = nullptr;
+    m_setUp = false;
+    m_recordWritesBlocked = false;
+}

@@ -1,0 +1,185 @@
+// The cloud saved game, sign-in, achievements and leaderboards.
+//
+// Why every step checks the sign-in again: saves hand their record over at any
+// time, and the player may not be signed in (no network, refused sign-in);
+// then the mirror simply does nothing. Every cloud failure leaves the local
+// store and the stored record as they are.
+#include <memory>
+
+#include "persistence/aes.h"
+#include "persistence/game_gps.h"
+#include "persistence/save_record.h"
+#include "platform/device/device.h"
+#include "platform/engine/log.h"
+
+namespace {
+
+using services::GamesServices;
+using services::SavedGameMetadata;
+using services::SavedGameRequestStatus;
+
+constexpr const char* kSignInFailed = "Ошибка авторизации / запуск без него.";
+constexpr const char* kReadFailed = "Ошибка чтения файла сохранения!";
+constexpr const char* kStartedFine = "Успешный запуск!";
+constexpr const char* kConversionFailed = "Ошибка конвертации файла сохренения: ";
+constexpr const char* kSavedAt = "Saved at: ";
+constexpr const char* kPickerTitle = "Select saved game";
+constexpr int kPickerEntries = 5;
+constexpr double kUnlockedProgress = 100.0;
+
+/// The state of one cloud exchange, shared by its callbacks.
+struct CloudExchange {
+    bool isLoad = false;
+    std::optional<std::vector<std::uint8_t>> binary;  ///< what to commit, if anything
+    SavedGameMetadata currentGame;                     ///< set when the open succeeds
+};
+
+/// Adopts the cloud record when it has more play time than the live store.
+void AdoptCloudRecord(const std::vector<std::uint8_t>& bytes) {
+    auto text = GameGPS::ToSource(bytes);
+    if (!text) {
+        GameGPS::Report(kConversionFailed + text.Error());
+        return;
+    }
+    auto cloud = DecodeRecord(text.Value(), AES::Settings());
+    if (!cloud) {
+        GameGPS::Report(kConversionFailed + cloud.Error());
+        return;
+    }
+    DataState fresh = std::move(cloud).Value();
+    MaskValues(fresh);
+    if (fresh.realtimeSinceStartup > GameGPS::data.realtimeSinceStartup) {
+        engine::Log::Info("save store: the cloud record is newer ({} s against {} s); using it",
+                          fresh.realtimeSinceStartup, GameGPS::data.realtimeSinceStartup);
+        GameGPS::data = std::move(fresh);
+    }
+    GameGPS::Report(kStartedFine);
+}
+
+}  // namespace
+
+void GameGPS::SignInCallback(bool success) {
+    if (!success) {
+        Report(kSignInFailed);
+        return;
+    }
+    if (enableSavedGames) {
+        ReadWriteUpdated(profile1, std::nullopt, true);
+    } else {
+        // Nothing else will report, and start-up waits for a report: say it went well.
+        Report(kStartedFine);
+    }
+    GamesServices::Current().LoadAchievements([](const std::vector<services::Achievement>& list) {
+        LoadAchievements(list);
+    });
+}
+
+void GameGPS::ReadWriteUpdated(const std::string& filename, std::optional<std::vector<std::uint8_t>> binary,
+                               bool isLoad) {
+    auto exchange = std::make_shared<CloudExchange>();
+    exchange->isLoad = isLoad;
+    exchange->binary = std::move(binary);
+    if (!GamesServices::Current().IsAuthenticated()) return;
+
+    ReadSavedGame(filename, [exchange](SavedGameRequestStatus status, const SavedGameMetadata& game) {
+        if (status != SavedGameRequestStatus::Success) {
+            engine::Log::Warning("save store: opening the cloud saved game failed ({})", services::ToString(status));
+            Report(kReadFailed);
+            return;
+        }
+        exchange->currentGame = game;
+        GamesServices::Current().ReadBinaryData(
+            game, [exchange](SavedGameRequestStatus readStatus, const std::vector<std::uint8_t>& bytes) {
+                if (readStatus != SavedGameRequestStatus::Success) {
+                    engine::Log::Warning("save store: reading the cloud saved game failed ({})",
+                                         services::ToString(readStatus));
+                    Report(kReadFailed);
+                    return;
+                }
+                if (exchange->isLoad) AdoptCloudRecord(bytes);
+                if (exchange->binary && !exchange->binary->empty()) {
+                    WriteSavedGame(exchange->currentGame, std::move(*exchange->binary),
+                                   [](SavedGameRequestStatus, const SavedGameMetadata&) {});
+                }
+            });
+    });
+}
+
+void GameGPS::ReadSavedGame(const std::string& filename, GamesServices::OpenCallback callback) {
+    GamesServices::Current().OpenWithAutomaticConflictResolution(
+        filename, services::DataSource::ReadCacheOrNetwork,
+        services::ConflictResolutionStrategy::UseLongestPlaytime, std::move(callback));
+}
+
+void GameGPS::WriteSavedGame(const SavedGameMetadata& game, std::vector<std::uint8_t> bytes,
+                             GamesServices::CommitCallback callback) {
+    services::SavedGameMetadataUpdate update;
+    update.hasPlayedTime = true;
+    update.playedTimeSeconds = data.realtimeSinceStartup;
+    update.hasDescription = true;
+    update.description = kSavedAt + device::Device::Current().LocalDateTimeText();
+    GamesServices::Current().CommitUpdate(game, update, std::move(bytes), std::move(callback));
+}
+
+// ---- achievements and leaderboards ---------------------------------------------------
+
+void GameGPS::LoadAchievements(const std::vector<services::Achievement>& list) {
+    achievements = list;
+    if (iAchievement) iAchievement(achievements);
+}
+
+bool GameGPS::IsAchievementsUnlocked(const std::string& id) {
+    for (const auto& a : achievements) {
+        if (a.id == id) return a.completed;
+    }
+    return true;
+}
+
+void GameGPS::UnlockAchievement(const std::string& id) {
+    auto& client = GamesServices::Current();
+    if (!client.IsAuthenticated()) return;
+    client.ReportProgress(id, kUnlockedProgress,
+                          [id](bool) { engine::Log::Info("(GPS) --> Unlock Achievement: {}", id); });
+}
+
+void GameGPS::IncrementAchievement(const std::string& id, int stepCount) {
+    auto& client = GamesServices::Current();
+    if (!client.IsAuthenticated()) return;
+    client.IncrementAchievement(id, stepCount,
+                                [id](bool) { engine::Log::Info("(GPS) --> Increment Achievement: {}", id); });
+}
+
+void GameGPS::AddScoreToLeaderboard(const std::string& id, std::int64_t score) {
+    auto& client = GamesServices::Current();
+    if (!client.IsAuthenticated()) return;
+    client.ReportScore(score, id,
+                       [id](bool) { engine::Log::Info("(GPS) --> Leaderboard update success: {}", id); });
+}
+
+void GameGPS::ShowAchievementsUI() {
+    auto& client = GamesServices::Current();
+    if (client.IsAuthenticated()) client.ShowAchievementsUI();
+}
+
+void GameGPS::ShowLeaderboardsUI(const std::string& id) {
+    auto& client = GamesServices::Current();
+    if (client.IsAuthenticated()) client.ShowLeaderboardUI(id);
+}
+
+void GameGPS::ShowSelectSavedGameUI() {
+    auto& client = GamesServices::Current();
+    if (!client.IsAuthenticated()) return;
+    services::SelectSavedGameRequest request;
+    request.title = kPickerTitle;
+    request.maxDisplayedSavedGames = kPickerEntries;
+    request.showCreateSaveUI = false;
+    request.showDeleteSaveUI = true;
+    client.ShowSelectSavedGameUI(request, [](services::SelectUIStatus status, const SavedGameMetadata& game) {
+        OnSavedGameSelected(status, game);
+    });
+}
+
+void GameGPS::OnSavedGameSelected(services::SelectUIStatus status, const SavedGameMetadata& game) {
+    (void)status;
+    (void)game;
+}

@@ -1,0 +1,15 @@
+#include "persistence/persistence_state.h"
+
+#include "persistence/aes.h"
+#include "persistence/b64x.h"
+#include "persistence/currency.h"
+#include "persistence/game_gps.h"
+#include "persistence/time_manager.h"
+
+void ResetPersistenceClassState() {
+    GameGPS::ResetClassState();
+    B64X::ResetClassState();
+    AES::ResetClassState();
+    Currency::ResetClassState();
+    TimeManager::ResetClassState();
+}

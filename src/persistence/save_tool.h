@@ -1,0 +1,36 @@
+#pragma once
+/// `delve save dump|export|import`: the save record for people.
+///
+/// - dump: the decrypted store as readable JSON, the "Inventory" entry (itself
+///   JSON) shown expanded.
+/// - export FILE: the store as plain JSON (the record's own layout), to edit
+///   or keep.
+/// - import FILE: plain JSON back into the encrypted record, after checking
+///   it is one: an object with a numeric "realtimeSinceStartup" and "items",
+///   an array of {"Key": text, "Value": text} with unique, non-empty keys,
+///   and an "Inventory" value that is JSON. The record it replaces is kept as
+///   a dated file in the data folder first.
+///
+/// Each returns the program's exit code: 0 when done, 1 with one clear line
+/// on `err` when the file or the record is bad or foreign. Run them while
+/// the game is closed: the game keeps the store in memory and would save
+/// over an import.
+
+#include <filesystem>
+#include <iosfwd>
+
+#include "persistence/cipher_settings.h"
+
+struct SaveToolOptions {
+    std::filesystem::path dataDir;  ///< the data folder holding the preference store
+    CipherSettings cipher;          ///< the record cipher's settings (the shipped ones by default)
+};
+
+/// Writes the decrypted store to `out` as indented JSON.
+int DumpSave(const SaveToolOptions& options, std::ostream& out, std::ostream& err);
+/// Writes the decrypted store to `file` as plain JSON in the record's layout.
+int ExportSave(const SaveToolOptions& options, const std::filesystem::path& file, std::ostream& out,
+               std::ostream& err);
+/// Checks `file` and makes it the stored record, keeping the old record as a backup file.
+int ImportSave(const SaveToolOptions& options, const std::filesystem::path& file, std::ostream& out,
+               std::ostream& err);

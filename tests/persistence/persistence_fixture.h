@@ -1,0 +1,69 @@
+#pragma once
+// A fresh process's persistence: the headless engine, a scripted device and
+// games services, and the preference store opened on the harness's folder.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "persistence/aes.h"
+#include "persistence/game_gps.h"
+#include "persistence/persistence_state.h"
+#include "persistence/save_record.h"
+#include "platform/device/device.h"
+#include "platform/device/scripted_device.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/services/scripted_games_services.h"
+#include "testing/harness.h"
+
+namespace delvetest {
+
+class PersistenceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetPersistenceClassState();
+        auto scriptedDevice = std::make_unique<device::ScriptedDevice>();
+        device = scriptedDevice.get();
+        device::Device::Install(std::move(scriptedDevice));
+        auto scriptedServices = std::make_unique<services::ScriptedGamesServices>();
+        cloud = scriptedServices.get();
+        services::GamesServices::Install(std::move(scriptedServices));
+        ASSERT_TRUE(prefs::PlayerPrefs::Open(harness.dataDir()));
+    }
+
+    void TearDown() override {
+        prefs::PlayerPrefs::Close();
+        services::GamesServices::ResetClassState();
+    }
+
+    /// The hub tour is over, so saves write.
+    static void OpenSaveGate() { GameGPS::hubTourOver = true; }
+
+    /// The JSON text inside the stored record ("" when there is none).
+    static std::string StoredJson() {
+        const std::string stored = prefs::PlayerPrefs::GetString(GameGPS::currentProfile);
+        if (stored.empty()) return {};
+        auto json = AES::Decrypt(stored, AES::Settings().password);
+        EXPECT_TRUE(json.IsOk()) << json.Error();
+        return json ? json.Value() : std::string();
+    }
+
+    /// The stored record, values plain.
+    static DataState StoredRecord() {
+        auto record = DecodeRecord(prefs::PlayerPrefs::GetString(GameGPS::currentProfile), AES::Settings());
+        EXPECT_TRUE(record.IsOk()) << record.Error();
+        return record ? record.Value() : DataState{};
+    }
+
+    /// Puts `data` (values plain) into the preference store as the record.
+    static void StoreRecord(const DataState& data) {
+        prefs::PlayerPrefs::SetString(GameGPS::currentProfile, EncodeRecord(data, ValueForm::Plain, AES::Settings()));
+    }
+
+    Harness harness;
+    device::ScriptedDevice* device = nullptr;
+    services::ScriptedGamesServices* cloud = nullptr;
+};
+
+}  // namespace delvetest

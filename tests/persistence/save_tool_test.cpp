@@ -1,0 +1,152 @@
+// `delve save dump|export|import`: readable output, a round trip through
+// plain JSON with the old record kept, and one clear line for a bad file.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "persistence/save_tool.h"
+#include "persistence_fixture.h"
+#include "platform/engine/engine.h"
+#include "platform/prefs/prefs_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::size_t Lines(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+class SaveToolTest : public delvetest::PersistenceTest {
+protected:
+    /// A game that played a while and quit.
+    void PlayAndQuit() {
+        OpenSaveGate();
+        GameGPS::SetInt("lvlMax", 6);
+        GameGPS::SetFloat("gold", 120.5f);
+        GameGPS::SetString("Inventory", R"({"items":[{"Item":"Bow3[7]","Counter":2}],"Field":[],"Money":"10000"})");
+        engine::Engine::scriptedClock()->Advance(75.5);
+        GameGPS::Save();
+        prefs::PlayerPrefs::Close();
+        options.dataDir = harness.dataDir();
+    }
+
+    std::string StoredAfterTool() {
+        prefs::PrefsStore store(harness.dataDir());
+        return store.GetString("profile");
+    }
+
+    SaveToolOptions options;
+    std::ostringstream out, err;
+};
+
+TEST_F(SaveToolTest, DumpShowsTheStoreWithTheInventoryExpanded) {
+    PlayAndQuit();
+    ASSERT_EQ(DumpSave(options, out, err), 0) << err.str();
+    auto dump = nlohmann::json::parse(out.str());
+    EXPECT_EQ(dump["realtimeSinceStartup"], 75.5);
+    ASSERT_EQ(dump["items"].size(), 3u);
+    EXPECT_EQ(dump["items"][0]["Key"], "lvlMax");
+    EXPECT_EQ(dump["items"][0]["Value"], "6");
+    EXPECT_EQ(dump["items"][2]["Value"]["items"][0]["Item"], "Bow3[7]") << "parsed, not a string";
+    EXPECT_TRUE(err.str().empty());
+}
+
+TEST_F(SaveToolTest, ExportAndImportRoundTripAndKeepTheReplacedRecord) {
+    PlayAndQuit();
+    const std::string before = StoredAfterTool();
+    const fs::path file = harness.dataDir() / "export.json";
+    ASSERT_EQ(ExportSave(options, file, out, err), 0) << err.str();
+    auto exported = nlohmann::ordered_json::parse(ReadFile(file));
+    EXPECT_TRUE(exported["items"][2]["Value"].is_string()) << "export keeps the record's own layout";
+
+    exported["items"][1]["Value"] = "9999";
+    exported["items"].push_back({{"Key", "isOverTut"}, {"Value", "1"}});
+    std::ofstream(file) << exported.dump(2);
+    ASSERT_EQ(ImportSave(options, file, out, err), 0) << err.str();
+
+    bool backupFound = false;
+    for (const auto& entry : fs::directory_iterator(harness.dataDir())) {
+        if (entry.path().filename().string().rfind("profile.backup-", 0) != 0) continue;
+        backupFound = true;
+        EXPECT_EQ(ReadFile(entry.path()), before);
+        EXPECT_NE(out.str().find(entry.path().string()), std::string::npos) << "the output names the backup";
+    }
+    EXPECT_TRUE(backupFound);
+
+    // The game's next start reads the imported record.
+    ASSERT_TRUE(prefs::PlayerPrefs::Open(harness.dataDir()));
+    ASSERT_TRUE(GameGPS::LoadLocal());
+    EXPECT_EQ(GameGPS::GetFloat("gold"), 9999.0f);
+    EXPECT_TRUE(GameGPS::GetBool("isOverTut"));
+    EXPECT_EQ(GameGPS::GetInt("lvlMax"), 6);
+    EXPECT_FLOAT_EQ(GameGPS::data.realtimeSinceStartup, 75.5f);
+}
+
+TEST_F(SaveToolTest, BadOrForeignFilesGetOneLineAndChangeNothing) {
+    PlayAndQuit();
+    const std::string before = StoredAfterTool();
+    struct Case {
+        const char* what;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"not JSON", "realtimeSinceStartup = 3"},
+        {"the encrypted record itself", before},
+        {"an array", "[1, 2]"},
+        {"no items", R"({"realtimeSinceStartup": 1})"},
+        {"a text counter", R"({"realtimeSinceStartup": "1", "items": []})"},
+        {"an entry that is not Key and Value", R"({"realtimeSinceStartup": 1, "items": [{"Key": "a"}]})"},
+        {"a number value", R"({"realtimeSinceStartup": 1, "items": [{"Key": "a", "Value": 5}]})"},
+        {"a key twice", R"({"realtimeSinceStartup": 1, "items": [{"Key": "a", "Value": "1"}, {"Key": "a", "Value": "2"}]})"},
+        {"an empty key", R"({"realtimeSinceStartup": 1, "items": [{"Key": "", "Value": "1"}]})"},
+        {"a broken inventory", R"({"realtimeSinceStartup": 1, "items": [{"Key": "Inventory", "Value": "{\"items\":["}]})"},
+        {"another tool's file", R"({"realtimeSinceStartup": 1, "items": [], "version": 2})"},
+        {"a counter beyond a float", R"({"realtimeSinceStartup": 1e300, "items": []})"},
+    };
+    const fs::path file = harness.dataDir() / "bad.json";
+    for (const Case& c : cases) {
+        std::ofstream(file, std::ios::trunc) << c.content;
+        std::ostringstream caseOut, caseErr;
+        EXPECT_EQ(ImportSave(options, file, caseOut, caseErr), 1) << c.what;
+        EXPECT_EQ(Lines(caseErr.str()), 1u) << c.what << ": " << caseErr.str();
+        EXPECT_NE(caseErr.str().find("is not a Delve save export"), std::string::npos) << caseErr.str();
+        EXPECT_TRUE(caseOut.str().empty()) << c.what;
+    }
+    EXPECT_EQ(StoredAfterTool(), before);
+    std::ostringstream missingErr;
+    EXPECT_EQ(ImportSave(options, harness.dataDir() / "missing.json", out, missingErr), 1);
+    EXPECT_EQ(Lines(missingErr.str()), 1u);
+}
+
+TEST_F(SaveToolTest, UnreadableOrMissingRecordsGetOneLine) {
+    prefs::PlayerPrefs::Close();
+    options.dataDir = harness.dataDir() / "nowhere";
+    EXPECT_EQ(DumpSave(options, out, err), 1);
+    EXPECT_FALSE(fs::exists(options.dataDir)) << "reading never creates the folder";
+
+    options.dataDir = harness.dataDir();
+    std::ostringstream emptyErr;
+    EXPECT_EQ(DumpSave(options, out, emptyErr), 1);
+    EXPECT_NE(emptyErr.str().find("no saved game"), std::string::npos) << emptyErr.str();
+
+    {
+        prefs::PrefsStore store(harness.dataDir());
+        store.SetString("profile", "garbage that is not a record");
+        store.Save();
+    }
+    std::ostringstream badErr;
+    EXPECT_EQ(ExportSave(options, harness.dataDir() / "x.json", out, badErr), 1);
+    EXPECT_EQ(Lines(badErr.str()), 1u) << badErr.str();
+    EXPECT_FALSE(fs::exists(harness.dataDir() / "x.json"));
+    EXPECT_TRUE(out.str().empty());
+}
+
+}  // namespace
