@@ -1,0 +1,147 @@
+#include "platform/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/canvas_layout.h"
+#include "platform/ui/canvas_walk.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
+
+namespace ui {
+
+using engine::Vector2;
+
+namespace {
+constexpr float kSmallestScale = 1e-4f;  // keeps a zero-sized window from dividing by zero
+}
+
+void Canvas::Awake() { RectTransform::Of(gameObject()); }
+
+void Canvas::OnEnable() {
+    Register();
+    if (!isNested()) CanvasLayout::LayoutCanvas(*this);
+}
+
+void Canvas::OnDisable() { Unregister(); }
+
+void Canvas::Update() { EventSystem::Process(); }
+
+void Canvas::LateUpdate() {
+    if (sortingOrder != m_registeredOrder) {
+        // Re-registering puts the canvas last among its new equals, as a fresh one would be.
+        Unregister();
+        Register();
+    }
+    if (!isNested()) CanvasLayout::LayoutCanvas(*this);
+}
+
+void Canvas::Register() {
+    if (m_submitterId != 0) return;
+    m_registeredOrder = sortingOrder;
+    m_sequence = ++s_nextSequence;
+    engine::Ref<Canvas> self(this);
+    m_submitterId = render::RenderSystem::AddSubmitter(sortingOrder, [self](render::DrawList& frame) {
+        if (Canvas* canvas = self.Get()) canvas->Submit(frame);
+    });
+    s_canvases.emplace_back(this);
+}
+
+void Canvas::Unregister() {
+    if (m_submitterId != 0) render::RenderSystem::RemoveSubmitter(m_submitterId);
+    m_submitterId = 0;
+    std::erase_if(s_canvases, [this](const engine::Ref<Canvas>& c) { return !c || c.Get() == this; });
+    // No canvas, no gesture: what was pressed cannot be released over anything.
+    if (s_canvases.empty()) EventSystem::CancelGesture();
+}
+
+void Canvas::Submit(render::DrawList& frame) {
+    if (!isActiveAndEnabled() || isNested()) return;
+    CanvasLayout::LayoutCanvas(*this);
+    CanvasWalk::ForEachGraphic(*this, [&frame](Graphic& graphic, const DrawContext& context) {
+        graphic.Emit(context, frame.screen);
+    });
+}
+
+float Canvas::scaleFactor() const {
+    if (scaleMode == ScaleMode::ConstantPixelSize) return std::max(constantScaleFactor, kSmallestScale);
+    float sw = static_cast<float>(render::RenderSystem::screenWidth());
+    float sh = static_cast<float>(render::RenderSystem::screenHeight());
+    if (sw <= 0.0f || sh <= 0.0f || referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
+    // Blending in log space: halfway between doubling and halving is "unchanged",
+    // which a plain average of the two ratios would not give.
+    float logWidth = std::log2(sw / referenceResolution.x);
+    float logHeight = std::log2(sh / referenceResolution.y);
+    float match = engine::Mathf::Clamp01(matchWidthOrHeight);
+    return std::max(std::exp2(logWidth + (logHeight - logWidth) * match), kSmallestScale);
+}
+
+Vector2 Canvas::size() const {
+    float s = scaleFactor();
+    return {static_cast<float>(render::RenderSystem::screenWidth()) / s,
+            static_cast<float>(render::RenderSystem::screenHeight()) / s};
+}
+
+Vector2 Canvas::ScreenToCanvasPoint(Vector2 screen) const {
+    float s = scaleFactor();
+    return {screen.x / s, (static_cast<float>(render::RenderSystem::screenHeight()) - screen.y) / s};
+}
+
+Vector2 Canvas::CanvasToScreenPoint(Vector2 canvasPoint) const {
+    float s = scaleFactor();
+    return {canvasPoint.x * s, static_cast<float>(render::RenderSystem::screenHeight()) - canvasPoint.y * s};
+}
+
+Vector2 Canvas::WorldToCanvasPoint(engine::Vector3 world) const {
+    const render::Camera* camera = render::Camera::main();
+    Vector2 screen = camera ? camera->WorldToScreenPoint(world.xy()) : world.xy();
+    return ScreenToCanvasPoint(screen);
+}
+
+engine::Vector3 Canvas::CanvasToWorldPoint(Vector2 canvasPoint) const {
+    Vector2 screen = CanvasToScreenPoint(canvasPoint);
+    const render::Camera* camera = render::Camera::main();
+    Vector2 world = camera ? camera->ScreenToWorldPoint(screen) : screen;
+    return {world.x, world.y, 0.0f};
+}
+
+RectTransform& Canvas::rectTransform() const { return RectTransform::Of(gameObject()); }
+
+void Canvas::ForceLayout() {
+    if (!isNested()) CanvasLayout::LayoutCanvas(*this);
+}
+
+bool Canvas::isNested() const {
+    engine::Transform* parent = transform().parent();
+    return parent && parent->gameObject().GetComponentInParent<Canvas>() != nullptr;
+}
+
+std::vector<Canvas*> Canvas::ActiveCanvases() {
+    std::vector<Canvas*> out;
+    for (const auto& ref : s_canvases) {
+        Canvas* canvas = ref.Get();
+        if (canvas && canvas->isActiveAndEnabled() && !canvas->isNested()) out.push_back(canvas);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        // The field as it stands: a canvas given its order just after it was made
+        // draws in that order from this frame's end, and takes the pointer so at once.
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->m_sequence < b->m_sequence;
+    });
+    return out;
+}
+
+void Canvas::LayoutAll() {
+    for (Canvas* canvas : ActiveCanvases()) CanvasLayout::LayoutCanvas(*canvas);
+}
+
+void Canvas::ResetClassState() {
+    s_canvases.clear();
+    s_nextSequence = 0;
+}
+
+}  // namespace ui

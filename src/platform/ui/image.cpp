@@ -1,0 +1,100 @@
+#include "platform/ui/image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/art/art_library.h"
+#include "platform/engine/log.h"
+#include "platform/ui/canvas_walk.h"
+#include "platform/ui/rect_transform.h"
+
+namespace ui {
+namespace {
+
+constexpr float kSmallestMultiplier = 1e-3f;
+
+render::FillMethod ToRender(Image::FillMethod method) {
+    switch (method) {
+        case Image::FillMethod::Horizontal: return render::FillMethod::Horizontal;
+        case Image::FillMethod::Vertical: return render::FillMethod::Vertical;
+        case Image::FillMethod::Radial360: break;
+    }
+    return render::FillMethod::Radial360;
+}
+
+/// The largest rectangle of the sprite's shape that fits in `r`, centred on it.
+engine::Rect FitAspect(const engine::Rect& r, const art::Sprite& sprite) {
+    if (sprite.pixels.width <= 0 || sprite.pixels.height <= 0 || r.height <= 0.0f) return r;
+    float aspect = static_cast<float>(sprite.pixels.width) / static_cast<float>(sprite.pixels.height);
+    engine::Rect out = r;
+    if (r.width / r.height > aspect) {
+        out.width = r.height * aspect;
+        out.x = r.x + (r.width - out.width) * 0.5f;
+    } else {
+        out.height = r.width / aspect;
+        out.y = r.y + (r.height - out.height) * 0.5f;
+    }
+    return out;
+}
+
+engine::Rect SnapToPixels(const engine::Rect& r) {
+    float left = std::round(r.x), top = std::round(r.y);
+    float right = std::round(r.x + r.width), bottom = std::round(r.y + r.height);
+    return {left, top, right - left, bottom - top};
+}
+
+}  // namespace
+
+bool Image::SetSprite(std::string_view key) {
+    sprite = art::ArtLibrary::Get().Find(key);
+    if (sprite) return true;
+    if (s_reportedKeys.insert(std::string(key)).second) {
+        engine::Log::Warning("Image on '{}': no sprite \"{}\"; drawing a plain rectangle", gameObject().name, key);
+    }
+    return false;
+}
+
+void Image::SetNativeSize() {
+    if (!sprite) return;
+    rectTransform().SetSizeDelta({static_cast<float>(sprite->pixels.width), static_cast<float>(sprite->pixels.height)});
+}
+
+void Image::Emit(const DrawContext& context, std::vector<render::ScreenItem>& out) {
+    engine::Color drawn = drawnColor();
+    if (drawn.a <= 0.0f) return;
+    float amount = engine::Mathf::Clamp01(fillAmount);
+    if (type == Type::Filled && amount <= 0.0f) return;
+    engine::Rect local = rectTransform().rect();
+    if (local.width <= 0.0f || local.height <= 0.0f) return;
+    if (preserveAspect && sprite && type != Type::Sliced) local = FitAspect(local, *sprite);
+
+    ScreenBox box = BoxOnScreen(local, context);
+    render::ScreenQuad quad;
+    quad.sprite = sprite;
+    quad.rect = box.rect();
+    if (context.pixelPerfect && box.rotation == 0.0f) quad.rect = SnapToPixels(quad.rect);
+    if (quad.rect.width <= 0.0f || quad.rect.height <= 0.0f) return;
+    if (context.clip && box.rotation == 0.0f) {
+        engine::Rect visible = CanvasWalk::Intersect(quad.rect, context.clipRect);
+        if (visible.width <= 0.0f || visible.height <= 0.0f) return;  // a row scrolled out of view
+    }
+    quad.color = drawn;
+    quad.rotation = box.rotation;
+    quad.flipX = box.flipX;
+    quad.flipY = box.flipY;
+    if (type == Type::Sliced && sprite && sprite->border.IsSet()) {
+        engine::Vector3 scale = transform().lossyScale();
+        float objectScale = std::min(std::fabs(scale.x), std::fabs(scale.y));
+        quad.nineSlice = true;
+        quad.borderScale = context.scaleFactor * objectScale / std::max(pixelsPerUnitMultiplier, kSmallestMultiplier);
+    }
+    if (type == Type::Filled && amount < 1.0f) {
+        quad.fill = ToRender(fillMethod);
+        quad.fillAmount = amount;
+    }
+    quad.clip = context.clip;
+    quad.clipRect = context.clipRect;
+    out.emplace_back(quad);
+}
+
+}  // namespace ui

@@ -1,0 +1,53 @@
+#pragma once
+/// `Image`: a sprite (or a plain rectangle of its colour) filling its rect.
+/// Sliced images keep the sprite's border at native size and stretch the
+/// rest (panels, buttons); filled images show only `fillAmount` of themselves
+/// (cooldown clocks, health and progress bars).
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/graphic.h"
+
+namespace art {
+struct Sprite;
+}
+
+namespace ui {
+
+class Image : public Graphic {
+public:
+    enum class Type {
+        Simple,  ///< the sprite stretched over the rect
+        Sliced,  ///< corners kept, edges and centre stretched by the sprite's border
+        Filled,  ///< only fillAmount of the image, cut by fillMethod
+    };
+    enum class FillMethod {
+        Horizontal,  ///< grows from the left edge
+        Vertical,    ///< grows from the bottom edge
+        Radial360,   ///< a clock hand sweeping from the top, clockwise
+    };
+
+    const art::Sprite* sprite = nullptr;         ///< nullptr draws a plain rectangle of `color`
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    float fillAmount = 1.0f;                     ///< 0..1 of a filled image that shows
+    bool preserveAspect = false;                 ///< fit the sprite's shape inside the rect, centred
+    float pixelsPerUnitMultiplier = 1.0f;        ///< sliced borders: sprite pixels per canvas unit
+
+    /// Looks the sprite up in the art library; an unknown key logs once, leaves
+    /// a plain rectangle and returns false.
+    bool SetSprite(std::string_view key);
+    /// Sizes the rect to the sprite's pixels (one sprite pixel per canvas unit).
+    void SetNativeSize();
+
+    void Emit(const DrawContext& context, std::vector<render::ScreenItem>& out) override;
+
+    static void ResetClassState() { s_reportedKeys.clear(); }
+
+private:
+    static inline std::set<std::string, std::less<>> s_reportedKeys;  // unknown keys already logged
+};
+
+}  // namespace ui

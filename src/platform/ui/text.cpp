@@ -1,0 +1,69 @@
+#include "platform/ui/text.h"
+
+#include <cmath>
+
+#include "platform/render/render_system.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+
+namespace ui {
+
+std::vector<RichSpan> Text::Spans(engine::Color base) const {
+    return richText ? ParseRichText(text, base, bold) : ParsePlainText(text, base, bold);
+}
+
+float Text::ScaleFactor() const {
+    const Canvas* c = canvas();
+    return c ? c->scaleFactor() : 1.0f;
+}
+
+float Text::preferredWidth() const {
+    float scale = ScaleFactor();
+    TextLayoutSettings settings{fontSize * scale, lineSpacing, false, alignment, outline};
+    return MeasureText(Spans(color), 0.0f, settings, render::RenderSystem::fonts()).x / scale;
+}
+
+float Text::preferredHeight() const {
+    float scale = ScaleFactor();
+    TextLayoutSettings settings{fontSize * scale, lineSpacing, wrapping, alignment, outline};
+    float maxWidth = wrapping ? rectTransform().size().x * scale : 0.0f;
+    return MeasureText(Spans(color), maxWidth, settings, render::RenderSystem::fonts()).y / scale;
+}
+
+std::string Text::plainText() const { return richText ? StripRichText(text) : text; }
+
+bool Text::CacheMatches(engine::Color drawn, float pixelSize, const engine::Rect& box) const {
+    const Cache& c = m_cache;
+    return c.text == text && c.color == drawn && c.bold == bold && c.richText == richText && c.wrapping == wrapping &&
+           c.outline == outline && c.pixelSize == pixelSize && c.lineSpacing == lineSpacing &&
+           c.width == box.width && c.height == box.height && c.alignment == alignment;
+}
+
+void Text::Emit(const DrawContext& context, std::vector<render::ScreenItem>& out) {
+    if (text.empty()) return;
+    engine::Color drawn = drawnColor();
+    if (drawn.a <= 0.0f) return;
+    ScreenBox screenBox = BoxOnScreen(rectTransform().rect(), context);
+    engine::Rect box = screenBox.rect();
+    float pixelSize = fontSize * context.scaleFactor * std::fabs(transform().lossyScale().y);
+    if (pixelSize <= 0.0f) return;
+
+    if (!CacheMatches(drawn, pixelSize, box)) {
+        TextLayoutSettings settings{pixelSize, lineSpacing, wrapping, alignment, outline};
+        engine::Rect origin{0.0f, 0.0f, box.width, box.height};
+        m_cache = Cache{text,       drawn, bold,      richText,  wrapping, outline, pixelSize,
+                        lineSpacing, box.width, box.height, alignment, LayoutText(Spans(drawn), origin, settings,
+                                                                                  render::RenderSystem::fonts())};
+    }
+    for (const render::ScreenText& cached : m_cache.runs) {
+        render::ScreenText run = cached;
+        run.position = {run.position.x + box.x, run.position.y + box.y};
+        if (context.pixelPerfect) run.position = {std::round(run.position.x), std::round(run.position.y)};
+        run.clip = context.clip;
+        run.clipRect = context.clipRect;
+        out.emplace_back(std::move(run));
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,59 @@
+#pragma once
+/// `Text`: a label. Rich text (colour and bold tags, line breaks; see
+/// rich_text.h), a size in canvas units, one of nine alignments in its rect,
+/// wrapping at the rect's width or not, bold and an outline for legibility
+/// over the battlefield.
+///
+/// Texts do not catch the pointer unless asked (`raycastTarget`): a floating
+/// number drifting over a button or the joystick must not swallow the tap.
+///
+/// The layout is measured with the renderer's fonts at the pixel size the
+/// text is drawn at, and kept until the text, its size, box or colour change.
+
+#include <string>
+
+#include "platform/ui/graphic.h"
+#include "platform/ui/text_layout.h"
+
+namespace ui {
+
+class Text : public Graphic {
+public:
+    std::string text;                        ///< UTF-8, rich text unless richText is off
+    float fontSize = 36.0f;                  ///< canvas units: the font's em height
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrapping = true;                    ///< break lines at the rect's width
+    bool bold = false;
+    bool outline = false;                    ///< a dark outline around the letters
+    bool richText = true;                    ///< read colour and bold tags
+    float lineSpacing = 1.0f;                ///< multiple of the font's line height
+
+    Text() { raycastTarget = false; }
+
+    /// Width of the longest line without wrapping, canvas units.
+    float preferredWidth() const;
+    /// Height of all lines wrapped at the rect's width (when wrapping), canvas units.
+    float preferredHeight() const;
+    /// What the player reads: the text without its tags.
+    std::string plainText() const;
+
+    void Emit(const DrawContext& context, std::vector<render::ScreenItem>& out) override;
+
+private:
+    std::vector<RichSpan> Spans(engine::Color base) const;
+    float ScaleFactor() const;
+
+    // The last layout, relative to the box's top-left corner, and what it was made from.
+    struct Cache {
+        std::string text;
+        engine::Color color;
+        bool bold = false, richText = true, wrapping = true, outline = false;
+        float pixelSize = 0.0f, lineSpacing = 0.0f, width = -1.0f, height = -1.0f;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        std::vector<render::ScreenText> runs;
+    };
+    bool CacheMatches(engine::Color color, float pixelSize, const engine::Rect& box) const;
+    Cache m_cache;
+};
+
+}  // namespace ui
