@@ -1,0 +1,177 @@
+#include "flow/game_manager.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "flow/load_manager.h"
+#include "items/item_list.h"
+#include "items/probability_armor.h"
+#include "persistence/currency.h"
+#include "persistence/game_gps.h"
+#include "persistence/scene_names.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/templates.h"
+#include "platform/engine/time.h"
+
+namespace {
+
+template <class Fn, class... Args>
+void Call(const Fn& link, Args&&... args) {
+    if (link) link(std::forward<Args>(args)...);
+}
+
+/// The fixed final-chest rewards of levels 1 to 11: slot word, rarity word.
+struct FinalReward {
+    const char* type;
+    const char* rarity;
+};
+constexpr FinalReward kFinalRewards[] = {
+    {"Bow", "Common"},   {"Helmet", "Rare"}, {"Armor", "Rare"},        {"Sword", "Epic"},
+    {"Shield", "Rare"},  {"Helmet", "Common"}, {"Sword", "Rare"},      {"Armor", "Epic"},
+    {"Shield", "Legendary"}, {"Bow", "Epic"}, {"Helmet", "Rare"},
+};
+constexpr int kFixedRewardLevels = static_cast<int>(std::size(kFinalRewards));
+
+}  // namespace
+
+void GameManager::Awake() {
+    if (!isFirstEnter) return;
+    engine::Application::targetFrameRate = kTargetFrameRate;
+    lvlGeneral = GameGPS::GetInt("lvlGeneral", lvlGeneral);
+    lvlMax = GameGPS::GetInt("lvlMax", lvlMax);
+    recordLvlArena = GameGPS::GetInt("recordLvlArena", recordLvlArena);
+    level_count = GameGPS::GetInt("level_count", level_count);
+    InvokeRepeating("SaveGame", kFirstSaveSeconds, kSaveEverySeconds, [this] { SaveGame(); });
+    isFirstEnter = false;
+    Call(links.playMusic);
+}
+
+void GameManager::StartBattle(bool isArena) {
+    Call(links.clearFirstGoblin);
+    ++level_count;
+    GameGPS::SetInt("level_count", level_count);
+    GameGPS::Save();
+    arena = isArena;
+    Call(links.resetSkillCooldowns);
+    if (!isArena) {
+        ProbabilityArmor::lvlFinal = 0;
+        ItemList::ClearPending();
+        // Adding nothing through the wallet stores each stock as it stands,
+        // so stocks changed without saving reach the record now.
+        for (int n = 0; n < kRuneKinds; ++n) Currency::PlusRune(n, 0, true);
+    }
+    Call(links.setNotBattleTimer, kTruceSeconds);
+    Call(links.clearPortal);
+    respawnCount = 0;
+    if (isArena) {
+        Call(links.startEquip);
+        Call(links.clearSpellActions);
+    }
+    LoadManager::LoadThroughLoading(SceneNames::SampleScene);
+    Call(links.playMusicBattle);
+}
+
+bool GameManager::GrantPendingItems() {
+    const auto& types = ItemList::itemType;
+    const auto& rarities = ItemList::itemRarity;
+    const auto& levels = ItemList::itemLvl;
+    const std::size_t count = std::min({types.size(), rarities.size(), levels.size()});
+    if (count != types.size() || count != rarities.size() || count != levels.size()) {
+        engine::Log::Warning("game flow: the pending item lists differ in length; paying the {} complete ones",
+                             count);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        lvlArmor = levels[i];
+        Call(links.armorAsReward, types[i], rarities[i], false);
+    }
+    return count > 0;
+}
+
+void GameManager::LoadSceneHub(bool complete) {
+    isActiveRune = {};
+    if (complete) {
+        if (GrantPendingItems()) Call(links.setNotifInventory);
+        Currency::PlusGold(ItemList::goldList);
+        Currency::PlusSpare(ItemList::sparePartsList);
+        Currency::PlusRuneUpgrade(ItemList::runeUpgradeList);
+        if (lvlMax == lvlGeneral) lvlMax = lvlGeneral + 1;
+    }
+    GameGPS::SetInt("lvlGeneral", lvlGeneral);
+    GameGPS::SetInt("lvlMax", lvlMax);
+    LoadManager::LoadThroughLoading(SceneNames::Hub);
+    Call(links.playMusic);
+}
+
+void GameManager::ExitBattle() {
+    Call(links.resetSkillCooldowns);
+    if (arena) {
+        CollectEndExitArena();
+    } else {
+        LoadSceneHub(false);
+    }
+}
+
+void GameManager::CollectEndExitArena() {
+    if (GrantPendingItems()) Call(links.setNotifInventory);
+    Currency::PlusGold(ItemList::goldList);
+    Currency::PlusRuneUpgrade(ItemList::runeUpgradeList);
+    // An arena run has no chests, the only source of spare parts, so there are none to pay.
+    arena = false;
+    ItemList::ClearPending();
+    GameGPS::SetFloat("curHealthArena", 0.0f);
+    LoadManager::LoadThroughLoading(SceneNames::Hub);
+}
+
+void GameManager::Respawn() {
+    const int limit = arena ? kRespawnsArena : kRespawnsNormal;
+    if (respawnCount >= limit) return;
+    const engine::Vector3 where = links.deathCoord ? links.deathCoord() : engine::Vector3{};
+    if (!engine::Instantiate(playerPrefab, where)) {
+        // Keep the respawn for when the hero can be made again.
+        engine::Log::Error("game flow: cannot respawn, there is no hero template \"{}\"", playerPrefab);
+        return;
+    }
+    Call(links.setNotBattleTimer, kTruceSeconds);
+    Call(links.startEquip);
+    Call(links.getPanelLose, false);
+    Call(links.clearSpellActions);
+    ++respawnCount;
+    if (arena) Call(links.setAfterResp);
+}
+
+void GameManager::SaveGame() { GameGPS::Save(); }
+
+std::string GameManager::GetNameScene() { return engine::SceneManager::GetActiveScene().name; }
+
+int GameManager::GetMinLength(int lvl) {
+    // "[" + digits + "]": 3 below 10, 4 up to 99, 5 up to 999, and one more per
+    // digit past that, so a long name is always cut at its "[".
+    int digits = 1;
+    for (long long bound = 10; lvl >= bound; bound *= 10) ++digits;
+    return digits + 2;
+}
+
+void GameManager::ArmorFinal() {
+    if (lvlGeneral > kFixedRewardLevels) {
+        Call(links.getArmor, true);
+    } else if (lvlGeneral >= 1) {
+        const FinalReward& reward = kFinalRewards[lvlGeneral - 1];
+        Call(links.armorAsReward, std::string(reward.type), std::string(reward.rarity), false);
+    }
+}
+
+void GameManager::ResetClassState() {
+    lvlGeneral = 1;
+    lvlMax = 1;
+    respawnCount = 0;
+    isFirstEnter = true;
+    isActiveRune = {};
+    arena = false;
+    lvlArmor = 0;
+    recordLvlArena = 1;
+    curLvlArena = 0;
+    level_count = 0;
+    links = GameManagerLinks{};
+}
