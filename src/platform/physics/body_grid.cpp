@@ -25,6 +25,7 @@ BodyGrid::Span BodyGrid::SpanOf(const Bounds& box) const {
 
 void BodyGrid::Build(const std::vector<Bounds>& boxes) {
     m_boxes = &boxes;
+    m_spans.clear();
     m_across = m_down = 0;
     m_cellStart.assign(1, 0);
     m_entries.clear();
@@ -50,8 +51,9 @@ void BodyGrid::Build(const std::vector<Bounds>& boxes) {
     // Two passes: count per cell, then place.
     std::size_t cells = static_cast<std::size_t>(m_across) * static_cast<std::size_t>(m_down);
     m_cellStart.assign(cells + 1, 0);
+    m_spans.reserve(boxes.size());
     for (const Bounds& box : boxes) {
-        Span s = SpanOf(box);
+        const Span& s = m_spans.emplace_back(SpanOf(box));
         for (int y = s.y0; y <= s.y1; ++y) {
             for (int x = s.x0; x <= s.x1; ++x) ++m_cellStart[static_cast<std::size_t>(y * m_across + x) + 1];
         }
@@ -60,7 +62,7 @@ void BodyGrid::Build(const std::vector<Bounds>& boxes) {
     m_entries.resize(m_cellStart[cells]);
     std::vector<std::uint32_t> fill(m_cellStart.begin(), m_cellStart.end() - 1);
     for (std::uint32_t i = 0; i < boxes.size(); ++i) {
-        Span s = SpanOf(boxes[i]);
+        const Span& s = m_spans[i];
         for (int y = s.y0; y <= s.y1; ++y) {
             for (int x = s.x0; x <= s.x1; ++x) m_entries[fill[static_cast<std::size_t>(y * m_across + x)]++] = i;
         }

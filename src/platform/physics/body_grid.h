@@ -36,6 +36,7 @@ private:
     int CellY(float y) const;
 
     const std::vector<Bounds>* m_boxes = nullptr;
+    std::vector<Span> m_spans;  // the cells each box covers
     Vector2 m_origin;           // world corner of cell (0, 0)
     float m_inverseCell = 1.0f;
     int m_across = 0, m_down = 0;
@@ -46,24 +47,27 @@ private:
 template <class Visit>
 void BodyGrid::ForEachPair(Visit&& visit) const {
     const std::vector<Bounds>& boxes = *m_boxes;
-    for (int cell = 0; cell < m_across * m_down; ++cell) {
-        std::uint32_t begin = m_cellStart[static_cast<std::size_t>(cell)];
-        std::uint32_t end = m_cellStart[static_cast<std::size_t>(cell) + 1];
-        int cx = cell % m_across, cy = cell / m_across;
-        for (std::uint32_t p = begin; p < end; ++p) {
-            std::uint32_t i = m_entries[p];
-            const Bounds& a = boxes[i];
-            for (std::uint32_t q = p + 1; q < end; ++q) {
-                std::uint32_t j = m_entries[q];
-                const Bounds& b = boxes[j];
-                if (!a.Intersects(b)) continue;
-                // Only the cell of the meeting area's lower left corner tests the pair.
-                float meetX = std::max(a.min().x, b.min().x), meetY = std::max(a.min().y, b.min().y);
-                if (CellX(meetX) != cx || CellY(meetY) != cy) continue;
-                if (i < j) {
-                    visit(i, j);
-                } else {
-                    visit(j, i);
+    std::size_t cell = 0;
+    for (int cy = 0; cy < m_down; ++cy) {
+        for (int cx = 0; cx < m_across; ++cx, ++cell) {
+            std::uint32_t begin = m_cellStart[cell], end = m_cellStart[cell + 1];
+            for (std::uint32_t p = begin; p < end; ++p) {
+                std::uint32_t i = m_entries[p];
+                const Bounds& a = boxes[i];
+                const Span& sa = m_spans[i];
+                for (std::uint32_t q = p + 1; q < end; ++q) {
+                    std::uint32_t j = m_entries[q];
+                    // Only the cell of the lower left corner of where the boxes meet
+                    // tests the pair; cells grow with x and y, so that is the larger
+                    // of the two boxes' first cells.
+                    const Span& sb = m_spans[j];
+                    if (std::max(sa.x0, sb.x0) != cx || std::max(sa.y0, sb.y0) != cy) continue;
+                    if (!a.Intersects(boxes[j])) continue;
+                    if (i < j) {
+                        visit(i, j);
+                    } else {
+                        visit(j, i);
+                    }
                 }
             }
         }

@@ -59,19 +59,19 @@ private:
     enum class Role : std::uint8_t { None, Static, Body, Inert };
     // The world's bookkeeping of this collider, valid while it is registered.
     struct Proxy {
+        // What the step checks for every collider first, kept together.
         Role role = Role::None;
-        std::uint32_t slot = 0;              // index in the list of its role
-        Rigidbody2D* body = nullptr;         // the simulating body (Role::Body only)
-        const Transform* parentSeen = nullptr;  // a new parent may mean a new body
         bool shapeValid = false;
+        bool inLargeList = false;            // too big for grid cells: always a candidate
+        std::uint32_t slot = 0;              // index in the list of its role
+        const Transform* parentSeen = nullptr;  // a new parent may mean a new body
         WorldPose pose;                      // pose the shape was built for
         Vector2 offsetSeen;
         Vector2 settingsSeen;
+        int pairCount = 0;                   // trigger pairs it takes part in
+        Rigidbody2D* body = nullptr;         // the simulating body (Role::Body only)
         WorldShape shape;                    // world shape at `pose`
         int cellX0 = 0, cellY0 = 0, cellX1 = -1, cellY1 = -1;  // grid cells it is filed under
-        bool inLargeList = false;            // too big for cells: always a candidate
-        std::uint32_t queryStamp = 0;        // last grid query that visited it
-        int pairCount = 0;                   // trigger pairs it takes part in
     };
     Proxy m_proxy;
 };

@@ -8,10 +8,6 @@
 #include "platform/physics/wall_solver.h"
 
 namespace engine {
-namespace {
-constexpr std::size_t kPrefetchAhead = 8;  // colliders
-}  // namespace
-
 PhysicsWorld& PhysicsWorld::Get() {
     static PhysicsWorld world;
     return world;
@@ -179,24 +175,11 @@ void PhysicsWorld::Sync() {
         }
     }
     m_parentChanged.clear();
-    // A static collider that moved is noticed here: one pose check each per
-    // step, cheap next to what the bodies cost.
+    // A static collider that moved or changed shape is noticed here: one pose
+    // check each per step (the README gives what that costs).
     PoseMemo memo;
-    const std::size_t count = m_statics.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        // Thousands of walls scattered in memory: fetch the next ones' colliders
-        // and transforms ahead, or every check waits on memory.
-        if (i + kPrefetchAhead < count) {
-            const char* ahead = reinterpret_cast<const char*>(m_statics[i + kPrefetchAhead]);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
-            __builtin_prefetch(ahead + 128);
-        }
-        if (i + kPrefetchAhead / 2 < count) {
-            __builtin_prefetch(&m_statics[i + kPrefetchAhead / 2]->gameObject().transform());
-        }
-        Collider2D& collider = *m_statics[i];
-        if (SyncCollider(collider, memo)) m_grid.Update(collider);
+    for (Collider2D* collider : m_statics) {
+        if (SyncCollider(*collider, memo)) m_grid.Update(*collider);
     }
     for (Collider2D* collider : m_moving) SyncCollider(*collider, memo);
     for (Collider2D* collider : m_inert) SyncCollider(*collider, memo);
@@ -231,10 +214,11 @@ void PhysicsWorld::MoveBody(Rigidbody2D& body) {
     Transform& transform = body.transform();
     Vector3 now = transform.position();
     bool solid = false;
+    // A body inside another may have moved with it a moment ago; take its shapes from where it is now.
+    bool nested = transform.parent() != nullptr;
     PoseMemo memo;
     for (Collider2D* collider : body.m_colliders) {
-        // A body inside another moved with it a moment ago; take its shapes from where it is now.
-        SyncCollider(*collider, memo);
+        if (nested) SyncCollider(*collider, memo);
         solid = solid || !collider->isTrigger;
     }
     if (solid) {

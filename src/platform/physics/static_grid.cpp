@@ -4,27 +4,12 @@
 #include <cmath>
 
 namespace engine {
-namespace {
-
-constexpr float kInverseCellSize = 1.0f / StaticGrid::kCellSize;
-// Cells far beyond any level are clamped, so a wild coordinate cannot overflow.
-constexpr float kCellLimit = 1.0e8f;
-
-// floor() is a library call on plain x86-64; the grid asks for thousands of these a step.
-int CellOf(float world) {
-    float cell = Mathf::Clamp(world * kInverseCellSize, -kCellLimit, kCellLimit);
-    int truncated = static_cast<int>(cell);
-    return cell < static_cast<float>(truncated) ? truncated - 1 : truncated;
-}
-
-void EraseOne(std::vector<Collider2D*>& list, Collider2D* collider) {
-    auto it = std::find(list.begin(), list.end(), collider);
+void StaticGrid::EraseEntry(std::vector<Entry>& list, const Collider2D* collider) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.collider == collider; });
     if (it == list.end()) return;
     *it = list.back();
     list.pop_back();
 }
-
-}  // namespace
 
 bool StaticGrid::SpanOf(const Bounds& box, Span& out) {
     Vector2 lo = box.min(), hi = box.max();
@@ -60,7 +45,7 @@ bool StaticGrid::Cover(const Span& span) {
     y1 += kGrowMargin;
     long width = x1 - x0 + 1, height = y1 - y0 + 1;
     if (width * height > kMaxCells) return false;
-    std::vector<std::vector<Collider2D*>> cells(static_cast<std::size_t>(width * height));
+    std::vector<std::vector<Entry>> cells(static_cast<std::size_t>(width * height));
     for (int y = 0; y < m_height; ++y) {
         for (int x = 0; x < m_width; ++x) {
             long nx = m_originX + x - x0, ny = m_originY + y - y0;
@@ -83,7 +68,7 @@ void StaticGrid::Insert(Collider2D& collider) {
     bool filed = SpanOf(proxy.shape.bounds, span) && span.Cells() <= kMaxCellsPerCollider && Cover(span);
     if (!filed) {
         proxy.inLargeList = true;
-        m_large.push_back(&collider);
+        m_large.push_back({proxy.shape.bounds, &collider});
         return;
     }
     proxy.inLargeList = false;
@@ -92,19 +77,19 @@ void StaticGrid::Insert(Collider2D& collider) {
     proxy.cellX1 = span.x1;
     proxy.cellY1 = span.y1;
     for (int y = span.y0; y <= span.y1; ++y) {
-        for (int x = span.x0; x <= span.x1; ++x) Cell(x, y).push_back(&collider);
+        for (int x = span.x0; x <= span.x1; ++x) Cell(x, y).push_back({proxy.shape.bounds, &collider});
     }
 }
 
 void StaticGrid::Remove(Collider2D& collider) {
     Collider2D::Proxy& proxy = collider.m_proxy;
     if (proxy.inLargeList) {
-        EraseOne(m_large, &collider);
+        EraseEntry(m_large, &collider);
         proxy.inLargeList = false;
         return;
     }
     for (int y = proxy.cellY0; y <= proxy.cellY1; ++y) {
-        for (int x = proxy.cellX0; x <= proxy.cellX1; ++x) EraseOne(Cell(x, y), &collider);
+        for (int x = proxy.cellX0; x <= proxy.cellX1; ++x) EraseEntry(Cell(x, y), &collider);
     }
     proxy.cellX1 = proxy.cellX0 - 1;  // an empty span
 }
@@ -112,29 +97,26 @@ void StaticGrid::Remove(Collider2D& collider) {
 void StaticGrid::Update(Collider2D& collider) {
     Collider2D::Proxy& proxy = collider.m_proxy;
     Span span;
-    if (!proxy.inLargeList && SpanOf(proxy.shape.bounds, span) && span.x0 == proxy.cellX0 &&
-        span.y0 == proxy.cellY0 && span.x1 == proxy.cellX1 && span.y1 == proxy.cellY1) {
-        return;  // still under the same cells
+    if (proxy.inLargeList || !SpanOf(proxy.shape.bounds, span) || span.x0 != proxy.cellX0 ||
+        span.y0 != proxy.cellY0 || span.x1 != proxy.cellX1 || span.y1 != proxy.cellY1) {
+        Remove(collider);
+        Insert(collider);
+        return;
     }
-    Remove(collider);
-    Insert(collider);
-}
-
-void StaticGrid::NextStamp() {
-    if (++m_stamp != 0) return;
-    // After four billion queries the stamps wrap; clear them so none reads as visited.
-    for (auto& cell : m_cells) {
-        for (Collider2D* c : cell) c->m_proxy.queryStamp = 0;
+    // Still under the same cells: only the boxes they keep change.
+    for (int y = span.y0; y <= span.y1; ++y) {
+        for (int x = span.x0; x <= span.x1; ++x) {
+            for (Entry& entry : Cell(x, y)) {
+                if (entry.collider == &collider) entry.bounds = proxy.shape.bounds;
+            }
+        }
     }
-    for (Collider2D* c : m_large) c->m_proxy.queryStamp = 0;
-    m_stamp = 1;
 }
 
 void StaticGrid::Clear() {
     m_cells.clear();
     m_large.clear();
     m_originX = m_originY = m_width = m_height = 0;
-    m_stamp = 0;
 }
 
 }  // namespace engine

@@ -8,9 +8,16 @@
 /// never shrinks. A collider is filed under every cell its box touches. One
 /// that would cover more than kMaxCellsPerCollider cells (a huge floor
 /// trigger), or would stretch the grid past kMaxCells (something flung far
-/// off), goes to a short list that every query visits instead. A query visits
-/// each collider once, by stamping it.
+/// off), goes to a short list that every query visits instead.
+///
+/// Why the boxes sit in the cells: a query near walls meets dozens of filed
+/// entries, and reading each collider (scattered in memory) to test its box
+/// would cost more than the test. Each entry keeps the box it was filed with,
+/// and a collider filed under several cells is reported only by the cell that
+/// holds the lower left corner of where its box meets the query, so a query
+/// touches only the colliders it returns.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +46,10 @@ public:
     void Query(const Bounds& area, Visit&& visit);
 
 private:
+    struct Entry {
+        Bounds bounds;  // the box the collider was filed with
+        Collider2D* collider;
+    };
     struct Span {
         int x0, y0, x1, y1;
         long Cells() const { return (static_cast<long>(x1) - x0 + 1) * (static_cast<long>(y1) - y0 + 1); }
@@ -48,39 +59,47 @@ private:
     bool Cover(const Span& span);
     /// The part of the span inside the grid; false when nothing is.
     bool Clip(Span& span) const;
-    std::vector<Collider2D*>& Cell(int x, int y) {
+    std::vector<Entry>& Cell(int x, int y) {
         return m_cells[static_cast<std::size_t>(y - m_originY) * static_cast<std::size_t>(m_width) +
                        static_cast<std::size_t>(x - m_originX)];
     }
-    template <class Visit>
-    void VisitList(const std::vector<Collider2D*>& list, const Bounds& area, Visit& visit);
-    void NextStamp();
+    static int CellOf(float world);
+    static void EraseEntry(std::vector<Entry>& list, const Collider2D* collider);
 
-    std::vector<std::vector<Collider2D*>> m_cells;  // row by row
+    std::vector<std::vector<Entry>> m_cells;  // row by row
     int m_originX = 0, m_originY = 0;                // cell coordinates of m_cells[0]
     int m_width = 0, m_height = 0;
-    std::vector<Collider2D*> m_large;
-    std::uint32_t m_stamp = 0;
+    std::vector<Entry> m_large;
 };
 
-template <class Visit>
-void StaticGrid::VisitList(const std::vector<Collider2D*>& list, const Bounds& area, Visit& visit) {
-    for (Collider2D* collider : list) {
-        Collider2D::Proxy& proxy = collider->m_proxy;
-        if (proxy.queryStamp == m_stamp) continue;
-        proxy.queryStamp = m_stamp;
-        if (proxy.shape.bounds.Intersects(area)) visit(*collider);
-    }
+inline int StaticGrid::CellOf(float world) {
+    // floor() is a library call on plain x86-64; the grid asks for thousands of these a step.
+    constexpr float kInverseCellSize = 1.0f / kCellSize;
+    constexpr float kCellLimit = 1.0e8f;  // far beyond any level, so a wild value cannot overflow
+    float cell = Mathf::Clamp(world * kInverseCellSize, -kCellLimit, kCellLimit);
+    int truncated = static_cast<int>(cell);
+    return cell < static_cast<float>(truncated) ? truncated - 1 : truncated;
 }
 
 template <class Visit>
 void StaticGrid::Query(const Bounds& area, Visit&& visit) {
-    NextStamp();
-    if (!m_large.empty()) VisitList(m_large, area, visit);
+    for (const Entry& entry : m_large) {
+        if (entry.bounds.Intersects(area)) visit(*entry.collider);
+    }
     Span span;
     if (!SpanOf(area, span) || !Clip(span)) return;
+    Vector2 areaMin = area.min();
     for (int y = span.y0; y <= span.y1; ++y) {
-        for (int x = span.x0; x <= span.x1; ++x) VisitList(Cell(x, y), area, visit);
+        for (int x = span.x0; x <= span.x1; ++x) {
+            for (const Entry& entry : Cell(x, y)) {
+                if (!entry.bounds.Intersects(area)) continue;
+                Vector2 entryMin = entry.bounds.min();
+                if (CellOf(std::max(entryMin.x, areaMin.x)) != x || CellOf(std::max(entryMin.y, areaMin.y)) != y) {
+                    continue;  // another cell reports it
+                }
+                visit(*entry.collider);
+            }
+        }
     }
 }
 
