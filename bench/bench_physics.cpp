@@ -23,14 +23,14 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr int kRoomSide = 13;                // floor tiles across a room
-constexpr int kRoomPitch = kRoomSide + 2;    // a room and its ring of walls
+constexpr int kRoomSide = 13;              // floor tiles across a room
+constexpr int kRoomPitch = kRoomSide + 2;  // a room and its ring of walls
 constexpr int kRoomsAcross = 9;
-constexpr int kRoomsDown = 6;                // 54 rooms x 56 wall tiles = 3024 walls
+constexpr int kRoomsDown = 6;  // 54 rooms x 56 wall tiles = 3024 walls
 constexpr int kEnemies = 200;
 constexpr int kPickups = 100;
-constexpr float kEnemySpeed = 3.0f;          // world units per second
-constexpr int kStepsPerTurn = 40;            // enemies change their mind every 0.8 s
+constexpr float kEnemySpeed = 3.0f;  // world units per second
+constexpr int kStepsPerTurn = 40;    // enemies change their mind every 0.8 s
 
 /// Counts what it hears, as a game component reading contacts would.
 class ContactCounter : public engine::Component {
@@ -59,7 +59,8 @@ Level BuildLevel() {
                     if (!ring) continue;
                     GameObject& tile = GameObject::Create("Wall", &root.transform());
                     tile.tag = "Wall";
-                    tile.transform().localPosition = {static_cast<float>(x0 + i), static_cast<float>(y0 + j), 0};
+                    tile.transform().localPosition = {static_cast<float>(x0 + i), static_cast<float>(y0 + j),
+                                                      0};
                     tile.AddComponent<engine::BoxCollider2D>();
                 }
             }
@@ -70,14 +71,16 @@ Level BuildLevel() {
         return Vector2{rx * kRoomPitch + kRoomPitch * 0.5f, ry * kRoomPitch + kRoomPitch * 0.5f};
     };
     for (int i = 0; i < kPickups; ++i) {
-        Vector2 at = roomCentre(i) + Vector2{static_cast<float>(i % 7) - 3.0f, static_cast<float>(i % 5) - 2.0f};
+        Vector2 at =
+            roomCentre(i) + Vector2{static_cast<float>(i % 7) - 3.0f, static_cast<float>(i % 5) - 2.0f};
         GameObject& coin = GameObject::Create("Coin");
         coin.transform().localPosition = {at.x, at.y, 0};
         coin.AddComponent<engine::CircleCollider2D>(0.3f).isTrigger = true;
         coin.AddComponent<ContactCounter>();
     }
     for (int i = 0; i < kEnemies; ++i) {
-        Vector2 at = roomCentre(i) + Vector2{static_cast<float>(i % 9) - 4.0f, static_cast<float>(i % 11) - 5.0f};
+        Vector2 at =
+            roomCentre(i) + Vector2{static_cast<float>(i % 9) - 4.0f, static_cast<float>(i % 11) - 5.0f};
         GameObject& enemy = GameObject::Create("Enemy");
         enemy.tag = "Enemy";
         enemy.transform().localPosition = {at.x, at.y, 0};
@@ -97,7 +100,8 @@ void Steer(Level& level, int step) {
     if (step % kStepsPerTurn != 0) return;
     for (std::size_t i = 0; i < level.enemies.size(); ++i) {
         level.headings[i] += 1.1f + 0.01f * static_cast<float>(i);
-        level.enemies[i]->velocity = Vector2{std::cos(level.headings[i]), std::sin(level.headings[i])} * kEnemySpeed;
+        level.enemies[i]->velocity =
+            Vector2{std::cos(level.headings[i]), std::sin(level.headings[i])} * kEnemySpeed;
     }
 }
 
@@ -119,7 +123,8 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.counters["walls"] = static_cast<double>(world.staticCount());
     state.counters["bodyColliders"] = static_cast<double>(world.movingCount());
     state.counters["pairs"] = static_cast<double>(world.pairCount());
-    state.counters["reportsPerStep"] = static_cast<double>(ContactCounter::heard) / static_cast<double>(steps);
+    state.counters["reportsPerStep"] =
+        static_cast<double>(ContactCounter::heard) / static_cast<double>(steps);
     engine::Engine::Shutdown();
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);

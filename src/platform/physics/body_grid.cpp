@@ -15,9 +15,13 @@ int CellIndex(float offset, float inverseCell, int count) {
 }
 }  // namespace
 
-int BodyGrid::CellX(float x) const { return CellIndex(x - m_origin.x, m_inverseCell, m_across); }
+int BodyGrid::CellX(float x) const {
+    return CellIndex(x - m_origin.x, m_inverseCell, m_across);
+}
 
-int BodyGrid::CellY(float y) const { return CellIndex(y - m_origin.y, m_inverseCell, m_down); }
+int BodyGrid::CellY(float y) const {
+    return CellIndex(y - m_origin.y, m_inverseCell, m_down);
+}
 
 BodyGrid::Span BodyGrid::SpanOf(const Bounds& box) const {
     return {CellX(box.min().x), CellY(box.min().y), CellX(box.max().x), CellY(box.max().y)};
@@ -60,11 +64,12 @@ void BodyGrid::Build(const std::vector<Bounds>& boxes) {
     }
     for (std::size_t c = 1; c <= cells; ++c) m_cellStart[c] += m_cellStart[c - 1];
     m_entries.resize(m_cellStart[cells]);
-    std::vector<std::uint32_t> fill(m_cellStart.begin(), m_cellStart.end() - 1);
+    m_fill.assign(m_cellStart.begin(), m_cellStart.end() - 1);
     for (std::uint32_t i = 0; i < boxes.size(); ++i) {
         const Span& s = m_spans[i];
         for (int y = s.y0; y <= s.y1; ++y) {
-            for (int x = s.x0; x <= s.x1; ++x) m_entries[fill[static_cast<std::size_t>(y * m_across + x)]++] = i;
+            for (int x = s.x0; x <= s.x1; ++x)
+                m_entries[m_fill[static_cast<std::size_t>(y * m_across + x)]++] = i;
         }
     }
 }

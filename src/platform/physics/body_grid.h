@@ -42,6 +42,7 @@ private:
     int m_across = 0, m_down = 0;
     std::vector<std::uint32_t> m_cellStart;  // m_entries[m_cellStart[c] .. m_cellStart[c + 1]) lie in cell c
     std::vector<std::uint32_t> m_entries;    // box indices, cell by cell
+    std::vector<std::uint32_t> m_fill;       // next free place per cell while building
 };
 
 template <class Visit>

@@ -15,7 +15,8 @@ struct Bounds {
     constexpr Bounds() = default;
     /// center and full size in world units; a negative size counts as its magnitude.
     constexpr Bounds(Vector2 centre, Vector2 size)
-        : center(centre), extents{(size.x < 0 ? -size.x : size.x) * 0.5f, (size.y < 0 ? -size.y : size.y) * 0.5f} {}
+        : center(centre),
+          extents{(size.x < 0 ? -size.x : size.x) * 0.5f, (size.y < 0 ? -size.y : size.y) * 0.5f} {}
 
     static constexpr Bounds FromMinMax(Vector2 lo, Vector2 hi) {
         return Bounds{{(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f}, {hi.x - lo.x, hi.y - lo.y}};
@@ -32,8 +33,10 @@ struct Bounds {
     }
     /// True when the boxes share any point, edges included.
     constexpr bool Intersects(const Bounds& o) const {
-        return center.x - extents.x <= o.center.x + o.extents.x && o.center.x - o.extents.x <= center.x + extents.x &&
-               center.y - extents.y <= o.center.y + o.extents.y && o.center.y - o.extents.y <= center.y + extents.y;
+        return center.x - extents.x <= o.center.x + o.extents.x &&
+               o.center.x - o.extents.x <= center.x + extents.x &&
+               center.y - extents.y <= o.center.y + o.extents.y &&
+               o.center.y - o.extents.y <= center.y + extents.y;
     }
     /// Grows the box to take in another.
     void Encapsulate(const Bounds& o) {

@@ -6,16 +6,28 @@
 
 namespace engine {
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody2D>(); }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    return gameObject().GetComponentInParent<Rigidbody2D>();
+}
 
-WorldShape Collider2D::worldShape() const { return BuildShape(WorldPose::Of(transform())); }
+WorldShape Collider2D::worldShape() const {
+    return BuildShape(WorldPose::Of(transform()));
+}
 
-Bounds Collider2D::bounds() const { return worldShape().bounds; }
+Bounds Collider2D::bounds() const {
+    return worldShape().bounds;
+}
 
-bool Collider2D::OverlapPoint(Vector2 point) const { return worldShape().Contains(point); }
+bool Collider2D::OverlapPoint(Vector2 point) const {
+    return worldShape().Contains(point);
+}
 
-void Collider2D::OnEnable() { PhysicsWorld::Get().AddCollider(*this); }
+void Collider2D::OnEnable() {
+    PhysicsWorld::Get().AddCollider(*this);
+}
 
-void Collider2D::OnDisable() { PhysicsWorld::Get().RemoveCollider(*this); }
+void Collider2D::OnDisable() {
+    PhysicsWorld::Get().RemoveCollider(*this);
+}
 
 }  // namespace engine

@@ -62,15 +62,15 @@ private:
         // What the step checks for every collider first, kept together.
         Role role = Role::None;
         bool shapeValid = false;
-        bool inLargeList = false;            // too big for grid cells: always a candidate
-        std::uint32_t slot = 0;              // index in the list of its role
+        bool inLargeList = false;               // too big for grid cells: always a candidate
+        std::uint32_t slot = 0;                 // index in the list of its role
         const Transform* parentSeen = nullptr;  // a new parent may mean a new body
-        WorldPose pose;                      // pose the shape was built for
+        WorldPose pose;                         // pose the shape was built for
         Vector2 offsetSeen;
         Vector2 settingsSeen;
-        int pairCount = 0;                   // trigger pairs it takes part in
-        Rigidbody2D* body = nullptr;         // the simulating body (Role::Body only)
-        WorldShape shape;                    // world shape at `pose`
+        int pairCount = 0;                                     // trigger pairs it takes part in
+        Rigidbody2D* body = nullptr;                           // the simulating body (Role::Body only)
+        WorldShape shape;                                      // world shape at `pose`
         int cellX0 = 0, cellY0 = 0, cellX1 = -1, cellY1 = -1;  // grid cells it is filed under
     };
     Proxy m_proxy;

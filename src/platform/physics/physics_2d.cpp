@@ -18,8 +18,9 @@ std::vector<Collider2D*> CollectAll(const Bounds& area, Hits&& hits) {
     world.ForEachInArea(area, [&](Collider2D& collider, const WorldShape& shape) {
         if (hits(shape)) found.push_back(&collider);
     });
-    std::sort(found.begin(), found.end(),
-              [](const Collider2D* l, const Collider2D* r) { return l->GetInstanceID() < r->GetInstanceID(); });
+    std::sort(found.begin(), found.end(), [](const Collider2D* l, const Collider2D* r) {
+        return l->GetInstanceID() < r->GetInstanceID();
+    });
     return found;
 }
 

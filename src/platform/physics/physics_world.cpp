@@ -115,9 +115,12 @@ void PhysicsWorld::Classify(Collider2D& collider) {
 
 std::vector<Collider2D*>& PhysicsWorld::ListOf(Role role) {
     switch (role) {
-        case Role::Static: return m_statics;
-        case Role::Body: return m_moving;
-        default: return m_inert;
+        case Role::Static:
+            return m_statics;
+        case Role::Body:
+            return m_moving;
+        default:
+            return m_inert;
     }
 }
 
@@ -150,7 +153,8 @@ void PhysicsWorld::Detach(Collider2D& collider) {
 bool PhysicsWorld::SyncCollider(Collider2D& collider, PoseMemo& memo) {
     Collider2D::Proxy& proxy = collider.m_proxy;
     const Transform& transform = collider.gameObject().transform();
-    if (transform.parent() != proxy.parentSeen && proxy.role != Role::None) m_parentChanged.push_back(&collider);
+    if (transform.parent() != proxy.parentSeen && proxy.role != Role::None)
+        m_parentChanged.push_back(&collider);
     WorldPose pose = memo.Of(transform);
     Vector2 settings = collider.ShapeSettings();
     if (proxy.shapeValid && pose == proxy.pose && collider.offset == proxy.offsetSeen &&
@@ -260,10 +264,11 @@ void PhysicsWorld::FindTouching() {
         if (!first->isTrigger && !second->isTrigger) return;
         if (Overlaps(first->m_proxy.shape, second->m_proxy.shape)) add(first, second);
     });
-    std::sort(m_touching.begin(), m_touching.end(), [](const TriggerPairs::Touch& l, const TriggerPairs::Touch& r) {
-        std::uint64_t la = l.a->GetInstanceID(), ra = r.a->GetInstanceID();
-        return la != ra ? la < ra : l.b->GetInstanceID() < r.b->GetInstanceID();
-    });
+    std::sort(m_touching.begin(), m_touching.end(),
+              [](const TriggerPairs::Touch& l, const TriggerPairs::Touch& r) {
+                  std::uint64_t la = l.a->GetInstanceID(), ra = r.a->GetInstanceID();
+                  return la != ra ? la < ra : l.b->GetInstanceID() < r.b->GetInstanceID();
+              });
 }
 
 }  // namespace engine

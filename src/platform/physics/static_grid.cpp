@@ -13,7 +13,8 @@ void StaticGrid::EraseEntry(std::vector<Entry>& list, const Collider2D* collider
 
 bool StaticGrid::SpanOf(const Bounds& box, Span& out) {
     Vector2 lo = box.min(), hi = box.max();
-    if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y)) return false;
+    if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y))
+        return false;
     out = {CellOf(lo.x), CellOf(lo.y), CellOf(hi.x), CellOf(hi.y)};
     return true;
 }

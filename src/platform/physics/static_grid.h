@@ -67,7 +67,7 @@ private:
     static void EraseEntry(std::vector<Entry>& list, const Collider2D* collider);
 
     std::vector<std::vector<Entry>> m_cells;  // row by row
-    int m_originX = 0, m_originY = 0;                // cell coordinates of m_cells[0]
+    int m_originX = 0, m_originY = 0;         // cell coordinates of m_cells[0]
     int m_width = 0, m_height = 0;
     std::vector<Entry> m_large;
 };
@@ -94,7 +94,8 @@ void StaticGrid::Query(const Bounds& area, Visit&& visit) {
             for (const Entry& entry : Cell(x, y)) {
                 if (!entry.bounds.Intersects(area)) continue;
                 Vector2 entryMin = entry.bounds.min();
-                if (CellOf(std::max(entryMin.x, areaMin.x)) != x || CellOf(std::max(entryMin.y, areaMin.y)) != y) {
+                if (CellOf(std::max(entryMin.x, areaMin.x)) != x ||
+                    CellOf(std::max(entryMin.y, areaMin.y)) != y) {
                     continue;  // another cell reports it
                 }
                 visit(*entry.collider);

@@ -32,10 +32,9 @@ TriggerPairs::Pair* TriggerPairs::Find(const Key& key) {
     return it != m_pairs.end() && it->key == key ? &*it : nullptr;
 }
 
-
 void TriggerPairs::Update(const std::vector<Touch>& touching) {
-    std::vector<Pair> next;
-    next.reserve(touching.size());
+    std::vector<Pair>& next = m_next;
+    next.clear();
     m_reports.clear();
     std::size_t i = 0, j = 0;
     while (i < m_pairs.size() || j < touching.size()) {
@@ -45,28 +44,32 @@ void TriggerPairs::Update(const std::vector<Touch>& touching) {
             Pair& gone = m_pairs[i++];
             --gone.a.collider->m_proxy.pairCount;
             --gone.b.collider->m_proxy.pairCount;
-            m_reports.push_back({Kind::Exit, gone.key, gone.a.collider, gone.b.collider, gone.a.bodyObject.Get(),
-                                 gone.b.bodyObject.Get(), gone.a.heard, gone.b.heard, 0});
+            m_reports.push_back({Kind::Exit, gone.key, gone.a.collider, gone.b.collider,
+                                 gone.a.bodyObject.Get(), gone.b.bodyObject.Get(), gone.a.heard, gone.b.heard,
+                                 0});
         } else if (!haveOld || newKey < m_pairs[i].key) {
             const Touch& touch = touching[j++];
             ++touch.a->m_proxy.pairCount;
             ++touch.b->m_proxy.pairCount;
             auto slot = static_cast<std::uint32_t>(next.size());
             next.push_back({newKey, MakeSide(*touch.a), MakeSide(*touch.b)});
-            m_reports.push_back({Kind::Enter, newKey, touch.a, touch.b, nullptr, nullptr, false, false, slot});
+            m_reports.push_back(
+                {Kind::Enter, newKey, touch.a, touch.b, nullptr, nullptr, false, false, slot});
         } else {
             auto slot = static_cast<std::uint32_t>(next.size());
-            m_reports.push_back({Kind::Stay, newKey, touching[j].a, touching[j].b, nullptr, nullptr, false, false, slot});
+            m_reports.push_back(
+                {Kind::Stay, newKey, touching[j].a, touching[j].b, nullptr, nullptr, false, false, slot});
             next.push_back(std::move(m_pairs[i]));
             ++i;
             ++j;
         }
     }
     m_pairs.swap(next);
+    next.clear();  // drops the handles of the pairs that ended
 }
 
 void TriggerPairs::Deliver() {
-    std::vector<Report> reports;
+    std::vector<Report>& reports = m_delivering;
     reports.swap(m_reports);
     const std::uint64_t removalsAtUpdate = m_removals;
     for (const Report& report : reports) {
@@ -88,6 +91,7 @@ void TriggerPairs::Deliver() {
             Send(kind, *self.collider, self.bodyObject.Get(), *other);
         }
     }
+    reports.clear();
 }
 
 void TriggerPairs::EndPairsOf(Collider2D& collider, bool leaverHears) {
@@ -122,7 +126,8 @@ void TriggerPairs::Clear() {
     }
     m_pairs.clear();
     m_reports.clear();
-    ++m_removals;
+    m_next.clear();
+    ++m_removals;  // reports being delivered now find no pair and stop (exits still go out)
 }
 
 void TriggerPairs::Send(Kind kind, Collider2D& self, GameObject* bodyObject, Collider2D& other) {
@@ -143,9 +148,15 @@ void TriggerPairs::SendTo(GameObject& object, Kind kind, Collider2D& other) {
         Component* component = components[i].get();
         if (component->IsDestroyed()) continue;
         switch (kind) {
-            case Kind::Enter: component->OnTriggerEnter2D(other); break;
-            case Kind::Stay: component->OnTriggerStay2D(other); break;
-            case Kind::Exit: component->OnTriggerExit2D(other); break;
+            case Kind::Enter:
+                component->OnTriggerEnter2D(other);
+                break;
+            case Kind::Stay:
+                component->OnTriggerStay2D(other);
+                break;
+            case Kind::Exit:
+                component->OnTriggerExit2D(other);
+                break;
         }
     }
 }

@@ -85,9 +85,12 @@ private:
     static void Send(Kind kind, Collider2D& self, GameObject* bodyObject, Collider2D& other);
     static void SendTo(GameObject& object, Kind kind, Collider2D& other);
 
-    std::vector<Pair> m_pairs;  // sorted by key
+    std::vector<Pair> m_pairs;     // sorted by key
     std::uint64_t m_removals = 0;  // pairs taken out of m_pairs since the world began
     std::vector<Report> m_reports;
+    // Storage reused from step to step.
+    std::vector<Pair> m_next;
+    std::vector<Report> m_delivering;
 };
 
 }  // namespace engine

@@ -43,7 +43,8 @@ Vector2 WallSolver::PushOut(const Rigidbody2D& body, Vector2 shift, StaticGrid& 
                 if (!FindContact(shape, wall.m_proxy.shape, contact)) return;
                 std::uint64_t id = wall.GetInstanceID();
                 // Ties go to the older wall, so the result never depends on list order.
-                if (contact.depth > deepest.depth || (found && contact.depth == deepest.depth && id < deepestWall)) {
+                if (contact.depth > deepest.depth ||
+                    (found && contact.depth == deepest.depth && id < deepestWall)) {
                     deepest = contact;
                     deepestWall = id;
                     found = true;

@@ -98,7 +98,8 @@ WorldPose WorldPose::Of(const Transform& transform) {
 
 WorldPose WorldPose::Compose(const WorldPose& parent, const Transform& child) {
     Vector2 scaled{child.localPosition.x * parent.scale.x, child.localPosition.y * parent.scale.y};
-    return {parent.position + Rotate(scaled, parent.rotation), parent.rotation + child.localRotation,
+    return {parent.position + Rotate(scaled, parent.rotation),
+            parent.rotation + child.localRotation,
             {parent.scale.x * child.localScale.x, parent.scale.y * child.localScale.y}};
 }
 

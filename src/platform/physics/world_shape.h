@@ -19,9 +19,9 @@ class Transform;
 
 /// Where an object stands in the world.
 struct WorldPose {
-    Vector2 position;                ///< world units
-    float rotation = 0.0f;           ///< degrees, counter-clockwise
-    Vector2 scale{1.0f, 1.0f};       ///< product of the local scales up the chain
+    Vector2 position;           ///< world units
+    float rotation = 0.0f;      ///< degrees, counter-clockwise
+    Vector2 scale{1.0f, 1.0f};  ///< product of the local scales up the chain
 
     /// The world pose of a transform.
     static WorldPose Of(const Transform& transform);
@@ -44,13 +44,13 @@ struct WorldShape {
     enum class Kind : std::uint8_t { Box, Circle };
 
     Kind kind = Kind::Box;
-    Vector2 center;                 ///< world units
-    Vector2 axisX{1.0f, 0.0f};      ///< box: unit vector along its local x
-    Vector2 axisY{0.0f, 1.0f};      ///< box: unit vector along its local y
-    Vector2 halfSize;               ///< box: half extents along its axes, world units
-    float radius = 0.0f;            ///< circle: world units
-    Bounds bounds;                  ///< the world box around the shape
-    bool axisAligned = true;        ///< box: not turned, so `bounds` is the box itself
+    Vector2 center;             ///< world units
+    Vector2 axisX{1.0f, 0.0f};  ///< box: unit vector along its local x
+    Vector2 axisY{0.0f, 1.0f};  ///< box: unit vector along its local y
+    Vector2 halfSize;           ///< box: half extents along its axes, world units
+    float radius = 0.0f;        ///< circle: world units
+    Bounds bounds;              ///< the world box around the shape
+    bool axisAligned = true;    ///< box: not turned, so `bounds` is the box itself
 
     /// A box of the given full size (world units) turned by `degrees` counter-clockwise.
     static WorldShape Box(Vector2 center, Vector2 size, float degrees);

@@ -20,7 +20,9 @@ std::vector<std::string> Names(const std::vector<Collider2D*>& colliders) {
     return names;
 }
 
-std::string Name(const Collider2D* collider) { return collider ? collider->gameObject().name : "none"; }
+std::string Name(const Collider2D* collider) {
+    return collider ? collider->gameObject().name : "none";
+}
 
 class QueryTest : public ::testing::Test {
 protected:
@@ -50,11 +52,18 @@ TEST_F(QueryTest, PointCircleAndBoxFindShapesNotJustTheirBounds) {
         {"point in a diamond's bounds but outside it", {}, Physics2D::OverlapPointAll({0.9f, 4.9f})},
         {"point in the diamond's tip", {"Diamond"}, Physics2D::OverlapPointAll({0, 5.3f})},
         {"point in the scaled circle", {"Orb"}, Physics2D::OverlapPointAll({6, 1.4f})},
-        {"circle reaching wall, coin and hero", {"Wall", "Coin", "Hero"}, Physics2D::OverlapCircleAll({1.75f, 0}, 0.85f)},
-        {"circle missing the diamond between bounds and shape", {}, Physics2D::OverlapCircleAll({1.1f, 5.1f}, 0.2f)},
+        {"circle reaching wall, coin and hero",
+         {"Wall", "Coin", "Hero"},
+         Physics2D::OverlapCircleAll({1.75f, 0}, 0.85f)},
+        {"circle missing the diamond between bounds and shape",
+         {},
+         Physics2D::OverlapCircleAll({1.1f, 5.1f}, 0.2f)},
         {"box touching edges only finds nothing", {}, Physics2D::OverlapBoxAll({0, -1.5f}, {2, 1})},
-        {"thin turned box across hero and orb", {"Hero", "Orb"}, Physics2D::OverlapBoxAll({4.5f, 0}, {0.2f, 4}, 90)},
-        {"box over everything", {"Wall", "Coin", "Hero", "Diamond", "Orb"},
+        {"thin turned box across hero and orb",
+         {"Hero", "Orb"},
+         Physics2D::OverlapBoxAll({4.5f, 0}, {0.2f, 4}, 90)},
+        {"box over everything",
+         {"Wall", "Coin", "Hero", "Diamond", "Orb"},
          Physics2D::OverlapBoxAll({3, 2}, {20, 20})},
     };
     for (const Case& c : cases) {

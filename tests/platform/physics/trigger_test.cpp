@@ -78,7 +78,7 @@ struct Ending {
     std::string name;
     std::string side;  // the object acted on
     Action action;
-    Reports exits;     // what is heard when the pair ends
+    Reports exits;  // what is heard when the pair ends
     friend void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
 };
 
@@ -129,10 +129,17 @@ TEST_P(TriggerEndingTest, EndsWithExitsToTheSidesStillThereAndComesBack) {
     Step(2);
     EXPECT_EQ(TakeReports(), Reports{});
     switch (ending.action) {
-        case Action::DisableCollider: collider->SetEnabled(true); break;
-        case Action::Deactivate: acted.SetActive(true); break;
-        case Action::DisableBody: body->SetEnabled(true); break;
-        default: break;
+        case Action::DisableCollider:
+            collider->SetEnabled(true);
+            break;
+        case Action::Deactivate:
+            acted.SetActive(true);
+            break;
+        case Action::DisableBody:
+            body->SetEnabled(true);
+            break;
+        default:
+            break;
     }
     EXPECT_EQ(TakeReports(), Reports{});  // an enter waits for the step
     Step();
@@ -142,8 +149,12 @@ TEST_P(TriggerEndingTest, EndsWithExitsToTheSidesStillThereAndComesBack) {
 INSTANTIATE_TEST_SUITE_P(
     Endings, TriggerEndingTest,
     ::testing::Values(
-        Ending{"DisableTriggerSide", "Zone", Action::DisableCollider, {"Zone exit Walker", "Walker exit Zone"}},
-        Ending{"DisableBodySideCollider", "Walker", Action::DisableCollider, {"Zone exit Walker", "Walker exit Zone"}},
+        Ending{
+            "DisableTriggerSide", "Zone", Action::DisableCollider, {"Zone exit Walker", "Walker exit Zone"}},
+        Ending{"DisableBodySideCollider",
+               "Walker",
+               Action::DisableCollider,
+               {"Zone exit Walker", "Walker exit Zone"}},
         Ending{"DeactivateTriggerSide", "Zone", Action::Deactivate, {"Walker exit Zone"}},
         Ending{"DeactivateBodySide", "Walker", Action::Deactivate, {"Zone exit Walker"}},
         Ending{"DestroyTriggerSide", "Zone", Action::DestroyObject, {"Walker exit Zone"}},
@@ -196,9 +207,8 @@ TEST_F(TriggerTest, HandlerEndingThePairMidReportNeverLeavesAnExitWithoutEnter) 
         Reports reports = TakeReports();
         ExpectBalanced(reports);
         if (walkerFirst) {
-            EXPECT_EQ(reports,
-                      (Reports{"Walker enter Repeller", "Repeller enter Walker", "Walker exit Repeller",
-                               "Repeller exit Walker"}));
+            EXPECT_EQ(reports, (Reports{"Walker enter Repeller", "Repeller enter Walker",
+                                        "Walker exit Repeller", "Repeller exit Walker"}));
         } else {
             EXPECT_EQ(reports, (Reports{"Repeller enter Walker", "Repeller exit Walker"}));
         }
@@ -337,7 +347,8 @@ TEST_F(TriggerTest, ReportsFollowTheInstanceIdsWhateverTheOrderOfEnabling) {
             bool bodyA = a->attachedRigidbody(), bodyB = b->attachedRigidbody();
             if (!(a->isTrigger || b->isTrigger) || !(bodyA || bodyB)) continue;
             if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);
-            pairs.emplace_back(a->GetInstanceID(), b->GetInstanceID(), a->gameObject().name, b->gameObject().name);
+            pairs.emplace_back(a->GetInstanceID(), b->GetInstanceID(), a->gameObject().name,
+                               b->gameObject().name);
         }
     }
     std::sort(pairs.begin(), pairs.end());

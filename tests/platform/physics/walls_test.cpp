@@ -12,7 +12,9 @@
 namespace physicstest {
 namespace {
 
-void Tile(Vector2 at) { StaticBox("Wall", at, {1, 1}, false); }
+void Tile(Vector2 at) {
+    StaticBox("Wall", at, {1, 1}, false);
+}
 void WallColumn(float x, int y0, int y1) {
     for (int y = y0; y <= y1; ++y) Tile({x, static_cast<float>(y)});
 }
@@ -33,7 +35,9 @@ GameObject& Walker(Vector2 at, bool circle, Vector2 velocity) {
     return object;
 }
 
-Vector2 Where(const GameObject& object) { return object.transform().position().xy(); }
+Vector2 Where(const GameObject& object) {
+    return object.transform().position().xy();
+}
 
 // Stops the mover and runs long enough for one more physics step.
 void Settle(GameObject& walker) {
@@ -59,8 +63,10 @@ TEST_P(WallWalkTest, WalkingIntoAWallStopsAtItsFace) {
     GameObject& walker = Walker({0, 0.5f}, c.circle, {c.speed, 0});
     const float stop = 2.0f;
     // Frames faster than the physics step show up to two frames' moves before the next step.
-    const int framesPerStep = static_cast<int>(std::ceil(engine::Time::fixedDeltaTime / c.frameSeconds - 1e-6));
-    const float betweenSteps = c.speed * static_cast<float>(c.frameSeconds) * static_cast<float>(framesPerStep);
+    const int framesPerStep =
+        static_cast<int>(std::ceil(engine::Time::fixedDeltaTime / c.frameSeconds - 1e-6));
+    const float betweenSteps =
+        c.speed * static_cast<float>(c.frameSeconds) * static_cast<float>(framesPerStep);
     float furthest = 0;
     for (int frame = 0; frame < static_cast<int>(2.0 / c.frameSeconds); ++frame) {
         engine::Engine::Frame();
@@ -73,14 +79,16 @@ TEST_P(WallWalkTest, WalkingIntoAWallStopsAtItsFace) {
     EXPECT_NEAR(Where(walker).y, 0.5f, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rates, WallWalkTest,
-    ::testing::Values(WalkCase{"Box60fps", 1.0 / 60, 5, false}, WalkCase{"Box30fps", 1.0 / 30, 5, false},
-                      WalkCase{"Circle60fps", 1.0 / 60, 5, true}, WalkCase{"Circle30fps", 1.0 / 30, 5, true},
-                      // Half a unit per physics step, and more per frame at 30 fps.
-                      WalkCase{"FastBox60fps", 1.0 / 60, 25, false}, WalkCase{"FastBox30fps", 1.0 / 30, 25, false},
-                      WalkCase{"FastCircle30fps", 1.0 / 30, 25, true}),
-    [](const ::testing::TestParamInfo<WalkCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rates, WallWalkTest,
+                         ::testing::Values(WalkCase{"Box60fps", 1.0 / 60, 5, false},
+                                           WalkCase{"Box30fps", 1.0 / 30, 5, false},
+                                           WalkCase{"Circle60fps", 1.0 / 60, 5, true},
+                                           WalkCase{"Circle30fps", 1.0 / 30, 5, true},
+                                           // Half a unit per physics step, and more per frame at 30 fps.
+                                           WalkCase{"FastBox60fps", 1.0 / 60, 25, false},
+                                           WalkCase{"FastBox30fps", 1.0 / 30, 25, false},
+                                           WalkCase{"FastCircle30fps", 1.0 / 30, 25, true}),
+                         [](const ::testing::TestParamInfo<WalkCase>& info) { return info.param.name; });
 
 class WallSlideTest : public ::testing::TestWithParam<bool> {};
 
