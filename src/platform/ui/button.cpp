@@ -21,7 +21,7 @@ void Button::OnPointerDown(PointerEventData& data) {
     if (!m_clickArmed) return;
     m_pressed = true;
     m_pointerInside = true;
-    RefreshTint();
+    RefreshLook();
     onPress.Invoke();
 }
 
@@ -29,7 +29,7 @@ void Button::OnPointerUp(PointerEventData& data) {
     (void)data;
     if (!m_pressed) return;
     m_pressed = false;
-    RefreshTint();
+    RefreshLook();
     onRelease.Invoke();
 }
 
@@ -43,13 +43,13 @@ void Button::OnPointerClick(PointerEventData& data) {
 void Button::OnPointerEnter(PointerEventData& data) {
     (void)data;
     m_pointerInside = true;
-    RefreshTint();
+    RefreshLook();
 }
 
 void Button::OnPointerExit(PointerEventData& data) {
     (void)data;
     m_pointerInside = false;
-    RefreshTint();
+    RefreshLook();
 }
 
 }  // namespace ui

@@ -20,16 +20,22 @@ namespace {
 constexpr float kSmallestScale = 1e-4f;  // keeps a zero-sized window from dividing by zero
 }
 
-void Canvas::Awake() { RectTransform::Of(gameObject()); }
+void Canvas::Awake() {
+    RectTransform::Of(gameObject());
+}
 
 void Canvas::OnEnable() {
     Register();
     if (!isNested()) CanvasLayout::LayoutCanvas(*this);
 }
 
-void Canvas::OnDisable() { Unregister(); }
+void Canvas::OnDisable() {
+    Unregister();
+}
 
-void Canvas::Update() { EventSystem::Process(); }
+void Canvas::Update() {
+    EventSystem::Process();
+}
 
 void Canvas::LateUpdate() {
     if (sortingOrder != m_registeredOrder) {
@@ -71,7 +77,8 @@ float Canvas::scaleFactor() const {
     if (scaleMode == ScaleMode::ConstantPixelSize) return std::max(constantScaleFactor, kSmallestScale);
     float sw = static_cast<float>(render::RenderSystem::screenWidth());
     float sh = static_cast<float>(render::RenderSystem::screenHeight());
-    if (sw <= 0.0f || sh <= 0.0f || referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
+    if (sw <= 0.0f || sh <= 0.0f || referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f)
+        return 1.0f;
     // Blending in log space: halfway between doubling and halving is "unchanged",
     // which a plain average of the two ratios would not give.
     float logWidth = std::log2(sw / referenceResolution.x);
@@ -109,7 +116,9 @@ engine::Vector3 Canvas::CanvasToWorldPoint(Vector2 canvasPoint) const {
     return {world.x, world.y, 0.0f};
 }
 
-RectTransform& Canvas::rectTransform() const { return RectTransform::Of(gameObject()); }
+RectTransform& Canvas::rectTransform() const {
+    return RectTransform::Of(gameObject());
+}
 
 void Canvas::ForceLayout() {
     if (!isNested()) CanvasLayout::LayoutCanvas(*this);

@@ -107,7 +107,8 @@ void CanvasLayout::LayoutSubtree(GameObject& object) {
     // The ancestors first, top down, so the subtree lands where it belongs even
     // when nothing has been laid out since they were made or moved.
     std::vector<GameObject*> ancestors;
-    for (engine::Transform* t = object.transform().parent(); t; t = t->parent()) ancestors.push_back(&t->gameObject());
+    for (engine::Transform* t = object.transform().parent(); t; t = t->parent())
+        ancestors.push_back(&t->gameObject());
     for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) PlaceSelf(**it);
     Vector2 parentSize;
     Vector2 parentPivot;

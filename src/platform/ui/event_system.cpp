@@ -16,7 +16,9 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vector2;
 
-bool Alive(const GameObject* object) { return object && !object->IsDestroyed() && object->activeInHierarchy(); }
+bool Alive(const GameObject* object) {
+    return object && !object->IsDestroyed() && object->activeInHierarchy();
+}
 
 template <class Handler>
 bool HasHandler(const GameObject& object) {
@@ -111,12 +113,15 @@ RaycastHit EventSystem::Raycast(Vector2 screen) {
             if (context.clip && !context.clipRect.Contains(screen)) return;
             if (graphic.Raycast(canvasPoint)) topmost = &graphic;  // drawn later, on top
         });
-        if (topmost) return {Ref<GameObject>(topmost->gameObject()), Ref<Graphic>(topmost), Ref<Canvas>(canvas)};
+        if (topmost)
+            return {Ref<GameObject>(topmost->gameObject()), Ref<Graphic>(topmost), Ref<Canvas>(canvas)};
     }
     return {};
 }
 
-bool EventSystem::IsPointerOverUI() { return static_cast<bool>(Raycast(input::Input::pointerPosition())); }
+bool EventSystem::IsPointerOverUI() {
+    return static_cast<bool>(Raycast(input::Input::pointerPosition()));
+}
 
 bool EventSystem::IsPointerCapturedByUI() {
     return s_pointer.pointerPress.Get() != nullptr || s_pointer.pointerDrag.Get() != nullptr;
@@ -137,8 +142,10 @@ void EventSystem::UpdateHover(GameObject* target) {
         }
     }
     for (GameObject* object : chain) {
-        bool heard = std::any_of(old.begin(), old.end(), [object](const Ref<GameObject>& r) { return r.Get() == object; });
-        if (!heard) Execute<PointerEnterHandler>(object, [](PointerEnterHandler& h) { h.OnPointerEnter(s_pointer); });
+        bool heard = std::any_of(old.begin(), old.end(),
+                                 [object](const Ref<GameObject>& r) { return r.Get() == object; });
+        if (!heard)
+            Execute<PointerEnterHandler>(object, [](PointerEnterHandler& h) { h.OnPointerEnter(s_pointer); });
         s_hoverChain.emplace_back(object);
     }
 }
@@ -201,7 +208,8 @@ void EventSystem::Release(GameObject* target) {
 
 void EventSystem::Scroll(GameObject* target, float notches) {
     s_pointer.scrollDelta = notches;
-    Execute<ScrollHandler>(FindHandlerObject<ScrollHandler>(target), [](ScrollHandler& h) { h.OnScroll(s_pointer); });
+    Execute<ScrollHandler>(FindHandlerObject<ScrollHandler>(target),
+                           [](ScrollHandler& h) { h.OnScroll(s_pointer); });
     s_pointer.scrollDelta = 0.0f;
 }
 

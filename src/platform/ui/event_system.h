@@ -77,6 +77,8 @@ private:
 };
 
 /// Shorthand for game code: EventSystem::IsPointerOverUI().
-inline bool IsPointerOverUI() { return EventSystem::IsPointerOverUI(); }
+inline bool IsPointerOverUI() {
+    return EventSystem::IsPointerOverUI();
+}
 
 }  // namespace ui

@@ -8,11 +8,17 @@
 
 namespace ui {
 
-void Graphic::Awake() { RectTransform::Of(gameObject()); }
+void Graphic::Awake() {
+    RectTransform::Of(gameObject());
+}
 
-RectTransform& Graphic::rectTransform() const { return RectTransform::Of(gameObject()); }
+RectTransform& Graphic::rectTransform() const {
+    return RectTransform::Of(gameObject());
+}
 
-Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return gameObject().GetComponentInParent<Canvas>();
+}
 
 bool Graphic::Raycast(engine::Vector2 canvasPoint) const {
     const engine::Transform& t = transform();
@@ -25,10 +31,12 @@ bool Graphic::Raycast(engine::Vector2 canvasPoint) const {
 ScreenBox Graphic::BoxOnScreen(const engine::Rect& local, const DrawContext& context) const {
     const engine::Transform& t = transform();
     engine::Vector3 scale = t.lossyScale();
-    engine::Vector2 centerWorld = t.TransformPoint({local.x + local.width * 0.5f, local.y + local.height * 0.5f, 0.0f}).xy();
+    engine::Vector2 centerWorld =
+        t.TransformPoint({local.x + local.width * 0.5f, local.y + local.height * 0.5f, 0.0f}).xy();
     ScreenBox box;
     box.center = context.canvas ? context.canvas->CanvasToScreenPoint(centerWorld) : centerWorld;
-    box.size = {std::fabs(local.width * scale.x) * context.scaleFactor, std::fabs(local.height * scale.y) * context.scaleFactor};
+    box.size = {std::fabs(local.width * scale.x) * context.scaleFactor,
+                std::fabs(local.height * scale.y) * context.scaleFactor};
     box.rotation = -t.rotation();  // counter-clockwise in canvas space reads clockwise-negative on screen
     box.flipX = scale.x < 0.0f;
     box.flipY = scale.y < 0.0f;

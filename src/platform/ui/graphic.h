@@ -17,17 +17,17 @@ class RectTransform;
 /// What a graphic needs to turn itself into screen items.
 struct DrawContext {
     const Canvas* canvas = nullptr;
-    float scaleFactor = 1.0f;     ///< screen pixels per canvas unit
-    bool pixelPerfect = true;     ///< snap to whole pixels
-    bool clip = false;            ///< a mask is in force
-    engine::Rect clipRect;        ///< pixels, x, y top-left
+    float scaleFactor = 1.0f;  ///< screen pixels per canvas unit
+    bool pixelPerfect = true;  ///< snap to whole pixels
+    bool clip = false;         ///< a mask is in force
+    engine::Rect clipRect;     ///< pixels, x, y top-left
 };
 
 /// A drawn rectangle on screen: centre, size, turn and mirroring.
 struct ScreenBox {
-    engine::Vector2 center;       ///< pixels
-    engine::Vector2 size;         ///< pixels, never negative
-    float rotation = 0.0f;        ///< degrees, clockwise on screen
+    engine::Vector2 center;  ///< pixels
+    engine::Vector2 size;    ///< pixels, never negative
+    float rotation = 0.0f;   ///< degrees, clockwise on screen
     bool flipX = false;
     bool flipY = false;
 
@@ -37,8 +37,8 @@ struct ScreenBox {
 
 class Graphic : public engine::Component {
 public:
-    engine::Color color;          ///< tint and alpha of the graphic
-    bool raycastTarget = true;    ///< the pointer stops on it (and reaches its handlers)
+    engine::Color color;        ///< tint and alpha of the graphic
+    bool raycastTarget = true;  ///< the pointer stops on it (and reaches its handlers)
 
     void Awake() override;
 

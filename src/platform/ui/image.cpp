@@ -15,9 +15,12 @@ constexpr float kSmallestMultiplier = 1e-3f;
 
 render::FillMethod ToRender(Image::FillMethod method) {
     switch (method) {
-        case Image::FillMethod::Horizontal: return render::FillMethod::Horizontal;
-        case Image::FillMethod::Vertical: return render::FillMethod::Vertical;
-        case Image::FillMethod::Radial360: break;
+        case Image::FillMethod::Horizontal:
+            return render::FillMethod::Horizontal;
+        case Image::FillMethod::Vertical:
+            return render::FillMethod::Vertical;
+        case Image::FillMethod::Radial360:
+            break;
     }
     return render::FillMethod::Radial360;
 }
@@ -49,14 +52,16 @@ bool Image::SetSprite(std::string_view key) {
     sprite = art::ArtLibrary::Get().Find(key);
     if (sprite) return true;
     if (s_reportedKeys.insert(std::string(key)).second) {
-        engine::Log::Warning("Image on '{}': no sprite \"{}\"; drawing a plain rectangle", gameObject().name, key);
+        engine::Log::Warning("Image on '{}': no sprite \"{}\"; drawing a plain rectangle", gameObject().name,
+                             key);
     }
     return false;
 }
 
 void Image::SetNativeSize() {
     if (!sprite) return;
-    rectTransform().SetSizeDelta({static_cast<float>(sprite->pixels.width), static_cast<float>(sprite->pixels.height)});
+    rectTransform().SetSizeDelta(
+        {static_cast<float>(sprite->pixels.width), static_cast<float>(sprite->pixels.height)});
 }
 
 void Image::Emit(const DrawContext& context, std::vector<render::ScreenItem>& out) {
@@ -66,11 +71,12 @@ void Image::Emit(const DrawContext& context, std::vector<render::ScreenItem>& ou
     if (type == Type::Filled && amount <= 0.0f) return;
     engine::Rect local = rectTransform().rect();
     if (local.width <= 0.0f || local.height <= 0.0f) return;
-    if (preserveAspect && sprite && type != Type::Sliced) local = FitAspect(local, *sprite);
+    const art::Sprite* face = activeSprite();
+    if (preserveAspect && face && type != Type::Sliced) local = FitAspect(local, *face);
 
     ScreenBox box = BoxOnScreen(local, context);
     render::ScreenQuad quad;
-    quad.sprite = sprite;
+    quad.sprite = face;
     quad.rect = box.rect();
     if (context.pixelPerfect && box.rotation == 0.0f) quad.rect = SnapToPixels(quad.rect);
     if (quad.rect.width <= 0.0f || quad.rect.height <= 0.0f) return;
@@ -82,11 +88,12 @@ void Image::Emit(const DrawContext& context, std::vector<render::ScreenItem>& ou
     quad.rotation = box.rotation;
     quad.flipX = box.flipX;
     quad.flipY = box.flipY;
-    if (type == Type::Sliced && sprite && sprite->border.IsSet()) {
+    if (type == Type::Sliced && face && face->border.IsSet()) {
         engine::Vector3 scale = transform().lossyScale();
         float objectScale = std::min(std::fabs(scale.x), std::fabs(scale.y));
         quad.nineSlice = true;
-        quad.borderScale = context.scaleFactor * objectScale / std::max(pixelsPerUnitMultiplier, kSmallestMultiplier);
+        quad.borderScale =
+            context.scaleFactor * objectScale / std::max(pixelsPerUnitMultiplier, kSmallestMultiplier);
     }
     if (type == Type::Filled && amount < 1.0f) {
         quad.fill = ToRender(fillMethod);

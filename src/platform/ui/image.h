@@ -29,12 +29,12 @@ public:
         Radial360,   ///< a clock hand sweeping from the top, clockwise
     };
 
-    const art::Sprite* sprite = nullptr;         ///< nullptr draws a plain rectangle of `color`
+    const art::Sprite* sprite = nullptr;  ///< nullptr draws a plain rectangle of `color`
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
-    float fillAmount = 1.0f;                     ///< 0..1 of a filled image that shows
-    bool preserveAspect = false;                 ///< fit the sprite's shape inside the rect, centred
-    float pixelsPerUnitMultiplier = 1.0f;        ///< sliced borders: sprite pixels per canvas unit
+    float fillAmount = 1.0f;               ///< 0..1 of a filled image that shows
+    bool preserveAspect = false;           ///< fit the sprite's shape inside the rect, centred
+    float pixelsPerUnitMultiplier = 1.0f;  ///< sliced borders: sprite pixels per canvas unit
 
     /// Looks the sprite up in the art library; an unknown key logs once, leaves
     /// a plain rectangle and returns false.
@@ -42,11 +42,19 @@ public:
     /// Sizes the rect to the sprite's pixels (one sprite pixel per canvas unit).
     void SetNativeSize();
 
+    /// A face drawn instead of `sprite` without replacing it (a button's pressed
+    /// look); nullptr draws `sprite` again.
+    void SetOverrideSprite(const art::Sprite* face) { m_overrideSprite = face; }
+    const art::Sprite* overrideSprite() const { return m_overrideSprite; }
+    /// What is drawn: the override when set, else `sprite`.
+    const art::Sprite* activeSprite() const { return m_overrideSprite ? m_overrideSprite : sprite; }
+
     void Emit(const DrawContext& context, std::vector<render::ScreenItem>& out) override;
 
     static void ResetClassState() { s_reportedKeys.clear(); }
 
 private:
+    const art::Sprite* m_overrideSprite = nullptr;
     static inline std::set<std::string, std::less<>> s_reportedKeys;  // unknown keys already logged
 };
 

@@ -20,7 +20,9 @@ float Joystick::effectiveRadius() const {
     return std::min(size.x, size.y) * 0.5f;
 }
 
-Vector2 Joystick::direction() const { return m_offset.normalized(); }
+Vector2 Joystick::direction() const {
+    return m_offset.normalized();
+}
 
 float Joystick::magnitude() const {
     float r = effectiveRadius();
@@ -32,9 +34,15 @@ Vector2 Joystick::value() const {
     return r > 0.0f ? m_offset / r : Vector2{};
 }
 
-void Joystick::Start() { Refresh(); }
-void Joystick::FixedUpdate() { Refresh(); }
-void Joystick::Update() { Refresh(); }
+void Joystick::Start() {
+    Refresh();
+}
+void Joystick::FixedUpdate() {
+    Refresh();
+}
+void Joystick::Update() {
+    Refresh();
+}
 
 void Joystick::OnDisable() {
     m_held = false;
@@ -46,7 +54,9 @@ void Joystick::OnPointerDown(PointerEventData& data) {
     FollowPointer(data.position);
 }
 
-void Joystick::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = false; }
+void Joystick::OnInitializePotentialDrag(PointerEventData& data) {
+    data.useDragThreshold = false;
+}
 
 void Joystick::OnDrag(PointerEventData& data) {
     if (m_held) FollowPointer(data.position);

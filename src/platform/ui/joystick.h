@@ -22,7 +22,10 @@ namespace ui {
 
 class RectTransform;
 
-class Joystick : public engine::Component, public PointerDownHandler, public DragHandler, public PointerUpHandler {
+class Joystick : public engine::Component,
+                 public PointerDownHandler,
+                 public DragHandler,
+                 public PointerUpHandler {
 public:
     engine::Ref<RectTransform> knob;  ///< the moving part, a child of the base
     float radius = 0.0f;              ///< canvas units the knob may travel; 0: half the base's smaller side

@@ -18,12 +18,12 @@
 namespace ui {
 
 struct LabelStyle {
-    float size = 24.0f;                          ///< pixels: the font's em height
+    float size = 24.0f;  ///< pixels: the font's em height
     engine::Color color = engine::Color::white();
     bool bold = false;
-    bool outline = true;                         ///< readable over any background
+    bool outline = true;  ///< readable over any background
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = false;                           ///< break lines at the rectangle's width
+    bool wrap = false;  ///< break lines at the rectangle's width
 };
 
 class Label {

@@ -111,7 +111,8 @@ void LayoutGroup::PreLayoutChildren() {
                 int col = static_cast<int>(i) % cols;
                 int row = static_cast<int>(i) / cols;
                 Place(*items[i], padding.left + static_cast<float>(col) * (cellSize.x + spacing.x),
-                      padding.top + static_cast<float>(row) * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
+                      padding.top + static_cast<float>(row) * (cellSize.y + spacing.y), cellSize.x,
+                      cellSize.y);
             }
             break;
         }

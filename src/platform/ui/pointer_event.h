@@ -16,15 +16,15 @@ class GameObject;
 namespace ui {
 
 struct PointerEventData {
-    engine::Vector2 position;          ///< screen pixels, y down
-    engine::Vector2 delta;             ///< pixels moved since the last frame
-    engine::Vector2 pressPosition;     ///< screen pixels where the press began
-    float scrollDelta = 0.0f;          ///< wheel notches this frame, positive away from the user
-    bool dragging = false;             ///< a drag has begun
-    bool eligibleForClick = false;     ///< a release over the pressed control still clicks it
-    bool useDragThreshold = true;      ///< a drag begins only past EventSystem::dragThreshold
-    engine::Ref<engine::GameObject> pointerEnter;     ///< topmost raycast target under the pointer
-    engine::Ref<engine::GameObject> pointerPress;     ///< the control that took the press
+    engine::Vector2 position;                      ///< screen pixels, y down
+    engine::Vector2 delta;                         ///< pixels moved since the last frame
+    engine::Vector2 pressPosition;                 ///< screen pixels where the press began
+    float scrollDelta = 0.0f;                      ///< wheel notches this frame, positive away from the user
+    bool dragging = false;                         ///< a drag has begun
+    bool eligibleForClick = false;                 ///< a release over the pressed control still clicks it
+    bool useDragThreshold = true;                  ///< a drag begins only past EventSystem::dragThreshold
+    engine::Ref<engine::GameObject> pointerEnter;  ///< topmost raycast target under the pointer
+    engine::Ref<engine::GameObject> pointerPress;  ///< the control that took the press
     engine::Ref<engine::GameObject> rawPointerPress;  ///< the raycast target the press landed on
     engine::Ref<engine::GameObject> pointerDrag;      ///< the control that takes the drag
 };

@@ -19,8 +19,9 @@ RectTransform& RectTransform::Of(engine::GameObject& object) {
 
 void RectTransform::Awake() {
     if (GetComponent<RectTransform>() != this) {
-        engine::Log::Error("'{}' has two rect transforms; the second is ignored (build with RectTransform::Of)",
-                           gameObject().name);
+        engine::Log::Error(
+            "'{}' has two rect transforms; the second is ignored (build with RectTransform::Of)",
+            gameObject().name);
     }
 }
 
@@ -47,7 +48,8 @@ Vector2 RectTransform::offsetMin() const {
 }
 
 Vector2 RectTransform::offsetMax() const {
-    return {anchoredPosition.x + sizeDelta.x * (1.0f - pivot.x), anchoredPosition.y + sizeDelta.y * (1.0f - pivot.y)};
+    return {anchoredPosition.x + sizeDelta.x * (1.0f - pivot.x),
+            anchoredPosition.y + sizeDelta.y * (1.0f - pivot.y)};
 }
 
 void RectTransform::SetOffsetMin(Vector2 value) {
@@ -93,9 +95,13 @@ void RectTransform::Stretch(float left, float right, float bottom, float top) {
     Apply();
 }
 
-void RectTransform::Apply() { CanvasLayout::LayoutSubtree(gameObject()); }
+void RectTransform::Apply() {
+    CanvasLayout::LayoutSubtree(gameObject());
+}
 
-Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::canvas() const {
+    return gameObject().GetComponentInParent<Canvas>();
+}
 
 std::array<Vector2, 4> RectTransform::worldCorners() const {
     Rect r = rect();

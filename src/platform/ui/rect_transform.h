@@ -33,11 +33,11 @@ class Canvas;
 
 class RectTransform : public engine::Component {
 public:
-    engine::Vector2 anchorMin{0.5f, 0.5f};          ///< fraction of the parent's rect, lower-left anchor
-    engine::Vector2 anchorMax{0.5f, 0.5f};          ///< fraction of the parent's rect, upper-right anchor
-    engine::Vector2 pivot{0.5f, 0.5f};              ///< fraction of the own rect that is placed
-    engine::Vector2 anchoredPosition;               ///< canvas units, pivot relative to the anchors
-    engine::Vector2 sizeDelta{100.0f, 100.0f};      ///< canvas units added to the anchors' span
+    engine::Vector2 anchorMin{0.5f, 0.5f};      ///< fraction of the parent's rect, lower-left anchor
+    engine::Vector2 anchorMax{0.5f, 0.5f};      ///< fraction of the parent's rect, upper-right anchor
+    engine::Vector2 pivot{0.5f, 0.5f};          ///< fraction of the own rect that is placed
+    engine::Vector2 anchoredPosition;           ///< canvas units, pivot relative to the anchors
+    engine::Vector2 sizeDelta{100.0f, 100.0f};  ///< canvas units added to the anchors' span
 
     /// The object's rect transform, added when it has none. Scene builders use
     /// this so a widget and its layout never end up with two.

@@ -17,18 +17,19 @@ struct NamedColor {
 // The usual rich-text palette, so colours read as players of other games expect
 // ("green" is the darker web green, "lime" the bright one).
 constexpr std::array<NamedColor, 23> kNamedColors{{
-    {"aqua", 0x00FFFF},    {"black", 0x000000},  {"blue", 0x0000FF},      {"brown", 0xA52A2A},
-    {"cyan", 0x00FFFF},    {"darkblue", 0x0000A0}, {"fuchsia", 0xFF00FF}, {"green", 0x008000},
-    {"grey", 0x808080},    {"gray", 0x808080},   {"lightblue", 0xADD8E6}, {"lime", 0x00FF00},
-    {"magenta", 0xFF00FF}, {"maroon", 0x800000}, {"navy", 0x000080},      {"olive", 0x808000},
-    {"orange", 0xFFA500},  {"purple", 0x800080}, {"red", 0xFF0000},       {"silver", 0xC0C0C0},
-    {"teal", 0x008080},    {"white", 0xFFFFFF},  {"yellow", 0xFFFF00},
+    {"aqua", 0x00FFFF},    {"black", 0x000000},    {"blue", 0x0000FF},      {"brown", 0xA52A2A},
+    {"cyan", 0x00FFFF},    {"darkblue", 0x0000A0}, {"fuchsia", 0xFF00FF},   {"green", 0x008000},
+    {"grey", 0x808080},    {"gray", 0x808080},     {"lightblue", 0xADD8E6}, {"lime", 0x00FF00},
+    {"magenta", 0xFF00FF}, {"maroon", 0x800000},   {"navy", 0x000080},      {"olive", 0x808000},
+    {"orange", 0xFFA500},  {"purple", 0x800080},   {"red", 0xFF0000},       {"silver", 0xC0C0C0},
+    {"teal", 0x008080},    {"white", 0xFFFFFF},    {"yellow", 0xFFFF00},
 }};
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     }
     return true;
 }
@@ -47,7 +48,8 @@ public:
 
     void Append(std::string_view text, Color color, bool bold) {
         if (text.empty()) return;
-        if (m_out.empty() || m_out.back().lineBreak || m_out.back().color != color || m_out.back().bold != bold) {
+        if (m_out.empty() || m_out.back().lineBreak || m_out.back().color != color ||
+            m_out.back().bold != bold) {
             m_out.push_back({std::string(), color, bold, false});
         }
         m_out.back().text.append(text);
@@ -93,7 +95,8 @@ Tag ReadTag(std::string_view source, std::size_t at) {
         tag.kind = TagKind::EndColor;
     } else if (body.starts_with("color=")) {
         std::string_view value = body.substr(6);
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
         std::optional<Color> color = ColorFromName(value);
         if (!color) return {};
         tag.kind = TagKind::Color;
@@ -136,7 +139,8 @@ std::vector<RichSpan> ParseRichText(std::string_view source, Color baseColor, bo
 
     std::size_t literalStart = 0;
     auto flushLiteral = [&](std::size_t end) {
-        AppendWithBreaks(builder, source.substr(literalStart, end - literalStart), currentColor(), currentBold());
+        AppendWithBreaks(builder, source.substr(literalStart, end - literalStart), currentColor(),
+                         currentBold());
     };
     std::size_t i = 0;
     while (i < source.size()) {
@@ -154,11 +158,20 @@ std::vector<RichSpan> ParseRichText(std::string_view source, Color baseColor, bo
         }
         flushLiteral(i);
         switch (tag.kind) {
-            case TagKind::Bold: ++boldDepth; break;
-            case TagKind::EndBold: --boldDepth; break;
-            case TagKind::Color: colors.push_back(tag.color); break;
-            case TagKind::EndColor: colors.pop_back(); break;
-            case TagKind::None: break;
+            case TagKind::Bold:
+                ++boldDepth;
+                break;
+            case TagKind::EndBold:
+                --boldDepth;
+                break;
+            case TagKind::Color:
+                colors.push_back(tag.color);
+                break;
+            case TagKind::EndColor:
+                colors.pop_back();
+                break;
+            case TagKind::None:
+                break;
         }
         i += tag.length;
         literalStart = i;

@@ -24,10 +24,10 @@ namespace ui {
 
 /// A piece of text in one style, or a line break.
 struct RichSpan {
-    std::string text;            ///< UTF-8, never holds a line break
+    std::string text;  ///< UTF-8, never holds a line break
     engine::Color color;
     bool bold = false;
-    bool lineBreak = false;      ///< a break between lines; text is empty
+    bool lineBreak = false;  ///< a break between lines; text is empty
 
     bool operator==(const RichSpan&) const = default;
 };

@@ -14,12 +14,17 @@ namespace {
 
 using engine::Vector2;
 
-constexpr float kFitSlack = 0.01f;         // canvas units: content this close to the view's size fits
-constexpr float kStopSpeed = 1.0f;         // canvas units per second: a glide slower than this stops
-constexpr float kVelocitySmoothing = 10.0f;  // per second: how fast the drag speed estimate follows the finger
+constexpr float kFitSlack = 0.01f;  // canvas units: content this close to the view's size fits
+constexpr float kStopSpeed = 1.0f;  // canvas units per second: a glide slower than this stops
+constexpr float kVelocitySmoothing =
+    10.0f;  // per second: how fast the drag speed estimate follows the finger
 
-float& Axis(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Axis(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Axis(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Axis(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 }  // namespace
 
@@ -64,7 +69,9 @@ float ScrollRect::AxisPosition(int axis) const {
     return engine::Mathf::Clamp01((Axis(view.min, axis) - Axis(box.min, axis)) / room);
 }
 
-Vector2 ScrollRect::normalizedPosition() const { return {AxisPosition(0), AxisPosition(1)}; }
+Vector2 ScrollRect::normalizedPosition() const {
+    return {AxisPosition(0), AxisPosition(1)};
+}
 
 void ScrollRect::SetNormalizedPosition(Vector2 value) {
     SetHorizontalNormalizedPosition(value.x);
@@ -203,7 +210,8 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     Move(delta);
     m_lastDragFrame = engine::Time::frameCount();
     float dt = engine::Time::unscaledDeltaTime();
-    if (dt > 0.0f) m_velocity = Vector2::Lerp(m_velocity, delta / dt, std::min(1.0f, dt * kVelocitySmoothing));
+    if (dt > 0.0f)
+        m_velocity = Vector2::Lerp(m_velocity, delta / dt, std::min(1.0f, dt * kVelocitySmoothing));
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& data) {

@@ -33,15 +33,15 @@ class RectTransform;
 
 class ScrollRect : public engine::Component, public LayoutHook, public DragHandler, public ScrollHandler {
 public:
-    engine::Ref<RectTransform> content;         ///< what scrolls
-    engine::Ref<RectTransform> viewport;        ///< the window onto it; the scroll view itself when unset
-    bool horizontal = false;                    ///< scrolls left and right
-    bool vertical = true;                       ///< scrolls up and down
-    bool inertia = true;                        ///< glides on after a flick
-    float decelerationRate = 0.135f;            ///< share of the glide speed left after one second
-    float scrollSensitivity = 50.0f;            ///< canvas units per wheel notch
-    bool clipContent = true;                    ///< mask the viewport
-    Action<engine::Vector2> onValueChanged;     ///< the normalized position after a move
+    engine::Ref<RectTransform> content;      ///< what scrolls
+    engine::Ref<RectTransform> viewport;     ///< the window onto it; the scroll view itself when unset
+    bool horizontal = false;                 ///< scrolls left and right
+    bool vertical = true;                    ///< scrolls up and down
+    bool inertia = true;                     ///< glides on after a flick
+    float decelerationRate = 0.135f;         ///< share of the glide speed left after one second
+    float scrollSensitivity = 50.0f;         ///< canvas units per wheel notch
+    bool clipContent = true;                 ///< mask the viewport
+    Action<engine::Vector2> onValueChanged;  ///< the normalized position after a move
 
     engine::Vector2 normalizedPosition() const;
     float horizontalNormalizedPosition() const { return normalizedPosition().x; }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 
 namespace ui {
 
@@ -12,21 +13,26 @@ void Selectable::Awake() {
 void Selectable::OnDisable() {
     m_pressed = false;
     m_pointerInside = false;
-    if (transition == Transition::ColorTint) {
-        if (Graphic* graphic = targetGraphic.Get()) graphic->SetTint(colors.normalColor);
-    }
+    RefreshLook();
 }
 
-void Selectable::RefreshTint() {
-    if (transition != Transition::ColorTint) return;
+void Selectable::RefreshLook() {
     Graphic* graphic = targetGraphic.Get();
-    if (!graphic) return;
-    if (!interactable) {
-        graphic->SetTint(colors.disabledColor);
-    } else if (m_pressed && m_pointerInside) {
-        graphic->SetTint(colors.pressedColor);
-    } else {
-        graphic->SetTint(colors.normalColor);
+    if (!graphic || transition == Transition::None) return;
+    enum class State { Normal, Pressed, Disabled };
+    State state = !interactable                    ? State::Disabled
+                  : (m_pressed && m_pointerInside) ? State::Pressed
+                                                   : State::Normal;
+    if (transition == Transition::ColorTint) {
+        graphic->SetTint(state == State::Disabled  ? colors.disabledColor
+                         : state == State::Pressed ? colors.pressedColor
+                                                   : colors.normalColor);
+        return;
+    }
+    if (auto* image = dynamic_cast<Image*>(graphic)) {
+        image->SetOverrideSprite(state == State::Disabled  ? spriteState.disabledSprite
+                                 : state == State::Pressed ? spriteState.pressedSprite
+                                                           : nullptr);
     }
 }
 

@@ -1,15 +1,21 @@
 #pragma once
 /// `Selectable`: what buttons and sliders share: the interactable switch and
-/// the colour tint that shows the control's state on its target graphic.
+/// how the control shows its state (normal, pressed, disabled) on its target
+/// graphic: a colour tint, or the art's pressed and disabled faces.
 ///
-/// The tint multiplies the graphic's own colour, so game code may keep
-/// colouring the image (a locked skill slot at alpha 0.35) while the control
-/// shows pressed or disabled on top of that.
+/// The tint multiplies the graphic's own colour, and a swapped face overrides
+/// the image's sprite without replacing it, so game code may keep colouring
+/// the image or changing its sprite (a locked skill slot at alpha 0.35, a new
+/// skill icon) while the control shows its state on top of that.
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 #include "platform/ui/canvas_layout.h"
+
+namespace art {
+struct Sprite;
+}
 
 namespace ui {
 
@@ -22,17 +28,25 @@ struct ColorBlock {
     engine::Color disabledColor{0.784f, 0.784f, 0.784f, 0.502f};
 };
 
+/// Faces for each state; nullptr keeps the image's own sprite.
+struct SpriteState {
+    const art::Sprite* pressedSprite = nullptr;
+    const art::Sprite* disabledSprite = nullptr;
+};
+
 class Selectable : public engine::Component, public LayoutHook {
 public:
     enum class Transition {
-        None,       ///< the control never touches its graphic
-        ColorTint,  ///< the graphic is tinted by state
+        None,        ///< the control never touches its graphic
+        ColorTint,   ///< the graphic is tinted by state
+        SpriteSwap,  ///< the target image shows the state's face from spriteState
     };
 
-    bool interactable = true;              ///< false: ignores the pointer and shows disabled
+    bool interactable = true;  ///< false: ignores the pointer and shows disabled
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
-    engine::Ref<Graphic> targetGraphic;    ///< tinted; the graphic on the same object when unset
+    SpriteState spriteState;
+    engine::Ref<Graphic> targetGraphic;  ///< tinted; the graphic on the same object when unset
 
     void Awake() override;
     void OnDisable() override;
@@ -41,11 +55,12 @@ public:
     /// Held down by the pointer right now.
     bool isPressed() const { return m_pressed; }
 
-    /// The layout pass refreshes the tint, so writing `interactable` shows at once.
-    void PreLayoutChildren() override { RefreshTint(); }
+    /// The layout pass refreshes the look, so writing `interactable` shows at once.
+    void PreLayoutChildren() override { RefreshLook(); }
 
 protected:
-    void RefreshTint();
+    /// Shows the current state on the target graphic.
+    void RefreshLook();
     bool m_pressed = false;        // the pointer went down on it and has not come up
     bool m_pointerInside = false;  // the pointer is over it
 };

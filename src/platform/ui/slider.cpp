@@ -22,10 +22,16 @@ float Slider::Constrain(float v) const {
     return std::ceil(lo) <= std::floor(hi) ? Mathf::Clamp(rounded, std::ceil(lo), std::floor(hi)) : v;
 }
 
-float Slider::value() const { return Constrain(m_value); }
+float Slider::value() const {
+    return Constrain(m_value);
+}
 
-void Slider::SetValue(float newValue) { Set(newValue, true); }
-void Slider::SetValueWithoutNotify(float newValue) { Set(newValue, false); }
+void Slider::SetValue(float newValue) {
+    Set(newValue, true);
+}
+void Slider::SetValueWithoutNotify(float newValue) {
+    Set(newValue, false);
+}
 
 void Slider::Set(float v, bool notify) {
     float constrained = Constrain(v);
@@ -40,7 +46,9 @@ float Slider::normalizedValue() const {
     return Mathf::InverseLerp(minValue, maxValue, value());
 }
 
-void Slider::SetNormalizedValue(float n) { SetValue(Mathf::LerpUnclamped(minValue, maxValue, Mathf::Clamp01(n))); }
+void Slider::SetNormalizedValue(float n) {
+    SetValue(Mathf::LerpUnclamped(minValue, maxValue, Mathf::Clamp01(n)));
+}
 
 RectTransform* Slider::Track() const {
     if (RectTransform* handle = handleRect.Get()) {
@@ -91,7 +99,8 @@ void Slider::OnPointerDown(PointerEventData& data) {
     RectTransform* handle = handleRect.Get();
     if (track && handle && handle->ContainsScreenPoint(data.position)) {
         engine::Rect h = handle->rect();
-        Vector2 handleCenter = handle->transform().TransformPoint({h.x + h.width * 0.5f, h.y + h.height * 0.5f, 0.0f});
+        Vector2 handleCenter =
+            handle->transform().TransformPoint({h.x + h.width * 0.5f, h.y + h.height * 0.5f, 0.0f});
         Vector2 centerInTrack = track->transform().InverseTransformPoint(handleCenter);
         m_grip = track->ScreenToLocalPoint(data.position) - centerInTrack;
         return;
@@ -99,7 +108,9 @@ void Slider::OnPointerDown(PointerEventData& data) {
     FollowPointer(data.position);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& data) {
+    data.useDragThreshold = false;
+}
 
 void Slider::OnDrag(PointerEventData& data) {
     if (IsInteractable()) FollowPointer(data.position);

@@ -26,11 +26,11 @@ public:
 
     float minValue = 0.0f;
     float maxValue = 1.0f;
-    bool wholeNumbers = false;                 ///< the value steps by 1
+    bool wholeNumbers = false;  ///< the value steps by 1
     Direction direction = Direction::LeftToRight;
-    engine::Ref<RectTransform> fillRect;       ///< stretched to the value (or its filled image's fillAmount)
-    engine::Ref<RectTransform> handleRect;     ///< placed at the value along the track
-    Action<float> onValueChanged;              ///< the new value, after a real change
+    engine::Ref<RectTransform> fillRect;    ///< stretched to the value (or its filled image's fillAmount)
+    engine::Ref<RectTransform> handleRect;  ///< placed at the value along the track
+    Action<float> onValueChanged;           ///< the new value, after a real change
 
     float value() const;
     /// Clamps and steps the value; reports it when it changed.
@@ -50,8 +50,12 @@ private:
     void Set(float v, bool notify);
     void UpdateVisuals(bool applyNow);
     RectTransform* Track() const;
-    bool Reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
-    bool Vertical() const { return direction == Direction::BottomToTop || direction == Direction::TopToBottom; }
+    bool Reversed() const {
+        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    }
+    bool Vertical() const {
+        return direction == Direction::BottomToTop || direction == Direction::TopToBottom;
+    }
     void FollowPointer(engine::Vector2 screen);
 
     float m_value = 0.0f;

@@ -31,13 +31,16 @@ float Text::preferredHeight() const {
     return MeasureText(Spans(color), maxWidth, settings, render::RenderSystem::fonts()).y / scale;
 }
 
-std::string Text::plainText() const { return richText ? StripRichText(text) : text; }
+std::string Text::plainText() const {
+    return richText ? StripRichText(text) : text;
+}
 
 bool Text::CacheMatches(engine::Color drawn, float pixelSize, const engine::Rect& box) const {
     const Cache& c = m_cache;
-    return c.text == text && c.color == drawn && c.bold == bold && c.richText == richText && c.wrapping == wrapping &&
-           c.outline == outline && c.pixelSize == pixelSize && c.lineSpacing == lineSpacing &&
-           c.width == box.width && c.height == box.height && c.alignment == alignment;
+    return c.text == text && c.color == drawn && c.bold == bold && c.richText == richText &&
+           c.wrapping == wrapping && c.outline == outline && c.pixelSize == pixelSize &&
+           c.lineSpacing == lineSpacing && c.width == box.width && c.height == box.height &&
+           c.alignment == alignment && c.fonts == &render::RenderSystem::fonts();
 }
 
 void Text::Emit(const DrawContext& context, std::vector<render::ScreenItem>& out) {
@@ -52,9 +55,20 @@ void Text::Emit(const DrawContext& context, std::vector<render::ScreenItem>& out
     if (!CacheMatches(drawn, pixelSize, box)) {
         TextLayoutSettings settings{pixelSize, lineSpacing, wrapping, alignment, outline};
         engine::Rect origin{0.0f, 0.0f, box.width, box.height};
-        m_cache = Cache{text,       drawn, bold,      richText,  wrapping, outline, pixelSize,
-                        lineSpacing, box.width, box.height, alignment, LayoutText(Spans(drawn), origin, settings,
-                                                                                  render::RenderSystem::fonts())};
+        Cache& c = m_cache;
+        c.text = text;
+        c.color = drawn;
+        c.bold = bold;
+        c.richText = richText;
+        c.wrapping = wrapping;
+        c.outline = outline;
+        c.pixelSize = pixelSize;
+        c.lineSpacing = lineSpacing;
+        c.width = box.width;
+        c.height = box.height;
+        c.alignment = alignment;
+        c.fonts = &render::RenderSystem::fonts();
+        c.runs = LayoutText(Spans(drawn), origin, settings, render::RenderSystem::fonts());
     }
     for (const render::ScreenText& cached : m_cache.runs) {
         render::ScreenText run = cached;

@@ -8,25 +8,29 @@
 /// number drifting over a button or the joystick must not swallow the tap.
 ///
 /// The layout is measured with the renderer's fonts at the pixel size the
-/// text is drawn at, and kept until the text, its size, box or colour change.
+/// text is drawn at, and kept until the text, its size, box, colour or the fonts change.
 
 #include <string>
 
 #include "platform/ui/graphic.h"
 #include "platform/ui/text_layout.h"
 
+namespace render {
+class FontMetrics;
+}
+
 namespace ui {
 
 class Text : public Graphic {
 public:
-    std::string text;                        ///< UTF-8, rich text unless richText is off
-    float fontSize = 36.0f;                  ///< canvas units: the font's em height
+    std::string text;        ///< UTF-8, rich text unless richText is off
+    float fontSize = 36.0f;  ///< canvas units: the font's em height
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrapping = true;                    ///< break lines at the rect's width
+    bool wrapping = true;  ///< break lines at the rect's width
     bool bold = false;
-    bool outline = false;                    ///< a dark outline around the letters
-    bool richText = true;                    ///< read colour and bold tags
-    float lineSpacing = 1.0f;                ///< multiple of the font's line height
+    bool outline = false;      ///< a dark outline around the letters
+    bool richText = true;      ///< read colour and bold tags
+    float lineSpacing = 1.0f;  ///< multiple of the font's line height
 
     Text() { raycastTarget = false; }
 
@@ -50,6 +54,7 @@ private:
         bool bold = false, richText = true, wrapping = true, outline = false;
         float pixelSize = 0.0f, lineSpacing = 0.0f, width = -1.0f, height = -1.0f;
         TextAnchor alignment = TextAnchor::UpperLeft;
+        const render::FontMetrics* fonts = nullptr;  // a new renderer measures differently
         std::vector<render::ScreenText> runs;
     };
     bool CacheMatches(engine::Color color, float pixelSize, const engine::Rect& box) const;

@@ -32,7 +32,9 @@ std::size_t SequenceLength(unsigned char lead) {
     return 1;
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t';
+}
 
 class LineBuilder {
 public:
@@ -105,7 +107,8 @@ private:
         for (Piece& piece : m_word) {
             std::size_t i = 0;
             while (i < piece.text.size()) {
-                std::size_t n = std::min(SequenceLength(static_cast<unsigned char>(piece.text[i])), piece.text.size() - i);
+                std::size_t n = std::min(SequenceLength(static_cast<unsigned char>(piece.text[i])),
+                                         piece.text.size() - i);
                 Piece glyph{piece.text.substr(i, n), piece.color, piece.bold, false, 0.0f};
                 glyph.width = Measure(glyph);
                 if (m_line.width > 0.0f && m_line.width + glyph.width > m_maxWidth) EndLine();
@@ -147,7 +150,8 @@ float LineHeight(const TextLayoutSettings& settings, const render::FontMetrics& 
 }  // namespace
 
 std::vector<render::ScreenText> LayoutText(const std::vector<RichSpan>& spans, const engine::Rect& box,
-                                           const TextLayoutSettings& settings, const render::FontMetrics& fonts) {
+                                           const TextLayoutSettings& settings,
+                                           const render::FontMetrics& fonts) {
     std::vector<render::ScreenText> out;
     if (settings.size <= 0.0f) return out;
     float maxWidth = settings.wrap ? std::max(box.width, std::numeric_limits<float>::min()) : 0.0f;
@@ -184,8 +188,8 @@ std::vector<render::ScreenText> LayoutText(const std::vector<RichSpan>& spans, c
     return out;
 }
 
-engine::Vector2 MeasureText(const std::vector<RichSpan>& spans, float maxWidth, const TextLayoutSettings& settings,
-                            const render::FontMetrics& fonts) {
+engine::Vector2 MeasureText(const std::vector<RichSpan>& spans, float maxWidth,
+                            const TextLayoutSettings& settings, const render::FontMetrics& fonts) {
     if (settings.size <= 0.0f) return {};
     std::vector<Line> lines = LineBuilder(maxWidth, settings.size, fonts).Build(spans);
     float widest = 0.0f;

@@ -24,26 +24,33 @@ namespace ui {
 
 /// Where text sits in its box.
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 struct TextLayoutSettings {
-    float size = 24.0f;                       ///< pixels: the font's em height
-    float lineSpacing = 1.0f;                 ///< multiple of the font's line height
-    bool wrap = true;                         ///< break lines at the box's width
+    float size = 24.0f;        ///< pixels: the font's em height
+    float lineSpacing = 1.0f;  ///< multiple of the font's line height
+    bool wrap = true;          ///< break lines at the box's width
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool outline = false;                     ///< passed on to every run
+    bool outline = false;  ///< passed on to every run
 };
 
 /// Runs of text for a box (pixels, x, y top-left), in reading order.
 std::vector<render::ScreenText> LayoutText(const std::vector<RichSpan>& spans, const engine::Rect& box,
-                                           const TextLayoutSettings& settings, const render::FontMetrics& fonts);
+                                           const TextLayoutSettings& settings,
+                                           const render::FontMetrics& fonts);
 
 /// Width of the widest line and the height of all lines (pixels); maxWidth <= 0
 /// measures without wrapping.
-engine::Vector2 MeasureText(const std::vector<RichSpan>& spans, float maxWidth, const TextLayoutSettings& settings,
-                            const render::FontMetrics& fonts);
+engine::Vector2 MeasureText(const std::vector<RichSpan>& spans, float maxWidth,
+                            const TextLayoutSettings& settings, const render::FontMetrics& fonts);
 
 }  // namespace ui

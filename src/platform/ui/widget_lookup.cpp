@@ -33,9 +33,15 @@ Widget* FindWidget(std::string_view name) {
 
 }  // namespace
 
-Button* FindButton(std::string_view name) { return FindWidget<Button>(name); }
-Text* FindText(std::string_view name) { return FindWidget<Text>(name); }
-Slider* FindSlider(std::string_view name) { return FindWidget<Slider>(name); }
+Button* FindButton(std::string_view name) {
+    return FindWidget<Button>(name);
+}
+Text* FindText(std::string_view name) {
+    return FindWidget<Text>(name);
+}
+Slider* FindSlider(std::string_view name) {
+    return FindWidget<Slider>(name);
+}
 
 bool ClickButton(std::string_view name) {
     Button* button = FindButton(name);

@@ -21,10 +21,12 @@ using namespace uitest;
 using input::Input;
 using input::Key;
 
-constexpr Vector2 kBase{300, 250};    // canvas units
+constexpr Vector2 kBase{300, 250};  // canvas units
 constexpr float kRadius = 100;
 
-Vector2 Screen(Vector2 canvasPoint) { return {canvasPoint.x, 1080 - canvasPoint.y}; }
+Vector2 Screen(Vector2 canvasPoint) {
+    return {canvasPoint.x, 1080 - canvasPoint.y};
+}
 
 void ExpectNear(Vector2 actual, Vector2 expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/art/sprite.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/widget_lookup.h"
@@ -109,6 +110,28 @@ TEST_F(PointerRoutingTest, PressAndReleaseAreReportedApartAndAClickNeedsTheRelea
     Release(kCentre);
     EXPECT_EQ(log, (Log{"Attack.press", "Attack.release", "Attack.click"}));
     EXPECT_FALSE(ui::EventSystem::IsPointerCapturedByUI());
+}
+
+TEST_F(PointerRoutingTest, ASpriteSwapButtonShowsTheArtsFacesOverItsOwnSprite) {
+    art::Sprite normal = art::UiSprite("ui/test/normal", art::Pixmap(4, 4));
+    art::Sprite pressed = art::UiSprite("ui/test/pressed", art::Pixmap(4, 4));
+    art::Sprite disabled = art::UiSprite("ui/test/disabled", art::Pixmap(4, 4));
+    ui::Canvas& canvas = MakeCanvas();
+    ui::Button& button = MakeButton("Fight", canvas, {500, 500}, {200, 200}, &log);
+    auto& image = *button.gameObject().GetComponent<ui::Image>();
+    image.sprite = &normal;
+    button.transition = ui::Selectable::Transition::SpriteSwap;
+    button.spriteState = {&pressed, &disabled};
+
+    Press(kCentre);
+    EXPECT_EQ(DrawnQuads().at(0).sprite, &pressed);
+    EXPECT_EQ(image.sprite, &normal);  // the image keeps its own sprite
+    Release(kCentre);
+    EXPECT_EQ(DrawnQuads().at(0).sprite, &normal);
+    button.interactable = false;
+    harness.StepFrames(1);
+    EXPECT_EQ(DrawnQuads().at(0).sprite, &disabled);
+    EXPECT_EQ(image.tint(), Color::white());  // no tint on top of the face
 }
 
 TEST_F(PointerRoutingTest, AButtonSwitchedOffWhileHeldReportsItsReleaseOnce) {

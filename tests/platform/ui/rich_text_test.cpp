@@ -18,8 +18,12 @@ const Color kRed{1, 0, 0, 1};
 const Color kWebGreen = Color::FromRgb(0x008000);
 const Color kRare = Color::FromRgb(0x4796FF);
 
-RichSpan S(std::string text, Color color = kBase, bool bold = false) { return {std::move(text), color, bold, false}; }
-RichSpan Break() { return {std::string(), Color{}, false, true}; }
+RichSpan S(std::string text, Color color = kBase, bool bold = false) {
+    return {std::move(text), color, bold, false};
+}
+RichSpan Break() {
+    return {std::string(), Color{}, false, true};
+}
 
 struct Case {
     const char* name;
@@ -45,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
              "<color=red>a<color=#4796FF>b</color>c</color>d",
              {S("a", kRed), S("b", kRare), S("c", kRed), S("d")}},
         Case{"BoldInsideColour", "<color=red>a<b>b</b></color>", {S("a", kRed), S("b", kRed, true)}},
-        Case{"LineBreaksSplitSpans", "one\ntwo\r\n\nthree", {S("one"), Break(), S("two"), Break(), Break(), S("three")}},
+        Case{"LineBreaksSplitSpans",
+             "one\ntwo\r\n\nthree",
+             {S("one"), Break(), S("two"), Break(), Break(), S("three")}},
         Case{"ColourRunsOverBreak", "<color=red>a\nb</color>", {S("a", kRed), Break(), S("b", kRed)}},
         Case{"OpenTagRunsToTheEnd", "<color=red>left open", {S("left open", kRed)}},
         Case{"CloseWithNothingOpenIsText", "a</color>b</b>", {S("a</color>b</b>")}},
@@ -56,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LoneBracketsAreText", "5 < 6 > 4 <", {S("5 < 6 > 4 <")}},
         Case{"BracketBeforeRealTag", "<<b>x</b>", {S("<"), S("x", kBase, true)}},
         Case{"EmptyTagIsText", "<>", {S("<>")}},
-        Case{"QuotedColour", "<color=\"red\">x</color>", {S("x", kRed)}},
-        Case{"Empty", "", {}}),
+        Case{"QuotedColour", "<color=\"red\">x</color>", {S("x", kRed)}}, Case{"Empty", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RichText, TagColourKeepsTheTextsFade) {
@@ -84,8 +89,10 @@ TEST(RichText, StripKeepsWhatThePlayerReads) {
 // line break or come out empty, and text without '<' passes through untouched.
 TEST(RichText, FuzzedMarkupNeverBreaksTheParser) {
     const std::vector<std::string> fragments = {
-        "<", ">", "/", "color", "=", "#", "FF", "00", "4796FF", "red", "b", "</color>", "<color=red>",
-        "<b>", "</b>", "\n", "\r", " ", "x", "Ж", "\xE2\x82\xAC", "<color=#", "\"", "<color=", "\xC3"};
+        "<",        ">",      "/",       "color", "=",        "#",           "FF",
+        "00",       "4796FF", "red",     "b",     "</color>", "<color=red>", "<b>",
+        "</b>",     "\n",     "\r",      " ",     "x",        "Ж",           "\xE2\x82\xAC",
+        "<color=#", "\"",     "<color=", "\xC3"};
     std::mt19937 rng(20240611u);
     for (int round = 0; round < 3000; ++round) {
         std::string source;

@@ -46,9 +46,11 @@ protected:
     Log log;
 };
 
-constexpr float kViewTop = 650;     // canvas units
+constexpr float kViewTop = 650;  // canvas units
 constexpr float kViewBottom = 350;
-constexpr float kScreenY(float canvasY) { return 1080 - canvasY; }
+constexpr float kScreenY(float canvasY) {
+    return 1080 - canvasY;
+}
 
 TEST_F(ScrollViewTest, AListStacksActiveRowsAndTheContentFitsThem) {
     Build(4);
@@ -61,11 +63,12 @@ TEST_F(ScrollViewTest, AListStacksActiveRowsAndTheContentFitsThem) {
     EXPECT_FLOAT_EQ(content->size().y, 338);
     auto* third = content->transform().GetChild(2)->gameObject().GetComponent<ui::RectTransform>();
     EXPECT_FLOAT_EQ(third->size().x, 400 - 10);  // rows span the inner width
-    EXPECT_NEAR(third->worldCorners()[1].y, kViewTop - 10 - 104, 1e-3f);  // second slot: the hidden row takes none
+    EXPECT_NEAR(third->worldCorners()[1].y, kViewTop - 10 - 104,
+                1e-3f);  // second slot: the hidden row takes none
 }
 
 struct GridCase {
-    int columns;        // 0: as many as fit
+    int columns;  // 0: as many as fit
     float width;
     int children;
     int expectedColumns;
@@ -102,11 +105,12 @@ TEST_P(Grids, CellsFillRowsFromTheTopLeft) {
     EXPECT_EQ(cells[last]->size(), engine::Vector2(100, 80));
 }
 
-INSTANTIATE_TEST_SUITE_P(ScrollView, Grids,
-                         ::testing::Values(GridCase{0, 340, 7, 3, 10 + 3 * 80 + 2 * 5 + 10},   // exactly three cells wide
-                                           GridCase{0, 339, 7, 2, 10 + 4 * 80 + 3 * 5 + 10},
-                                           GridCase{4, 100, 5, 4, 10 + 2 * 80 + 5 + 10},       // fixed columns
-                                           GridCase{0, 50, 2, 1, 10 + 2 * 80 + 5 + 10}));      // never fewer than one
+INSTANTIATE_TEST_SUITE_P(
+    ScrollView, Grids,
+    ::testing::Values(GridCase{0, 340, 7, 3, 10 + 3 * 80 + 2 * 5 + 10},  // exactly three cells wide
+                      GridCase{0, 339, 7, 2, 10 + 4 * 80 + 3 * 5 + 10},
+                      GridCase{4, 100, 5, 4, 10 + 2 * 80 + 5 + 10},   // fixed columns
+                      GridCase{0, 50, 2, 1, 10 + 2 * 80 + 5 + 10}));  // never fewer than one
 
 TEST_F(ScrollViewTest, ThePositionIsClampedBetweenTopAndBottom) {
     Build(10);  // 1000 tall in a 300 view

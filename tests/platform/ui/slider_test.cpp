@@ -56,12 +56,13 @@ TEST_P(SliderSteps, ValueIsClampedAndStepped) {
     EXPECT_FLOAT_EQ(slider.value(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Slider, SliderSteps,
-                         ::testing::Values(StepCase{0, 1, false, 0.25f, 0.25f}, StepCase{0, 1, false, 1.5f, 1.0f},
-                                           StepCase{0, 1, false, -3.0f, 0.0f}, StepCase{0, 10, true, 3.4f, 3.0f},
-                                           StepCase{0, 10, true, 3.6f, 4.0f}, StepCase{0, 10, true, 11.0f, 10.0f},
-                                           StepCase{2, 8, true, 0.0f, 2.0f},
-                                           StepCase{0.2f, 0.8f, true, 0.5f, 0.5f}));  // no whole number inside
+INSTANTIATE_TEST_SUITE_P(
+    Slider, SliderSteps,
+    ::testing::Values(StepCase{0, 1, false, 0.25f, 0.25f}, StepCase{0, 1, false, 1.5f, 1.0f},
+                      StepCase{0, 1, false, -3.0f, 0.0f}, StepCase{0, 10, true, 3.4f, 3.0f},
+                      StepCase{0, 10, true, 3.6f, 4.0f}, StepCase{0, 10, true, 11.0f, 10.0f},
+                      StepCase{2, 8, true, 0.0f, 2.0f},
+                      StepCase{0.2f, 0.8f, true, 0.5f, 0.5f}));  // no whole number inside
 
 TEST_F(SliderTest, ChangesAreReportedOnceAndBoundsApplyToReads) {
     ui::Slider& slider = MakeSlider(MakeCanvas());

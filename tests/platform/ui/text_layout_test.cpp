@@ -18,8 +18,8 @@ using ui::TextAnchor;
 using ui::TextLayoutSettings;
 using uitest::FixedFontMetrics;
 
-constexpr float kSize = 20.0f;    // 10 px per character
-constexpr float kLine = 25.0f;    // line height
+constexpr float kSize = 20.0f;  // 10 px per character
+constexpr float kLine = 25.0f;  // line height
 
 struct LaidRun {
     std::string text;
@@ -27,10 +27,12 @@ struct LaidRun {
     bool operator==(const LaidRun&) const = default;
 };
 
-void PrintTo(const LaidRun& r, std::ostream* os) { *os << "{\"" << r.text << "\", " << r.x << ", " << r.y << "}"; }
+void PrintTo(const LaidRun& r, std::ostream* os) {
+    *os << "{\"" << r.text << "\", " << r.x << ", " << r.y << "}";
+}
 
 std::vector<LaidRun> Layout(const std::string& source, Rect box, TextAnchor alignment = TextAnchor::UpperLeft,
-                        bool wrap = true) {
+                            bool wrap = true) {
     FixedFontMetrics fonts;
     TextLayoutSettings settings;
     settings.size = kSize;
@@ -84,7 +86,9 @@ struct AlignCase {
     float secondX;
 };
 
-void PrintTo(const AlignCase& c, std::ostream* os) { *os << "alignment " << static_cast<int>(c.alignment); }
+void PrintTo(const AlignCase& c, std::ostream* os) {
+    *os << "alignment " << static_cast<int>(c.alignment);
+}
 
 class Alignment : public ::testing::TestWithParam<AlignCase> {};
 

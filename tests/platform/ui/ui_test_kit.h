@@ -63,7 +63,8 @@ protected:
         return canvas;
     }
     /// A box anchored at the parent's lower-left corner: `at` is its centre, canvas units.
-    static ui::RectTransform& MakeBox(const std::string& name, engine::Component& parent, Vector2 at, Vector2 size) {
+    static ui::RectTransform& MakeBox(const std::string& name, engine::Component& parent, Vector2 at,
+                                      Vector2 size) {
         GameObject& object = GameObject::Create(name, &parent.transform());
         auto& rt = ui::RectTransform::Of(object);
         rt.anchorMin = {0, 0};
@@ -72,12 +73,13 @@ protected:
         rt.sizeDelta = size;
         return rt;
     }
-    static ui::Image& MakeImage(const std::string& name, engine::Component& parent, Vector2 at, Vector2 size) {
+    static ui::Image& MakeImage(const std::string& name, engine::Component& parent, Vector2 at,
+                                Vector2 size) {
         return MakeBox(name, parent, at, size).gameObject().AddComponent<ui::Image>();
     }
     /// An image with a button, counting what it reports into `log` as "<name>.<report>".
-    static ui::Button& MakeButton(const std::string& name, engine::Component& parent, Vector2 at, Vector2 size,
-                                  std::vector<std::string>* log = nullptr) {
+    static ui::Button& MakeButton(const std::string& name, engine::Component& parent, Vector2 at,
+                                  Vector2 size, std::vector<std::string>* log = nullptr) {
         ui::Image& image = MakeImage(name, parent, at, size);
         auto& button = image.gameObject().AddComponent<ui::Button>();
         if (log) {
