@@ -14,6 +14,7 @@ struct AppOptions {
     int windowWidth = 1280;         ///< pixels
     int windowHeight = 720;
     std::string screenshot;         ///< write the last frame here as PNG and exit
+    std::string screenshotWithoutText;  ///< the same last frame drawn again without its labels (tests)
     std::string startScene;         ///< begin in this scene instead of the start-up scene (development)
     bool showFps = false;
     bool offline = false;           ///< the network counts as unreachable

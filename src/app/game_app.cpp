@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -160,5 +161,16 @@ void GameApp::TakeScreenshot() {
         std::printf("delve: screenshot written to %s\n", m_options.screenshot.c_str());
     } else {
         std::fprintf(stderr, "delve: could not write the screenshot %s\n", m_options.screenshot.c_str());
+    }
+    if (m_options.screenshotWithoutText.empty()) return;
+    // The same frame once more with every label left out: the difference between
+    // the two pictures is exactly the text the player sees.
+    render::DrawList frame = render::RenderSystem::lastFrame();
+    std::erase_if(frame.screen, [](const render::ScreenItem& item) {
+        return std::holds_alternative<render::ScreenText>(item);
+    });
+    m_renderer->Present(frame);
+    if (!m_renderer->SaveScreenshot(m_options.screenshotWithoutText)) {
+        std::fprintf(stderr, "delve: could not write %s\n", m_options.screenshotWithoutText.c_str());
     }
 }

@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
     app.add_option("--cloud-dir", options.cloudDir, "folder that plays the cloud account (default: cloud/ in the data folder)");
     app.add_option("--window", window, "window size, e.g. 1280x720");
     app.add_option("--screenshot", options.screenshot, "write the last frame as PNG to this file and exit");
+    app.add_option("--screenshot-without-text", options.screenshotWithoutText,
+                   "also write the last frame drawn without its labels (for checking that text shows)");
     app.add_option("--scene", options.startScene, "begin in this scene (Hub, SampleScene…) instead of start-up");
     app.add_flag("--fps", options.showFps, "show the frame rate");
     app.add_flag("--offline", options.offline, "play as if the network were unreachable");
