@@ -3,11 +3,19 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace ui {
 
 void Selectable::Awake() {
-    if (!targetGraphic) targetGraphic.Reset(GetComponent<Graphic>());
+    // A button made of a label alone must still catch the pointer, although
+    // labels do not by default.
+    if (auto* label = GetComponent<Text>()) label->raycastTarget = true;
+}
+
+Graphic* Selectable::target() const {
+    if (Graphic* chosen = targetGraphic.Get()) return chosen;
+    return GetComponent<Graphic>();
 }
 
 void Selectable::OnDisable() {
@@ -17,7 +25,7 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::RefreshLook() {
-    Graphic* graphic = targetGraphic.Get();
+    Graphic* graphic = target();
     if (!graphic || transition == Transition::None) return;
     enum class State { Normal, Pressed, Disabled };
     State state = !interactable                    ? State::Disabled

@@ -46,12 +46,14 @@ public:
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
     SpriteState spriteState;
-    engine::Ref<Graphic> targetGraphic;  ///< tinted; the graphic on the same object when unset
+    engine::Ref<Graphic> targetGraphic;  ///< shows the state; the graphic on the same object when unset
 
     void Awake() override;
     void OnDisable() override;
     /// Interactable and live.
     bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
+    /// The graphic that shows the state: targetGraphic, else the one on this object.
+    Graphic* target() const;
     /// Held down by the pointer right now.
     bool isPressed() const { return m_pressed; }
 

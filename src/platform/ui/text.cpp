@@ -6,8 +6,15 @@
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
 
 namespace ui {
+
+void Text::Awake() {
+    Graphic::Awake();
+    // Whichever of the two is added first, a label-only button stays tappable.
+    if (GetComponent<Selectable>()) raycastTarget = true;
+}
 
 std::vector<RichSpan> Text::Spans(engine::Color base) const {
     return richText ? ParseRichText(text, base, bold) : ParsePlainText(text, base, bold);

@@ -34,6 +34,9 @@ public:
 
     Text() { raycastTarget = false; }
 
+    /// A label that is a button's own graphic catches the pointer.
+    void Awake() override;
+
     /// Width of the longest line without wrapping, canvas units.
     float preferredWidth() const;
     /// Height of all lines wrapped at the rect's width (when wrapping), canvas units.

@@ -40,13 +40,13 @@ TEST_F(PointerRoutingTest, TheTopmostTargetTakesTheTapAcrossCanvasesAndSiblings)
 
     // A graphic that is not a raycast target lets the pointer through.
     log.clear();
-    top.targetGraphic->raycastTarget = false;
+    top.target()->raycastTarget = false;
     Tap(kCentre);
     EXPECT_EQ(log, (Log{"LowSecond.press", "LowSecond.release", "LowSecond.click"}));
 
     // Lowering the canvas puts it under the other one.
     log.clear();
-    top.targetGraphic->raycastTarget = true;
+    top.target()->raycastTarget = true;
     high.sortingOrder = -1;
     harness.StepFrames(1);
     Tap(kCentre);
@@ -68,6 +68,21 @@ TEST_F(PointerRoutingTest, ATapOnAnIconReachesTheButtonAroundItButTextsLetThePoi
                         "Behind.click"}));
 }
 
+TEST_F(PointerRoutingTest, AButtonMadeOfALabelCatchesTheTapAndAGraphicAddedLaterIsTinted) {
+    ui::Canvas& canvas = MakeCanvas();
+    GameObject& link = MakeBox("Credits", canvas, {500, 500}, {200, 60}).gameObject();
+    auto& button = link.AddComponent<ui::Button>();  // before its label: the label is found when needed
+    auto& label = link.AddComponent<ui::Text>();
+    label.text = "Credits";
+    button.onClick.AddListener([this] { log.push_back("credits"); });
+    button.interactable = false;
+    harness.StepFrames(1);
+    EXPECT_EQ(label.tint(), button.colors.disabledColor);
+    button.interactable = true;
+    Tap(kCentre);
+    EXPECT_EQ(log, Log{"credits"});
+}
+
 TEST_F(PointerRoutingTest, ADisabledButtonIgnoresThePointerBlocksWhatIsBehindAndLooksDisabled) {
     ui::Canvas& canvas = MakeCanvas();
     MakeButton("Behind", canvas, {500, 500}, {300, 300}, &log);
@@ -76,14 +91,14 @@ TEST_F(PointerRoutingTest, ADisabledButtonIgnoresThePointerBlocksWhatIsBehindAnd
 
     Tap(kCentre);
     EXPECT_EQ(log, Log{});
-    EXPECT_EQ(button.targetGraphic->tint(), button.colors.disabledColor);
+    EXPECT_EQ(button.target()->tint(), button.colors.disabledColor);
     EXPECT_FALSE(button.Click());
     EXPECT_FALSE(ui::ClickButton("Buy"));
 
     button.interactable = true;
     Tap(kCentre);
     EXPECT_EQ(log, (Log{"Buy.press", "Buy.release", "Buy.click"}));
-    EXPECT_EQ(button.targetGraphic->tint(), button.colors.normalColor);
+    EXPECT_EQ(button.target()->tint(), button.colors.normalColor);
 }
 
 TEST_F(PointerRoutingTest, PressAndReleaseAreReportedApartAndAClickNeedsTheReleaseOverTheButton) {
@@ -93,12 +108,12 @@ TEST_F(PointerRoutingTest, PressAndReleaseAreReportedApartAndAClickNeedsTheRelea
     Press(kCentre);
     EXPECT_EQ(log, Log{"Attack.press"});
     EXPECT_TRUE(attack.isPressed());
-    EXPECT_EQ(attack.targetGraphic->tint(), attack.colors.pressedColor);
+    EXPECT_EQ(attack.target()->tint(), attack.colors.pressedColor);
     EXPECT_TRUE(ui::EventSystem::IsPointerCapturedByUI());
 
     harness.StepFrames(5);  // held: nothing new
     MoveTo({kCentre.x + 400, kCentre.y});
-    EXPECT_EQ(attack.targetGraphic->tint(), attack.colors.normalColor);  // held, but the finger slid off
+    EXPECT_EQ(attack.target()->tint(), attack.colors.normalColor);  // held, but the finger slid off
     Release({kCentre.x + 400, kCentre.y});
     EXPECT_EQ(log, (Log{"Attack.press", "Attack.release"}));
 
