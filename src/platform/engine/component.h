@@ -57,6 +57,8 @@ public:
     void SetEnabled(bool value);
     /// Awake, enabled, on an object active in the hierarchy, and not destroyed.
     bool isActiveAndEnabled() const;
+    /// Awake has run: the component is part of a live scene.
+    bool awake() const { return m_awoken; }
 
     template <class T>
     T* GetComponent() const;

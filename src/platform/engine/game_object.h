@@ -42,6 +42,9 @@ public:
     bool CompareTag(std::string_view other) const { return tag == other; }
     /// The scene the object belongs to (the keep-alive scene after DontDestroyOnLoad).
     Scene& scene() const { return *m_scene; }
+    /// True from the moment the end-of-frame pass starts destroying the object
+    /// (its components' OnDisable and OnDestroy run after that), and after.
+    bool IsBeingDestroyed() const { return m_dying || IsDestroyed(); }
 
     /// Adds a component built from the arguments; it wakes at once when the object is active.
     template <class T, class... Args>
@@ -92,6 +95,7 @@ private:
     bool m_live = false;       // lifecycle calls flow; false while its template is being built
     bool m_dormant = false;    // a template prototype: never wakes, never found
     bool m_destroyQueued = false;
+    bool m_dying = false;      // inside the destruction pass
 };
 
 /// Destroys an object (and its children) at the end of this frame, or after

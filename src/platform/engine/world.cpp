@@ -223,6 +223,11 @@ void World::ProcessDestroyed() {
         }
         std::vector<Ref<GameObject>> objects;
         objects.swap(m_destroyQueue);
+        // Mark every tree of this round first: an OnDisable that reports to other
+        // objects (a trigger exit) must see that they are going too.
+        for (auto& ref : objects) {
+            if (GameObject* object = ref.Get()) MarkDying(*object);
+        }
         for (auto& ref : objects) {
             if (GameObject* object = ref.Get()) DestroyTree(*object);
         }
@@ -231,6 +236,11 @@ void World::ProcessDestroyed() {
     // Only now, with no list pointing at them, are the objects freed.
     graveyard.clear();
     componentGraveyard.clear();
+}
+
+void World::MarkDying(GameObject& object) {
+    object.m_dying = true;
+    for (GameObject* child : object.m_transform.m_children) MarkDying(*child);
 }
 
 void World::DestroyTree(GameObject& root) {

@@ -66,6 +66,7 @@ private:
     static bool Ticks(const Component& component);
     void Wake(GameObject& object);
     void SetActiveInHierarchy(GameObject& object, bool active);
+    void MarkDying(GameObject& object);
     void DestroyTree(GameObject& object);
     void Compact(std::vector<std::shared_ptr<GameObject>>& graveyard);
     std::vector<Component*>& ListFor(unsigned callback);

@@ -144,9 +144,9 @@ void TriggerPairs::SendTo(GameObject& object, Kind kind, Collider2D& other) {
     std::size_t count = components.size();
     for (std::size_t i = 0; i < count && i < components.size(); ++i) {
         // A deactivated or destroyed object hears nothing more, even mid-way.
-        if (!object.activeInHierarchy() || object.IsDestroyed()) return;
+        if (!object.activeInHierarchy() || object.IsBeingDestroyed()) return;
         Component* component = components[i].get();
-        if (component->IsDestroyed()) continue;
+        if (component->IsDestroyed() || !component->awake()) continue;
         switch (kind) {
             case Kind::Enter:
                 component->OnTriggerEnter2D(other);

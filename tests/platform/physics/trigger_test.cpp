@@ -181,6 +181,20 @@ public:
     void OnTriggerEnter2D(engine::Collider2D&) override { gameObject().SetActive(false); }
 };
 
+TEST_F(TriggerTest, BothSidesDestroyedTogetherHearNothing) {
+    // A scene switch takes both sides in one pass: neither hears the other leave.
+    GameObject& zone = StaticBox("Zone", {0, 0}, {2, 2}, true);
+    GameObject& walker = BodyBox("Walker", {0.5f, 0}, {1, 1}, false);
+    Step();
+    TakeReports();
+    engine::Destroy(&walker);
+    engine::Destroy(&zone);
+    Step();  // the step still sees both; they go at the end of the frame
+    EXPECT_EQ(TakeReports(), (Reports{"Zone stay Walker", "Walker stay Zone"}));
+    Step();
+    EXPECT_EQ(TakeReports(), Reports{});
+}
+
 TEST_F(TriggerTest, HandlerDestroyingTheOtherSide) {
     GameObject& pit = StaticBox("Pit", {0, 0}, {2, 2}, true);
     pit.AddComponent<Pit>();
