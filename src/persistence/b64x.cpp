@@ -26,7 +26,13 @@ const std::array<std::uint8_t, 16>& B64X::Key() {
 
 void B64X::Xor(std::uint8_t* bytes, std::size_t count) {
     const auto& key = Key();
-    for (std::size_t i = 0; i < count; ++i) bytes[i] ^= key[i % key.size()];
+    constexpr std::size_t kKeyBytes = 16;
+    std::size_t i = 0;
+    // Whole key lengths first: a fixed-size inner loop the compiler can widen.
+    for (; i + kKeyBytes <= count; i += kKeyBytes) {
+        for (std::size_t k = 0; k < kKeyBytes; ++k) bytes[i + k] ^= key[k];
+    }
+    for (std::size_t k = 0; i < count; ++i, ++k) bytes[i] ^= key[k];
 }
 
 std::string B64X::Encode(std::string_view text) {
@@ -51,6 +57,18 @@ std::string B64X::Decode(std::string_view masked) {
     std::string text = crypto::AsText(bytes);
     if (!value_text::IsValidUtf8(text)) text = value_text::ToValidUtf8(text);
     return text;
+}
+
+bool B64X::DecodeRaw(std::string_view masked, std::string& out) {
+    auto decoded = crypto::Base64Decode(masked);
+    if (!decoded) {
+        out.clear();
+        return false;
+    }
+    crypto::Bytes& bytes = decoded.Value();
+    Xor(bytes.data(), bytes.size());
+    out.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return true;
 }
 
 void B64X::ResetClassState() {

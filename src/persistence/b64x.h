@@ -21,6 +21,10 @@ public:
     /// become U+FFFD). A text that is not a mask reads as empty.
     static std::string Decode(std::string_view masked);
 
+    /// Decode without the UTF-8 check, into `out` (reusing its storage): for
+    /// writers that check the text themselves. False when `masked` is not a mask.
+    static bool DecodeRaw(std::string_view masked, std::string& out);
+
     /// The key, made on first use. Exposed so tests can tell two processes apart.
     static const std::array<std::uint8_t, 16>& Key();
 

@@ -1,10 +1,7 @@
 #include "persistence/save_record.h"
 
 #include <cmath>
-#include <limits>
 
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "persistence/aes.h"
 #include "persistence/b64x.h"
@@ -15,38 +12,57 @@ namespace {
 
 constexpr std::string_view kHex = "0123456789abcdef";
 
+/// The escape of one byte, or nullptr when it stands as it is.
+const char* ShortEscape(unsigned char c) {
+    switch (c) {
+        case '"': return "\\\"";
+        case '\\': return "\\\\";
+        case '\b': return "\\b";
+        case '\f': return "\\f";
+        case '\n': return "\\n";
+        case '\r': return "\\r";
+        case '\t': return "\\t";
+        default: return nullptr;
+    }
+}
+
+bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+
 /// Appends `text` as a JSON string: quotes, escapes, and U+FFFD for bytes that are not UTF-8.
+/// Sized first and then filled, since a bag record has thousands of quotes to escape.
 void AppendJsonString(std::string_view text, std::string& out) {
     if (!value_text::IsValidUtf8(text)) {
         AppendJsonString(value_text::ToValidUtf8(text), out);
         return;
     }
-    out += '"';
-    std::size_t runStart = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
-        out.append(text, runStart, i - runStart);
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                out += "\\u00";
-                out += kHex[c >> 4];
-                out += kHex[c & 0xF];
-        }
-        runStart = i + 1;
+    std::size_t length = text.size() + 2;
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (NeedsEscape(c)) length += ShortEscape(c) ? 1 : 5;
     }
-    out.append(text, runStart, text.size() - runStart);
-    out += '"';
+    std::size_t at = out.size();
+    out.resize(at + length);
+    char* write = out.data() + at;
+    *write++ = '"';
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (!NeedsEscape(c)) {
+            *write++ = ch;
+        } else if (const char* escape = ShortEscape(c)) {
+            *write++ = escape[0];
+            *write++ = escape[1];
+        } else {
+            *write++ = '\\';
+            *write++ = 'u';
+            *write++ = '0';
+            *write++ = '0';
+            *write++ = kHex[c >> 4];
+            *write++ = kHex[c & 0xF];
+        }
+    }
+    *write = '"';
 }
 
-using Result = crypto::Result<DataState>;
 
 }  // namespace
 
@@ -61,6 +77,7 @@ void AppendRecordJson(const DataState& data, ValueForm form, std::string& out) {
     out += value_text::FormatFloat(counter);
     out += ",\"items\":[";
     bool first = true;
+    std::string plain;  // one buffer reused for every unmasked value
     for (const SaveData& item : data.items) {
         if (!first) out += ',';
         first = false;
@@ -68,7 +85,8 @@ void AppendRecordJson(const DataState& data, ValueForm form, std::string& out) {
         AppendJsonString(item.Key, out);
         out += ",\"Value\":";
         if (form == ValueForm::Masked) {
-            AppendJsonString(B64X::Decode(item.Value), out);
+            B64X::DecodeRaw(item.Value, plain);
+            AppendJsonString(plain, out);
         } else {
             AppendJsonString(item.Value, out);
         }
@@ -86,49 +104,13 @@ std::string RecordJson(const DataState& data, ValueForm form) {
     return out;
 }
 
-crypto::Result<DataState> ParseRecordJson(std::string_view json) {
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
-        return Result::Failure(fmt::format("the record is not valid JSON (at byte {})", e.byte));
-    }
-    if (!root.is_object()) return Result::Failure("the record is not a JSON object");
-    DataState data;
-    if (auto it = root.find("realtimeSinceStartup"); it != root.end()) {
-        if (!it->is_number()) return Result::Failure("the record's realtimeSinceStartup is not a number");
-        const double counter = it->get<double>();
-        if (!(std::fabs(counter) <= std::numeric_limits<float>::max())) {
-            return Result::Failure("the record's realtimeSinceStartup is out of range");
-        }
-        data.realtimeSinceStartup = static_cast<float>(counter);
-    }
-    if (auto it = root.find("items"); it != root.end()) {
-        if (!it->is_array()) return Result::Failure("the record's items are not an array");
-        data.items.reserve(it->size());
-        std::size_t index = 0;
-        for (auto& entry : *it) {
-            auto key = entry.is_object() ? entry.find("Key") : entry.end();
-            auto value = entry.is_object() ? entry.find("Value") : entry.end();
-            if (!entry.is_object() || key == entry.end() || !key->is_string() || value == entry.end() ||
-                !value->is_string()) {
-                return Result::Failure(fmt::format("the record's entry {} has no text Key and Value", index));
-            }
-            data.items.push_back(
-                {std::move(key->get_ref<std::string&>()), std::move(value->get_ref<std::string&>())});
-            ++index;
-        }
-    }
-    return Result::Success(std::move(data));
-}
-
 std::string EncodeRecord(const DataState& data, ValueForm form, const CipherSettings& settings) {
     return AES::Encrypt(RecordJson(data, form), settings);
 }
 
 crypto::Result<DataState> DecodeRecord(std::string_view stored, const CipherSettings& settings) {
     auto json = AES::Decrypt(stored, settings);
-    if (!json) return Result::Failure(json.Error());
+    if (!json) return crypto::Result<DataState>::Failure(json.Error());
     return ParseRecordJson(json.Value());
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -164,7 +165,17 @@ float ParseFloat(std::string_view text) {
 
 bool IsValidUtf8(std::string_view text) {
     std::size_t i = 0;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
     while (i < text.size()) {
+        // Most of what the store holds is ASCII: skip it eight bytes at a time.
+        if (text.size() - i >= sizeof(std::uint64_t)) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if ((word & kHighBits) == 0) {
+                i += sizeof word;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;
             continue;

@@ -1,0 +1,85 @@
+// The record's JSON: every value survives the trip, any JSON of the record's
+// shape is read, and anything else is refused with where it went wrong.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "persistence/save_record.h"
+
+namespace {
+
+TEST(SaveRecordJson, AwkwardValuesSurviveTheTrip) {
+    DataState data;
+    data.realtimeSinceStartup = 1234.5f;
+    data.items = {{"quote", "\"in\" \\ out /"},
+                  {"controls", std::string("\b\f\n\r\t\x01\x1f", 7)},
+                  {"unicode", "Деньги: 10000 — ✓ 𝄞"},
+                  {"Inventory", R"({"items":[{"Item":"Bow3[7]","Counter":2}],"Field":[],"Money":"10000"})"},
+                  {"", ""}};
+    auto back = ParseRecordJson(RecordJson(data, ValueForm::Plain));
+    ASSERT_TRUE(back.IsOk()) << back.Error();
+    EXPECT_EQ(back.Value().realtimeSinceStartup, 1234.5f);
+    ASSERT_EQ(back.Value().items.size(), data.items.size());
+    for (std::size_t i = 0; i < data.items.size(); ++i) {
+        EXPECT_EQ(back.Value().items[i].Key, data.items[i].Key);
+        EXPECT_EQ(back.Value().items[i].Value, data.items[i].Value) << data.items[i].Key;
+    }
+
+    // A value that is not UTF-8 cannot spoil the record: it is written as U+FFFD.
+    DataState odd;
+    odd.items = {{"bytes", "a\xff" "b\xc3"}};
+    auto oddBack = ParseRecordJson(RecordJson(odd, ValueForm::Plain));
+    ASSERT_TRUE(oddBack.IsOk()) << oddBack.Error();
+    EXPECT_EQ(oddBack.Value().items[0].Value, "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+}
+
+TEST(SaveRecordJson, ReadsAnyJsonOfTheRecordsShape) {
+    struct Case {
+        const char* json;
+        float counter;
+        std::size_t items;
+        const char* firstValue;
+    };
+    for (const Case& c : {
+             Case{R"({"realtimeSinceStartup":5,"items":[{"Key":"a","Value":"1"}]})", 5.0f, 1, "1"},
+             Case{" {\n \"items\" : [ { \"Value\" : \"x\" , \"Key\" : \"k\" } ] ,\r\n\t\"realtimeSinceStartup\" : 2.5e1 }\n",
+                  25.0f, 1, "x"},
+             Case{R"({"items":[{"Key":"k","Value":"\u00e9\ud834\udd1e\/"}],"extra":{"a":[1,-2.5e-3,true,null,"s"]}})",
+                  0.0f, 1, "\xC3\xA9\xF0\x9D\x84\x9E/"},
+             Case{R"({"realtimeSinceStartup":-0.0,"items":[{"Key":"k","Note":[{}],"Value":""}]})", 0.0f, 1, ""},
+             Case{"{}", 0.0f, 0, nullptr},
+         }) {
+        auto data = ParseRecordJson(c.json);
+        ASSERT_TRUE(data.IsOk()) << c.json << ": " << data.Error();
+        EXPECT_EQ(data.Value().realtimeSinceStartup, c.counter) << c.json;
+        ASSERT_EQ(data.Value().items.size(), c.items) << c.json;
+        if (c.firstValue) {
+            EXPECT_EQ(data.Value().items[0].Value, c.firstValue) << c.json;
+        }
+    }
+}
+
+TEST(SaveRecordJson, RefusesWhatIsNotARecord) {
+    std::string deep(300, '[');
+    for (const std::string& json : {
+             std::string(""), std::string("[]"), std::string("\"profile\""), std::string("{"),
+             std::string(R"({"items":[]} trailing)"), std::string(R"({"items":{}})"),
+             std::string(R"({"realtimeSinceStartup":"5"})"), std::string(R"({"realtimeSinceStartup":1e39})"),
+             std::string(R"({"realtimeSinceStartup":01})"), std::string(R"({"realtimeSinceStartup":.5})"),
+             std::string(R"({"items":[{"Key":"a"}]})"), std::string(R"({"items":[{"Key":"a","Value":5}]})"),
+             std::string(R"({"items":[{"Key":"a","Value":"x"},]})"), std::string(R"({"items":["a"]})"),
+             std::string(R"({"items":[{"Key":"a","Value":"\ud800"}]})"),
+             std::string(R"({"items":[{"Key":"a","Value":"\q"}]})"),
+             std::string("{\"items\":[{\"Key\":\"a\",\"Value\":\"raw\nline\"}]}"),
+             std::string("{\"items\":[{\"Key\":\"a\",\"Value\":\"\xff\"}]}"),
+             std::string(R"({"items":[],"x":tru})"), std::string(R"({"x":)") + deep + "}",
+             std::string(R"({'items':[]})"),
+         }) {
+        auto data = ParseRecordJson(json);
+        EXPECT_FALSE(data.IsOk()) << json.substr(0, 80);
+        EXPECT_FALSE(data.Error().empty());
+    }
+    EXPECT_EQ(ParseRecordJson(R"({"items":[]} x)").Error(), "the record goes on after its end (at byte 13)");
+}
+
+}  // namespace
