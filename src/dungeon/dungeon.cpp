@@ -1,8 +1,9 @@
 #include "dungeon/dungeon.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -12,15 +13,45 @@ namespace {
 constexpr int kFreshLayoutTries = 8;  // fresh starts after every room became a dead end
 constexpr const char* kUnset = "set";
 
-/// The tiles of the map being built, with an index by position. Removed tiles
-/// are only marked, so positions in the list stay put while corridors are dug;
-/// the finished map drops them and keeps creation order.
+/// An index by cell over the map while corridors are dug. The map stays the
+/// one list: corridor tiles are appended to it, removed walls are only marked,
+/// and the finished map drops them in place, keeping creation order.
+///
+/// Why a dense grid: a level spans a few thousand cells, and every corridor
+/// step asks what stands on a cell; per-cell lists threaded through the tiles
+/// (first and last per cell, next per tile) make that a walk of a tile or two
+/// with no allocation. The buffers are kept between runs.
 class TileGrid {
 public:
+    explicit TileGrid(std::vector<MapTile>& tiles) : m_tiles(tiles) {
+        m_minX = m_minY = INT_MAX;
+        int maxX = INT_MIN, maxY = INT_MIN;
+        for (const MapTile& t : tiles) {
+            m_minX = std::min(m_minX, t.x);
+            m_minY = std::min(m_minY, t.y);
+            maxX = std::max(maxX, t.x);
+            maxY = std::max(maxY, t.y);
+        }
+        // Corridors run between room centres and their side walls stand one
+        // tile beside them, so everything stays within the rooms' walls; one
+        // more tile of margin costs nothing.
+        m_minX -= kMargin;
+        m_minY -= kMargin;
+        m_width = tiles.empty() ? 0 : maxX - m_minX + 1 + kMargin;
+        m_height = tiles.empty() ? 0 : maxY - m_minY + 1 + kMargin;
+        Scratch& s = scratch();
+        s.first.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), kNone);
+        s.last.assign(s.first.size(), kNone);
+        s.next.clear();
+        s.removed.clear();
+        s.next.reserve(tiles.size() * 2);
+        s.removed.reserve(tiles.size() * 2);
+        for (std::size_t i = 0; i < tiles.size(); ++i) Link(i);
+    }
+
     std::size_t Add(MapTile tile) {
-        m_byCell[Key(tile.x, tile.y)].push_back(m_tiles.size());
         m_tiles.push_back(std::move(tile));
-        m_removed.push_back(false);
+        Link(m_tiles.size() - 1);
         return m_tiles.size() - 1;
     }
     MapTile& operator[](std::size_t i) { return m_tiles[i]; }
@@ -28,37 +59,60 @@ public:
     /// The first tile at a cell (in creation order) that passes the test, or -1.
     template <class Test>
     long First(int x, int y, Test test) const {
-        auto it = m_byCell.find(Key(x, y));
-        if (it == m_byCell.end()) return -1;
-        for (std::size_t i : it->second) {
-            if (!m_removed[i] && test(m_tiles[i])) return static_cast<long>(i);
+        const Scratch& s = scratch();
+        for (long i = s.first[Cell(x, y)]; i != kNone; i = s.next[static_cast<std::size_t>(i)]) {
+            if (!s.removed[static_cast<std::size_t>(i)] && test(m_tiles[static_cast<std::size_t>(i)])) return i;
         }
         return -1;
     }
     template <class Test>
     void RemoveAll(int x, int y, Test test) {
-        auto it = m_byCell.find(Key(x, y));
-        if (it == m_byCell.end()) return;
-        for (std::size_t i : it->second) {
-            if (!m_removed[i] && test(m_tiles[i])) m_removed[i] = true;
+        Scratch& s = scratch();
+        for (long i = s.first[Cell(x, y)]; i != kNone; i = s.next[static_cast<std::size_t>(i)]) {
+            if (test(m_tiles[static_cast<std::size_t>(i)])) s.removed[static_cast<std::size_t>(i)] = true;
         }
     }
-    std::vector<MapTile> Finish() {
-        std::vector<MapTile> out;
-        out.reserve(m_tiles.size());
+    /// Drops the removed tiles, keeping the order of the rest.
+    void Finish() {
+        const Scratch& s = scratch();
+        std::size_t kept = 0;
         for (std::size_t i = 0; i < m_tiles.size(); ++i) {
-            if (!m_removed[i]) out.push_back(std::move(m_tiles[i]));
+            if (s.removed[i]) continue;
+            if (kept != i) m_tiles[kept] = std::move(m_tiles[i]);
+            ++kept;
         }
-        return out;
+        m_tiles.resize(kept);
     }
 
 private:
-    static std::int64_t Key(int x, int y) {
-        return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(y);
+    static constexpr long kNone = -1;
+    static constexpr int kMargin = 1;
+    struct Scratch {
+        std::vector<long> first, last, next;
+        std::vector<bool> removed;
+    };
+    static Scratch& scratch() {
+        static Scratch s;
+        return s;
     }
-    std::vector<MapTile> m_tiles;
-    std::vector<bool> m_removed;
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> m_byCell;
+
+    std::size_t Cell(int x, int y) const {
+        DELVE_ASSERT(x >= m_minX && x < m_minX + m_width && y >= m_minY && y < m_minY + m_height);
+        return static_cast<std::size_t>(y - m_minY) * static_cast<std::size_t>(m_width) +
+               static_cast<std::size_t>(x - m_minX);
+    }
+    void Link(std::size_t i) {
+        Scratch& s = scratch();
+        s.next.push_back(kNone);
+        s.removed.push_back(false);
+        const std::size_t c = Cell(m_tiles[i].x, m_tiles[i].y);
+        if (s.last[c] == kNone) s.first[c] = static_cast<long>(i);
+        else s.next[static_cast<std::size_t>(s.last[c])] = static_cast<long>(i);
+        s.last[c] = static_cast<long>(i);
+    }
+
+    std::vector<MapTile>& m_tiles;
+    int m_minX = 0, m_minY = 0, m_width = 0, m_height = 0;
 };
 
 bool IsRoomWall(const MapTile& t) { return t.isWall(); }
@@ -180,7 +234,12 @@ bool Dungeon::PlaceRooms() {
 }
 
 void Dungeon::BuildRoomTiles() {
-    std::vector<MapTile> tiles;
+    // The map is rebuilt in its own buffer, which keeps its size between runs.
+    std::vector<MapTile>& tiles = map;
+    tiles.clear();
+    std::size_t count = 0;
+    for (const auto& room : rooms) count += static_cast<std::size_t>((room->w + 2) * (room->h + 2));
+    tiles.reserve(count + count / 4);  // and the corridors to come
     for (const auto& room : rooms) {
         const int x = room->x, y = room->y, w = room->w, h = room->h;
         for (int k = x; k < x + w; ++k) {
@@ -204,12 +263,10 @@ void Dungeon::BuildRoomTiles() {
         for (int i = 0; i < h; ++i) tiles.push_back(createTile(TileKind::WallE, x + w, y + i, room));
         for (int i = 0; i < w; ++i) tiles.push_back(createTile(TileKind::WallN, x + i, y + h, room));
     }
-    map = std::move(tiles);
 }
 
 void Dungeon::BuildCorridors() {
-    TileGrid grid;
-    for (auto& tile : map) grid.Add(std::move(tile));
+    TileGrid grid(map);
 
     for (const auto& room : rooms) {
         const auto& parent = room->connectedTo;
@@ -267,7 +324,7 @@ void Dungeon::BuildCorridors() {
             }
         }
     }
-    map = grid.Finish();
+    grid.Finish();
 }
 
 void Dungeon::ResetClassState() {
