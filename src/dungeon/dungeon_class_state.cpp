@@ -1,0 +1,15 @@
+#include "dungeon/dungeon_class_state.h"
+
+#include "dungeon/chest_script.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/dungeon_links.h"
+#include "dungeon/dungeonizer_starter.h"
+#include "dungeon/wall_script.h"
+
+void ResetDungeonClassState() {
+    Dungeon::ResetClassState();  // also the floor count of MapTile
+    WallScript::ResetClassState();
+    ChestScript::ResetClassState();
+    DungeonizerStarter::ResetClassState();
+    DungeonLinks::ResetClassState();
+}

@@ -1,0 +1,345 @@
+// The level set-up: tile sets, extra floors, room counts, the scatter rules
+// of battle and arena levels, the boss, the goal centre and the portal, the
+// reward chest, later spawns, and a property run over levels 1 to 300.
+#include <gtest/gtest.h>
+
+#include <queue>
+#include <set>
+
+#include "combat/character4d.h"
+#include "dungeon/chest_script.h"
+#include "dungeon/dungeon_class_state.h"
+#include "dungeon/dungeon_links.h"
+#include "dungeon/dungeonizer.h"
+#include "dungeon/dungeonizer_starter.h"
+#include "dungeon/goblin_choose.h"
+#include "dungeon/wall_script.h"
+#include "flow/game_manager.h"
+#include "flow/tutorial.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/random.h"
+#include "platform/engine/templates.h"
+#include "probe_templates.h"
+#include "testing/harness.h"
+
+namespace {
+
+using engine::GameObject;
+using Cell = std::pair<int, int>;
+
+class DungeonizerStarterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetDungeonClassState();
+        probe::Register();
+    }
+
+    /// Builds a level in a fresh scene of its own, as the battle scene does once per level.
+    DungeonizerStarter& BuildLevel(int level, std::uint32_t seed, bool arena = false) {
+        GameManager::lvlGeneral = level;
+        GameManager::arena = arena;
+        engine::Random::InitState(seed);
+        if (m_starter) m_starter->dungeonizer->ClearOldDungeon(true);
+        for (auto* object : {m_starterObject, m_others[0], m_others[1], m_others[2]})
+            if (object) engine::Destroy(object);
+        harness.StepFrames(1);
+        DungeonizerStarter& starter = probe::MakeStarter();
+        m_starter = &starter;
+        m_starterObject = &starter.gameObject();
+        m_others = {&starter.dungeonizer->gameObject(), &*starter._goblinChoose, &*starter.portalPoint};
+        starter.DungeonStarter();
+        return starter;
+    }
+
+    static int Count(const Dungeonizer& d, const std::string& path) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        int n = 0;
+        for (GameObject* child : d.transform().children()) n += child->name == name;
+        return n;
+    }
+
+    delvetest::Harness harness;
+    DungeonizerStarter* m_starter = nullptr;
+    GameObject* m_starterObject = nullptr;
+    std::array<GameObject*, 3> m_others{};
+};
+
+TEST_F(DungeonizerStarterTest, DirtTileSetNeverComesUpToLevelTen) {
+    std::set<int> early, late;
+    for (std::uint32_t seed = 1; seed <= 120; ++seed) {
+        GameManager::lvlGeneral = seed % 2 ? 10 : 1;
+        engine::Random::InitState(seed);
+        DungeonizerStarter& s = probe::MakeStarter();
+        s.DungeonStarter();
+        early.insert(s.curTileSet);
+        EXPECT_NE(s.dungeonizer->floorPrefab, "S/Floor6");
+        s.dungeonizer->ClearOldDungeon(true);
+
+        GameManager::lvlGeneral = 11;
+        s.dungeonizer->spawnOptions.clear();
+        s.DungeonStarter();
+        late.insert(s.curTileSet);
+        s.dungeonizer->ClearOldDungeon(true);
+        engine::Destroy(&s.gameObject());
+        harness.StepFrames(1);
+    }
+    EXPECT_EQ(early, (std::set<int>{6, 7, 8, 9, 11}));
+    EXPECT_EQ(late, (std::set<int>{6, 7, 8, 9, 10, 11}));
+}
+
+TEST_F(DungeonizerStarterTest, TileSetsSetTheirFiveTemplates) {
+    struct Set {
+        int t;
+        const char *floor, *corridorWall, *wall, *corner;
+    };
+    const Set sets[] = {
+        {6, "S/Floor2", "S/Wall1", "S/Wall", "S/Corner"},
+        {7, "S/Floor4", "S/Wall1Blue", "S/WallBlue", "S/CornerBlue"},
+        {8, "S/Floor3", "S/Wall1Stone", "S/WallStone", "S/CornerStone"},
+        {9, "S/Floor5", "S/Wall1", "S/WallWood", "S/CornerWood"},
+        {10, "S/Floor6", "S/WallDirt", "S/Wall", "S/Corner"},
+        {11, "S/Floor7", "S/Wall1Green", "S/WallGreen", "S/CornerGreen"},
+    };
+    std::set<int> seen;
+    for (std::uint32_t seed = 1; seed <= 60 && seen.size() < 6; ++seed) {
+        DungeonizerStarter& s = BuildLevel(30, seed);
+        const Dungeonizer& d = *s.dungeonizer;
+        if (d.floorPrefab != d.corridorFloorPrefab || d.floorPrefab.find("Extra") != std::string::npos)
+            continue;
+        const Set& set = sets[s.curTileSet - 6];
+        EXPECT_EQ(d.floorPrefab, set.floor);
+        EXPECT_EQ(d.corridorWallPrefab, set.corridorWall);
+        EXPECT_EQ(d.wallPrefab, set.wall);
+        EXPECT_EQ(d.cornerPrefab, set.corner);
+        seen.insert(s.curTileSet);
+    }
+    EXPECT_EQ(seen.size(), 6u);
+}
+
+TEST_F(DungeonizerStarterTest, ExtraFloorsComeMoreOftenOnMultiplesOfThirteen) {
+    auto extraShare = [&](int level) {
+        int extra = 0;
+        for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+            GameManager::lvlGeneral = level;
+            engine::Random::InitState(seed);
+            DungeonizerStarter& s = probe::MakeStarter();
+            s.goblinObj.clear();
+            s.DungeonStarter();
+            const auto& d = *s.dungeonizer;
+            if (d.floorPrefab.find("Extra") != std::string::npos) {
+                ++extra;
+                if (level < 20) {
+                    EXPECT_EQ(d.floorPrefab, "S/Extra0");
+                }  // tier 0: only the first
+                if (level < 20) {
+                    EXPECT_EQ(d.corridorFloorPrefab, "S/Extra0");
+                }
+            }
+            s.dungeonizer->ClearOldDungeon(true);
+            engine::Destroy(&s.gameObject());
+            if (seed % 50 == 0) harness.StepFrames(1);
+        }
+        return extra / 300.0;
+    };
+    EXPECT_NEAR(extraShare(13), 11.0 / 30.0, 0.08);
+    EXPECT_NEAR(extraShare(14), 11.0 / 101.0, 0.05);
+    EXPECT_NEAR(extraShare(52), 11.0 / 30.0, 0.08);
+    EXPECT_EQ(extraShare(10), 0.0);
+}
+
+TEST_F(DungeonizerStarterTest, BattleLevelsScatterByTheirRoomCount) {
+    struct Case {
+        int level;
+        int minRooms, maxRooms;
+        bool tutorialDone;
+    };
+    const Case cases[] = {{1, 3, 4, false}, {4, 3, 4, true},  {5, 4, 6, true},   {10, 4, 6, true},
+                          {11, 6, 8, true}, {20, 6, 8, true}, {21, 7, 11, true}, {250, 7, 11, true}};
+    for (const Case& k : cases) {
+        for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+            Tutorial::isOverTutBattle = k.tutorialDone;
+            DungeonizerStarter& s = BuildLevel(k.level, seed * 31);
+            const Dungeonizer& d = *s.dungeonizer;
+            const int c = static_cast<int>(Dungeon::rooms.size());
+            ASSERT_GE(c, k.minRooms);
+            ASSERT_LE(c, k.maxRooms);
+            EXPECT_EQ(d.maximumRoomCount, c);
+            EXPECT_EQ(d.minimumRoomMargin, 6);
+            EXPECT_EQ(d.roomMargin, 6);
+            ASSERT_EQ(d.spawnOptions.size(), 5u);
+            const auto& o = d.spawnOptions;
+            EXPECT_EQ(o[0].spawnTemplate, "S/Chest");
+            EXPECT_EQ((std::pair{o[0].minSpawnCount, o[0].maxSpawnCount}), (std::pair{c, c + 2}));
+            EXPECT_EQ(o[1].spawnTemplate, "S/Barrel");
+            EXPECT_EQ((std::pair{o[1].minSpawnCount, o[1].maxSpawnCount}), (std::pair{c, 2 * c}));
+            EXPECT_EQ(o[2].spawnTemplate, "S/Crystal");
+            EXPECT_EQ((std::pair{o[2].minSpawnCount, o[2].maxSpawnCount}), (std::pair{c, 3 * c}));
+            EXPECT_EQ(o[3].spawnTemplate, "S/Coin");
+            EXPECT_EQ((std::pair{o[3].minSpawnCount, o[3].maxSpawnCount}), (std::pair{c + 1, c + 4}));
+            EXPECT_TRUE(o[4].isEnemy);
+            const int e = o[4].minSpawnCount;
+            EXPECT_EQ(o[4].maxSpawnCount, e);
+            if (k.level <= 5) {
+                const int extra = k.tutorialDone ? 0 : 1;
+                EXPECT_GE(e, 3 * c + extra);
+                EXPECT_LT(e, 5 * c + extra);
+            } else {
+                EXPECT_GE(e, 5 * c);
+                EXPECT_LT(e, 6 * c);
+            }
+            EXPECT_EQ(Count(d, "S/GoblinGroup"), e);
+            EXPECT_GE(Count(d, "S/Chest"), c);
+            EXPECT_LT(Count(d, "S/Chest"), c + 2);
+            EXPECT_GE(Count(d, "S/Coin"), c + 1);
+            EXPECT_LT(Count(d, "S/Coin"), c + 4);
+            // Every group holds one enemy of the level.
+            for (GameObject* child : d.transform().children()) {
+                if (child->name == "GoblinGroup") {
+                    ASSERT_EQ(child->transform().childCount(), 1);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(DungeonizerStarterTest, ArenaStagesHaveTwoRoomsWithOnlyCrystalsAndEnemies) {
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        DungeonizerStarter& s = BuildLevel(3 * static_cast<int>(seed) + 1, seed);
+        (void)s;
+        DungeonizerStarter& arena = BuildLevel(3 * static_cast<int>(seed) + 1, seed, true);
+        const Dungeonizer& d = *arena.dungeonizer;
+        EXPECT_EQ(Dungeon::rooms.size(), 2u);
+        ASSERT_EQ(d.spawnOptions.size(), 2u);
+        EXPECT_EQ(d.spawnOptions[0].spawnTemplate, "S/Crystal");
+        EXPECT_EQ(d.spawnOptions[1].spawnTemplate, "S/GoblinGroup");
+        EXPECT_EQ(Count(d, "S/Chest") + Count(d, "S/Barrel") + Count(d, "S/Coin"), 0);
+        EXPECT_GE(Count(d, "S/Crystal"), 2);
+        EXPECT_GE(Count(d, "S/GoblinGroup"), 6);
+    }
+}
+
+TEST_F(DungeonizerStarterTest, TheBossOfTheLevelStandsInTheGoalRoom) {
+    for (int level : {1, 11, 95, 111}) {
+        DungeonizerStarter& s = BuildLevel(level, 4);
+        const int tier = ((level - 1) / 10) % 10;
+        EXPECT_EQ(s.dungeonizer->exitPrefab, probe::EnemyAt(35 + tier));
+        int bosses = 0;
+        for (GameObject* child : s.dungeonizer->transform().children()) {
+            auto* c = child->GetComponent<Character4D>();
+            if (!c || !c->isBoss) continue;
+            ++bosses;
+            EXPECT_EQ(child->transform().position(),
+                      engine::Vector3(Dungeon::goalRoom->x, Dungeon::goalRoom->y, 0));
+        }
+        EXPECT_EQ(bosses, 1);
+    }
+}
+
+TEST_F(DungeonizerStarterTest, TheCentreFinderAndThePortalFollowTheLastRoom) {
+    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+        DungeonizerStarter& s = BuildLevel(12, seed);
+        harness.StepFrames(1);  // the tiles start, then the starter's marker follows
+        const auto& goal = *Dungeon::goalRoom;
+        ASSERT_EQ(goal.w, 13);
+        EXPECT_EQ(WallScript::posCenter.x, static_cast<float>(goal.centerX()));
+        EXPECT_EQ(WallScript::posCenter.y, static_cast<float>(goal.centerY()));
+        EXPECT_EQ(s.portalPoint->transform().position().xy(), WallScript::posCenter.xy());
+        s.SetPortal();
+        GameObject* portal = GameObject::Find("Portal");
+        ASSERT_TRUE(portal);
+        EXPECT_EQ(portal->transform().position(),
+                  engine::Vector3(WallScript::posCenter.x, WallScript::posCenter.y,
+                                  DungeonizerStarter::kPortalDepth));
+        engine::Destroy(portal);
+    }
+}
+
+TEST_F(DungeonizerStarterTest, TheRewardChestDropsOntoTheHero) {
+    std::vector<int> sounds;
+    DungeonLinks::playSound = [&](int id) { sounds.push_back(id); };
+    DungeonizerStarter& s = BuildLevel(3, 2);
+    auto rewardChests = [] {
+        std::vector<ChestScript*> out;
+        for (ChestScript* chest : GameObject::FindObjectsOfType<ChestScript>())
+            if (chest->finalChest) out.push_back(chest);
+        return out;
+    };
+    s.SpawnChest();  // no hero: nothing
+    EXPECT_TRUE(rewardChests().empty());
+    EXPECT_TRUE(sounds.empty());
+
+    GameObject& hero = engine::Instantiate(
+        [](GameObject& root) {
+            root.tag = "Player";
+            root.AddComponent<Character4D>();
+        },
+        "Hero", {3.0f, 4.0f, -1.0f});
+    (void)hero;
+    s.SpawnChest();
+    EXPECT_EQ(ChestScript::finalChestCoord, engine::Vector3(3.0f, 4.0f, -1.0f));
+    auto reward = rewardChests();
+    ASSERT_EQ(reward.size(), 1u);
+    EXPECT_EQ(reward[0]->transform().position(), engine::Vector3(3.0f, 14.0f, -1.0f));
+    EXPECT_EQ(sounds, (std::vector<int>{DungeonizerStarter::kWinSound}));
+}
+
+TEST_F(DungeonizerStarterTest, LaterSpawnsAreOfTheLevelAndDoNotCount) {
+    std::vector<int> sounds;
+    std::vector<Character4D*> allChars;
+    DungeonLinks::playSound = [&](int id) { sounds.push_back(id); };
+    DungeonLinks::addToAllChars = [&](Character4D& c) { allChars.push_back(&c); };
+    DungeonizerStarter& s = BuildLevel(1, 6);
+    GameObject* made = s.SpawnGoblin({5.0f, 6.0f, 0.0f});
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->name, "115");  // level 1: the first warrior
+    EXPECT_EQ(made->transform().position(), engine::Vector3(5.0f, 6.0f, 0.0f));
+    ASSERT_EQ(allChars.size(), 1u);
+    EXPECT_EQ(allChars[0], made->GetComponent<Character4D>());
+    EXPECT_TRUE(allChars[0]->isSpawn);
+    EXPECT_EQ(sounds, (std::vector<int>{DungeonizerStarter::kGoblinSpawnSound}));
+    // The enemies the dungeon placed are not later spawns.
+    for (GameObject* child : s.dungeonizer->transform().children()) {
+        if (child->name != "GoblinGroup") continue;
+        EXPECT_FALSE(child->transform().GetChild(0)->gameObject().GetComponent<Character4D>()->isSpawn);
+    }
+}
+
+/// Every room reachable from the start room over floors, corridors and doors;
+/// no floor outside a room; the goal is the last room; every level's build ends.
+TEST_F(DungeonizerStarterTest, PropertyEveryLevelIsConnectedAndWellFormed) {
+    for (int level = 1; level <= 300; ++level) {
+        for (std::uint32_t seed : {1u, 2u}) {
+            const bool arena = level % 7 == 0;
+            DungeonizerStarter& s =
+                BuildLevel(level, seed * 7919u + static_cast<std::uint32_t>(level), arena);
+            const int rooms = static_cast<int>(Dungeon::rooms.size());
+            ASSERT_EQ(rooms, s.dungeonizer->maximumRoomCount) << "level " << level;
+            ASSERT_EQ(Dungeon::goalRoom, Dungeon::rooms.back());
+            std::set<Cell> walkable;
+            for (const auto& t : Dungeon::map) {
+                if (t.type == TileKind::Floor) {
+                    ASSERT_TRUE(t.room);
+                    ASSERT_TRUE(t.x >= t.room->x && t.x < t.room->x + t.room->w && t.y >= t.room->y &&
+                                t.y < t.room->y + t.room->h);
+                    walkable.insert({t.x, t.y});
+                } else if (t.type == TileKind::Corridor) {
+                    ASSERT_FALSE(t.room);
+                    walkable.insert({t.x, t.y});
+                }
+            }
+            for (const auto& room : Dungeon::rooms) ASSERT_TRUE(room->w == 13 && room->h == 13);
+            std::set<Cell> seen{{Dungeon::startRoom->centerX(), Dungeon::startRoom->centerY()}};
+            std::queue<Cell> open;
+            open.push(*seen.begin());
+            while (!open.empty()) {
+                auto [x, y] = open.front();
+                open.pop();
+                for (Cell n : {Cell{x + 1, y}, Cell{x - 1, y}, Cell{x, y + 1}, Cell{x, y - 1}})
+                    if (walkable.count(n) && seen.insert(n).second) open.push(n);
+            }
+            ASSERT_EQ(seen, walkable) << "level " << level << " seed " << seed;
+        }
+    }
+}
+
+}  // namespace
