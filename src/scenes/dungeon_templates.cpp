@@ -6,13 +6,13 @@
 #include "combat/character4d.h"
 #include "dungeon/chest_script.h"
 #include "dungeon/dungeon_class_state.h"
-#include "dungeon/dungeon_links.h"
 #include "dungeon/dungeonizer.h"
 #include "dungeon/dungeonizer_starter.h"
 #include "dungeon/goblin_choose.h"
 #include "dungeon/goblin_spawn.h"
 #include "dungeon/level_printout.h"
 #include "dungeon/wall_script.h"
+#include "flow/game_manager.h"
 #include "platform/art/art_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -29,10 +29,10 @@ using engine::GameObject;
 
 /// A door's trigger stays inside its own tile, so it opens only what stands on
 /// that tile and never the wall runs beside it.
-constexpr float kDoorTriggerSize = 0.8f;   // world units
-constexpr float kPropTriggerSize = 0.8f;   // world units
-constexpr float kTierGrowth = 0.04f;       // each tier stands this much taller
-constexpr float kBossSize = 1.7f;          // bosses tower over their level
+constexpr float kDoorTriggerSize = 0.8f;  // world units
+constexpr float kPropTriggerSize = 0.8f;  // world units
+constexpr float kTierGrowth = 0.04f;      // each tier stands this much taller
+constexpr float kBossSize = 1.7f;         // bosses tower over their level
 
 /// A sprite found in the art library the first time a template is built, then shared by every copy.
 class SharedSprite {
@@ -82,7 +82,9 @@ void RegisterTile(const std::string& path, std::string key, TileRole role) {
     });
 }
 
-std::string SetFolder(int set) { return "Dungeon/Tiles/" + std::string(art::keys::TileSetName(set)); }
+std::string SetFolder(int set) {
+    return "Dungeon/Tiles/" + std::string(art::keys::TileSetName(set));
+}
 
 void RegisterTileSets() {
     namespace keys = art::keys;
@@ -94,7 +96,8 @@ void RegisterTileSets() {
         RegisterTile(paths.corridorWall, keys::TileWallCorridor(set), TileRole::CorridorWall);
         RegisterTile(paths.corner, keys::TileCorner(set), TileRole::Corner);
         for (int n = 0; n < keys::kFloorAltVariants; ++n)
-            RegisterTile(SetFolder(set) + "/FloorAlt" + std::to_string(n), keys::TileFloorAlt(set, n), TileRole::Floor);
+            RegisterTile(SetFolder(set) + "/FloorAlt" + std::to_string(n), keys::TileFloorAlt(set, n),
+                         TileRole::Floor);
         for (int n = 0; n < keys::kFloorExtras; ++n)
             RegisterTile(ExtraFloorPath(set, n), keys::TileFloorExtra(set, n), TileRole::Floor);
     }
@@ -107,12 +110,14 @@ void RegisterDoorAndEntrance() {
         AddSprite(root, door);
         // A body of its own lets the door's trigger hear the walls, which have none.
         root.AddComponent<engine::Rigidbody2D>();
-        auto& trigger = root.AddComponent<engine::BoxCollider2D>(engine::Vector2{kDoorTriggerSize, kDoorTriggerSize});
+        auto& trigger =
+            root.AddComponent<engine::BoxCollider2D>(engine::Vector2{kDoorTriggerSize, kDoorTriggerSize});
         trigger.isTrigger = true;
         root.AddComponent<WallScript>();
     });
     auto entrance = std::make_shared<SharedSprite>(std::string(art::keys::kEntrance));
-    engine::Templates::Register("Dungeon/Entrance", [entrance](GameObject& root) { AddSprite(root, entrance); });
+    engine::Templates::Register("Dungeon/Entrance",
+                                [entrance](GameObject& root) { AddSprite(root, entrance); });
 }
 
 /// A prop the hero will touch: its picture (animated when the art has a loop for it) and a trigger.
@@ -121,8 +126,10 @@ void RegisterProp(const std::string& path, std::string_view key, bool animated, 
     std::string base(key);
     engine::Templates::Register(path, [sprite, base, animated, isChest](GameObject& root) {
         AddSprite(root, sprite);
-        if (animated) root.AddComponent<render::SpriteAnimator>().AddClip(render::SpriteClip::FromArt("Idle", base));
-        auto& trigger = root.AddComponent<engine::BoxCollider2D>(engine::Vector2{kPropTriggerSize, kPropTriggerSize});
+        if (animated)
+            root.AddComponent<render::SpriteAnimator>().AddClip(render::SpriteClip::FromArt("Idle", base));
+        auto& trigger =
+            root.AddComponent<engine::BoxCollider2D>(engine::Vector2{kPropTriggerSize, kPropTriggerSize});
         trigger.isTrigger = true;
         if (isChest) root.AddComponent<ChestScript>();
     });
@@ -135,7 +142,8 @@ void RegisterProps() {
     RegisterProp("Dungeon/Props/Crystal", keys::kCrystal, true);
     RegisterProp("Dungeon/Props/Coin", keys::kCoin, true);
     RegisterProp("Dungeon/Props/Portal", keys::kPortal, true);
-    engine::Templates::Register("Dungeon/GoblinGroup", [](GameObject& root) { root.AddComponent<GoblinSpawn>(); });
+    engine::Templates::Register("Dungeon/GoblinGroup",
+                                [](GameObject& root) { root.AddComponent<GoblinSpawn>(); });
 }
 
 // ---- enemies ------------------------------------------------------------
@@ -182,7 +190,7 @@ constexpr std::array<engine::Color, GoblinChoose::kTiers> kTierTints = {{
     {0.35f, 0.30f, 0.40f, 1.0f},
 }};
 
-struct EnemySpec {
+struct EnemyEntry {
     std::string path;
     ClassChar cls = ClassChar::Warrior;
     SubClassChar sub = SubClassChar::Warrior;
@@ -191,55 +199,57 @@ struct EnemySpec {
 };
 
 /// What each of the 126 enemy templates is, by index.
-std::array<EnemySpec, kEnemyTemplates> EnemySpecs() {
-    std::array<EnemySpec, kEnemyTemplates> specs;
+std::array<EnemyEntry, kEnemyTemplates> EnemyEntries() {
+    std::array<EnemyEntry, kEnemyTemplates> entries;
     for (const EnemyKind& kind : kEnemyKinds) {
         for (int tier = 0; tier < GoblinChoose::kTiers; ++tier) {
-            EnemySpec& spec = specs[static_cast<std::size_t>(kind.firstIndex + tier)];
-            spec.path = "Enemies/" + std::string(kind.name) + std::to_string(tier);
-            spec.cls = kind.cls;
-            spec.sub = kind.sub;
-            spec.look.body = {kind.body, kind.skin};
-            spec.look.tint = kTierTints[static_cast<std::size_t>(tier)];
-            spec.look.size = kind.boss ? kind.size : kind.size * (1.0f + kTierGrowth * static_cast<float>(tier));
+            EnemyEntry& entry = entries[static_cast<std::size_t>(kind.firstIndex + tier)];
+            entry.path = "Enemies/" + std::string(kind.name) + std::to_string(tier);
+            entry.cls = kind.cls;
+            entry.sub = kind.sub;
+            entry.look.body = {kind.body, kind.skin};
+            entry.look.tint = kTierTints[static_cast<std::size_t>(tier)];
+            entry.look.size =
+                kind.boss ? kind.size : kind.size * (1.0f + kTierGrowth * static_cast<float>(tier));
         }
     }
     // The wild band: warriors, archers and mages of the first five tiers in every goblin skin.
     for (int i = 0; i < kWildEnemies; ++i) {
-        EnemySpec& spec = specs[static_cast<std::size_t>(i)];
+        EnemyEntry& entry = entries[static_cast<std::size_t>(i)];
         const int tier = i / 3;
         static constexpr ClassChar kClasses[] = {ClassChar::Warrior, ClassChar::Archer, ClassChar::Mage};
-        static constexpr SubClassChar kSubs[] = {SubClassChar::Warrior, SubClassChar::Archer, SubClassChar::Mage};
-        spec.path = "Enemies/Wild" + std::to_string(i);
-        spec.cls = kClasses[i % 3];
-        spec.sub = kSubs[i % 3];
-        spec.look.body = {rig::BodyKind::Goblin, i % rig::kGoblinSkins};
-        spec.look.tint = kTierTints[static_cast<std::size_t>(tier)];
-        spec.look.size = 1.0f + kTierGrowth * static_cast<float>(tier);
+        static constexpr SubClassChar kSubs[] = {SubClassChar::Warrior, SubClassChar::Archer,
+                                                 SubClassChar::Mage};
+        entry.path = "Enemies/Wild" + std::to_string(i);
+        entry.cls = kClasses[i % 3];
+        entry.sub = kSubs[i % 3];
+        entry.look.body = {rig::BodyKind::Goblin, i % rig::kGoblinSkins};
+        entry.look.tint = kTierTints[static_cast<std::size_t>(tier)];
+        entry.look.size = 1.0f + kTierGrowth * static_cast<float>(tier);
     }
-    EnemySpec& undead = specs[kUndeadIndex];
+    EnemyEntry& undead = entries[kUndeadIndex];
     undead.path = "Enemies/Undead";
     undead.undead = true;
     undead.look.body = {rig::BodyKind::Skeleton, 0};
-    return specs;
+    return entries;
 }
 
-const std::array<EnemySpec, kEnemyTemplates>& Specs() {
-    static const std::array<EnemySpec, kEnemyTemplates> specs = EnemySpecs();
-    return specs;
+const std::array<EnemyEntry, kEnemyTemplates>& Entries() {
+    static const std::array<EnemyEntry, kEnemyTemplates> entries = EnemyEntries();
+    return entries;
 }
 
 void RegisterEnemies() {
-    for (const EnemySpec& spec : Specs()) {
-        engine::Templates::Register(spec.path, [spec](GameObject& root) {
+    for (const EnemyEntry& entry : Entries()) {
+        engine::Templates::Register(entry.path, [entry](GameObject& root) {
             root.tag = "Enemy";
-            root.transform().localScale = {spec.look.size, spec.look.size, 1.0f};
+            root.transform().localScale = {entry.look.size, entry.look.size, 1.0f};
             auto& enemy = root.AddComponent<Character4D>();
-            enemy.curClass = spec.cls;
-            enemy.curSubClass = spec.sub;
-            enemy.isRare = spec.sub == SubClassChar::Rare;
-            enemy.isUndead = spec.undead;
-            enemy.look = spec.look;
+            enemy.curClass = entry.cls;
+            enemy.curSubClass = entry.sub;
+            enemy.isRare = entry.sub == SubClassChar::Rare;
+            enemy.isUndead = entry.undead;
+            enemy.look = entry.look;
         });
     }
 }
@@ -252,11 +262,13 @@ TileSetTemplates TileSetPaths(int set) {
             folder + "/Corner"};
 }
 
-std::string ExtraFloorPath(int set, int n) { return SetFolder(set) + "/FloorExtra" + std::to_string(n); }
+std::string ExtraFloorPath(int set, int n) {
+    return SetFolder(set) + "/FloorExtra" + std::to_string(n);
+}
 
 std::string EnemyPath(int index) {
     if (index < 0 || index >= kEnemyTemplates) return {};
-    return Specs()[static_cast<std::size_t>(index)].path;
+    return Entries()[static_cast<std::size_t>(index)].path;
 }
 
 void RegisterDungeonTemplates() {
@@ -296,8 +308,9 @@ DungeonizerStarter& AddDungeonObjects() {
             s.coin = "Dungeon/Props/Coin";
             s.goblinObj = "Dungeon/GoblinGroup";
             // Tile sets 6 to 11 are drawn by the art's sets 0 to 5.
-            const TileSetTemplates sandstone = TileSetPaths(0), ice = TileSetPaths(1), crypt = TileSetPaths(2),
-                                   timber = TileSetPaths(3), lava = TileSetPaths(4), ruins = TileSetPaths(5);
+            const TileSetTemplates sandstone = TileSetPaths(0), ice = TileSetPaths(1),
+                                   crypt = TileSetPaths(2), timber = TileSetPaths(3), lava = TileSetPaths(4),
+                                   ruins = TileSetPaths(5);
             s.wall = sandstone.wall;
             s.wall1 = sandstone.corridorWall;
             s.corner = sandstone.corner;
@@ -348,13 +361,13 @@ int RunDungeonCommand(int level, std::uint32_t seed, bool arena, std::ostream& o
     config.seed = seed;
     engine::Engine::Init(config);
     ResetDungeonClassState();
-    DungeonLinks::lvlGeneral = level;
-    DungeonLinks::arena = arena;
+    GameManager::lvlGeneral = level;
+    GameManager::arena = arena;
     RegisterDungeonTemplates();
     DungeonizerStarter& starter = AddDungeonObjects();
     starter.DungeonStarter();
-    out << "level " << level << "  seed " << seed << (arena ? "  arena" : "") << "  tile set " << starter.curTileSet
-        << "\n\n";
+    out << "level " << level << "  seed " << seed << (arena ? "  arena" : "") << "  tile set "
+        << starter.curTileSet << "\n\n";
     PrintBuiltLevel(out, *starter.dungeonizer, starter);
     engine::Engine::Shutdown();
     return 0;

@@ -1,0 +1,171 @@
+// The game's own dungeon templates in a real level: depth by tag, sprites,
+// colliders, doors opening the walls on their tile, the enemy templates'
+// classes and looks, and the `delve dungeon` printout.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "combat/character4d.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/dungeon_class_state.h"
+#include "dungeon/dungeonizer.h"
+#include "dungeon/dungeonizer_starter.h"
+#include "dungeon/goblin_choose.h"
+#include "dungeon/wall_script.h"
+#include "flow/game_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/templates.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/render/sprite_lookup.h"
+#include "platform/render/sprite_renderer.h"
+#include "scenes/dungeon_templates.h"
+#include "testing/harness.h"
+
+namespace {
+
+using engine::GameObject;
+
+class DungeonTemplatesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetDungeonClassState();
+        RegisterDungeonTemplates();
+    }
+    delvetest::Harness harness;
+};
+
+TEST_F(DungeonTemplatesTest, EnemyTemplatesCarryTheClassOfTheirArray) {
+    GoblinChoose defaults;
+    struct Case {
+        const char* what;
+        const GoblinChoose::Tiers* tiers;
+        ClassChar cls;
+        SubClassChar sub;
+    };
+    const Case cases[] = {
+        {"archers", &defaults.archers, ClassChar::Archer, SubClassChar::Archer},
+        {"assasins", &defaults.assasins, ClassChar::Warrior, SubClassChar::Assasin},
+        {"bosses", &defaults.bosses, ClassChar::Warrior, SubClassChar::Warrior},
+        {"heals", &defaults.heals, ClassChar::Warrior, SubClassChar::Heal},
+        {"mages", &defaults.mages, ClassChar::Mage, SubClassChar::Mage},
+        {"magesmarts", &defaults.magesmarts, ClassChar::Mage, SubClassChar::MageSmart},
+        {"necromants", &defaults.necromants, ClassChar::Warrior, SubClassChar::Necromant},
+        {"phantoms", &defaults.phantoms, ClassChar::Mage, SubClassChar::Phantom},
+        {"rares", &defaults.rares, ClassChar::Warrior, SubClassChar::Rare},
+        {"tanks", &defaults.tanks, ClassChar::Warrior, SubClassChar::Tank},
+        {"warriors", &defaults.warriors, ClassChar::Warrior, SubClassChar::Warrior},
+    };
+    float largestNonBoss = 0.0f;
+    for (const Case& c : cases) {
+        std::set<std::tuple<float, float, float>> tints;
+        float lastSize = 0.0f;
+        for (int tier = 0; tier < GoblinChoose::kTiers; ++tier) {
+            const GameObject* proto =
+                engine::Templates::Load(EnemyPath((*c.tiers)[static_cast<std::size_t>(tier)]));
+            ASSERT_TRUE(proto) << c.what << " tier " << tier;
+            const auto* enemy = proto->GetComponent<Character4D>();
+            ASSERT_TRUE(enemy);
+            EXPECT_EQ(proto->tag, "Enemy");
+            EXPECT_EQ(enemy->curClass, c.cls) << c.what;
+            EXPECT_EQ(enemy->curSubClass, c.sub) << c.what;
+            EXPECT_EQ(enemy->isRare, c.sub == SubClassChar::Rare);
+            EXPECT_FALSE(enemy->isUndead);
+            EXPECT_FALSE(enemy->isBoss);  // the dungeon makes the boss
+            tints.insert({enemy->look.tint.r, enemy->look.tint.g, enemy->look.tint.b});
+            const float size = proto->transform().localScale.x;
+            EXPECT_FLOAT_EQ(size, enemy->look.size);
+            if (c.tiers == &defaults.bosses) {
+                EXPECT_FLOAT_EQ(size, 1.7f);
+            } else {
+                EXPECT_GT(size, lastSize) << c.what << " tier " << tier;  // each tier a little bigger
+                largestNonBoss = std::max(largestNonBoss, size);
+            }
+            lastSize = size;
+        }
+        EXPECT_EQ(tints.size(), 10u) << c.what;  // every tier its own colour
+    }
+    EXPECT_LT(largestNonBoss, 1.7f);
+    const auto* undead = engine::Templates::Load(EnemyPath(125))->GetComponent<Character4D>();
+    EXPECT_TRUE(undead->isUndead);
+    EXPECT_EQ(undead->look.body.kind, rig::BodyKind::Skeleton);
+    for (int i = 0; i < kEnemyTemplates; ++i) ASSERT_TRUE(engine::Templates::Has(EnemyPath(i))) << i;
+}
+
+TEST_F(DungeonTemplatesTest, ALevelsTilesLayerByTagAndOnlyWallsBlock) {
+    GameManager::lvlGeneral = 25;
+    DungeonizerStarter& starter = AddDungeonObjects();
+    starter.DungeonStarter();
+    harness.StepFrames(2);
+    const Dungeonizer& d = *starter.dungeonizer;
+    const art::Sprite* placeholder = &render::SpriteLookup::Placeholder();
+    std::map<std::string, int> byTag;
+    for (GameObject* child : d.transform().children()) {
+        ++byTag[child->tag];
+        const float z = child->transform().position().z;
+        auto* box = child->GetComponent<engine::BoxCollider2D>();
+        if (child->tag == "Floor") {
+            EXPECT_FLOAT_EQ(z, WallScript::kFloorDepth);
+            EXPECT_FALSE(box);
+        } else if (child->tag == "Corner") {
+            EXPECT_FLOAT_EQ(z, WallScript::kCornerDepth);
+            ASSERT_TRUE(box);
+            EXPECT_FALSE(box->isTrigger);
+        } else if (child->tag == "Wall" || child->tag == "Corridor") {
+            EXPECT_FLOAT_EQ(z, 0.0f);
+            ASSERT_TRUE(box);
+            EXPECT_FALSE(box->isTrigger);
+        } else if (child->tag == "Door") {
+            EXPECT_FLOAT_EQ(z, WallScript::kDoorDepth);
+        }
+        if (child->tag != "Enemy" && child->name != "GoblinGroup") {
+            auto* sprite = child->GetComponent<render::SpriteRenderer>();
+            ASSERT_TRUE(sprite) << child->name;
+            EXPECT_TRUE(sprite->sprite && sprite->sprite != placeholder) << child->name;
+        }
+    }
+    const int rooms = static_cast<int>(Dungeon::rooms.size());
+    EXPECT_EQ(byTag["Floor"], [] {
+        int n = 0;
+        for (const auto& t : Dungeon::map) n += t.type == TileKind::Floor || t.type == TileKind::Corridor;
+        return n;
+    }());
+    EXPECT_EQ(byTag["Corner"], 4 * rooms);
+    EXPECT_EQ(byTag["Door"], 2 * (rooms - 1));
+    EXPECT_GT(byTag["Corridor"], 0);
+}
+
+TEST_F(DungeonTemplatesTest, ADoorOpensTheWallsOnItsOwnTileOnly) {
+    const TileSetTemplates set = TileSetPaths(2);
+    GameObject* onDoor = engine::Instantiate(set.wall, {0, 0, 0});
+    GameObject* corridorOnDoor = engine::Instantiate(set.corridorWall, {0, 0, 0});
+    GameObject* beside = engine::Instantiate(set.wall, {1, 0, 0});
+    GameObject* door = engine::Instantiate("Dungeon/Door", {0, 0, 0});
+    harness.StepFrames(3);
+    EXPECT_FALSE(onDoor->GetComponent<engine::BoxCollider2D>()->enabled());
+    EXPECT_TRUE(beside->GetComponent<engine::BoxCollider2D>()->enabled());
+    EXPECT_FALSE(door->GetComponent<engine::BoxCollider2D>()->enabled());  // done once it has opened
+    EXPECT_FALSE(corridorOnDoor->GetComponent<engine::BoxCollider2D>()->enabled());
+}
+
+TEST_F(DungeonTemplatesTest, TheDungeonCommandPrintsTheLevelAndItsCounts) {
+    auto print = [](int level, std::uint32_t seed, bool arena) {
+        std::ostringstream out;
+        EXPECT_EQ(RunDungeonCommand(level, seed, arena, out), 0);
+        return out.str();
+    };
+    const std::string a = print(25, 7, false);
+    EXPECT_EQ(a, print(25, 7, false));  // the same seed draws the same level
+    EXPECT_NE(a, print(25, 8, false));
+    for (const char* part : {"level 25", "seed 7", "rooms ", "tiles ", "chests ", "barrels ", "crystals ",
+                             "coins ", "enemy groups ", "enemies ", "B boss", "G goal"})
+        EXPECT_NE(a.find(part), std::string::npos) << part;
+    const std::string arena = print(4, 3, true);
+    EXPECT_NE(arena.find("rooms 2 "), std::string::npos);
+    EXPECT_NE(arena.find("chests 0  barrels 0"), std::string::npos);
+    EXPECT_NE(arena.find("coins 0"), std::string::npos);
+    std::ostringstream bad;
+    EXPECT_EQ(RunDungeonCommand(0, 1, false, bad), 2);
+}
+
+}  // namespace
