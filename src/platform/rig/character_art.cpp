@@ -1,0 +1,169 @@
+#include "platform/rig/character_art.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/rig/body_art.h"
+
+namespace rig {
+namespace {
+
+std::string LookKey(const BodyLook& l) {
+    return std::string(BodyKindName(l.kind)) + "." + std::to_string(l.skin) + "." + std::to_string(l.hairStyle) + "." +
+           std::to_string(l.hairColor);
+}
+
+// Parts that differ between a look's views are drawn per view; the mirror is
+// applied when the sprite is made, so the drawing code only knows three views.
+constexpr std::string_view kPieceNames[] = {"LegNear", "LegFar", "Torso", "ArmNear", "ArmFar",
+                                            "FistNear", "FistFar", "Head", "Hair"};
+constexpr std::string_view kGearNames[] = {"Helmet", "Vest", "BracerNear", "BracerFar",
+                                           "LeggingNear", "LeggingFar", "Shield", "Weapon"};
+constexpr std::string_view kBowNames[] = {"Rest", "Drawn", "Nocked", "Arrow"};
+
+bool Wears(Collection c, GearPiece piece) {
+    switch (piece) {
+        case GearPiece::Helmet: return c == Collection::Helmet;
+        case GearPiece::Vest: return c == Collection::Vest || c == Collection::Armor;
+        case GearPiece::BracerNear:
+        case GearPiece::BracerFar: return c == Collection::Bracers || c == Collection::Armor;
+        case GearPiece::LeggingNear:
+        case GearPiece::LeggingFar: return c == Collection::Leggings || c == Collection::Armor;
+        case GearPiece::Shield: return c == Collection::Shield;
+        case GearPiece::Weapon:
+            return c == Collection::Sword || c == Collection::TwoHanded || c == Collection::Bow;
+    }
+    return false;
+}
+
+}  // namespace
+
+CharacterArt& CharacterArt::Get() {
+    static CharacterArt instance;
+    return instance;
+}
+
+bool CharacterArt::CanDraw(std::string_view spriteId) {
+    const auto key = ParseSpriteKey(spriteId);
+    return key && gear::HasLook(key->collection, key->look);
+}
+
+std::size_t CharacterArt::Count() const {
+    std::lock_guard lock(m_mutex);
+    return m_sprites.size();
+}
+
+template <class Draw>
+const art::Sprite* CharacterArt::Cached(const std::string& key, Facing facing, Draw&& draw) {
+    const std::string full = "rig/" + key + "/" + std::string(FacingName(facing));
+    std::lock_guard lock(m_mutex);
+    auto it = m_sprites.find(full);
+    if (it != m_sprites.end()) return it->second.get();
+    PartCanvas canvas = draw(ViewOf(facing));
+    auto sprite = std::make_unique<art::Sprite>(canvas.ToSprite(full, IsMirrored(facing)));
+    const art::Sprite* result = sprite.get();
+    m_sprites.emplace(full, std::move(sprite));
+    return result;
+}
+
+const art::Sprite* CharacterArt::Shadow() {
+    return Cached("shadow", Facing::Front, [](View) { return body::Shadow(); });
+}
+
+const art::Sprite* CharacterArt::Body(const BodyLook& look, BodyPiece piece, Facing facing) {
+    const std::string key = "body/" + LookKey(look) + "/" + std::string(kPieceNames[static_cast<int>(piece)]);
+    return Cached(key, facing, [&](View v) {
+        switch (piece) {
+            case BodyPiece::LegNear: return body::Leg(look, v, false);
+            case BodyPiece::LegFar: return body::Leg(look, v, true);
+            case BodyPiece::Torso: return body::Torso(look, v);
+            case BodyPiece::ArmNear: return body::Arm(look, v, false);
+            case BodyPiece::ArmFar: return body::Arm(look, v, true);
+            case BodyPiece::FistNear: return body::Fist(look, v, false);
+            case BodyPiece::FistFar: return body::Fist(look, v, true);
+            case BodyPiece::Head: return body::Head(look, v);
+            case BodyPiece::Hair: return body::Hair(look, v);
+        }
+        return body::Head(look, v);
+    });
+}
+
+const art::Sprite* CharacterArt::Face(const BodyLook& look, Expression expression, Facing facing) {
+    const std::string key = "face/" + LookKey(look) + "/" + std::string(ExpressionName(expression));
+    return Cached(key, facing, [&](View v) { return body::Face(look, v, expression); });
+}
+
+const art::Sprite* CharacterArt::Gear(const SpriteKey& key, GearPiece piece, Facing facing) {
+    if (!Wears(key.collection, piece) || !gear::HasLook(key.collection, key.look)) return nullptr;
+    if (key.collection == Collection::Bow) return Bow(key, gear::BowPiece::Rest, facing);
+    const std::string name = key.ToString() + "/" + std::string(kGearNames[static_cast<int>(piece)]);
+    return Cached(name, facing, [&](View v) {
+        switch (piece) {
+            case GearPiece::Helmet: return gear::Helmet(key.look, key.tint, v);
+            case GearPiece::Vest: return gear::Vest(key.look, key.tint, v);
+            case GearPiece::BracerNear: return gear::Bracer(key.look, key.tint, v, false);
+            case GearPiece::BracerFar: return gear::Bracer(key.look, key.tint, v, true);
+            case GearPiece::LeggingNear: return gear::Legging(key.look, key.tint, v, false);
+            case GearPiece::LeggingFar: return gear::Legging(key.look, key.tint, v, true);
+            case GearPiece::Shield: return gear::Shield(key.look, key.tint, v);
+            case GearPiece::Weapon:
+                return key.collection == Collection::Sword ? gear::Sword(key.look, key.tint)
+                                                           : gear::TwoHanded(key.look, key.tint);
+        }
+        return gear::Sword(key.look, key.tint);
+    });
+}
+
+const art::Sprite* CharacterArt::Bow(const SpriteKey& key, gear::BowPiece piece, Facing facing) {
+    if (key.collection != Collection::Bow || !gear::HasLook(Collection::Bow, key.look)) return nullptr;
+    const std::string name = key.ToString() + "/" + std::string(kBowNames[static_cast<int>(piece)]);
+    return Cached(name, facing, [&](View) { return gear::Bow(key.look, key.tint, piece); });
+}
+
+const art::Sprite* CharacterArt::CastGlow(Tint tint) {
+    return Cached("fx/cast/" + std::string(TintName(tint)), Facing::Front, [tint](View) {
+        // A bright core in a soft ring of the colour, with four glints.
+        PartCanvas c(-6, -6, 5, 5, {0.0f, 0.0f}, 0);
+        const art::Rgba col = TintColor(tint);
+        for (int y = -6; y <= 5; ++y)
+            for (int x = -6; x <= 5; ++x) {
+                const float dx = static_cast<float>(x) + 0.5f, dy = static_cast<float>(y) + 0.5f;
+                const float r = std::sqrt(dx * dx + dy * dy);
+                if (r > 5.5f) continue;
+                const float a = std::pow(1.0f - r / 5.5f, 1.4f);
+                c.Set(x, y, art::WithAlpha(art::Mix(col, {255, 255, 255, 255}, r < 1.6f ? 0.8f : 0.15f),
+                                           static_cast<std::uint8_t>(40 + 215 * a)));
+            }
+        for (int i : {-1, 0}) {
+            c.Set(i, 5, art::WithAlpha(col, 200));
+            c.Set(i, -6, art::WithAlpha(col, 200));
+            c.Set(-6, i, art::WithAlpha(col, 200));
+            c.Set(5, i, art::WithAlpha(col, 200));
+        }
+        return c;
+    });
+}
+
+const art::Sprite* CharacterArt::SwingTrail(Facing facing) {
+    return Cached("fx/swing", facing, [](View) {
+        // A crescent around the shoulder (the origin), brightest at its leading
+        // edge: the sweep of a blade from overhead down to the front.
+        PartCanvas c(-24, -20, 8, 24, {0.0f, 0.0f}, 0);
+        for (int y = -20; y <= 24; ++y)
+            for (int x = -24; x <= 8; ++x) {
+                const float dx = static_cast<float>(x) + 0.5f, dy = static_cast<float>(y) + 0.5f;
+                const float r = std::sqrt(dx * dx + dy * dy);
+                if (r < 15.0f || r > 21.0f) continue;
+                const float angle = std::atan2(dy, dx) * 57.2958f;  // 90 up, 180 forward (left)
+                if (angle < 60.0f && angle > -150.0f) continue;
+                const float along = angle >= 60.0f ? (angle - 60.0f) / 150.0f : (angle + 360.0f - 60.0f) / 150.0f;
+                const float edge = 1.0f - std::fabs(r - 18.5f) / 3.0f;
+                const float a = std::clamp(along, 0.0f, 1.0f) * std::clamp(edge, 0.0f, 1.0f);
+                if (a <= 0.05f) continue;
+                c.Set(x, y, art::Rgba{255, 250, 236, static_cast<std::uint8_t>(190 * a)});
+            }
+        return c;
+    });
+}
+
+}  // namespace rig

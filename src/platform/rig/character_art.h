@@ -1,0 +1,64 @@
+#pragma once
+/// The character sprites: every body part and equipment part drawn on first
+/// use, once per look and facing, and kept for the whole process.
+///
+/// Sprites come back as stable pointers (a character's SpriteRenderers hold
+/// them), so the cache never moves or frees one. The right-facing sprites are
+/// the left-facing ones mirrored, pivot included. Drawing is deterministic and
+/// reads no file.
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/art/sprite.h"
+#include "platform/rig/body_look.h"
+#include "platform/rig/facing.h"
+#include "platform/rig/gear_art.h"
+#include "platform/rig/sprite_key.h"
+
+namespace rig {
+
+/// The bare body's parts.
+enum class BodyPiece { LegNear, LegFar, Torso, ArmNear, ArmFar, FistNear, FistFar, Head, Hair };
+/// The parts an equipment key draws.
+enum class GearPiece { Helmet, Vest, BracerNear, BracerFar, LeggingNear, LeggingFar, Shield, Weapon };
+
+class CharacterArt {
+public:
+    /// The process-wide cache.
+    static CharacterArt& Get();
+
+    /// True when the key parses and its collection has the look, e.g.
+    /// "Delve.Armor.Mail.Rare". An armour key also needs its vest, bracers
+    /// and leggings, which every armour look has.
+    static bool CanDraw(std::string_view spriteId);
+
+    const art::Sprite* Shadow();
+    const art::Sprite* Body(const BodyLook& look, BodyPiece piece, Facing facing);
+    const art::Sprite* Face(const BodyLook& look, Expression expression, Facing facing);
+    /// A part of an equipment key; nullptr when the key's collection does not
+    /// draw that piece or the look is unknown.
+    const art::Sprite* Gear(const SpriteKey& key, GearPiece piece, Facing facing);
+    /// A piece of a bow's sprite set; nullptr for a key that is not a known bow.
+    const art::Sprite* Bow(const SpriteKey& key, gear::BowPiece piece, Facing facing);
+    /// The glow at a caster's hand, in a colour (the rarity of its staff).
+    const art::Sprite* CastGlow(Tint tint);
+    /// The pale arc a swing leaves behind, for the side view (facing left).
+    const art::Sprite* SwingTrail(Facing facing);
+
+    /// Number of sprites drawn so far (for tests and the sheet tool).
+    std::size_t Count() const;
+
+private:
+    CharacterArt() = default;
+    template <class Draw>
+    const art::Sprite* Cached(const std::string& key, Facing facing, Draw&& draw);
+
+    mutable std::mutex m_mutex;
+    std::unordered_map<std::string, std::unique_ptr<art::Sprite>> m_sprites;
+};
+
+}  // namespace rig

@@ -1,0 +1,213 @@
+// Facing views, equipment by sprite key with its rarity colour, faces, and
+// the soft failures of unknown keys.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/art/sprite.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/rig/character.h"
+#include "platform/rig/rarity_tint.h"
+#include "testing/harness.h"
+
+namespace {
+
+using engine::Vector2;
+using rig::EquipmentPart;
+using rig::Facing;
+using rig::Layer;
+
+class CharacterTest : public ::testing::Test {
+protected:
+    CharacterTest() {
+        engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        engine::GameObject& o = engine::GameObject::Create("Hero");
+        hero = &o.AddComponent<rig::Character>();
+    }
+    ~CharacterTest() override { engine::Log::SetSink({}); }
+
+    const art::Sprite* SpriteOf(Facing f, Layer l) {
+        render::SpriteRenderer* r = hero->PartRenderer(f, l);
+        return r && r->enabled() ? r->sprite : nullptr;
+    }
+    static bool HasColor(const art::Sprite& s, art::Rgba c) {
+        for (int y = 0; y < s.pixels.height; ++y)
+            for (int x = 0; x < s.pixels.width; ++x)
+                if (s.pixels.Get(x, y) == c) return true;
+        return false;
+    }
+
+    delvetest::Harness harness;
+    rig::Character* hero = nullptr;
+    std::vector<std::string> log;
+};
+
+TEST_F(CharacterTest, DirectionShowsOneViewAndZeroShowsAllFourSideBySide) {
+    struct Case {
+        Vector2 direction;
+        Facing shown;
+    };
+    for (const Case& c : {Case{Vector2::up(), Facing::Back}, Case{Vector2::down(), Facing::Front},
+                          Case{Vector2::left(), Facing::Left}, Case{Vector2::right(), Facing::Right}}) {
+        ASSERT_TRUE(hero->SetDirection(c.direction));
+        for (int f = 0; f < rig::kFacings; ++f) {
+            const auto facing = static_cast<Facing>(f);
+            EXPECT_EQ(hero->IsShown(facing), facing == c.shown) << rig::FacingName(facing);
+        }
+        EXPECT_EQ(hero->ViewObject(c.shown)->transform().localPosition, engine::Vector3{});
+    }
+
+    ASSERT_TRUE(hero->SetDirection(Vector2::zero()));
+    for (int f = 0; f < rig::kFacings; ++f) {
+        const auto facing = static_cast<Facing>(f);
+        EXPECT_TRUE(hero->IsShown(facing));
+        EXPECT_EQ(hero->ViewObject(facing)->transform().localPosition.xy(), rig::PreviewOffset(facing));
+    }
+    EXPECT_EQ(rig::PreviewOffset(Facing::Front), Vector2(0.0f, -1.25f));
+    EXPECT_EQ(rig::PreviewOffset(Facing::Right), Vector2(1.5f, 0.0f));
+}
+
+TEST_F(CharacterTest, ADiagonalIsRefusedAndTheFacingStays) {
+    hero->SetDirection(Vector2::left());
+    EXPECT_FALSE(hero->SetDirection(Vector2(1.0f, 1.0f)));
+    EXPECT_EQ(hero->direction(), Vector2::left());
+    EXPECT_TRUE(hero->IsShown(Facing::Left));
+    EXPECT_FALSE(log.empty());
+}
+
+TEST_F(CharacterTest, InvisibilityHidesEveryViewAndKeepsTheFacing) {
+    hero->SetDirection(Vector2::down());
+    hero->SetViewsVisible(false);
+    for (int f = 0; f < rig::kFacings; ++f) EXPECT_FALSE(hero->IsShown(static_cast<Facing>(f)));
+    hero->SetViewsVisible(true);
+    EXPECT_TRUE(hero->IsShown(Facing::Front));
+}
+
+TEST_F(CharacterTest, EquippingDrawsThePartInEveryViewWithItsRarityColour) {
+    ASSERT_TRUE(hero->Equip(EquipmentPart::Helmet, "Delve.Helmet.Great.Epic"));
+    EXPECT_EQ(hero->equipped(EquipmentPart::Helmet), "Delve.Helmet.Great.Epic");
+    EXPECT_EQ(hero->equippedTint(EquipmentPart::Helmet), rig::Tint::Epic);
+    for (int f = 0; f < rig::kFacings; ++f) {
+        const art::Sprite* helmet = SpriteOf(static_cast<Facing>(f), Layer::Helmet);
+        ASSERT_NE(helmet, nullptr);
+        EXPECT_NE(helmet->key.find("Delve.Helmet.Great.Epic"), std::string::npos);
+        EXPECT_TRUE(HasColor(*helmet, rig::TintColor(rig::Tint::Epic))) << "the plume shows the rarity";
+    }
+    // The same helmet one rarity up looks different.
+    const art::Sprite* epic = SpriteOf(Facing::Front, Layer::Helmet);
+    ASSERT_TRUE(hero->Equip(EquipmentPart::Helmet, "Delve.Helmet.Great.Legendary"));
+    EXPECT_NE(SpriteOf(Facing::Front, Layer::Helmet)->pixels.ContentHash(), epic->pixels.ContentHash());
+    EXPECT_FALSE(HasColor(*SpriteOf(Facing::Front, Layer::Helmet), rig::TintColor(rig::Tint::Epic)));
+
+    ASSERT_TRUE(hero->Unequip(EquipmentPart::Helmet));
+    EXPECT_EQ(SpriteOf(Facing::Front, Layer::Helmet), nullptr);
+    EXPECT_EQ(hero->equippedTint(EquipmentPart::Helmet), rig::Tint::None);
+    EXPECT_FALSE(hero->Unequip(EquipmentPart::Helmet));
+}
+
+TEST_F(CharacterTest, AnArmourKeyDressesVestBracersAndLeggingsAndTheHelmetByReplacement) {
+    ASSERT_TRUE(hero->Equip(EquipmentPart::Armor, "Delve.Armor.Mail.Rare"));
+    EXPECT_EQ(hero->equipped(EquipmentPart::Vest), "Delve.Vest.Mail.Rare");
+    EXPECT_EQ(hero->equipped(EquipmentPart::Bracers), "Delve.Bracers.Mail.Rare");
+    EXPECT_EQ(hero->equipped(EquipmentPart::Leggings), "Delve.Leggings.Mail.Rare");
+    for (Layer l : {Layer::Vest, Layer::BracerNear, Layer::BracerFar, Layer::LeggingsNear, Layer::LeggingsFar})
+        EXPECT_NE(SpriteOf(Facing::Left, l), nullptr) << rig::LayerName(l);
+    EXPECT_TRUE(HasColor(*SpriteOf(Facing::Front, Layer::Vest), rig::TintColor(rig::Tint::Rare)));
+
+    // A vest alone from the armour's key breaks up the suit.
+    ASSERT_TRUE(hero->Equip(EquipmentPart::Vest, "Delve.Armor.Plate.Epic"));
+    EXPECT_EQ(hero->equipped(EquipmentPart::Vest), "Delve.Vest.Plate.Epic");
+    EXPECT_EQ(hero->equipped(EquipmentPart::Armor), "");
+    EXPECT_EQ(hero->equipped(EquipmentPart::Leggings), "Delve.Leggings.Mail.Rare");
+
+    // ".Armor." becomes ".Helmet." for the helmet: there is no mail helmet, so nothing changes.
+    ASSERT_TRUE(hero->Equip(EquipmentPart::Helmet, "Delve.Helmet.Cap.Rare"));
+    EXPECT_FALSE(hero->Equip(EquipmentPart::Helmet, "Delve.Armor.Mail.Rare"));
+    EXPECT_EQ(hero->equipped(EquipmentPart::Helmet), "Delve.Helmet.Cap.Rare");
+
+    ASSERT_TRUE(hero->Unequip(EquipmentPart::Armor));
+    EXPECT_EQ(SpriteOf(Facing::Front, Layer::Vest), nullptr);
+    EXPECT_EQ(SpriteOf(Facing::Front, Layer::LeggingsNear), nullptr);
+}
+
+TEST_F(CharacterTest, UnknownOrMisplacedKeysFailSoftlyWithALogLineAndChangeNothing) {
+    ASSERT_TRUE(hero->Equip(EquipmentPart::Shield, "Delve.Shield.Round.Common"));
+    struct Case {
+        EquipmentPart part;
+        const char* key;
+    };
+    for (const Case& c : {Case{EquipmentPart::Shield, "Delve.Shield.Nope.Rare"},
+                          Case{EquipmentPart::Shield, "Delve.Sword.Long.Rare"},
+                          Case{EquipmentPart::Shield, "Delve.Shield.Round.Shiny"},
+                          Case{EquipmentPart::Shield, "Shield.Round.Rare"}, Case{EquipmentPart::Shield, ""},
+                          Case{EquipmentPart::Armor, "Delve.Armor.Tin.Rare"},
+                          Case{EquipmentPart::Bow, "Delve.Bow.Short.Rare.Extra"}}) {
+        SCOPED_TRACE(c.key);
+        log.clear();
+        EXPECT_FALSE(hero->Equip(c.part, c.key));
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find(c.key), std::string::npos) << log[0];
+    }
+    EXPECT_EQ(hero->equipped(EquipmentPart::Shield), "Delve.Shield.Round.Common");
+    EXPECT_NE(SpriteOf(Facing::Front, Layer::Shield), nullptr);
+    EXPECT_EQ(hero->equipped(EquipmentPart::Armor), "");
+}
+
+TEST_F(CharacterTest, AWeaponReplacesTheOtherWeaponAndSetsTheWeaponType) {
+    hero->SetDirection(Vector2::down());
+    ASSERT_TRUE(hero->Equip(EquipmentPart::MeleeWeapon1H, "Delve.Sword.Long.Rare"));
+    EXPECT_EQ(hero->weaponType(), rig::WeaponType::Melee1H);
+    EXPECT_NE(SpriteOf(Facing::Front, Layer::Fist), nullptr) << "the hand closes over the grip";
+    EXPECT_EQ(hero->ArrowSprite(), nullptr);
+
+    ASSERT_TRUE(hero->Equip(EquipmentPart::Bow, "Delve.Bow.Recurve.Legendary"));
+    EXPECT_EQ(hero->weaponType(), rig::WeaponType::Bow);
+    EXPECT_EQ(hero->equipped(EquipmentPart::MeleeWeapon1H), "");
+    EXPECT_NE(SpriteOf(Facing::Front, Layer::Weapon)->key.find("Delve.Bow.Recurve.Legendary"), std::string::npos);
+    const art::Sprite* arrow = hero->ArrowSprite();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_GT(arrow->pixels.height, arrow->pixels.width) << "arrows fly along their up axis";
+    EXPECT_EQ(arrow, hero->BowSprite(rig::gear::BowPiece::Arrow));
+
+    ASSERT_TRUE(hero->Equip(EquipmentPart::MeleeWeapon2H, "Delve.TwoHanded.Staff.Epic"));
+    EXPECT_EQ(hero->weaponType(), rig::WeaponType::Melee2H);
+    EXPECT_EQ(hero->ArrowSprite(), nullptr);
+    ASSERT_TRUE(hero->Unequip(EquipmentPart::MeleeWeapon2H));
+    EXPECT_EQ(SpriteOf(Facing::Front, Layer::Weapon), nullptr);
+    EXPECT_EQ(SpriteOf(Facing::Front, Layer::Fist), nullptr);
+}
+
+TEST_F(CharacterTest, FaceExpressionsByName) {
+    hero->SetDirection(Vector2::down());
+    const art::Sprite* calm = SpriteOf(Facing::Front, Layer::Face);
+    ASSERT_NE(calm, nullptr);
+    for (const char* name : {"Angry", "Dead"}) {
+        ASSERT_TRUE(hero->SetExpression(name));
+        EXPECT_NE(SpriteOf(Facing::Front, Layer::Face), calm) << name;
+    }
+    EXPECT_EQ(hero->expression(), rig::Expression::Dead);
+    log.clear();
+    EXPECT_FALSE(hero->SetExpression("Smirk"));
+    EXPECT_EQ(hero->expression(), rig::Expression::Dead);
+    EXPECT_EQ(log.size(), 1u);
+    ASSERT_TRUE(hero->SetExpression("Default"));
+    EXPECT_EQ(SpriteOf(Facing::Front, Layer::Face), calm);
+    EXPECT_EQ(SpriteOf(Facing::Back, Layer::Face), nullptr) << "no face from behind";
+}
+
+TEST_F(CharacterTest, TheGameMayMoveTheHelmetOfAView) {
+    // The battle's helmet placement modes move and squash the helmet objects.
+    hero->Equip(EquipmentPart::Helmet, "Delve.Helmet.Horned.Rare");
+    engine::GameObject* helmet = hero->PartObject(Facing::Front, Layer::Helmet);
+    ASSERT_NE(helmet, nullptr);
+    helmet->transform().localPosition = engine::Vector3(0.0f, 0.45f, helmet->transform().localPosition.z);
+    helmet->transform().localScale = engine::Vector3(0.8f, 0.5f, 0.0f);
+    hero->Equip(EquipmentPart::Helmet, "Delve.Helmet.Kettle.Epic");
+    harness.StepFrames(3);
+    EXPECT_FLOAT_EQ(helmet->transform().localPosition.y, 0.45f) << "dressing keeps where the game put it";
+}
+
+}  // namespace
