@@ -23,6 +23,7 @@ class GameObject : public Object {
 public:
     std::string name;               ///< found by `Find`
     std::string tag = "Untagged";   ///< found by `FindWithTag`, compared by `CompareTag`
+    int layer = 0;                  ///< engine::Layers; colliders meet only colliders of the same layer
 
     /// Makes an object in the active scene, under a parent when one is given
     /// (keeping a zero local position). Active, with no components.

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "platform/engine/layers.h"
+
 #include "platform/engine/math.h"
 
 namespace engine {
@@ -16,17 +18,17 @@ class Collider2D;
 class Physics2D {
 public:
     /// A collider whose shape holds the world point (edges included), or nullptr.
-    static Collider2D* OverlapPoint(Vector2 point);
-    static std::vector<Collider2D*> OverlapPointAll(Vector2 point);
+    static Collider2D* OverlapPoint(Vector2 point, int layerMask = Layers::DefaultQueryMask);
+    static std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = Layers::DefaultQueryMask);
 
     /// A collider overlapping the circle (centre and radius in world units), or nullptr.
-    static Collider2D* OverlapCircle(Vector2 center, float radius);
-    static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius);
+    static Collider2D* OverlapCircle(Vector2 center, float radius, int layerMask = Layers::DefaultQueryMask);
+    static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, int layerMask = Layers::DefaultQueryMask);
 
     /// A collider overlapping the box (centre and full size in world units,
     /// turned by `angle` degrees counter-clockwise), or nullptr.
-    static Collider2D* OverlapBox(Vector2 center, Vector2 size, float angle = 0.0f);
-    static std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size, float angle = 0.0f);
+    static Collider2D* OverlapBox(Vector2 center, Vector2 size, float angle = 0.0f, int layerMask = Layers::DefaultQueryMask);
+    static std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size, float angle = 0.0f, int layerMask = Layers::DefaultQueryMask);
 
     /// Forgets every collider, body and trigger pair and leaves the engine without
     /// a physics step, as at the start of the process.

@@ -249,6 +249,7 @@ void PhysicsWorld::FindTouching() {
         const WorldShape& shape = mover->m_proxy.shape;
         m_grid.Query(shape.bounds, [&](Collider2D& fixed) {
             if (!mover->isTrigger && !fixed.isTrigger) return;
+            if (mover->gameObject().layer != fixed.gameObject().layer) return;
             if (Overlaps(shape, fixed.m_proxy.shape)) add(mover, &fixed);
         });
     }
@@ -262,6 +263,7 @@ void PhysicsWorld::FindTouching() {
         // The colliders of one body never report each other.
         if (first->m_proxy.body == second->m_proxy.body) return;
         if (!first->isTrigger && !second->isTrigger) return;
+        if (first->gameObject().layer != second->gameObject().layer) return;
         if (Overlaps(first->m_proxy.shape, second->m_proxy.shape)) add(first, second);
     });
     std::sort(m_touching.begin(), m_touching.end(),

@@ -38,7 +38,7 @@ Vector2 WallSolver::PushOut(const Rigidbody2D& body, Vector2 shift, StaticGrid& 
             WorldShape shape = collider->m_proxy.shape;
             shape.Translate(shift + pushed);
             grid.Query(shape.bounds, [&](Collider2D& wall) {
-                if (wall.isTrigger) return;
+                if (wall.isTrigger || wall.gameObject().layer != collider->gameObject().layer) return;
                 Contact contact;
                 if (!FindContact(shape, wall.m_proxy.shape, contact)) return;
                 std::uint64_t id = wall.GetInstanceID();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/layers.h"
 #include "platform/engine/log.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_layout.h"
@@ -14,10 +15,14 @@ using engine::Vector2;
 
 RectTransform& RectTransform::Of(engine::GameObject& object) {
     if (auto* existing = object.GetComponent<RectTransform>()) return *existing;
+    // Canvas objects sit in canvas units: their colliders (the joystick's) must
+    // never meet the dungeon's, which may lie at the same numbers.
+    object.layer = engine::Layers::UI;
     return object.AddComponent<RectTransform>();
 }
 
 void RectTransform::Awake() {
+    gameObject().layer = engine::Layers::UI;
     if (GetComponent<RectTransform>() != this) {
         engine::Log::Error(
             "'{}' has two rect transforms; the second is ignored (build with RectTransform::Of)",

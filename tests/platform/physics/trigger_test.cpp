@@ -8,6 +8,8 @@
 #include <tuple>
 
 #include "physics_test_kit.h"
+#include "platform/physics/physics_2d.h"
+#include "platform/engine/layers.h"
 #include "platform/physics/physics_world.h"
 
 namespace physicstest {
@@ -193,6 +195,21 @@ TEST_F(TriggerTest, BothSidesDestroyedTogetherHearNothing) {
     EXPECT_EQ(TakeReports(), (Reports{"Zone stay Walker", "Walker stay Zone"}));
     Step();
     EXPECT_EQ(TakeReports(), Reports{});
+}
+
+TEST_F(TriggerTest, CollidersOfDifferentLayersNeverMeet) {
+    // A knob of the on-screen joystick lives in canvas units on the UI layer.
+    GameObject& knob = BodyBox("Knob", {0, 0}, {1, 1}, true);
+    knob.layer = engine::Layers::UI;
+    GameObject& wall = StaticBox("Wall", {0.4f, 0}, {1, 1}, false);
+    StaticBox("Zone", {0, 0}, {2, 2}, true);
+    Step(2);
+    EXPECT_EQ(TakeReports(), Reports{});
+    EXPECT_EQ(knob.transform().position().x, 0.0f);  // not pushed by the wall either
+    EXPECT_EQ(engine::Physics2D::OverlapPoint({0, 0}, engine::Layers::Bit(engine::Layers::UI))->gameObject().name,
+              "Knob");
+    EXPECT_NE(engine::Physics2D::OverlapPoint({0, 0})->gameObject().name, "Knob");  // the default mask skips UI
+    (void)wall;
 }
 
 TEST_F(TriggerTest, HandlerDestroyingTheOtherSide) {
