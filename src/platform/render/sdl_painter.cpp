@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/art/sprite.h"
+#include "platform/render/sdl_baked_copies.h"
 #include "platform/render/sdl_texture_cache.h"
 #include "platform/render/sprite_lookup.h"
 
@@ -29,13 +30,21 @@ SDL_RendererFlip Flip(bool x, bool y) {
     return static_cast<SDL_RendererFlip>((x ? SDL_FLIP_HORIZONTAL : 0) | (y ? SDL_FLIP_VERTICAL : 0));
 }
 
-/// Sets a texture's tint and picks blending: an opaque picture at full alpha is copied outright.
-void Tint(const SdlTextureCache::Entry& entry, const engine::Color& color) {
+/// Sets a texture's tint and picks blending: an opaque picture at full alpha may be copied
+/// outright. (The software renderer's unscaled copies are quicker blended than outright,
+/// which is why the caller says.)
+void Tint(SDL_Texture* texture, const engine::Color& color, bool opaque) {
     std::uint8_t alpha = Byte(color.a);
-    SDL_SetTextureColorMod(entry.texture, Byte(color.r), Byte(color.g), Byte(color.b));
-    SDL_SetTextureAlphaMod(entry.texture, alpha);
-    SDL_SetTextureBlendMode(entry.texture,
-                            entry.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_SetTextureBlendMode(texture, opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+/// Readies a texture to be drawn into a baked copy exactly as it is, alpha included.
+void Raw(SDL_Texture* texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }
 
 /// Turns screen point p about c clockwise by degrees (screen y points down).
@@ -96,16 +105,11 @@ void SdlPainter::DrawWorld(const View& view, const WorldSprite& item) {
     const float left = pivot.x - pivotX * width;
     const float top = pivot.y - (1.0f - pivotY) * height;  // the pivot is measured from the bottom
 
-    Tint(entry, item.color);
     if (!Turned(item.rotation)) {
-        SDL_Rect at = Snap(left, top, width, height);
-        if (!mirrorX && !mirrorY) {
-            SDL_RenderCopy(m_renderer, entry.texture, nullptr, &at);
-        } else {
-            SDL_RenderCopyEx(m_renderer, entry.texture, nullptr, &at, 0.0, nullptr, Flip(mirrorX, mirrorY));
-        }
+        Blit(&sprite, item.color, Snap(left, top, width, height), mirrorX, mirrorY);
         return;
     }
+    Tint(entry.texture, item.color, entry.opaque && !m_baked);
     SDL_FRect at{left, top, width, height};
     SDL_FPoint center{pivot.x - left, pivot.y - top};
     // World angles turn counter-clockwise with y up; SDL's turn clockwise on screen.
@@ -154,24 +158,59 @@ void SdlPainter::DrawQuad(const ScreenQuad& quad) {
     }
 }
 
-void SdlPainter::DrawSprite(const ScreenQuad& quad) {
-    const SdlTextureCache::Entry& entry = m_textures.Get(quad.sprite);
-    if (!entry.texture) return;
-    Tint(entry, quad.color);
-    if (!Turned(quad.rotation) && !quad.flipX && !quad.flipY) {
-        SDL_Rect at = Snap(quad.rect.x, quad.rect.y, quad.rect.width, quad.rect.height);
+void SdlPainter::Blit(const art::Sprite* sprite, const engine::Color& color, SDL_Rect at, bool flipX, bool flipY) {
+    const SdlTextureCache::Entry& entry = m_textures.Get(sprite);
+    if (!entry.texture || at.w <= 0 || at.h <= 0) return;
+    const bool scaled = at.w != entry.width || at.h != entry.height;
+    if (m_baked && (scaled || flipX || flipY)) {
+        SdlBakedCopies::Key key{sprite, at.w, at.h, flipX, flipY, false, 1.0f};
+        SDL_Texture* copy = m_baked->Get(key, [&] {
+            Raw(entry.texture);
+            SDL_Rect whole{0, 0, at.w, at.h};
+            SDL_RenderCopyEx(m_renderer, entry.texture, nullptr, &whole, 0.0, nullptr, Flip(flipX, flipY));
+        });
+        if (copy) {
+            Tint(copy, color, false);
+            SDL_RenderCopy(m_renderer, copy, nullptr, &at);
+            return;
+        }
+    }
+    Tint(entry.texture, color, entry.opaque && (!m_baked || scaled));
+    if (!flipX && !flipY) {
         SDL_RenderCopy(m_renderer, entry.texture, nullptr, &at);
+    } else {
+        SDL_RenderCopyEx(m_renderer, entry.texture, nullptr, &at, 0.0, nullptr, Flip(flipX, flipY));
+    }
+}
+
+void SdlPainter::DrawSprite(const ScreenQuad& quad) {
+    if (!Turned(quad.rotation)) {
+        Blit(quad.sprite, quad.color, Snap(quad.rect.x, quad.rect.y, quad.rect.width, quad.rect.height), quad.flipX,
+             quad.flipY);
         return;
     }
+    const SdlTextureCache::Entry& entry = m_textures.Get(quad.sprite);
+    if (!entry.texture) return;
+    Tint(entry.texture, quad.color, entry.opaque && !m_baked);
     SDL_FRect at{quad.rect.x, quad.rect.y, quad.rect.width, quad.rect.height};
     SDL_RenderCopyExF(m_renderer, entry.texture, nullptr, &at, quad.rotation, nullptr, Flip(quad.flipX, quad.flipY));
 }
 
 void SdlPainter::DrawSolid(const ScreenQuad& quad) {
     if (!Turned(quad.rotation)) {
+        SDL_Rect at = Snap(quad.rect.x, quad.rect.y, quad.rect.width, quad.rect.height);
+        if (m_baked && quad.color.a < 1.0f) {
+            // The software renderer blends a texture of the colour far quicker than a filled rectangle.
+            std::uint32_t rgb = static_cast<std::uint32_t>(Byte(quad.color.r)) << 16 |
+                                static_cast<std::uint32_t>(Byte(quad.color.g)) << 8 | Byte(quad.color.b);
+            if (SDL_Texture* solid = m_baked->Solid(at.w, at.h, rgb)) {
+                SDL_SetTextureAlphaMod(solid, Byte(quad.color.a));
+                SDL_RenderCopy(m_renderer, solid, nullptr, &at);
+                return;
+            }
+        }
         SDL_SetRenderDrawColor(m_renderer, Byte(quad.color.r), Byte(quad.color.g), Byte(quad.color.b),
                                Byte(quad.color.a));
-        SDL_Rect at = Snap(quad.rect.x, quad.rect.y, quad.rect.width, quad.rect.height);
         SDL_RenderFillRect(m_renderer, &at);
         return;
     }
@@ -189,38 +228,53 @@ void SdlPainter::DrawSolid(const ScreenQuad& quad) {
 void SdlPainter::DrawNineSlice(const ScreenQuad& quad) {
     const SdlTextureCache::Entry& entry = m_textures.Get(quad.sprite);
     if (!entry.texture) return;
-    const art::NineSlice& border = quad.sprite->border;
-    const int tw = entry.width, th = entry.height;
+    const SDL_Rect at = Snap(quad.rect.x, quad.rect.y, quad.rect.width, quad.rect.height);
+    if (at.w <= 0 || at.h <= 0) return;
+    const float borderScale = std::max(quad.borderScale, 0.0f);
+    if (m_baked) {
+        SdlBakedCopies::Key key{quad.sprite, at.w, at.h, false, false, true, borderScale};
+        SDL_Texture* copy = m_baked->Get(key, [&] {
+            Raw(entry.texture);
+            DrawSlices(*quad.sprite, entry.texture, {0, 0, at.w, at.h}, borderScale);
+        });
+        if (copy) {
+            Tint(copy, quad.color, false);
+            SDL_RenderCopy(m_renderer, copy, nullptr, &at);
+            return;
+        }
+    }
+    Tint(entry.texture, quad.color, entry.opaque);
+    DrawSlices(*quad.sprite, entry.texture, at, borderScale);
+}
+
+void SdlPainter::DrawSlices(const art::Sprite& sprite, SDL_Texture* texture, SDL_Rect at, float borderScale) {
+    const art::NineSlice& border = sprite.border;
+    const int tw = sprite.pixels.width, th = sprite.pixels.height;
     // Borders wider than the picture (bad data) are cut to fit it.
     const int sl = std::clamp(border.left, 0, tw), sr = std::clamp(border.right, 0, tw - sl);
     const int st = std::clamp(border.top, 0, th), sb = std::clamp(border.bottom, 0, th - st);
-
-    const engine::Rect& r = quad.rect;
-    const float scale = std::max(quad.borderScale, 0.0f);
-    float dl = sl * scale, dr = sr * scale, dt = st * scale, db = sb * scale;
+    float dl = sl * borderScale, dr = sr * borderScale, dt = st * borderScale, db = sb * borderScale;
     // A quad narrower than its two borders shrinks them alike rather than overlap them.
-    if (dl + dr > r.width) {
-        float f = r.width / (dl + dr);
+    if (dl + dr > at.w) {
+        float f = at.w / (dl + dr);
         dl *= f;
         dr *= f;
     }
-    if (dt + db > r.height) {
-        float f = r.height / (dt + db);
+    if (dt + db > at.h) {
+        float f = at.h / (dt + db);
         dt *= f;
         db *= f;
     }
     const int sx[4] = {0, sl, tw - sr, tw};
     const int sy[4] = {0, st, th - sb, th};
-    const int dx[4] = {Round(r.x), Round(r.x + dl), Round(r.x + r.width - dr), Round(r.x + r.width)};
-    const int dy[4] = {Round(r.y), Round(r.y + dt), Round(r.y + r.height - db), Round(r.y + r.height)};
-
-    Tint(entry, quad.color);
+    const int dx[4] = {at.x, at.x + Round(dl), at.x + at.w - Round(dr), at.x + at.w};
+    const int dy[4] = {at.y, at.y + Round(dt), at.y + at.h - Round(db), at.y + at.h};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             SDL_Rect from{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             SDL_Rect to{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
             if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
-            SDL_RenderCopy(m_renderer, entry.texture, &from, &to);
+            SDL_RenderCopy(m_renderer, texture, &from, &to);
         }
     }
 }

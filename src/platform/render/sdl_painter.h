@@ -11,17 +11,24 @@
 /// Nine-slice panels and horizontal or vertical fills are drawn unturned (the
 /// UI never turns them); radial fills and plain quads turn.
 
+#include <SDL.h>
+
 #include "platform/render/draw_list.h"
 
-struct SDL_Renderer;
+namespace art {
+struct Sprite;
+}
 
 namespace render {
 
+class SdlBakedCopies;
 class SdlTextureCache;
 
 class SdlPainter {
 public:
-    SdlPainter(SDL_Renderer* renderer, SdlTextureCache& textures) : m_renderer(renderer), m_textures(textures) {}
+    /// `baked` is given for the software renderer only (see sdl_baked_copies.h).
+    SdlPainter(SDL_Renderer* renderer, SdlTextureCache& textures, SdlBakedCopies* baked = nullptr)
+        : m_renderer(renderer), m_textures(textures), m_baked(baked) {}
 
     /// Resets the clip and the draw state for a new frame of the given size (pixels).
     void BeginFrame(int width, int height);
@@ -31,14 +38,19 @@ public:
     void SetClip(const engine::Rect* rect);
 
 private:
+    /// Copies a picture unturned onto whole pixels, through a baked copy when there is one.
+    void Blit(const art::Sprite* sprite, const engine::Color& color, SDL_Rect at, bool flipX, bool flipY);
     void DrawSprite(const ScreenQuad& quad);
     void DrawNineSlice(const ScreenQuad& quad);
+    /// The nine pieces of a sliced picture filling `at`, drawn as they are (no tint).
+    void DrawSlices(const art::Sprite& sprite, SDL_Texture* texture, SDL_Rect at, float borderScale);
     void DrawSolid(const ScreenQuad& quad);
     void DrawRadial(const ScreenQuad& quad, float amount);
     void ApplyClip();
 
     SDL_Renderer* m_renderer;
     SdlTextureCache& m_textures;
+    SdlBakedCopies* m_baked;
     int m_width = 0;   // pixels
     int m_height = 0;  // pixels
     // The clip asked for, and the one last given to SDL, so unchanged clips cost nothing.

@@ -17,6 +17,7 @@
 #include <variant>
 
 #include "platform/engine/log.h"
+#include "platform/render/sdl_baked_copies.h"
 #include "platform/render/sdl_fonts.h"
 #include "platform/render/sdl_painter.h"
 #include "platform/render/sdl_text_cache.h"
@@ -119,7 +120,8 @@ bool SdlRenderer::Open(const RendererOptions& options, std::string& error) {
     m_fonts = std::make_unique<SdlFonts>(options.fontPath, options.boldFontPath);
     m_textures = std::make_unique<SdlTextureCache>(m_renderer);
     m_texts = std::make_unique<SdlTextCache>(m_renderer, *m_fonts);
-    m_painter = std::make_unique<SdlPainter>(m_renderer, *m_textures);
+    if (m_driver == "software") m_baked = std::make_unique<SdlBakedCopies>(m_renderer, m_textures->format());
+    m_painter = std::make_unique<SdlPainter>(m_renderer, *m_textures, m_baked.get());
     engine::Log::Info("render: {} {}x{} through the {} renderer", m_window ? "window" : "offscreen picture", m_width,
                       m_height, m_driver);
     return true;
@@ -129,6 +131,7 @@ SdlRenderer::~SdlRenderer() {
     // Textures and fonts belong to the renderer and SDL2_ttf: free them first.
     m_painter.reset();
     m_texts.reset();
+    m_baked.reset();
     m_textures.reset();
     m_fonts.reset();
     if (m_ttfStarted) TTF_Quit();
@@ -167,6 +170,7 @@ bool SdlRenderer::HandleEvent(const SDL_Event& event) {
         case SDL_RENDER_DEVICE_RESET:
         case SDL_RENDER_TARGETS_RESET:
             // The device lost its textures (a phone paused, a driver restart): make them anew on use.
+            if (m_baked) m_baked->Clear();
             m_textures->Clear();
             m_texts->Clear();
             return true;

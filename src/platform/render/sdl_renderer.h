@@ -21,6 +21,7 @@ union SDL_Event;
 
 namespace render {
 
+class SdlBakedCopies;
 class SdlFonts;
 class SdlPainter;
 class SdlTextCache;
@@ -71,6 +72,7 @@ private:
     int m_height = 0;  // pixels
     std::unique_ptr<SdlFonts> m_fonts;
     std::unique_ptr<SdlTextureCache> m_textures;
+    std::unique_ptr<SdlBakedCopies> m_baked;  // the software renderer only
     std::unique_ptr<SdlTextCache> m_texts;
     std::unique_ptr<SdlPainter> m_painter;
     // A window's picture is gone once presented, so a screenshot draws the last

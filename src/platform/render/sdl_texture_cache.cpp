@@ -8,6 +8,22 @@
 
 namespace render {
 
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : m_renderer(renderer), m_format(SDL_PIXELFORMAT_RGBA32) {
+    // The pixmap's bytes are R, G, B, A in memory order, which SDL calls RGBA32
+    // on every byte order. A renderer that prefers another layout (the software
+    // renderer draws into ARGB8888) gets its own: converted once at upload,
+    // every copy after that is a plain one.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        Uint32 format = info.texture_formats[i];
+        if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGBA32) {
+            m_format = format;
+            return;
+        }
+    }
+}
+
 SdlTextureCache::~SdlTextureCache() { Clear(); }
 
 void SdlTextureCache::Clear() {
@@ -53,11 +69,19 @@ SdlTextureCache::Entry SdlTextureCache::Upload(const art::Sprite& sprite) {
                            pixels.height);
         return entry;
     }
-    // The pixmap's bytes are R, G, B, A in memory order, which SDL calls RGBA32
-    // on every byte order.
+    const int pitch = pixels.width * 4;
+    const void* data = pixels.rgba.data();
+    if (m_format != SDL_PIXELFORMAT_RGBA32) {
+        m_scratch.resize(pixels.rgba.size());
+        if (SDL_ConvertPixels(pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), pitch, m_format,
+                              m_scratch.data(), pitch) == 0) {
+            data = m_scratch.data();
+        }
+    }
+    const Uint32 format = data == pixels.rgba.data() ? static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32) : m_format;
     SDL_Texture* texture =
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
-    if (!texture || SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), pixels.width * 4) != 0) {
+        SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+    if (!texture || SDL_UpdateTexture(texture, nullptr, data, pitch) != 0) {
         engine::Log::Error("render: cannot upload sprite \"{}\" ({}x{}): {}", sprite.key, pixels.width, pixels.height,
                            SDL_GetError());
         if (texture) SDL_DestroyTexture(texture);

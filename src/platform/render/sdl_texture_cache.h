@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,7 +31,9 @@ public:
         bool opaque = false;             ///< no pixel is see-through: drawn without blending
     };
 
-    explicit SdlTextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    /// Textures are made in the renderer's own pixel layout when it has a 32-bit
+    /// one with alpha, so the software renderer copies them without converting.
+    explicit SdlTextureCache(SDL_Renderer* renderer);
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
@@ -45,6 +48,8 @@ public:
     /// Frees every texture (a lost device, a renderer shutting down).
     void Clear();
     std::size_t size() const { return m_entries.size(); }
+    /// The SDL pixel format textures are made in.
+    std::uint32_t format() const { return m_format; }
 
 private:
     struct Slot {
@@ -55,6 +60,8 @@ private:
     Entry Upload(const art::Sprite& sprite);
 
     SDL_Renderer* m_renderer;
+    std::uint32_t m_format;               // SDL pixel format of the textures
+    std::vector<std::uint8_t> m_scratch;  // pixels converted for an upload
     std::unordered_map<const art::Sprite*, Slot> m_entries;
     // Neighbouring draws mostly share a sprite (runs of one floor tile).
     const art::Sprite* m_lastSprite = nullptr;
