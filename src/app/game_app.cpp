@@ -94,6 +94,7 @@ int GameApp::Run() {
         return 1;
     }
     if (!StartBackEnds()) return 1;
+    if (!m_services.Start(m_options, dataFolder)) return 1;
 
     engine::EngineConfig config;
     config.scriptedClock = m_headless;
@@ -120,6 +121,9 @@ int GameApp::Run() {
 
     RunLoop();
     if (!m_options.screenshot.empty()) TakeScreenshot();
+    // The scenes go first (their last saves), then the cloud and the store finish writing.
+    engine::Engine::Shutdown();
+    m_services.Stop();
     return 0;
 }
 

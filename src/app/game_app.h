@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/app_options.h"
+#include "app/platform_services.h"
 
 namespace audio {
 class AudioDevice;
@@ -37,6 +38,7 @@ private:
     std::unique_ptr<render::Renderer> m_renderer;
     render::SdlRenderer* m_window = nullptr;  // the renderer when it has an SDL window
     std::unique_ptr<audio::AudioDevice> m_audio;
+    PlatformServices m_services;
     bool m_headless = false;
     bool m_quit = false;
 };

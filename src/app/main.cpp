@@ -2,10 +2,13 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 
 #include "app/app_options.h"
 #include "app/game_app.h"
+#include "app/save_command.h"
+#include "scenes/dungeon_templates.h"
 
 namespace {
 
@@ -46,7 +49,20 @@ int main(int argc, char** argv) {
     app.add_flag("--reset-save", options.resetSave, "developer switch: start from an empty store, leaving the save file alone");
     app.add_flag("-v,--verbose", options.verbose, "log debug lines");
 
+    SaveCommand save;
+    save.Register(app);
+
+    auto* dungeon = app.add_subcommand("dungeon", "print a generated battle level as text");
+    int level = 1;
+    std::uint32_t dungeonSeed = 1;
+    bool arena = false;
+    dungeon->add_option("--level", level, "the level to build")->check(CLI::Range(1, 100000));
+    dungeon->add_option("--seed", dungeonSeed, "seed of the layout");
+    dungeon->add_flag("--arena", arena, "an arena stage (two rooms)");
+
     CLI11_PARSE(app, argc, argv);
+    if (save.Parsed()) return save.Run(options.dataDir);
+    if (dungeon->parsed()) return RunDungeonCommand(level, dungeonSeed, arena, std::cout);
     if (seedOption->count() > 0) options.seed = seed;
     if (!window.empty() && !ParseWindowSize(window, options)) {
         std::fprintf(stderr, "delve: --window wants WIDTHxHEIGHT between 320x200 and 7680x4320, got '%s'\n",

@@ -1,64 +1,66 @@
 #include "scenes/flow_scenes.h"
 
-#include "scenes/battle_hud.h"
-#include "scenes/hub_layout.h"
-
 #include <string>
 
 #include "dungeon/dungeon.h"
+#include "dungeon/dungeonizer_starter.h"
+#include "flow/game_manager.h"
+#include "flow/load_manager.h"
+#include "items/item_list.h"
+#include "items/probability_armor.h"
+#include "persistence/currency.h"
+#include "persistence/game_gps_loader.h"
+#include "persistence/scene_names.h"
+#include "persistence/time_manager.h"
 #include "platform/art/art_keys.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/routine.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/time.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "scenes/battle_hud.h"
+#include "scenes/dungeon_templates.h"
+#include "scenes/hub_layout.h"
+#include "scenes/scene_wiring.h"
 
 namespace {
 
-/// Moves on to another scene after a few real seconds, the way the start-up
-/// and loading screens hand over.
-class SceneAdvance : public engine::Component {
-public:
-    SceneAdvance(std::string target, float seconds) : m_target(std::move(target)), m_seconds(seconds) {}
-    void Start() override { StartRoutine("Advance", Advance()); }
+/// The hero's template, which the game manager respawns.
+constexpr const char* kHeroTemplate = "Characters/Hero";
 
-private:
-    engine::Routine Advance() {
-        auto loading = engine::SceneManager::LoadSceneAsync(m_target);
-        if (!loading) co_return;
-        loading->allowSceneActivation = false;
-        co_await engine::WaitForSecondsRealtime(m_seconds);
-        loading->allowSceneActivation = true;
-    }
-    std::string m_target;
-    float m_seconds;
-};
-
-/// Keys that move between the hub and a battle while the real menus are built.
+/// Keyboard shortcuts between the hub and a battle: Enter fights, Escape
+/// leaves a battle, M toggles the map view. The menus do the same by buttons.
 class FlowKeys : public engine::Component {
 public:
     explicit FlowKeys(bool inBattle) : m_inBattle(inBattle) {}
-    static inline std::string nextScene = "Hub";  ///< where the loading screen goes
 
     void Update() override {
         using input::Input;
         using input::Key;
-        if (!m_inBattle && (Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::Space))) Go("SampleScene");
-        if (m_inBattle && Input::GetKeyDown(Key::Escape)) Go("Hub");
-        if (m_inBattle && Input::GetKeyDown(Key::M)) {
-            auto* camera = render::Camera::main();
-            if (camera) camera->orthographicSize = camera->orthographicSize > 10.0f ? 6.0f : 21.0f;
+        if (!m_inBattle && Input::GetKeyDown(Key::Enter)) GameManager::StartBattle(false);
+        if (m_inBattle && Input::GetKeyDown(Key::Escape)) {
+            if (auto* manager = engine::GameObject::FindObjectOfType<GameManager>()) manager->ExitBattle();
         }
     }
 
 private:
-    void Go(const char* scene) {
-        nextScene = scene;
-        engine::SceneManager::LoadScene("Loading");
-    }
     bool m_inBattle;
+};
+
+/// Builds the level once the battle scene is awake and points the camera at
+/// the start room, where the hero enters.
+class BattleStart : public engine::Component {
+public:
+    void Start() override {
+        if (auto* starter = DungeonizerStarter::instance.Get()) starter->DungeonStarter();
+        auto* camera = render::Camera::main();
+        if (camera && Dungeon::startRoom) {
+            camera->transform().localPosition = {static_cast<float>(Dungeon::startRoom->centerX()),
+                                                 static_cast<float>(Dungeon::startRoom->centerY()), -10.0f};
+        }
+    }
 };
 
 render::Camera& MakeCamera(engine::Vector3 at, float size) {
@@ -70,70 +72,80 @@ render::Camera& MakeCamera(engine::Vector3 at, float size) {
     return camera;
 }
 
-void AddSprite(engine::Transform* parent, const std::string& key, engine::Vector3 at, const char* name = "Tile") {
-    engine::GameObject& object = engine::GameObject::Create(name, parent);
-    object.transform().localPosition = at;
-    object.AddComponent<render::SpriteRenderer>().SetSprite(key);
+/// The pieces every playable scene has: the wallet, the run's pending rewards,
+/// the loot rolls and the game manager.
+void AddGameManagers() {
+    engine::GameObject& managers = engine::GameObject::Create("GameManager");
+    managers.AddComponent<GameManager>().playerPrefab = kHeroTemplate;
+    managers.AddComponent<Currency>();
+    managers.AddComponent<ItemList>();
+    managers.AddComponent<ProbabilityArmor>();
 }
 
-std::string TileKey(const MapTile& tile, int set) {
-    namespace k = art::keys;
-    switch (tile.type) {
-        case TileKind::Floor: return k::TileFloor(set);
-        case TileKind::Corridor: return tile.isDoor ? std::string(k::kDoor) : k::TileFloorCorridor(set);
-        case TileKind::CornerSW:
-        case TileKind::CornerNW:
-        case TileKind::CornerNE:
-        case TileKind::CornerSE: return k::TileCorner(set);
-        default: return tile.isWall() ? k::TileWall(set) : k::TileWallCorridor(set);
-    }
+/// A full-screen canvas with a dark backdrop, a title and a line under it.
+void AddTitleCanvas(const std::string& title, const std::string& subtitle) {
+    engine::GameObject& root = engine::GameObject::Create("TitleCanvas");
+    root.AddComponent<ui::Canvas>();
+    engine::GameObject& back = engine::GameObject::Create("Background", &root.transform());
+    ui::RectTransform::Of(back).Stretch();
+    auto& image = back.AddComponent<ui::Image>();
+    image.SetSprite(art::keys::Background(0));
+    image.preserveAspect = false;
+
+    auto addText = [&](const char* name, const std::string& text, float size, float y) {
+        engine::GameObject& object = engine::GameObject::Create(name, &root.transform());
+        auto& rect = ui::RectTransform::Of(object);
+        rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+        rect.sizeDelta = {1400, size * 1.6f};
+        rect.anchoredPosition = {0, y};
+        auto& label = object.AddComponent<ui::Text>();
+        label.text = text;
+        label.fontSize = size;
+        label.bold = true;
+        label.outline = true;
+        label.alignment = ui::TextAnchor::MiddleCenter;
+    };
+    addText("Title", title, 120.0f, 120.0f);
+    addText("Subtitle", subtitle, 44.0f, -40.0f);
 }
 
 }  // namespace
 
 void BuildInitScene() {
     MakeCamera({0, 0, -10}, 5.0f);
-    engine::GameObject::Create("Startup").AddComponent<SceneAdvance>("Loading", 0.25f);
+    AddTitleCanvas("DELVE", "Opening your save...");
+    AddSoundManager();
+    engine::GameObject& keeper = engine::GameObject::Create("TimeManager");
+    auto& time = keeper.AddComponent<TimeManager>();
+    engine::GameObject& loaderObject = engine::GameObject::Create("GameGPSLoader");
+    auto& loader = loaderObject.AddComponent<GameGPSLoader>();
+    loader.cloudSaves = true;
+    loader._TimeManager = time;
+    engine::Ref<GameGPSLoader> ref(loader);
+    loader.complete = {[ref] {
+        if (ref) ref->OnComplete();
+    }};
+    loader.openHub = [] { LoadManager::LoadThroughLoading(SceneNames::Hub); };
 }
 
 void BuildLoadingScene() {
     MakeCamera({0, 0, -10}, 3.0f);
-    AddSprite(nullptr, std::string(art::keys::kPortal), {0, 0, 0}, "Spinner");
-    engine::GameObject::Create("LoadManager").AddComponent<SceneAdvance>(FlowKeys::nextScene, 2.0f);
+    AddTitleCanvas("", "Loading...");
+    engine::GameObject::Create("LoadManager").AddComponent<LoadManager>();
 }
 
 void BuildHubScene() {
     MakeCamera({0, 0, -10}, 5.0f);
-    engine::GameObject& ground = engine::GameObject::Create("Ground");
-    for (int x = -12; x <= 12; ++x) {
-        for (int y = -7; y <= 7; ++y) {
-            bool edge = y == 7;
-            AddSprite(&ground.transform(), edge ? art::keys::TileWall(3) : art::keys::TileFloor(3),
-                      {static_cast<float>(x), static_cast<float>(y), edge ? 0.5f : 1.0f});
-        }
-    }
-    AddSprite(&ground.transform(), std::string(art::keys::kPortal), {0, 1, 0}, "Portal");
+    AddGameManagers();
     engine::GameObject::Create("Flow").AddComponent<FlowKeys>(false);
     BuildHubLayout();
 }
 
 void BuildBattleScene() {
-    Dungeon dungeon;
-    dungeon.min_size = 12;
-    dungeon.max_size = 14;
-    dungeon.roomMargin = 6;
-    dungeon.minimumRoomMargin = 6;
-    dungeon.maximumRoomCount = 6;
-    dungeon.Generate();
-    const int set = 0;
-    engine::GameObject& root = engine::GameObject::Create("Dungeonizer");
-    for (const MapTile& tile : Dungeon::map) {
-        float depth = tile.type == TileKind::Floor || tile.type == TileKind::Corridor ? 1.0f : 0.5f;
-        AddSprite(&root.transform(), TileKey(tile, set),
-                  {static_cast<float>(tile.x), static_cast<float>(tile.y), depth});
-    }
-    const auto& start = *Dungeon::startRoom;
-    MakeCamera({static_cast<float>(start.centerX()), static_cast<float>(start.centerY()), -10}, 6.0f);
+    MakeCamera({0, 0, -10}, 6.0f);
+    AddGameManagers();
+    AddDungeonObjects();
+    engine::GameObject::Create("BattleStart").AddComponent<BattleStart>();
     engine::GameObject::Create("Flow").AddComponent<FlowKeys>(true);
     BuildBattleHud();
 }
