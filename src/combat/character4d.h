@@ -1,18 +1,16 @@
 #pragma once
 /// `Character4D`: the combatant of the hero (tagged "Player") and of every
-/// enemy (tagged "Enemy"). It sits on the layered four-direction character of
-/// the rig, which draws it; this component says who it is.
+/// enemy (tagged "Enemy"). It is the rig's layered four-direction character,
+/// which draws it and wears its outfit; this class says who it is.
 ///
 /// For now it carries what the dungeon and the enemy templates decide: the
-/// class and subclass, the boss, rare, undead and spawned flags, and the look
-/// the rig dresses. Health, damage, status effects and the enemy's behaviour
-/// are added here when the fighting is written.
+/// class and subclass and the boss, rare, undead and spawned flags. Health,
+/// damage, status effects and the enemy's behaviour are added here when the
+/// fighting is written.
 
 #include <string_view>
 
-#include "platform/engine/component.h"
-#include "platform/engine/math.h"
-#include "platform/rig/body_look.h"
+#include "platform/rig/character.h"
 
 /// How a combatant fights.
 enum class ClassChar {
@@ -40,21 +38,12 @@ std::string_view ClassCharName(ClassChar c);
 /// "Warrior", "Mage", "Archer", "Tank", "Heal", "Rare", "Assasin", "Necromant", "MageSmart", "Phantom".
 std::string_view SubClassCharName(SubClassChar s);
 
-/// What the rig draws for a combatant: its bare body and the colour and size
-/// that tell an enemy's tier at a glance.
-struct CharacterLook {
-    rig::BodyLook body;                           ///< body kind and skin tone
-    engine::Color tint = engine::Color::white();  ///< tier colour worn on clothes and trims
-    float size = 1.0f;                            ///< scale of the whole figure; 1 is the hero's size
-};
-
-class Character4D : public engine::Component {
+class Character4D : public rig::Character {
 public:
-    bool isBoss = false;                      ///< the level's boss, set by the dungeon on the exit object
-    ClassChar curClass = ClassChar::Warrior;  ///< class, from the template (the hero's from its weapon)
+    bool isBoss = false;                               ///< the level's boss, set by the dungeon on the exit object
+    ClassChar curClass = ClassChar::Warrior;           ///< class, from the template (the hero's from its weapon)
     SubClassChar curSubClass = SubClassChar::Warrior;  ///< subclass, from the template
     bool isRare = false;                               ///< subclass is Rare
     bool isUndead = false;                             ///< undead enemy: drops neither loot nor coins
-    bool isSpawn = false;  ///< arrived during the fight: does not count for the level
-    CharacterLook look;    ///< what the rig dresses
+    bool isSpawn = false;                              ///< arrived during the fight: does not count for the level
 };

@@ -22,6 +22,8 @@
 #include "platform/render/sprite_animator.h"
 #include "platform/render/sprite_lookup.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/rig/animation_manager.h"
+#include "platform/rig/enemy_looks.h"
 
 namespace {
 
@@ -154,51 +156,39 @@ struct EnemyKind {
     int firstIndex;
     ClassChar cls;
     SubClassChar sub;
-    rig::BodyKind body;
-    int skin;
-    float size;  ///< tier 0's size
+    rig::EnemyKind outfit;  ///< how the rig dresses it
+    float size;             ///< tier 0's size
     bool boss;
 };
 
 constexpr EnemyKind kEnemyKinds[] = {
-    {"Archer", 15, ClassChar::Archer, SubClassChar::Archer, rig::BodyKind::Goblin, 1, 1.0f, false},
-    {"Assasin", 25, ClassChar::Warrior, SubClassChar::Assasin, rig::BodyKind::Goblin, 3, 0.95f, false},
-    {"Boss", 35, ClassChar::Warrior, SubClassChar::Warrior, rig::BodyKind::Hobgoblin, 1, kBossSize, true},
-    {"Healer", 45, ClassChar::Warrior, SubClassChar::Heal, rig::BodyKind::Goblin, 7, 1.0f, false},
-    {"Mage", 55, ClassChar::Mage, SubClassChar::Mage, rig::BodyKind::Goblin, 2, 1.0f, false},
-    {"MageSmart", 65, ClassChar::Mage, SubClassChar::MageSmart, rig::BodyKind::Goblin, 6, 1.0f, false},
-    {"Necromant", 75, ClassChar::Warrior, SubClassChar::Necromant, rig::BodyKind::Goblin, 4, 1.0f, false},
-    {"Phantom", 85, ClassChar::Mage, SubClassChar::Phantom, rig::BodyKind::Goblin, 5, 1.0f, false},
-    {"Rare", 95, ClassChar::Warrior, SubClassChar::Rare, rig::BodyKind::Hobgoblin, 2, 1.2f, false},
-    {"Tank", 105, ClassChar::Warrior, SubClassChar::Tank, rig::BodyKind::Hobgoblin, 0, 1.15f, false},
-    {"Warrior", 115, ClassChar::Warrior, SubClassChar::Warrior, rig::BodyKind::Goblin, 0, 1.0f, false},
+    {"Archer", 15, ClassChar::Archer, SubClassChar::Archer, rig::EnemyKind::Archer, 1.0f, false},
+    {"Assasin", 25, ClassChar::Warrior, SubClassChar::Assasin, rig::EnemyKind::Assasin, 0.95f, false},
+    {"Boss", 35, ClassChar::Warrior, SubClassChar::Warrior, rig::EnemyKind::Boss, kBossSize, true},
+    {"Healer", 45, ClassChar::Warrior, SubClassChar::Heal, rig::EnemyKind::Heal, 1.0f, false},
+    {"Mage", 55, ClassChar::Mage, SubClassChar::Mage, rig::EnemyKind::Mage, 1.0f, false},
+    {"MageSmart", 65, ClassChar::Mage, SubClassChar::MageSmart, rig::EnemyKind::MageSmart, 1.0f, false},
+    {"Necromant", 75, ClassChar::Warrior, SubClassChar::Necromant, rig::EnemyKind::Necromant, 1.0f, false},
+    {"Phantom", 85, ClassChar::Mage, SubClassChar::Phantom, rig::EnemyKind::Phantom, 1.0f, false},
+    {"Rare", 95, ClassChar::Warrior, SubClassChar::Rare, rig::EnemyKind::Rare, 1.2f, false},
+    {"Tank", 105, ClassChar::Warrior, SubClassChar::Tank, rig::EnemyKind::Tank, 1.15f, false},
+    {"Warrior", 115, ClassChar::Warrior, SubClassChar::Warrior, rig::EnemyKind::Warrior, 1.0f, false},
 };
 constexpr int kUndeadIndex = 125;
 constexpr int kWildEnemies = 15;  // indices 0 to 14: a mixed band only the uniform pick reaches
-
-/// The colour of each tier, weakest first: plain, then through the rainbow to shadow.
-constexpr std::array<engine::Color, GoblinChoose::kTiers> kTierTints = {{
-    {1.00f, 1.00f, 1.00f, 1.0f},
-    {0.55f, 0.85f, 0.45f, 1.0f},
-    {0.40f, 0.80f, 0.85f, 1.0f},
-    {0.45f, 0.60f, 1.00f, 1.0f},
-    {0.70f, 0.50f, 1.00f, 1.0f},
-    {1.00f, 0.50f, 0.85f, 1.0f},
-    {1.00f, 0.45f, 0.40f, 1.0f},
-    {1.00f, 0.65f, 0.30f, 1.0f},
-    {1.00f, 0.85f, 0.30f, 1.0f},
-    {0.35f, 0.30f, 0.40f, 1.0f},
-}};
 
 struct EnemyEntry {
     std::string path;
     ClassChar cls = ClassChar::Warrior;
     SubClassChar sub = SubClassChar::Warrior;
     bool undead = false;
-    CharacterLook look;
+    rig::EnemyKind outfit = rig::EnemyKind::Warrior;
+    int tier = 0;
+    float size = 1.0f;  ///< scale of the whole figure
 };
 
-/// What each of the 126 enemy templates is, by index.
+/// What each of the 126 enemy templates is, by index. The tier shows in the
+/// outfit's trims and gear, and each tier stands a little taller.
 std::array<EnemyEntry, kEnemyTemplates> EnemyEntries() {
     std::array<EnemyEntry, kEnemyTemplates> entries;
     for (const EnemyKind& kind : kEnemyKinds) {
@@ -207,30 +197,29 @@ std::array<EnemyEntry, kEnemyTemplates> EnemyEntries() {
             entry.path = "Enemies/" + std::string(kind.name) + std::to_string(tier);
             entry.cls = kind.cls;
             entry.sub = kind.sub;
-            entry.look.body = {kind.body, kind.skin};
-            entry.look.tint = kTierTints[static_cast<std::size_t>(tier)];
-            entry.look.size =
-                kind.boss ? kind.size : kind.size * (1.0f + kTierGrowth * static_cast<float>(tier));
+            entry.outfit = kind.outfit;
+            entry.tier = tier;
+            entry.size = kind.boss ? kind.size : kind.size * (1.0f + kTierGrowth * static_cast<float>(tier));
         }
     }
-    // The wild band: warriors, archers and mages of the first five tiers in every goblin skin.
+    // The wild band: warriors, archers and mages of the first five tiers.
     for (int i = 0; i < kWildEnemies; ++i) {
-        EnemyEntry& entry = entries[static_cast<std::size_t>(i)];
-        const int tier = i / 3;
         static constexpr ClassChar kClasses[] = {ClassChar::Warrior, ClassChar::Archer, ClassChar::Mage};
-        static constexpr SubClassChar kSubs[] = {SubClassChar::Warrior, SubClassChar::Archer,
-                                                 SubClassChar::Mage};
+        static constexpr SubClassChar kSubs[] = {SubClassChar::Warrior, SubClassChar::Archer, SubClassChar::Mage};
+        static constexpr rig::EnemyKind kOutfits[] = {rig::EnemyKind::Warrior, rig::EnemyKind::Archer,
+                                                      rig::EnemyKind::Mage};
+        EnemyEntry& entry = entries[static_cast<std::size_t>(i)];
         entry.path = "Enemies/Wild" + std::to_string(i);
         entry.cls = kClasses[i % 3];
         entry.sub = kSubs[i % 3];
-        entry.look.body = {rig::BodyKind::Goblin, i % rig::kGoblinSkins};
-        entry.look.tint = kTierTints[static_cast<std::size_t>(tier)];
-        entry.look.size = 1.0f + kTierGrowth * static_cast<float>(tier);
+        entry.outfit = kOutfits[i % 3];
+        entry.tier = i / 3;
+        entry.size = 1.0f + kTierGrowth * static_cast<float>(entry.tier);
     }
     EnemyEntry& undead = entries[kUndeadIndex];
     undead.path = "Enemies/Undead";
     undead.undead = true;
-    undead.look.body = {rig::BodyKind::Skeleton, 0};
+    undead.outfit = rig::EnemyKind::Undead;
     return entries;
 }
 
@@ -243,13 +232,15 @@ void RegisterEnemies() {
     for (const EnemyEntry& entry : Entries()) {
         engine::Templates::Register(entry.path, [entry](GameObject& root) {
             root.tag = "Enemy";
-            root.transform().localScale = {entry.look.size, entry.look.size, 1.0f};
+            root.transform().localScale = {entry.size, entry.size, 1.0f};
             auto& enemy = root.AddComponent<Character4D>();
             enemy.curClass = entry.cls;
             enemy.curSubClass = entry.sub;
             enemy.isRare = entry.sub == SubClassChar::Rare;
             enemy.isUndead = entry.undead;
-            enemy.look = entry.look;
+            rig::Dress(enemy, rig::EnemyLoadout(entry.outfit, entry.tier));
+            enemy.SetDirection(engine::Vector2::down());
+            root.AddComponent<rig::AnimationManager>();
         });
     }
 }

@@ -19,6 +19,8 @@
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/sprite_lookup.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/rig/animation_manager.h"
+#include "platform/rig/enemy_looks.h"
 #include "scenes/dungeon_templates.h"
 #include "testing/harness.h"
 
@@ -35,46 +37,51 @@ protected:
     delvetest::Harness harness;
 };
 
-TEST_F(DungeonTemplatesTest, EnemyTemplatesCarryTheClassOfTheirArray) {
+TEST_F(DungeonTemplatesTest, EnemyTemplatesCarryTheClassOfTheirArrayAndDressByTier) {
     GoblinChoose defaults;
     struct Case {
         const char* what;
         const GoblinChoose::Tiers* tiers;
         ClassChar cls;
         SubClassChar sub;
+        rig::EnemyKind outfit;
     };
     const Case cases[] = {
-        {"archers", &defaults.archers, ClassChar::Archer, SubClassChar::Archer},
-        {"assasins", &defaults.assasins, ClassChar::Warrior, SubClassChar::Assasin},
-        {"bosses", &defaults.bosses, ClassChar::Warrior, SubClassChar::Warrior},
-        {"heals", &defaults.heals, ClassChar::Warrior, SubClassChar::Heal},
-        {"mages", &defaults.mages, ClassChar::Mage, SubClassChar::Mage},
-        {"magesmarts", &defaults.magesmarts, ClassChar::Mage, SubClassChar::MageSmart},
-        {"necromants", &defaults.necromants, ClassChar::Warrior, SubClassChar::Necromant},
-        {"phantoms", &defaults.phantoms, ClassChar::Mage, SubClassChar::Phantom},
-        {"rares", &defaults.rares, ClassChar::Warrior, SubClassChar::Rare},
-        {"tanks", &defaults.tanks, ClassChar::Warrior, SubClassChar::Tank},
-        {"warriors", &defaults.warriors, ClassChar::Warrior, SubClassChar::Warrior},
+        {"archers", &defaults.archers, ClassChar::Archer, SubClassChar::Archer, rig::EnemyKind::Archer},
+        {"assasins", &defaults.assasins, ClassChar::Warrior, SubClassChar::Assasin, rig::EnemyKind::Assasin},
+        {"bosses", &defaults.bosses, ClassChar::Warrior, SubClassChar::Warrior, rig::EnemyKind::Boss},
+        {"heals", &defaults.heals, ClassChar::Warrior, SubClassChar::Heal, rig::EnemyKind::Heal},
+        {"mages", &defaults.mages, ClassChar::Mage, SubClassChar::Mage, rig::EnemyKind::Mage},
+        {"magesmarts", &defaults.magesmarts, ClassChar::Mage, SubClassChar::MageSmart, rig::EnemyKind::MageSmart},
+        {"necromants", &defaults.necromants, ClassChar::Warrior, SubClassChar::Necromant, rig::EnemyKind::Necromant},
+        {"phantoms", &defaults.phantoms, ClassChar::Mage, SubClassChar::Phantom, rig::EnemyKind::Phantom},
+        {"rares", &defaults.rares, ClassChar::Warrior, SubClassChar::Rare, rig::EnemyKind::Rare},
+        {"tanks", &defaults.tanks, ClassChar::Warrior, SubClassChar::Tank, rig::EnemyKind::Tank},
+        {"warriors", &defaults.warriors, ClassChar::Warrior, SubClassChar::Warrior, rig::EnemyKind::Warrior},
     };
     float largestNonBoss = 0.0f;
     for (const Case& c : cases) {
-        std::set<std::tuple<float, float, float>> tints;
         float lastSize = 0.0f;
         for (int tier = 0; tier < GoblinChoose::kTiers; ++tier) {
-            const GameObject* proto =
-                engine::Templates::Load(EnemyPath((*c.tiers)[static_cast<std::size_t>(tier)]));
-            ASSERT_TRUE(proto) << c.what << " tier " << tier;
-            const auto* enemy = proto->GetComponent<Character4D>();
-            ASSERT_TRUE(enemy);
-            EXPECT_EQ(proto->tag, "Enemy");
-            EXPECT_EQ(enemy->curClass, c.cls) << c.what;
-            EXPECT_EQ(enemy->curSubClass, c.sub) << c.what;
-            EXPECT_EQ(enemy->isRare, c.sub == SubClassChar::Rare);
-            EXPECT_FALSE(enemy->isUndead);
-            EXPECT_FALSE(enemy->isBoss);  // the dungeon makes the boss
-            tints.insert({enemy->look.tint.r, enemy->look.tint.g, enemy->look.tint.b});
-            const float size = proto->transform().localScale.x;
-            EXPECT_FLOAT_EQ(size, enemy->look.size);
+            GameObject* enemy = engine::Instantiate(EnemyPath((*c.tiers)[static_cast<std::size_t>(tier)]));
+            ASSERT_TRUE(enemy) << c.what << " tier " << tier;
+            const auto* combatant = enemy->GetComponent<Character4D>();
+            ASSERT_TRUE(combatant);
+            EXPECT_EQ(enemy->tag, "Enemy");
+            EXPECT_EQ(combatant->curClass, c.cls) << c.what;
+            EXPECT_EQ(combatant->curSubClass, c.sub) << c.what;
+            EXPECT_EQ(combatant->isRare, c.sub == SubClassChar::Rare);
+            EXPECT_FALSE(combatant->isUndead);
+            EXPECT_FALSE(combatant->isBoss);  // the dungeon makes the boss
+            // Dressed as the rig dresses that kind at that tier, and facing the player.
+            const rig::Loadout outfit = rig::EnemyLoadout(c.outfit, tier);
+            EXPECT_EQ(combatant->body(), outfit.body) << c.what;
+            EXPECT_EQ(combatant->equipped(rig::EquipmentPart::Armor), outfit.armor) << c.what << " tier " << tier;
+            EXPECT_EQ(combatant->equipped(rig::EquipmentPart::Helmet), outfit.helmet) << c.what << " tier " << tier;
+            EXPECT_EQ(combatant->weaponType(), outfit.weaponType) << c.what;
+            EXPECT_TRUE(combatant->IsShown(rig::Facing::Front));
+            EXPECT_TRUE(enemy->GetComponent<rig::AnimationManager>());
+            const float size = enemy->transform().localScale.x;
             if (c.tiers == &defaults.bosses) {
                 EXPECT_FLOAT_EQ(size, 1.7f);
             } else {
@@ -82,13 +89,14 @@ TEST_F(DungeonTemplatesTest, EnemyTemplatesCarryTheClassOfTheirArray) {
                 largestNonBoss = std::max(largestNonBoss, size);
             }
             lastSize = size;
+            engine::Destroy(enemy);
         }
-        EXPECT_EQ(tints.size(), 10u) << c.what;  // every tier its own colour
+        harness.StepFrames(1);
     }
     EXPECT_LT(largestNonBoss, 1.7f);
-    const auto* undead = engine::Templates::Load(EnemyPath(125))->GetComponent<Character4D>();
-    EXPECT_TRUE(undead->isUndead);
-    EXPECT_EQ(undead->look.body.kind, rig::BodyKind::Skeleton);
+    GameObject* undead = engine::Instantiate(EnemyPath(125));
+    EXPECT_TRUE(undead->GetComponent<Character4D>()->isUndead);
+    EXPECT_EQ(undead->GetComponent<Character4D>()->body().kind, rig::BodyKind::Skeleton);
     for (int i = 0; i < kEnemyTemplates; ++i) ASSERT_TRUE(engine::Templates::Has(EnemyPath(i))) << i;
 }
 
