@@ -23,7 +23,7 @@ namespace {
 
 using engine::GameObject;
 
-constexpr int kGridWidth = 60;    // tiles: 60 x 50 = 3,000
+constexpr int kGridWidth = 60;  // tiles: 60 x 50 = 3,000
 constexpr int kGridHeight = 50;
 constexpr int kCharacters = 80;
 constexpr int kPartsPerCharacter = 8;
@@ -36,17 +36,20 @@ constexpr float kWholeLevelOrthographicSize = 26.0f;  // 52 x 92 units on 16:9: 
 render::Camera& BuildLevel() {
     for (int y = 0; y < kGridHeight; ++y) {
         for (int x = 0; x < kGridWidth; ++x) {
-            bool wall = x == 0 || y == 0 || x == kGridWidth - 1 || y == kGridHeight - 1 || (x % 13 == 0 && y % 3);
+            bool wall =
+                x == 0 || y == 0 || x == kGridWidth - 1 || y == kGridHeight - 1 || (x % 13 == 0 && y % 3);
             GameObject& tile = GameObject::Create("Tile");
             tile.transform().SetPosition({static_cast<float>(x), static_cast<float>(y), 10.0f});
-            tile.AddComponent<render::SpriteRenderer>().SetSprite(
-                wall ? art::keys::TileWall(1) : (x * 7 + y * 5) % 9 == 0 ? art::keys::TileFloorAlt(1, x % 3)
-                                                                        : art::keys::TileFloor(1));
+            tile.AddComponent<render::SpriteRenderer>().SetSprite(wall ? art::keys::TileWall(1)
+                                                                  : (x * 7 + y * 5) % 9 == 0
+                                                                      ? art::keys::TileFloorAlt(1, x % 3)
+                                                                      : art::keys::TileFloor(1));
         }
     }
     for (int c = 0; c < kCharacters; ++c) {
         GameObject& body = GameObject::Create("Character");
-        body.transform().SetPosition({2.0f + (c * 37) % (kGridWidth - 4), 2.0f + (c * 23) % (kGridHeight - 4), 0.0f});
+        body.transform().SetPosition(
+            {2.0f + (c * 37) % (kGridWidth - 4), 2.0f + (c * 23) % (kGridHeight - 4), 0.0f});
         for (int p = 0; p < kPartsPerCharacter; ++p) {
             GameObject& part = GameObject::Create("Part", &body.transform());
             part.transform().localPosition = {0.05f * (p % 3), 0.1f * p, -0.01f * p};
@@ -66,7 +69,8 @@ void AddLabels(bool fresh) {
     render::RenderSystem::AddSubmitter(0, [fresh, frame = 0](render::DrawList& list) mutable {
         ++frame;
         for (int i = 0; i < kLabels; ++i) {
-            auto& text = std::get<render::ScreenText>(list.screen.emplace_back(std::in_place_type<render::ScreenText>));
+            auto& text = std::get<render::ScreenText>(
+                list.screen.emplace_back(std::in_place_type<render::ScreenText>));
             text.text = fresh ? std::to_string(frame * kLabels + i) : "Goblin " + std::to_string(i);
             text.position = {20.0f + (i % 5) * 250.0f, 20.0f + (i / 5) * 68.0f};
             text.size = i % 3 == 0 ? 28.0f : 20.0f;
@@ -99,7 +103,9 @@ void SoftwareFrame(benchmark::State& state, float orthographicSize, bool freshLa
     engine::Engine::Shutdown();
 }
 
-void BM_SoftwareFrame_GameView(benchmark::State& state) { SoftwareFrame(state, kGameOrthographicSize, false); }
+void BM_SoftwareFrame_GameView(benchmark::State& state) {
+    SoftwareFrame(state, kGameOrthographicSize, false);
+}
 void BM_SoftwareFrame_GameViewNewLabels(benchmark::State& state) {
     SoftwareFrame(state, kGameOrthographicSize, true);
 }
@@ -124,8 +130,12 @@ void GatherFrame(benchmark::State& state, float orthographicSize) {
     engine::Engine::Shutdown();
 }
 
-void BM_GatherFrame_GameView(benchmark::State& state) { GatherFrame(state, kGameOrthographicSize); }
-void BM_GatherFrame_EverythingInView(benchmark::State& state) { GatherFrame(state, kWholeLevelOrthographicSize); }
+void BM_GatherFrame_GameView(benchmark::State& state) {
+    GatherFrame(state, kGameOrthographicSize);
+}
+void BM_GatherFrame_EverythingInView(benchmark::State& state) {
+    GatherFrame(state, kWholeLevelOrthographicSize);
+}
 BENCHMARK(BM_GatherFrame_GameView)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GatherFrame_EverythingInView)->Unit(benchmark::kMicrosecond);
 

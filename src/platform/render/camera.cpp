@@ -14,7 +14,9 @@ constexpr float kSmallestOrthographicSize = 0.01f;
 
 }  // namespace
 
-Camera* Camera::main() { return m_enabledCameras.empty() ? nullptr : m_enabledCameras.front(); }
+Camera* Camera::main() {
+    return m_enabledCameras.empty() ? nullptr : m_enabledCameras.front();
+}
 
 void Camera::OnEnable() {
     if (std::find(m_enabledCameras.begin(), m_enabledCameras.end(), this) == m_enabledCameras.end()) {
@@ -22,7 +24,9 @@ void Camera::OnEnable() {
     }
 }
 
-void Camera::OnDisable() { std::erase(m_enabledCameras, this); }
+void Camera::OnDisable() {
+    std::erase(m_enabledCameras, this);
+}
 
 View Camera::MakeView(int screenWidth, int screenHeight) const {
     View view;
@@ -46,8 +50,10 @@ engine::Vector2 Camera::ScreenToWorldPoint(engine::Vector2 screen) const {
 bool Camera::IsVisible(engine::Vector2 world, float margin) const {
     View view = MakeView(RenderSystem::screenWidth(), RenderSystem::screenHeight());
     float halfHeight = view.orthographicSize + margin;
-    float halfWidth = view.orthographicSize * view.screenWidth / static_cast<float>(view.screenHeight) + margin;
-    return std::fabs(world.x - view.center.x) <= halfWidth && std::fabs(world.y - view.center.y) <= halfHeight;
+    float halfWidth =
+        view.orthographicSize * view.screenWidth / static_cast<float>(view.screenHeight) + margin;
+    return std::fabs(world.x - view.center.x) <= halfWidth &&
+           std::fabs(world.y - view.center.y) <= halfHeight;
 }
 
 }  // namespace render

@@ -16,7 +16,7 @@ namespace render {
 
 class Camera : public engine::Component {
 public:
-    float orthographicSize = 5.0f;                        ///< half the view's height, world units
+    float orthographicSize = 5.0f;                             ///< half the view's height, world units
     engine::Color backgroundColor{0.05f, 0.05f, 0.08f, 1.0f};  ///< fills the screen behind the world
 
     /// The camera that renders, or nullptr.

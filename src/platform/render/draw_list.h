@@ -28,8 +28,8 @@ struct WorldSprite {
     engine::Color color;                  ///< tint and alpha
     bool flipX = false;
     bool flipY = false;
-    int sortingOrder = 0;                 ///< breaks ties of equal depth; higher drawn later
-    std::uint64_t sequence = 0;           ///< submission order, the last tie-breaker
+    int sortingOrder = 0;        ///< breaks ties of equal depth; higher drawn later
+    std::uint64_t sequence = 0;  ///< submission order, the last tie-breaker
 };
 
 /// How an image is cut by its fill amount.
@@ -43,22 +43,22 @@ struct ScreenQuad {
     float rotation = 0.0f;                ///< degrees, clockwise on screen, about the centre
     bool flipX = false;
     bool flipY = false;
-    bool nineSlice = false;               ///< stretch by the sprite's border
-    float borderScale = 1.0f;             ///< screen pixels per sprite pixel of the border
+    bool nineSlice = false;    ///< stretch by the sprite's border
+    float borderScale = 1.0f;  ///< screen pixels per sprite pixel of the border
     FillMethod fill = FillMethod::None;
-    float fillAmount = 1.0f;              ///< 0..1; radial fills start at the top, clockwise
-    bool clip = false;                    ///< draw only inside clipRect (scroll views)
-    engine::Rect clipRect;                ///< pixels
+    float fillAmount = 1.0f;  ///< 0..1; radial fills start at the top, clockwise
+    bool clip = false;        ///< draw only inside clipRect (scroll views)
+    engine::Rect clipRect;    ///< pixels
 };
 
 /// One run of text of a single colour on one line.
 struct ScreenText {
-    std::string text;                     ///< UTF-8, no line breaks
-    engine::Vector2 position;             ///< pixels, top-left of the run's line box
-    float size = 24.0f;                   ///< pixels: the font's em height
+    std::string text;          ///< UTF-8, no line breaks
+    engine::Vector2 position;  ///< pixels, top-left of the run's line box
+    float size = 24.0f;        ///< pixels: the font's em height
     engine::Color color;
     bool bold = false;
-    bool outline = false;                 ///< a dark outline for legibility over the world
+    bool outline = false;  ///< a dark outline for legibility over the world
     bool clip = false;
     engine::Rect clipRect;
 };
@@ -67,27 +67,29 @@ using ScreenItem = std::variant<ScreenQuad, ScreenText>;
 
 /// The camera's view for this frame.
 struct View {
-    engine::Vector2 center;               ///< world position at the middle of the screen
-    float orthographicSize = 5.0f;        ///< half the view's height in world units
-    int screenWidth = 1280;               ///< pixels
-    int screenHeight = 720;               ///< pixels
+    engine::Vector2 center;         ///< world position at the middle of the screen
+    float orthographicSize = 5.0f;  ///< half the view's height in world units
+    int screenWidth = 1280;         ///< pixels
+    int screenHeight = 720;         ///< pixels
     engine::Color background{0.05f, 0.05f, 0.08f, 1.0f};
 
     float pixelsPerUnit() const { return screenHeight / (2.0f * orthographicSize); }
     engine::Vector2 WorldToScreen(engine::Vector2 world) const {
         float ppu = pixelsPerUnit();
-        return {(world.x - center.x) * ppu + screenWidth * 0.5f, (center.y - world.y) * ppu + screenHeight * 0.5f};
+        return {(world.x - center.x) * ppu + screenWidth * 0.5f,
+                (center.y - world.y) * ppu + screenHeight * 0.5f};
     }
     engine::Vector2 ScreenToWorld(engine::Vector2 screen) const {
         float ppu = pixelsPerUnit();
-        return {(screen.x - screenWidth * 0.5f) / ppu + center.x, center.y - (screen.y - screenHeight * 0.5f) / ppu};
+        return {(screen.x - screenWidth * 0.5f) / ppu + center.x,
+                center.y - (screen.y - screenHeight * 0.5f) / ppu};
     }
 };
 
 struct DrawList {
     View view;
-    std::vector<WorldSprite> world;       ///< sorted by the render system: far (large z) first
-    std::vector<ScreenItem> screen;       ///< painter's order
+    std::vector<WorldSprite> world;  ///< sorted by the render system: far (large z) first
+    std::vector<ScreenItem> screen;  ///< painter's order
 
     void Clear() {
         world.clear();

@@ -6,7 +6,8 @@
 
 namespace render {
 
-NullRenderer::NullRenderer(int width, int height) : m_width(std::max(width, 1)), m_height(std::max(height, 1)) {}
+NullRenderer::NullRenderer(int width, int height)
+    : m_width(std::max(width, 1)), m_height(std::max(height, 1)) {}
 
 void NullRenderer::Present(const DrawList& frame) {
     (void)frame;
@@ -14,8 +15,8 @@ void NullRenderer::Present(const DrawList& frame) {
 }
 
 bool NullRenderer::SaveScreenshot(const std::string& path) {
-    engine::Log::Error("render: cannot save a screenshot to {}: the null renderer draws nothing (run with a window)",
-                       path);
+    engine::Log::Error(
+        "render: cannot save a screenshot to {}: the null renderer draws nothing (run with a window)", path);
     return false;
 }
 

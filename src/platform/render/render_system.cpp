@@ -45,10 +45,10 @@ struct State {
     Renderer* renderer = nullptr;
     std::vector<SpriteRenderer*> sprites;  // every enabled renderer, in no particular order
     std::uint64_t nextEnableSequence = 1;
-    std::vector<Submitter> submitters;     // sorted by (order, id)
+    std::vector<Submitter> submitters;  // sorted by (order, id)
     std::uint64_t nextSubmitterId = 1;
     DrawList frame;
-    std::vector<Submitter> walking;        // the submitters of the frame being drawn
+    std::vector<Submitter> walking;  // the submitters of the frame being drawn
 };
 
 State& S() {
@@ -148,11 +148,17 @@ bool FarToNear(const WorldSprite& a, const WorldSprite& b) {
 
 }  // namespace
 
-void RenderSystem::SetRenderer(Renderer* renderer) { S().renderer = renderer; }
+void RenderSystem::SetRenderer(Renderer* renderer) {
+    S().renderer = renderer;
+}
 
-Renderer* RenderSystem::renderer() { return S().renderer; }
+Renderer* RenderSystem::renderer() {
+    return S().renderer;
+}
 
-void RenderSystem::Install() { engine::Engine::SetRenderHook(&RenderSystem::RenderFrame); }
+void RenderSystem::Install() {
+    engine::Engine::SetRenderHook(&RenderSystem::RenderFrame);
+}
 
 void RenderSystem::RenderFrame() {
     State& state = S();
@@ -205,7 +211,9 @@ void RenderSystem::GatherWorld(DrawList& frame) {
     std::sort(frame.world.begin(), frame.world.end(), FarToNear);
 }
 
-const DrawList& RenderSystem::lastFrame() { return S().frame; }
+const DrawList& RenderSystem::lastFrame() {
+    return S().frame;
+}
 
 std::uint64_t RenderSystem::AddSubmitter(int order, ScreenSubmitter submitter) {
     State& state = S();

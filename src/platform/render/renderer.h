@@ -44,12 +44,12 @@ public:
 };
 
 struct RendererOptions {
-    int width = 1280;               ///< window or virtual screen, pixels
+    int width = 1280;  ///< window or virtual screen, pixels
     int height = 720;
     std::string title = "Delve";
     bool vsync = true;
     bool resizable = true;
-    bool hidden = false;            ///< make the window but do not show it (screenshots, tests)
+    bool hidden = false;  ///< make the window but do not show it (screenshots, tests)
     /// Draw into memory with the software renderer: no window, no display and no
     /// video subsystem needed (screenshots, benchmarks, tools). `width` x `height`
     /// is then the picture's fixed size.

@@ -9,7 +9,8 @@
 
 namespace render {
 
-std::unique_ptr<Renderer> CreateRenderer(std::string_view kind, const RendererOptions& options, std::string* error) {
+std::unique_ptr<Renderer> CreateRenderer(std::string_view kind, const RendererOptions& options,
+                                         std::string* error) {
     if (kind == "null") return std::make_unique<NullRenderer>(options.width, options.height);
     if (kind == "sdl") {
 #if DELVE_RENDER_SDL

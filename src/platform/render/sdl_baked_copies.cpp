@@ -8,7 +8,9 @@
 
 namespace render {
 
-SdlBakedCopies::~SdlBakedCopies() { Clear(); }
+SdlBakedCopies::~SdlBakedCopies() {
+    Clear();
+}
 
 void SdlBakedCopies::Clear() {
     for (Copy& copy : m_copies) {
@@ -70,8 +72,8 @@ SDL_Texture* SdlBakedCopies::Keep(const Key& key, SDL_Texture* texture) {
 }
 
 SDL_Texture* SdlBakedCopies::MakeSolid(const Key& key) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, key.width, key.height);
+    SDL_Texture* texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC,
+                                             key.width, key.height);
     if (!texture) return nullptr;
     m_fill.assign(static_cast<std::size_t>(key.width) * key.height, key.rgb);
     if (SDL_UpdateTexture(texture, nullptr, m_fill.data(), key.width * 4) != 0) {
@@ -84,7 +86,8 @@ SDL_Texture* SdlBakedCopies::MakeSolid(const Key& key) {
 }
 
 SDL_Texture* SdlBakedCopies::Make(const Key& key, const std::function<void()>& draw) {
-    SDL_Texture* texture = SDL_CreateTexture(m_renderer, m_format, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(m_renderer, m_format, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
     if (!texture) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
     if (SDL_SetRenderTarget(m_renderer, texture) != 0) {

@@ -21,7 +21,8 @@ std::vector<std::uint8_t> ReadFace(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     if (file) bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     if (bytes.empty()) {
-        engine::Log::Error("render: cannot read the font {}; text will not show (install fonts-dejavu-core)", path);
+        engine::Log::Error("render: cannot read the font {}; text will not show (install fonts-dejavu-core)",
+                           path);
     }
     return bytes;
 }
@@ -80,7 +81,8 @@ float SdlFonts::MeasureWidth(std::string_view text, float size, bool bold) const
     if (!font) return m_approximate.MeasureWidth(text, size, bold);
     std::string line(text);  // SDL_ttf wants a terminated string
     int width = 0, height = 0;
-    if (TTF_SizeUTF8(font, line.c_str(), &width, &height) != 0) return m_approximate.MeasureWidth(text, size, bold);
+    if (TTF_SizeUTF8(font, line.c_str(), &width, &height) != 0)
+        return m_approximate.MeasureWidth(text, size, bold);
     return static_cast<float>(width);
 }
 

@@ -51,7 +51,7 @@ private:
     static constexpr std::size_t kMostFonts = 48;
     using Key = std::tuple<int, bool, int>;  // pixels, bold, outline
 
-    std::vector<std::uint8_t> m_faces[2];      // the TrueType files, regular and bold
+    std::vector<std::uint8_t> m_faces[2];       // the TrueType files, regular and bold
     mutable std::map<Key, _TTF_Font*> m_fonts;  // opened on demand
     ApproximateFontMetrics m_approximate;
 };

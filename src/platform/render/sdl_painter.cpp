@@ -14,9 +14,13 @@
 namespace render {
 namespace {
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
-int Round(float v) { return static_cast<int>(std::lround(v)); }
+int Round(float v) {
+    return static_cast<int>(std::lround(v));
+}
 
 /// A rectangle on whole pixels, each edge rounded on its own.
 SDL_Rect Snap(float x, float y, float width, float height) {
@@ -24,7 +28,9 @@ SDL_Rect Snap(float x, float y, float width, float height) {
     return {left, top, Round(x + width) - left, Round(y + height) - top};
 }
 
-bool Turned(float degrees) { return std::fmod(degrees, 360.0f) != 0.0f; }
+bool Turned(float degrees) {
+    return std::fmod(degrees, 360.0f) != 0.0f;
+}
 
 SDL_RendererFlip Flip(bool x, bool y) {
     return static_cast<SDL_RendererFlip>((x ? SDL_FLIP_HORIZONTAL : 0) | (y ? SDL_FLIP_VERTICAL : 0));
@@ -113,7 +119,8 @@ void SdlPainter::DrawWorld(const View& view, const WorldSprite& item) {
     SDL_FRect at{left, top, width, height};
     SDL_FPoint center{pivot.x - left, pivot.y - top};
     // World angles turn counter-clockwise with y up; SDL's turn clockwise on screen.
-    SDL_RenderCopyExF(m_renderer, entry.texture, nullptr, &at, -item.rotation, &center, Flip(mirrorX, mirrorY));
+    SDL_RenderCopyExF(m_renderer, entry.texture, nullptr, &at, -item.rotation, &center,
+                      Flip(mirrorX, mirrorY));
 }
 
 void SdlPainter::DrawQuad(const ScreenQuad& quad) {
@@ -158,7 +165,8 @@ void SdlPainter::DrawQuad(const ScreenQuad& quad) {
     }
 }
 
-void SdlPainter::Blit(const art::Sprite* sprite, const engine::Color& color, SDL_Rect at, bool flipX, bool flipY) {
+void SdlPainter::Blit(const art::Sprite* sprite, const engine::Color& color, SDL_Rect at, bool flipX,
+                      bool flipY) {
     const SdlTextureCache::Entry& entry = m_textures.Get(sprite);
     if (!entry.texture || at.w <= 0 || at.h <= 0) return;
     const bool scaled = at.w != entry.width || at.h != entry.height;
@@ -185,15 +193,16 @@ void SdlPainter::Blit(const art::Sprite* sprite, const engine::Color& color, SDL
 
 void SdlPainter::DrawSprite(const ScreenQuad& quad) {
     if (!Turned(quad.rotation)) {
-        Blit(quad.sprite, quad.color, Snap(quad.rect.x, quad.rect.y, quad.rect.width, quad.rect.height), quad.flipX,
-             quad.flipY);
+        Blit(quad.sprite, quad.color, Snap(quad.rect.x, quad.rect.y, quad.rect.width, quad.rect.height),
+             quad.flipX, quad.flipY);
         return;
     }
     const SdlTextureCache::Entry& entry = m_textures.Get(quad.sprite);
     if (!entry.texture) return;
     Tint(entry.texture, quad.color, entry.opaque && !m_baked);
     SDL_FRect at{quad.rect.x, quad.rect.y, quad.rect.width, quad.rect.height};
-    SDL_RenderCopyExF(m_renderer, entry.texture, nullptr, &at, quad.rotation, nullptr, Flip(quad.flipX, quad.flipY));
+    SDL_RenderCopyExF(m_renderer, entry.texture, nullptr, &at, quad.rotation, nullptr,
+                      Flip(quad.flipX, quad.flipY));
 }
 
 void SdlPainter::DrawSolid(const ScreenQuad& quad) {
@@ -218,9 +227,11 @@ void SdlPainter::DrawSolid(const ScreenQuad& quad) {
     const engine::Rect& r = quad.rect;
     const SDL_FPoint c{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
     std::array<SDL_FPoint, 4> corners = {SDL_FPoint{r.x, r.y}, SDL_FPoint{r.x + r.width, r.y},
-                                         SDL_FPoint{r.x + r.width, r.y + r.height}, SDL_FPoint{r.x, r.y + r.height}};
+                                         SDL_FPoint{r.x + r.width, r.y + r.height},
+                                         SDL_FPoint{r.x, r.y + r.height}};
     std::array<SDL_Vertex, 4> vertices;
-    for (int i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{Turn(corners[i], c, quad.rotation), color, {0.0f, 0.0f}};
+    for (int i = 0; i < 4; ++i)
+        vertices[i] = SDL_Vertex{Turn(corners[i], c, quad.rotation), color, {0.0f, 0.0f}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), 4, indices, 6);
 }
@@ -300,8 +311,8 @@ void SdlPainter::DrawRadial(const ScreenQuad& quad, float amount) {
     const float cornerAngle = std::atan2(hw, hh);
     const float corners[4] = {cornerAngle, engine::Mathf::PI - cornerAngle, engine::Mathf::PI + cornerAngle,
                               2.0f * engine::Mathf::PI - cornerAngle};
-    const SDL_FPoint cornerPoints[4] = {{c.x + hw, c.y - hh}, {c.x + hw, c.y + hh}, {c.x - hw, c.y + hh},
-                                        {c.x - hw, c.y - hh}};
+    const SDL_FPoint cornerPoints[4] = {
+        {c.x + hw, c.y - hh}, {c.x + hw, c.y + hh}, {c.x - hw, c.y + hh}, {c.x - hw, c.y - hh}};
     std::array<SDL_FPoint, 6> rim;
     int count = 0;
     rim[count++] = {c.x, c.y - hh};

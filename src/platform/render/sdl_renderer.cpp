@@ -26,10 +26,12 @@
 namespace render {
 namespace {
 
-constexpr int kSmallestScreen = 1;     // pixels; a minimised window reports zero
+constexpr int kSmallestScreen = 1;        // pixels; a minimised window reports zero
 constexpr int kLargestOffscreen = 16384;  // pixels per side; beyond it the surface would not fit memory
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 /// SDL falls back to video drivers that show nothing when no display answers
 /// ("offscreen", "dummy"). A window nobody can see is no window: the program
@@ -65,7 +67,8 @@ bool SdlRenderer::Open(const RendererOptions& options, std::string& error) {
 
     if (options.offscreen) {
         if (width > kLargestOffscreen || height > kLargestOffscreen) {
-            error = "the offscreen picture " + std::to_string(width) + "x" + std::to_string(height) + " is too large";
+            error = "the offscreen picture " + std::to_string(width) + "x" + std::to_string(height) +
+                    " is too large";
             return false;
         }
         m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -87,8 +90,8 @@ bool SdlRenderer::Open(const RendererOptions& options, std::string& error) {
         if (!HasDisplay(error)) return false;
         Uint32 flags = options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
         if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-        m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                    height, flags);
+        m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    width, height, flags);
         if (!m_window) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             return false;
@@ -122,8 +125,8 @@ bool SdlRenderer::Open(const RendererOptions& options, std::string& error) {
     m_texts = std::make_unique<SdlTextCache>(m_renderer, *m_fonts);
     if (m_driver == "software") m_baked = std::make_unique<SdlBakedCopies>(m_renderer, m_textures->format());
     m_painter = std::make_unique<SdlPainter>(m_renderer, *m_textures, m_baked.get());
-    engine::Log::Info("render: {} {}x{} through the {} renderer", m_window ? "window" : "offscreen picture", m_width,
-                      m_height, m_driver);
+    engine::Log::Info("render: {} {}x{} through the {} renderer", m_window ? "window" : "offscreen picture",
+                      m_width, m_height, m_driver);
     return true;
 }
 
@@ -141,10 +144,16 @@ SdlRenderer::~SdlRenderer() {
     if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-const FontMetrics& SdlRenderer::fonts() const { return *m_fonts; }
+const FontMetrics& SdlRenderer::fonts() const {
+    return *m_fonts;
+}
 
-std::size_t SdlRenderer::cachedTextures() const { return m_textures->size(); }
-std::size_t SdlRenderer::cachedTextRuns() const { return m_texts->size(); }
+std::size_t SdlRenderer::cachedTextures() const {
+    return m_textures->size();
+}
+std::size_t SdlRenderer::cachedTextRuns() const {
+    return m_texts->size();
+}
 
 void SdlRenderer::RefreshSize() {
     int width = 0, height = 0;
@@ -162,7 +171,8 @@ bool SdlRenderer::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_WINDOWEVENT:
             if (!m_window || event.window.windowID != SDL_GetWindowID(m_window)) return false;
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED) {
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_RESIZED) {
                 RefreshSize();
                 return true;
             }
@@ -222,7 +232,8 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
         return false;
     }
     bool saved = false;
-    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0) {
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) !=
+        0) {
         engine::Log::Error("render: cannot read the frame back for {}: {}", path, SDL_GetError());
     } else if (IMG_SavePNG(picture, path.c_str()) != 0) {
         engine::Log::Error("render: cannot write the screenshot {}: {}", path, IMG_GetError());

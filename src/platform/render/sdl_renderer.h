@@ -48,7 +48,7 @@ public:
     /// used it (a resize of its window, a reset render device).
     bool HandleEvent(const SDL_Event& event);
 
-    SDL_Window* window() const { return m_window; }          ///< nullptr offscreen
+    SDL_Window* window() const { return m_window; }  ///< nullptr offscreen
     SDL_Renderer* sdlRenderer() const { return m_renderer; }
     /// The render driver SDL picked ("opengl", "software", ...), for the log.
     std::string_view driverName() const { return m_driver; }

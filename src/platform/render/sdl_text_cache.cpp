@@ -12,11 +12,15 @@
 namespace render {
 namespace {
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 }  // namespace
 
-SdlTextCache::~SdlTextCache() { Clear(); }
+SdlTextCache::~SdlTextCache() {
+    Clear();
+}
 
 void SdlTextCache::Clear() {
     for (Run& run : m_runs) {

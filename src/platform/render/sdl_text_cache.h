@@ -26,7 +26,7 @@ class SdlFonts;
 
 class SdlTextCache {
 public:
-    static constexpr std::size_t kMostRuns = 1024;             ///< runs kept
+    static constexpr std::size_t kMostRuns = 1024;                ///< runs kept
     static constexpr std::size_t kMostPixels = 8u * 1024 * 1024;  ///< texture pixels kept, all runs together
 
     SdlTextCache(SDL_Renderer* renderer, const SdlFonts& fonts) : m_renderer(renderer), m_fonts(fonts) {}

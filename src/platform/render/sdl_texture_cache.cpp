@@ -8,7 +8,8 @@
 
 namespace render {
 
-SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : m_renderer(renderer), m_format(SDL_PIXELFORMAT_RGBA32) {
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer)
+    : m_renderer(renderer), m_format(SDL_PIXELFORMAT_RGBA32) {
     // The pixmap's bytes are R, G, B, A in memory order, which SDL calls RGBA32
     // on every byte order. A renderer that prefers another layout (the software
     // renderer draws into ARGB8888) gets its own: converted once at upload,
@@ -24,7 +25,9 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : m_renderer(renderer),
     }
 }
 
-SdlTextureCache::~SdlTextureCache() { Clear(); }
+SdlTextureCache::~SdlTextureCache() {
+    Clear();
+}
 
 void SdlTextureCache::Clear() {
     for (auto& [sprite, slot] : m_entries) {
@@ -65,16 +68,16 @@ SdlTextureCache::Entry SdlTextureCache::Upload(const art::Sprite& sprite) {
     entry.height = pixels.height;
     if (pixels.width <= 0 || pixels.height <= 0 ||
         pixels.rgba.size() < static_cast<std::size_t>(pixels.width) * pixels.height * 4) {
-        engine::Log::Error("render: sprite \"{}\" has no pixels ({}x{}); it is not drawn", sprite.key, pixels.width,
-                           pixels.height);
+        engine::Log::Error("render: sprite \"{}\" has no pixels ({}x{}); it is not drawn", sprite.key,
+                           pixels.width, pixels.height);
         return entry;
     }
     const int pitch = pixels.width * 4;
     const void* data = pixels.rgba.data();
     if (m_format != SDL_PIXELFORMAT_RGBA32) {
         m_scratch.resize(pixels.rgba.size());
-        if (SDL_ConvertPixels(pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), pitch, m_format,
-                              m_scratch.data(), pitch) == 0) {
+        if (SDL_ConvertPixels(pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), pitch,
+                              m_format, m_scratch.data(), pitch) == 0) {
             data = m_scratch.data();
         }
     }
@@ -82,8 +85,8 @@ SdlTextureCache::Entry SdlTextureCache::Upload(const art::Sprite& sprite) {
     SDL_Texture* texture =
         SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
     if (!texture || SDL_UpdateTexture(texture, nullptr, data, pitch) != 0) {
-        engine::Log::Error("render: cannot upload sprite \"{}\" ({}x{}): {}", sprite.key, pixels.width, pixels.height,
-                           SDL_GetError());
+        engine::Log::Error("render: cannot upload sprite \"{}\" ({}x{}): {}", sprite.key, pixels.width,
+                           pixels.height, SDL_GetError());
         if (texture) SDL_DestroyTexture(texture);
         return entry;
     }

@@ -94,8 +94,8 @@ void SpriteAnimator::AddFrameEvent(std::string_view clip, int frame, Callback fn
         return;
     }
     if (frame < 0 || frame >= static_cast<int>(m_clips[index].sprites.size())) {
-        engine::Log::Warning("render: clip \"{}\" of '{}' has no frame {} for an event", clip, gameObject().name,
-                             frame);
+        engine::Log::Warning("render: clip \"{}\" of '{}' has no frame {} for an event", clip,
+                             gameObject().name, frame);
         return;
     }
     m_clips[index].frameEvents.push_back({frame, std::move(fn)});
@@ -141,7 +141,9 @@ void SpriteAnimator::Stop() {
     ++m_generation;
 }
 
-bool SpriteAnimator::HasClip(std::string_view clip) const { return IndexOf(clip) >= 0; }
+bool SpriteAnimator::HasClip(std::string_view clip) const {
+    return IndexOf(clip) >= 0;
+}
 
 std::string_view SpriteAnimator::currentClip() const {
     return m_current >= 0 ? std::string_view(m_clips[m_current].clip.name) : std::string_view();
@@ -243,8 +245,8 @@ void SpriteAnimator::Advance(double seconds) {
                 if (next >= 0) {
                     Start(next);
                 } else {
-                    engine::Log::Warning("render: '{}' has no clip \"{}\" to follow \"{}\"", gameObject().name,
-                                         clip.next, clip.name);
+                    engine::Log::Warning("render: '{}' has no clip \"{}\" to follow \"{}\"",
+                                         gameObject().name, clip.next, clip.name);
                 }
             }
             return;

@@ -37,11 +37,11 @@ class SpriteRenderer;
 
 /// One animation: sprite keys shown in turn.
 struct SpriteClip {
-    std::string name;                  ///< what Play and triggers call it
-    std::vector<std::string> frames;   ///< sprite keys, first to last
-    float framesPerSecond = 12.0f;     ///< frames shown per second of game time
-    bool loop = true;                  ///< start over after the last frame; else stop there
-    std::string next;                  ///< a clip started when this one (not looping) ends; empty holds
+    std::string name;                 ///< what Play and triggers call it
+    std::vector<std::string> frames;  ///< sprite keys, first to last
+    float framesPerSecond = 12.0f;    ///< frames shown per second of game time
+    bool loop = true;                 ///< start over after the last frame; else stop there
+    std::string next;                 ///< a clip started when this one (not looping) ends; empty holds
 
     /// The art library's frame animation with this base key ("prop/coin"), under a
     /// clip name; its frame count, rate and looping come from the art. An unknown
@@ -55,9 +55,9 @@ class SpriteAnimator : public engine::Component {
 public:
     using Callback = std::function<void()>;
 
-    std::string defaultClip;        ///< started on enable; empty means the first clip added
-    float speed = 1.0f;             ///< playback rate multiplier; 0 pauses
-    bool useUnscaledTime = false;   ///< keep playing while the game is paused (UI effects)
+    std::string defaultClip;       ///< started on enable; empty means the first clip added
+    float speed = 1.0f;            ///< playback rate multiplier; 0 pauses
+    bool useUnscaledTime = false;  ///< keep playing while the game is paused (UI effects)
 
     /// Adds a clip; a clip with the same name is replaced. The default clip starts
     /// at once when the animator is already enabled and nothing plays yet.
@@ -114,9 +114,9 @@ private:
 
     std::vector<Clip> m_clips;
     std::vector<std::pair<std::string, std::string>> m_triggers;  // trigger -> clip
-    int m_current = -1;            // index into m_clips
-    double m_time = 0.0;           // seconds into the current pass
-    int m_firedFrame = -1;         // last frame of this pass whose events fired
+    int m_current = -1;                                           // index into m_clips
+    double m_time = 0.0;                                          // seconds into the current pass
+    int m_firedFrame = -1;  // last frame of this pass whose events fired
     int m_shownFrame = -1;
     bool m_finished = false;
     bool m_stopped = false;

@@ -11,10 +11,16 @@ SpriteRenderer::~SpriteRenderer() {
     if (m_registryIndex != kNotRegistered) RenderSystem::Unregister(*this);
 }
 
-void SpriteRenderer::SetSprite(std::string_view key) { sprite = SpriteLookup::Find(key); }
+void SpriteRenderer::SetSprite(std::string_view key) {
+    sprite = SpriteLookup::Find(key);
+}
 
-void SpriteRenderer::OnEnable() { RenderSystem::Register(*this); }
+void SpriteRenderer::OnEnable() {
+    RenderSystem::Register(*this);
+}
 
-void SpriteRenderer::OnDisable() { RenderSystem::Unregister(*this); }
+void SpriteRenderer::OnDisable() {
+    RenderSystem::Unregister(*this);
+}
 
 }  // namespace render

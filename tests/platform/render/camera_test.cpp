@@ -20,13 +20,12 @@ TEST_F(CameraTest, WorldAndScreenPointsConvertAtTwoScreenSizes) {
     };
     // 720 px tall: 72 px per unit; 1080 px tall: 108 px per unit. y grows down on screen.
     const Case cases[] = {
-        {1280, 720, {3, -2}, {640, 360}},        // the camera's position is the middle
-        {1280, 720, {3, 3}, {640, 0}},           // the top edge is orthographicSize above
-        {1280, 720, {4, -2.5f}, {712, 396}},     // right and down
-        {1920, 1080, {3, -2}, {960, 540}},
-        {1920, 1080, {3, -7}, {960, 1080}},      // the bottom edge
-        {1920, 1080, {-1, 0}, {528, 324}},       // left and up
-        {1080, 1920, {4, -2}, {732, 960}},       // a phone held upright: 192 px per unit
+        {1280, 720, {3, -2}, {640, 360}},     // the camera's position is the middle
+        {1280, 720, {3, 3}, {640, 0}},        // the top edge is orthographicSize above
+        {1280, 720, {4, -2.5f}, {712, 396}},  // right and down
+        {1920, 1080, {3, -2}, {960, 540}},   {1920, 1080, {3, -7}, {960, 1080}},  // the bottom edge
+        {1920, 1080, {-1, 0}, {528, 324}},                                        // left and up
+        {1080, 1920, {4, -2}, {732, 960}},  // a phone held upright: 192 px per unit
     };
     for (const Case& c : cases) {
         renderer.Resize(c.width, c.height);

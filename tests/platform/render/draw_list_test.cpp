@@ -33,12 +33,12 @@ std::vector<float> DrawOrder(const render::DrawList& frame) {
 class DrawListTest : public rendertest::RenderFixture {};
 
 TEST_F(DrawListTest, SortsFarToNearThenBySortingOrderThenByEnableOrder) {
-    Place(&kRed, {1, 0, 0});                           // near, enabled first
-    Place(&kRed, {2, 0, 5});                           // far
-    Place(&kRed, {3, 0, 0}).sortingOrder = -1;         // near, drawn before its depth peers
-    Place(&kRed, {4, 0, 0});                           // near, enabled after 1
-    Place(&kRed, {5, 0, 0}).sortingOrder = 2;          // near, on top
-    auto& late = Place(&kRed, {6, 0, 5});              // far, enabled after 2
+    Place(&kRed, {1, 0, 0});                    // near, enabled first
+    Place(&kRed, {2, 0, 5});                    // far
+    Place(&kRed, {3, 0, 0}).sortingOrder = -1;  // near, drawn before its depth peers
+    Place(&kRed, {4, 0, 0});                    // near, enabled after 1
+    Place(&kRed, {5, 0, 0}).sortingOrder = 2;   // near, on top
+    auto& late = Place(&kRed, {6, 0, 5});       // far, enabled after 2
     EXPECT_EQ(DrawOrder(Frame()), (std::vector<float>{2, 6, 3, 1, 4, 5}));
 
     // Enabled again, a sprite counts as enabled last among its peers.
@@ -91,11 +91,23 @@ TEST_F(DrawListTest, CullsSpritesWhoseBodyLiesOutsideTheView) {
     };
     const Case cases[] = {
         {"inside", &kRed, {10, 5, 0}, false, 0, 1, true},
-        {"centre just past the right edge, half the body inside", &kRed, {right + 0.4f, 5, 0}, false, 0, 1, true},
+        {"centre just past the right edge, half the body inside",
+         &kRed,
+         {right + 0.4f, 5, 0},
+         false,
+         0,
+         1,
+         true},
         {"wholly past the right edge", &kRed, {right + 0.6f, 5, 0}, false, 0, 1, false},
         {"below the bottom edge", &kRed, {10, -0.6f, 0}, false, 0, 1, false},
         {"pivot left of the view, body reaching in", &kBottomLeft, {1.0f - 0.5f, 5, 0}, false, 0, 1, true},
-        {"the same mirrored: its body now reaches away", &kBottomLeft, {1.0f - 0.5f, 5, 0}, true, 0, 1, false},
+        {"the same mirrored: its body now reaches away",
+         &kBottomLeft,
+         {1.0f - 0.5f, 5, 0},
+         true,
+         0,
+         1,
+         false},
         {"far away but scaled up into view", &kRed, {right + 3.0f, 5, 0}, false, 0, 8, true},
         {"a long bar turned so it reaches in", &kBar, {10, -1.5f, 0}, false, 90, 1, true},
         {"the same bar lying flat stays out", &kBar, {10, -1.5f, 0}, false, 0, 1, false},

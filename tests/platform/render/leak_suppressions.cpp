@@ -13,5 +13,4 @@ const char* __lsan_default_suppressions() {  // NOLINT: the sanitizer's hook
            "leak:libGLX_mesa.so\n"
            "leak:libglapi.so\n";
 }
-
 }

@@ -32,9 +32,7 @@ protected:
         render::RenderSystem::Install();
         camera = &engine::GameObject::Create("Main Camera").AddComponent<render::Camera>();
     }
-    ~RenderFixture() override {
-        render::RenderSystem::ResetClassState();
-    }
+    ~RenderFixture() override { render::RenderSystem::ResetClassState(); }
 
     /// An object at a world position with a renderer showing `sprite`.
     render::SpriteRenderer& Place(const art::Sprite* sprite, engine::Vector3 position,

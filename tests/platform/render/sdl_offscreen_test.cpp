@@ -65,7 +65,8 @@ bool Is(Picture::Rgb p, int r, int g, int b, int tolerance = 0) {
 }
 
 std::string TempPng(const char* name) {
-    return (std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()) + ".png"))
+    return (std::filesystem::temp_directory_path() /
+            (std::string(name) + "-" + std::to_string(getpid()) + ".png"))
         .string();
 }
 
@@ -93,7 +94,14 @@ TEST(SdlOffscreenTest, WorldSpritesLandOnWholePixelsAroundTheirPivot) {
         {"pivot centred", &kCentred, {1, 1}, 0, 1, false, {169, 63, 18, 18}, 0},
         {"mirrored about its pivot", &kRed, {0, 0}, 0, 1, true, {142, 72, 18, 18}, 0},
         {"scaled up from its centre", &kCentred, {-2, -1}, 0, 2, false, {106, 90, 36, 36}, 0},
-        {"turned a quarter counter-clockwise about its pivot", &kBar, {0, 0}, 90, 1, false, {155, 54, 9, 36}, 1},
+        {"turned a quarter counter-clockwise about its pivot",
+         &kBar,
+         {0, 0},
+         90,
+         1,
+         false,
+         {155, 54, 9, 36},
+         1},
     };
     for (const Case& c : cases) {
         DrawList frame = EmptyFrame(320, 180);
@@ -182,19 +190,55 @@ TEST(SdlOffscreenTest, ScreenFillsAndClipsCoverExactlyTheirPart) {
         std::vector<Probe> probes;
     };
     const std::vector<Case> cases = {
-        {"a quarter from the left", {20, 20, 100, 60}, render::FillMethod::Horizontal, 0.25f, false, {},
+        {"a quarter from the left",
+         {20, 20, 100, 60},
+         render::FillMethod::Horizontal,
+         0.25f,
+         false,
+         {},
          {{20, 20, true}, {44, 79, true}, {45, 50, false}, {119, 50, false}}},
-        {"half from the bottom", {20, 20, 100, 60}, render::FillMethod::Vertical, 0.5f, false, {},
+        {"half from the bottom",
+         {20, 20, 100, 60},
+         render::FillMethod::Vertical,
+         0.5f,
+         false,
+         {},
          {{20, 49, false}, {60, 50, true}, {119, 79, true}, {60, 80, false}}},
-        {"a quarter turn clockwise from the top", {50, 50, 100, 100}, render::FillMethod::Radial360, 0.25f, false,
-         {}, {{125, 75, true}, {148, 52, true}, {75, 75, false}, {125, 125, false}, {75, 125, false}}},
-        {"three quarters round", {50, 50, 100, 100}, render::FillMethod::Radial360, 0.75f, false, {},
+        {"a quarter turn clockwise from the top",
+         {50, 50, 100, 100},
+         render::FillMethod::Radial360,
+         0.25f,
+         false,
+         {},
+         {{125, 75, true}, {148, 52, true}, {75, 75, false}, {125, 125, false}, {75, 125, false}}},
+        {"three quarters round",
+         {50, 50, 100, 100},
+         render::FillMethod::Radial360,
+         0.75f,
+         false,
+         {},
          {{125, 75, true}, {125, 125, true}, {75, 125, true}, {75, 75, false}, {52, 52, false}}},
-        {"nothing at zero", {50, 50, 100, 100}, render::FillMethod::Radial360, 0.0f, false, {}, {{100, 100, false}}},
-        {"a clip inside the quad", {0, 0, 200, 200}, render::FillMethod::None, 1.0f, true, {50, 60, 10, 10},
+        {"nothing at zero",
+         {50, 50, 100, 100},
+         render::FillMethod::Radial360,
+         0.0f,
+         false,
+         {},
+         {{100, 100, false}}},
+        {"a clip inside the quad",
+         {0, 0, 200, 200},
+         render::FillMethod::None,
+         1.0f,
+         true,
+         {50, 60, 10, 10},
          {{50, 60, true}, {59, 69, true}, {49, 65, false}, {60, 65, false}, {55, 70, false}}},
-        {"a fill and a clip together", {0, 0, 200, 200}, render::FillMethod::Horizontal, 0.5f, true,
-         {90, 0, 20, 200}, {{90, 10, true}, {99, 10, true}, {100, 10, false}, {89, 10, false}}},
+        {"a fill and a clip together",
+         {0, 0, 200, 200},
+         render::FillMethod::Horizontal,
+         0.5f,
+         true,
+         {90, 0, 20, 200},
+         {{90, 10, true}, {99, 10, true}, {100, 10, false}, {89, 10, false}}},
     };
     for (const Case& c : cases) {
         DrawList frame = EmptyFrame(200, 200);
@@ -220,8 +264,10 @@ TEST(SdlOffscreenTest, NineSliceKeepsCornersStretchesEdgesAndShrinksBordersThatD
     for (int y = 0; y < 12; ++y) {
         for (int x = 0; x < 12; ++x) {
             bool edgeX = x < 4 || x >= 8, edgeY = y < 4 || y >= 8;
-            if (edgeX && edgeY) pixels.Set(x, y, {0, 255, 0, 255});
-            else if (edgeX || edgeY) pixels.Set(x, y, {255, 0, 0, 255});
+            if (edgeX && edgeY)
+                pixels.Set(x, y, {0, 255, 0, 255});
+            else if (edgeX || edgeY)
+                pixels.Set(x, y, {255, 0, 0, 255});
         }
     }
     const art::Sprite panel = art::UiSprite("test/panel", pixels, {4, 4, 4, 4});
@@ -239,10 +285,10 @@ TEST(SdlOffscreenTest, NineSliceKeepsCornersStretchesEdgesAndShrinksBordersThatD
     renderer->Present(frame);
     Picture picture = ReadBack(*renderer);
 
-    EXPECT_EQ(picture.CountNear({10, 10, 8, 8}, {0, 1, 0, 1}, 0), 64);     // top-left corner, unstretched
-    EXPECT_EQ(picture.CountNear({102, 62, 8, 8}, {0, 1, 0, 1}, 0), 64);    // bottom-right corner
-    EXPECT_EQ(picture.CountNear({18, 10, 84, 8}, {1, 0, 0, 1}, 0), 84 * 8);  // top edge, stretched along
-    EXPECT_EQ(picture.CountNear({10, 18, 8, 44}, {1, 0, 0, 1}, 0), 8 * 44);  // left edge, stretched down
+    EXPECT_EQ(picture.CountNear({10, 10, 8, 8}, {0, 1, 0, 1}, 0), 64);         // top-left corner, unstretched
+    EXPECT_EQ(picture.CountNear({102, 62, 8, 8}, {0, 1, 0, 1}, 0), 64);        // bottom-right corner
+    EXPECT_EQ(picture.CountNear({18, 10, 84, 8}, {1, 0, 0, 1}, 0), 84 * 8);    // top edge, stretched along
+    EXPECT_EQ(picture.CountNear({10, 18, 8, 44}, {1, 0, 0, 1}, 0), 8 * 44);    // left edge, stretched down
     EXPECT_EQ(picture.CountNear({18, 18, 84, 44}, {0, 0, 1, 1}, 0), 84 * 44);  // the middle
     EXPECT_EQ(picture.CountNear({150, 150, 10, 10}, {0, 1, 0, 1}, 0), 100);
     EXPECT_EQ(picture.CountNear({150, 150, 10, 10}, {0, 0, 1, 1}, 0), 0);
@@ -270,7 +316,8 @@ TEST(SdlOffscreenTest, TextShowsInItsColourWithinItsMeasuredWidthAndOutlinesAreD
     const float width = fonts.MeasureWidth(plain.text, plain.size, false);
     const float line = fonts.LineHeight(plain.size);
     EXPECT_GT(picture.CountNear({10, 10, width, line}, {1, 1, 0, 1}, 8), 300);
-    EXPECT_EQ(picture.CountNear({10 + width + 2, 0, 100, 100}, {1, 1, 0, 1}, 60), 0);  // nothing past its width
+    EXPECT_EQ(picture.CountNear({10 + width + 2, 0, 100, 100}, {1, 1, 0, 1}, 60),
+              0);                                                        // nothing past its width
     EXPECT_EQ(picture.CountNear({0, 0, 400, 95}, {0, 0, 0, 1}, 30), 0);  // plain text has no dark rim
     EXPECT_GT(picture.CountNear({0, 95, 400, 105}, {0, 0, 0, 1}, 30), 200);
     EXPECT_GT(picture.CountNear({10, 100, width, line}, {1, 1, 0, 1}, 8), 200);
@@ -281,13 +328,14 @@ TEST(SdlOffscreenTest, HeadlessTextMetricsMatchTheFontsWithinAPixelOrTwo) {
     ASSERT_TRUE(renderer);
     const render::FontMetrics& real = renderer->fonts();
     render::ApproximateFontMetrics approximate;
-    const char* texts[] = {"Level clear!", "Gold +1,250", "The quick brown fox jumps over the lazy dog", "Ww|ii",
-                           "<color=#FFA00D>Legendary</color>"};
+    const char* texts[] = {"Level clear!", "Gold +1,250", "The quick brown fox jumps over the lazy dog",
+                           "Ww|ii", "<color=#FFA00D>Legendary</color>"};
     for (float size : {12.0f, 18.0f, 24.5f, 40.0f, 64.0f}) {
         for (const char* text : texts) {
             for (bool bold : {false, true}) {
                 float tolerance = 2.0f + std::string_view(text).size() * size * 0.002f;  // kerning
-                EXPECT_NEAR(approximate.MeasureWidth(text, size, bold), real.MeasureWidth(text, size, bold), tolerance)
+                EXPECT_NEAR(approximate.MeasureWidth(text, size, bold), real.MeasureWidth(text, size, bold),
+                            tolerance)
                     << text << " at " << size << (bold ? " bold" : "");
             }
         }
@@ -350,7 +398,9 @@ TEST(SdlOffscreenTest, TheShowcaseRendersWithoutADisplayAndItsScreenshotReadsBac
     ASSERT_EQ(picture.width, 1280);
     ASSERT_EQ(picture.height, 720);
     EXPECT_GT(picture.DistinctColours(), 400);
-    EXPECT_GT(picture.CountNear(rendertest::ShowcaseLayout::kTitle, rendertest::ShowcaseLayout::kTitleColor, 40), 400);
+    EXPECT_GT(
+        picture.CountNear(rendertest::ShowcaseLayout::kTitle, rendertest::ShowcaseLayout::kTitleColor, 40),
+        400);
     EXPECT_GT(picture.CountNear({0, 0, 1280, 720}, {1, 0, 1, 1}, 0), 100);  // the missing sprite's checker
     render::RenderSystem::ResetClassState();
 }
@@ -419,7 +469,8 @@ TEST(SdlOffscreenTest, AMissingFontLeavesTextUndrawnButMeasuredAndSaysSo) {
     auto renderer = Offscreen(200, 100, options);
     ASSERT_TRUE(renderer);
     render::ApproximateFontMetrics approximate;
-    EXPECT_EQ(renderer->fonts().MeasureWidth("Hello", 24, false), approximate.MeasureWidth("Hello", 24, false));
+    EXPECT_EQ(renderer->fonts().MeasureWidth("Hello", 24, false),
+              approximate.MeasureWidth("Hello", 24, false));
     DrawList frame = EmptyFrame(200, 100);
     ScreenText text;
     text.text = "Hello";

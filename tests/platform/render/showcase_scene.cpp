@@ -33,11 +33,14 @@ render::SpriteRenderer& Put(std::string_view key, engine::Vector3 at) {
     return renderer;
 }
 
-const art::Sprite* Art(std::string_view key) { return render::SpriteLookup::Find(key); }
+const art::Sprite* Art(std::string_view key) {
+    return render::SpriteLookup::Find(key);
+}
 
 /// Adds a quad to the frame, built in place.
 render::ScreenQuad& Quad(render::DrawList& frame, const art::Sprite* sprite, engine::Rect rect) {
-    auto& quad = std::get<render::ScreenQuad>(frame.screen.emplace_back(std::in_place_type<render::ScreenQuad>));
+    auto& quad =
+        std::get<render::ScreenQuad>(frame.screen.emplace_back(std::in_place_type<render::ScreenQuad>));
     quad.sprite = sprite;
     quad.rect = rect;
     return quad;
@@ -46,7 +49,8 @@ render::ScreenQuad& Quad(render::DrawList& frame, const art::Sprite* sprite, eng
 /// Adds a run of text to the frame, built in place.
 render::ScreenText& Text(render::DrawList& frame, std::string_view text, engine::Vector2 at, float size,
                          engine::Color color) {
-    auto& run = std::get<render::ScreenText>(frame.screen.emplace_back(std::in_place_type<render::ScreenText>));
+    auto& run =
+        std::get<render::ScreenText>(frame.screen.emplace_back(std::in_place_type<render::ScreenText>));
     run.text = text;
     run.position = at;
     run.size = size;
@@ -70,8 +74,9 @@ void SubmitHud(render::DrawList& frame) {
     render::ScreenQuad& panel = Quad(frame, Art(art::keys::Panel("frame")), {40, 460, 540, 220});
     panel.nineSlice = true;
     panel.borderScale = 2.0f;
-    render::ScreenText& title = Text(frame, "Level clear!", {ShowcaseLayout::kTitle.x, ShowcaseLayout::kTitle.y}, 44,
-                                     ShowcaseLayout::kTitleColor);
+    render::ScreenText& title =
+        Text(frame, "Level clear!", {ShowcaseLayout::kTitle.x, ShowcaseLayout::kTitle.y}, 44,
+             ShowcaseLayout::kTitleColor);
     title.bold = true;
     title.outline = true;
     Text(frame, "Gold +1,250   Rune stones +3", {72, 560}, 24, {0.9f, 0.9f, 0.85f, 1});
@@ -93,11 +98,13 @@ void SubmitHud(render::DrawList& frame) {
     list.borderScale = 2.0f;
     for (int i = 0; i < 6; ++i) {
         const engine::Rect clipRect{812, 48, 416, 104};
-        render::ScreenQuad& icon = Quad(frame, Art(art::keys::ItemBackground(i % 4)), {820.0f + i * 96, 56, 88, 88});
+        render::ScreenQuad& icon =
+            Quad(frame, Art(art::keys::ItemBackground(i % 4)), {820.0f + i * 96, 56, 88, 88});
         icon.clip = true;
         icon.clipRect = clipRect;
         auto slot = static_cast<art::keys::ItemSlot>(i % 5);
-        render::ScreenQuad& item = Quad(frame, Art(art::keys::Item(slot, i % 4, 0)), {828.0f + i * 96, 64, 72, 72});
+        render::ScreenQuad& item =
+            Quad(frame, Art(art::keys::Item(slot, i % 4, 0)), {828.0f + i * 96, 64, 72, 72});
         item.clip = true;
         item.clipRect = clipRect;
     }
@@ -114,7 +121,7 @@ void BuildShowcase() {
     for (int y = 0; y < kRoomHeight; ++y) {
         for (int x = 0; x < kRoomWidth; ++x) {
             bool wall = y == kRoomHeight - 1 || x == 0 || x == kRoomWidth - 1;
-            std::string key = wall ? art::keys::TileWall(0)
+            std::string key = wall                        ? art::keys::TileWall(0)
                               : (x * 7 + y * 3) % 11 == 0 ? art::keys::TileFloorAlt(0, (x + y) % 3)
                                                           : art::keys::TileFloor(0);
             Put(key, {static_cast<float>(x), static_cast<float>(y), kFloorDepth});
@@ -161,7 +168,8 @@ int Picture::CountNear(engine::Rect area, engine::Color color, int tolerance) co
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             Rgb p = At(x, y);
-            if (std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance) {
+            if (std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance &&
+                std::abs(p.b - b) <= tolerance) {
                 ++count;
             }
         }
@@ -178,7 +186,8 @@ Picture FromSurface(SDL_Surface* surface) {
     picture.height = rgb->h;
     picture.rgb.resize(static_cast<std::size_t>(rgb->w) * rgb->h * 3);
     for (int y = 0; y < rgb->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgb->pixels) + static_cast<std::size_t>(y) * rgb->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(rgb->pixels) + static_cast<std::size_t>(y) * rgb->pitch;
         std::copy(row, row + rgb->w * 3, picture.rgb.begin() + static_cast<std::ptrdiff_t>(y) * rgb->w * 3);
     }
     SDL_FreeSurface(rgb);

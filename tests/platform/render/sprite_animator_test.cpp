@@ -86,7 +86,8 @@ protected:
 
 TEST_F(LongFramesTest, FramesSkippedByALongGameFrameStillFireInOrder) {
     animator->AddClip(FourFrames("Spin", true));
-    for (int frame = 0; frame < 4; ++frame) animator->AddFrameEvent("Spin", frame, Note("f" + std::to_string(frame)));
+    for (int frame = 0; frame < 4; ++frame)
+        animator->AddFrameEvent("Spin", frame, Note("f" + std::to_string(frame)));
     animator->AddEndEvent("Spin", Note("end"));
     harness.StepFrames(1);  // 0.3 s: frames 1 to 3 in one step
     Expect({"f0", "f1", "f2", "f3"});

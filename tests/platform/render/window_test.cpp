@@ -23,7 +23,8 @@ using rendertest::ShowcaseLayout;
 constexpr int kMostPolls = 400;
 
 std::string TempPng(const char* name) {
-    return (std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()) + ".png"))
+    return (std::filesystem::temp_directory_path() /
+            (std::string(name) + "-" + std::to_string(getpid()) + ".png"))
         .string();
 }
 
