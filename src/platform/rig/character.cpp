@@ -17,15 +17,16 @@ using engine::GameObject;
 using engine::Vector3;
 
 // Depth between consecutive layers of a view. Layers sit just in front of the
-// character's own depth, a whole character spanning less than one pixel row
-// of the y-sorting the animation controller adds, so two characters never
-// interleave their layers.
-constexpr float kLayerDepth = 1.0e-6f;
+// character's own depth, a whole view (21 layers) spanning less than one pixel
+// row of the height sorting (1e-4 per unit is 3.1e-6 per row), so two
+// characters never interleave their layers.
+constexpr float kLayerDepth = 1.0e-7f;
 
 constexpr std::array<std::string_view, kEquipmentParts> kPartNames = {
     "Helmet", "Armor", "Vest", "Bracers", "Leggings", "Shield", "MeleeWeapon1H", "MeleeWeapon2H", "Bow"};
 
-// The part a layer hangs from (none: the view's body or upper half, see BuildView).
+// The layer whose depth a layer's object inherits: its parent part, or the arm
+// its hand node hangs from (none: the view's body or upper half, see BuildView).
 constexpr Layer kNoParent = Layer::Shadow;
 Layer ParentLayer(Layer l) {
     switch (l) {
@@ -35,15 +36,16 @@ Layer ParentLayer(Layer l) {
         case Layer::Face:
         case Layer::Hair:
         case Layer::Helmet: return Layer::Head;
-        case Layer::BracerFar: return Layer::ArmFar;
+        case Layer::BracerFar:
+        case Layer::Shield: return Layer::ArmFar;
         case Layer::BracerNear:
-        case Layer::Fist: return Layer::ArmNear;
+        case Layer::Fist:
+        case Layer::Weapon:
+        case Layer::Nock:
+        case Layer::Glow: return Layer::ArmNear;
         default: return kNoParent;
     }
 }
-
-// Layers whose sprite hides when blank (a bald head has a blank hair sprite).
-const art::Sprite* Visible(const art::Sprite* s) { return s && !s->pixels.IsBlank() ? s : nullptr; }
 
 Collection CollectionOf(EquipmentPart part) {
     switch (part) {
@@ -335,7 +337,7 @@ void Character::RefreshSprites(Facing f) {
     const auto set = [&](Layer layer, const art::Sprite* sprite) {
         render::SpriteRenderer* r = vr.slots[static_cast<std::size_t>(layer)].renderer.Get();
         if (!r) return;
-        r->sprite = Visible(sprite);
+        r->sprite = sprite;
         r->SetEnabled(r->sprite != nullptr);
     };
 
@@ -412,6 +414,7 @@ void Character::RefreshColors() {
 
 void Character::ApplyPose(const Pose& pose) {
     m_posed = true;
+    EnsureBuilt();
     ShowPose(pose);
 }
 

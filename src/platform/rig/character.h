@@ -62,10 +62,12 @@ class Character : public engine::Component {
 public:
     /// Multiplies the colour of every layer: a phantom's pallor, a boss's shade.
     engine::Color tint = engine::Color::white();
-    /// Hides the hair while a helmet is worn. Off by default: every helmet covers
-    /// the crown, and hair showing below the rim reads better than a bald nape.
+    /// Hides the hair while a helmet is worn (takes effect at the next dressing).
+    /// Off by default: every helmet covers the crown, and hair showing below the
+    /// rim reads better than a bald nape.
     bool hideHairUnderHelmet = false;
-    /// Added to every layer's sorting order; layers use base … base + 20.
+    /// Added to every layer's sorting order; layers use base … base + 20. Set it
+    /// before the views are built (before Awake).
     int sortingOrderBase = 0;
     /// Depth added per world unit of height, so a character lower on the screen
     /// is drawn over one behind it; 0 turns it off. Whole characters stay within

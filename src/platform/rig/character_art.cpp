@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/rig/body_art.h"
 
@@ -36,6 +37,13 @@ bool Wears(Collection c, GearPiece piece) {
     return false;
 }
 
+// A weapon leans outwards from the hand that holds it; from behind that hand
+// is on the other side, so the back view holds the mirror image, as the
+// right-facing view does.
+bool MirrorsWeapon(GearPiece piece, Facing facing) {
+    return IsMirrored(facing) || (piece == GearPiece::Weapon && facing == Facing::Back);
+}
+
 }  // namespace
 
 CharacterArt& CharacterArt::Get() {
@@ -55,12 +63,20 @@ std::size_t CharacterArt::Count() const {
 
 template <class Draw>
 const art::Sprite* CharacterArt::Cached(const std::string& key, Facing facing, Draw&& draw) {
+    return Cached(key, facing, IsMirrored(facing), std::forward<Draw>(draw));
+}
+
+template <class Draw>
+const art::Sprite* CharacterArt::Cached(const std::string& key, Facing facing, bool mirrored, Draw&& draw) {
     const std::string full = "rig/" + key + "/" + std::string(FacingName(facing));
     std::lock_guard lock(m_mutex);
     auto it = m_sprites.find(full);
     if (it != m_sprites.end()) return it->second.get();
     PartCanvas canvas = draw(ViewOf(facing));
-    auto sprite = std::make_unique<art::Sprite>(canvas.ToSprite(full, IsMirrored(facing)));
+    // A part with nothing to show (a bald head's hair, rags' bracers) is kept as
+    // "none", so a character simply switches that layer off.
+    std::unique_ptr<art::Sprite> sprite;
+    if (!canvas.pixels().IsBlank()) sprite = std::make_unique<art::Sprite>(canvas.ToSprite(full, mirrored));
     const art::Sprite* result = sprite.get();
     m_sprites.emplace(full, std::move(sprite));
     return result;
@@ -97,7 +113,7 @@ const art::Sprite* CharacterArt::Gear(const SpriteKey& key, GearPiece piece, Fac
     if (!Wears(key.collection, piece) || !gear::HasLook(key.collection, key.look)) return nullptr;
     if (key.collection == Collection::Bow) return Bow(key, gear::BowPiece::Rest, facing);
     const std::string name = key.ToString() + "/" + std::string(kGearNames[static_cast<int>(piece)]);
-    return Cached(name, facing, [&](View v) {
+    return Cached(name, facing, MirrorsWeapon(piece, facing), [&](View v) {
         switch (piece) {
             case GearPiece::Helmet: return gear::Helmet(key.look, key.tint, v);
             case GearPiece::Vest: return gear::Vest(key.look, key.tint, v);
@@ -117,7 +133,8 @@ const art::Sprite* CharacterArt::Gear(const SpriteKey& key, GearPiece piece, Fac
 const art::Sprite* CharacterArt::Bow(const SpriteKey& key, gear::BowPiece piece, Facing facing) {
     if (key.collection != Collection::Bow || !gear::HasLook(Collection::Bow, key.look)) return nullptr;
     const std::string name = key.ToString() + "/" + std::string(kBowNames[static_cast<int>(piece)]);
-    return Cached(name, facing, [&](View) { return gear::Bow(key.look, key.tint, piece); });
+    return Cached(name, facing, MirrorsWeapon(GearPiece::Weapon, facing),
+                  [&](View) { return gear::Bow(key.look, key.tint, piece); });
 }
 
 const art::Sprite* CharacterArt::CastGlow(Tint tint) {

@@ -3,7 +3,8 @@
 /// use, once per look and facing, and kept for the whole process.
 ///
 /// Sprites come back as stable pointers (a character's SpriteRenderers hold
-/// them), so the cache never moves or frees one. The right-facing sprites are
+/// them), so the cache never moves or frees one. A part that draws nothing
+/// (a bald head's hair, the back of a face) comes back as nullptr. The right-facing sprites are
 /// the left-facing ones mirrored, pivot included. Drawing is deterministic and
 /// reads no file.
 
@@ -49,13 +50,15 @@ public:
     /// The pale arc a swing leaves behind, for the side view (facing left).
     const art::Sprite* SwingTrail(Facing facing);
 
-    /// Number of sprites drawn so far (for tests and the sheet tool).
+    /// Number of parts drawn so far, blank ones included (for tests and the sheet tool).
     std::size_t Count() const;
 
 private:
     CharacterArt() = default;
     template <class Draw>
     const art::Sprite* Cached(const std::string& key, Facing facing, Draw&& draw);
+    template <class Draw>
+    const art::Sprite* Cached(const std::string& key, Facing facing, bool mirrored, Draw&& draw);
 
     mutable std::mutex m_mutex;
     std::unordered_map<std::string, std::unique_ptr<art::Sprite>> m_sprites;

@@ -88,9 +88,10 @@ Loadout EnemyLoadout(EnemyKind kind, int tier) {
             l.weapon = Key("Sword", "Sabre", t);
             break;
         case EnemyKind::Necromant:
+            // Drab grave-cloth; only the scythe carries the tier's colour.
             l.body.skin = 4;
-            l.armor = Key("Armor", "Robe", AtLeast(t, Tint::Epic));
-            l.helmet = Key("Helmet", "Hood", AtLeast(t, Tint::Epic));
+            l.armor = Key("Armor", "Robe", Tint::None);
+            l.helmet = Key("Helmet", "Hood", Tint::None);
             l.weapon = Key("TwoHanded", "Scythe", AtLeast(t, Tint::Epic));
             l.weaponType = WeaponType::Melee2H;
             break;

@@ -2,6 +2,7 @@
 // the soft failures of unknown keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/rig/animation_manager.h"
 #include "platform/rig/character.h"
+#include "platform/rig/enemy_looks.h"
 #include "platform/rig/rarity_tint.h"
 #include "testing/harness.h"
 
@@ -208,6 +211,54 @@ TEST_F(CharacterTest, TheGameMayMoveTheHelmetOfAView) {
     hero->Equip(EquipmentPart::Helmet, "Delve.Helmet.Kettle.Epic");
     harness.StepFrames(3);
     EXPECT_FLOAT_EQ(helmet->transform().localPosition.y, 0.45f) << "dressing keeps where the game put it";
+}
+
+TEST_F(CharacterTest, LayersStackInTheirViewsOrderAndTheLowerOfTwoCharactersIsInFront) {
+    hero->Equip(EquipmentPart::Armor, "Delve.Armor.Plate.Rare");
+    hero->Equip(EquipmentPart::Helmet, "Delve.Helmet.Kettle.Rare");
+    for (int f = 0; f < rig::kFacings; ++f) {
+        const auto facing = static_cast<Facing>(f);
+        const auto& order = rig::DrawOrder(rig::ViewOf(facing));
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            const float behind = hero->PartObject(facing, order[i - 1])->transform().position().z;
+            const float front = hero->PartObject(facing, order[i])->transform().position().z;
+            EXPECT_LT(front, behind) << rig::FacingName(facing) << ": " << rig::LayerName(order[i]) << " over "
+                                     << rig::LayerName(order[i - 1]);
+        }
+    }
+
+    // Two goblins, one a pixel row lower: all of its layers are nearer than all of the other's.
+    auto& upper = engine::GameObject::Create("Upper").AddComponent<rig::Character>();
+    auto& lower = engine::GameObject::Create("Lower").AddComponent<rig::Character>();
+    upper.gameObject().AddComponent<rig::AnimationManager>();
+    lower.gameObject().AddComponent<rig::AnimationManager>();
+    upper.transform().localPosition = engine::Vector3(0.0f, 10.0f, 0.0f);
+    lower.transform().localPosition = engine::Vector3(0.2f, 10.0f - 1.0f / 32.0f, 0.0f);
+    harness.StepFrames(1);
+    float nearestUpper = 1e9f, farthestLower = -1e9f;
+    for (int l = 0; l < rig::kLayers; ++l) {
+        nearestUpper = std::min(nearestUpper, upper.PartObject(Facing::Front, static_cast<Layer>(l))->transform().position().z);
+        farthestLower = std::max(farthestLower, lower.PartObject(Facing::Front, static_cast<Layer>(l))->transform().position().z);
+    }
+    EXPECT_LT(farthestLower, nearestUpper);
+}
+
+TEST_F(CharacterTest, EveryEnemyKindDressesFullyAtEveryTier) {
+    for (int k = 0; k < rig::kEnemyKinds; ++k)
+        for (int tier = 0; tier < rig::kEnemyTiers; ++tier) {
+            const auto kind = static_cast<rig::EnemyKind>(k);
+            SCOPED_TRACE(std::string(rig::EnemyKindName(kind)) + " tier " + std::to_string(tier));
+            const rig::Loadout outfit = rig::EnemyLoadout(kind, tier);
+            log.clear();
+            rig::Dress(*hero, outfit);
+            EXPECT_TRUE(log.empty()) << log.front();
+            EXPECT_EQ(hero->body(), outfit.body);
+            EXPECT_EQ(hero->weaponType(), outfit.weaponType);
+            EXPECT_EQ(hero->equipped(EquipmentPart::Helmet), outfit.helmet);
+            EXPECT_EQ(hero->equipped(EquipmentPart::Armor), outfit.armor);
+            EXPECT_EQ(hero->equipped(EquipmentPart::Shield), outfit.shield);
+            EXPECT_NE(SpriteOf(Facing::Front, Layer::Weapon), nullptr);
+        }
 }
 
 }  // namespace

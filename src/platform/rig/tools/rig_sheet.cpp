@@ -19,6 +19,7 @@
 #include "platform/art/art_library.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/rig/animation_manager.h"
 #include "platform/rig/character.h"
 #include "platform/rig/enemy_looks.h"
@@ -182,6 +183,67 @@ void CloseUps(const std::string& dir) {
     sheet.Save(dir + "/closeups.png");
 }
 
+/// A room at the game's scale (and twice it): floor, a wall along the top, the
+/// hero in the middle of a fight with goblins and their friends, mid-swing.
+void Scene(const std::string& dir, int scale, int set) {
+    const float w = 12.0f, h = 7.0f;
+    Sheet sheet(1, 1, w, h, scale, set);
+    std::vector<GameObject*> all;
+    const art::Sprite* wall = art::ArtLibrary::Get().Find(art::keys::TileWall(set));
+    std::vector<GameObject*> walls;
+    if (wall) {
+        for (int x = 0; x < static_cast<int>(w); ++x) {
+            GameObject& o = GameObject::Create("Wall");
+            o.transform().localPosition = Vector3(x + 0.5f, -0.5f, 1.0f);
+            auto& r = o.AddComponent<render::SpriteRenderer>();
+            r.sprite = wall;
+            all.push_back(&o);
+        }
+    }
+    struct Spot {
+        float x, y;
+        Facing facing;
+        int kind;  // -1 the hero
+        int tier;
+        rig::Clip clip;
+        int frames;
+    };
+    const Spot spots[] = {
+        {5.5f, -4.3f, Facing::Right, -1, 0, rig::Clip::Slash1H, 11},
+        {6.7f, -4.2f, Facing::Left, 0, 2, rig::Clip::Slash1H, 5},
+        {6.4f, -5.4f, Facing::Back, 5, 4, rig::Clip::None, 0},
+        {8.6f, -3.6f, Facing::Left, 1, 3, rig::Clip::ShotBow, 12},
+        {9.6f, -5.2f, Facing::Left, 2, 5, rig::Clip::Cast, 16},
+        {3.1f, -3.2f, Facing::Right, 3, 6, rig::Clip::None, 0},
+        {2.2f, -5.6f, Facing::Right, 11, 2, rig::Clip::Slash1H, 9},
+        {4.4f, -6.3f, Facing::Back, 4, 1, rig::Clip::None, 0},
+        {10.4f, -2.6f, Facing::Front, 10, 9, rig::Clip::None, 0},
+    };
+    std::vector<rig::AnimationManager*> anims;
+    for (const Spot& sp : spots) {
+        Character& c = Make({sp.x, sp.y}, sp.facing);
+        if (sp.kind < 0) Dress(c, 1, "Epic", false);
+        else rig::Dress(c, rig::EnemyLoadout(static_cast<rig::EnemyKind>(sp.kind), sp.tier));
+        auto& a = c.gameObject().AddComponent<rig::AnimationManager>();
+        if (sp.kind == 10) c.transform().localScale = Vector3(1.7f, 1.7f, 0.0f);  // the boss
+        anims.push_back(&a);
+        all.push_back(&c.gameObject());
+    }
+    engine::Engine::RunFrames(30);
+    for (std::size_t i = 0; i < anims.size(); ++i)
+        if (spots[i].clip != rig::Clip::None) anims[i]->Play(spots[i].clip);
+    for (int f = 0; f <= 16; ++f) {
+        engine::Engine::RunFrames(1);
+        // Freeze each character at its chosen frame of its attack.
+        for (std::size_t i = 0; i < anims.size(); ++i)
+            if (spots[i].frames == f) anims[i]->SetEnabled(false);
+    }
+    sheet.Draw(0, 0, all);
+    sheet.Save(dir + "/scene_" + std::to_string(set) + "_x" + std::to_string(scale) + ".png");
+    for (GameObject* o : all) engine::Destroy(o);
+    engine::Engine::RunFrames(1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -193,6 +255,9 @@ int main(int argc, char** argv) {
     HeroSheet(dir, "hero_a", 0, 4);
     HeroSheet(dir, "hero_b", 2, 4);
     CloseUps(dir);
+    Scene(dir, 2, 0);
+    Scene(dir, 1, 2);
+    Scene(dir, 2, 4);
     EnemySheet(dir, "enemies_a", 0, 6);
     EnemySheet(dir, "enemies_b", 6, 6);
     using rig::AnimationManager;
