@@ -8,7 +8,9 @@
 void WallScript::Awake() {
     _coll = GetComponent<engine::Collider2D>();
     float depth;
-    if (CompareTag("Corner"))
+    if (CompareTag("Wall") || CompareTag("Corridor"))
+        depth = kWallDepth;
+    else if (CompareTag("Corner"))
         depth = kCornerDepth;
     else if (CompareTag("Floor"))
         depth = kFloorDepth;

@@ -1,8 +1,11 @@
 #pragma once
-/// `WallScript`: the behaviour of floor, corner and door tiles.
+/// `WallScript`: the behaviour of floor, wall, corner and door tiles.
 ///
-/// - Depth by tag when the tile wakes: corners just behind the walls, floors
-///   behind everything, doors in front of the walls they open.
+/// - Depth by tag when the tile wakes: walls just behind the characters
+///   standing before them, corners just behind the walls, floors behind
+///   everything, doors in front of the walls they open. (Sprites are ordered
+///   by depth first, and a character keeps within a few hundredths of its own
+///   depth of 0, so a wall at 0 would cut through the heads of those below it.)
 /// - The goal-room centre finder: floors are numbered in map order, room by
 ///   room, column by column, so in a 13 by 13 last room floor number
 ///   `numFloor` - 84 is its 85th floor, the middle tile. That tile publishes
@@ -21,7 +24,8 @@ class Collider2D;
 
 class WallScript : public engine::Component {
 public:
-    static inline constexpr float kCornerDepth = 0.33f;  ///< world units, behind the walls at 0
+    static inline constexpr float kWallDepth = 0.2f;     ///< world units, behind the characters at about 0
+    static inline constexpr float kCornerDepth = 0.33f;  ///< world units, behind the walls
     static inline constexpr float kFloorDepth = 1.0f;    ///< world units, behind everything
     static inline constexpr float kDoorDepth = -2.62f;   ///< world units, in front of walls
     /// Floors counted back from the last one to the centre of a 13 by 13 last room.

@@ -70,10 +70,12 @@ void RegisterTile(const std::string& path, std::string key, TileRole role) {
             case TileRole::Wall:
                 root.tag = "Wall";
                 root.AddComponent<engine::BoxCollider2D>();
+                root.AddComponent<WallScript>();
                 break;
             case TileRole::CorridorWall:
                 root.tag = "Corridor";
                 root.AddComponent<engine::BoxCollider2D>();
+                root.AddComponent<WallScript>();
                 break;
             case TileRole::Corner:
                 root.tag = "Corner";
@@ -205,7 +207,8 @@ std::array<EnemyEntry, kEnemyTemplates> EnemyEntries() {
     // The wild band: warriors, archers and mages of the first five tiers.
     for (int i = 0; i < kWildEnemies; ++i) {
         static constexpr ClassChar kClasses[] = {ClassChar::Warrior, ClassChar::Archer, ClassChar::Mage};
-        static constexpr SubClassChar kSubs[] = {SubClassChar::Warrior, SubClassChar::Archer, SubClassChar::Mage};
+        static constexpr SubClassChar kSubs[] = {SubClassChar::Warrior, SubClassChar::Archer,
+                                                 SubClassChar::Mage};
         static constexpr rig::EnemyKind kOutfits[] = {rig::EnemyKind::Warrior, rig::EnemyKind::Archer,
                                                       rig::EnemyKind::Mage};
         EnemyEntry& entry = entries[static_cast<std::size_t>(i)];

@@ -52,8 +52,10 @@ TEST_F(DungeonTemplatesTest, EnemyTemplatesCarryTheClassOfTheirArrayAndDressByTi
         {"bosses", &defaults.bosses, ClassChar::Warrior, SubClassChar::Warrior, rig::EnemyKind::Boss},
         {"heals", &defaults.heals, ClassChar::Warrior, SubClassChar::Heal, rig::EnemyKind::Heal},
         {"mages", &defaults.mages, ClassChar::Mage, SubClassChar::Mage, rig::EnemyKind::Mage},
-        {"magesmarts", &defaults.magesmarts, ClassChar::Mage, SubClassChar::MageSmart, rig::EnemyKind::MageSmart},
-        {"necromants", &defaults.necromants, ClassChar::Warrior, SubClassChar::Necromant, rig::EnemyKind::Necromant},
+        {"magesmarts", &defaults.magesmarts, ClassChar::Mage, SubClassChar::MageSmart,
+         rig::EnemyKind::MageSmart},
+        {"necromants", &defaults.necromants, ClassChar::Warrior, SubClassChar::Necromant,
+         rig::EnemyKind::Necromant},
         {"phantoms", &defaults.phantoms, ClassChar::Mage, SubClassChar::Phantom, rig::EnemyKind::Phantom},
         {"rares", &defaults.rares, ClassChar::Warrior, SubClassChar::Rare, rig::EnemyKind::Rare},
         {"tanks", &defaults.tanks, ClassChar::Warrior, SubClassChar::Tank, rig::EnemyKind::Tank},
@@ -76,8 +78,10 @@ TEST_F(DungeonTemplatesTest, EnemyTemplatesCarryTheClassOfTheirArrayAndDressByTi
             // Dressed as the rig dresses that kind at that tier, and facing the player.
             const rig::Loadout outfit = rig::EnemyLoadout(c.outfit, tier);
             EXPECT_EQ(combatant->body(), outfit.body) << c.what;
-            EXPECT_EQ(combatant->equipped(rig::EquipmentPart::Armor), outfit.armor) << c.what << " tier " << tier;
-            EXPECT_EQ(combatant->equipped(rig::EquipmentPart::Helmet), outfit.helmet) << c.what << " tier " << tier;
+            EXPECT_EQ(combatant->equipped(rig::EquipmentPart::Armor), outfit.armor)
+                << c.what << " tier " << tier;
+            EXPECT_EQ(combatant->equipped(rig::EquipmentPart::Helmet), outfit.helmet)
+                << c.what << " tier " << tier;
             EXPECT_EQ(combatant->weaponType(), outfit.weaponType) << c.what;
             EXPECT_TRUE(combatant->IsShown(rig::Facing::Front));
             EXPECT_TRUE(enemy->GetComponent<rig::AnimationManager>());
@@ -120,7 +124,7 @@ TEST_F(DungeonTemplatesTest, ALevelsTilesLayerByTagAndOnlyWallsBlock) {
             ASSERT_TRUE(box);
             EXPECT_FALSE(box->isTrigger);
         } else if (child->tag == "Wall" || child->tag == "Corridor") {
-            EXPECT_FLOAT_EQ(z, 0.0f);
+            EXPECT_FLOAT_EQ(z, WallScript::kWallDepth);
             ASSERT_TRUE(box);
             EXPECT_FALSE(box->isTrigger);
         } else if (child->tag == "Door") {
