@@ -188,7 +188,6 @@ bool Character::EquipOne(EquipmentPart part, std::string_view spriteId) {
 }
 
 bool Character::Equip(EquipmentPart part, std::string_view spriteId) {
-    EnsureBuilt();
     if (part == EquipmentPart::Armor) {
         // A suit goes on whole or not at all.
         const auto parsed = ParseSpriteKey(spriteId);
@@ -220,7 +219,6 @@ bool Character::Equip(EquipmentPart part, std::string_view spriteId) {
 }
 
 bool Character::Unequip(EquipmentPart part) {
-    EnsureBuilt();
     bool had = false;
     if (part == EquipmentPart::Armor) {
         for (EquipmentPart p : {EquipmentPart::Armor, EquipmentPart::Vest, EquipmentPart::Bracers,
@@ -262,7 +260,6 @@ const art::Sprite* Character::ArrowSprite() const { return BowSprite(gear::BowPi
 // ---- facing ----------------------------------------------------------------------
 
 bool Character::SetDirection(engine::Vector2 direction) {
-    EnsureBuilt();
     const bool zero = direction.x == 0.0f && direction.y == 0.0f;
     if (!zero && !FacingFromDirection(direction)) {
         engine::Log::Error("rig: '{}' cannot face ({}, {}): only up, down, left, right or zero", gameObject().name,
@@ -283,7 +280,6 @@ bool Character::IsShown(Facing facing) const {
 }
 
 void Character::SetViewsVisible(bool visible) {
-    EnsureBuilt();
     m_viewsVisible = visible;
     RefreshVisibility();
 }

@@ -13,10 +13,13 @@
 /// The character only draws a pose; an AnimationManager on the same object
 /// moves it every frame. Without one it stands in its rest pose.
 ///
-/// Why it has no per-frame calls of its own: the game's combatant may derive
-/// from it and override Update or LateUpdate freely. A derived class that
-/// overrides Awake calls Character::Awake, though the views are also built on
-/// first use of any operation here.
+/// The views are built in Awake; dressing, facing and the face may be set
+/// before that (a template's builder does) and show once they exist. A
+/// template's dormant prototype therefore builds no part objects at all.
+///
+/// Why it has no per-frame calls of its own: the game's combatant derives from
+/// it and may override Update or LateUpdate freely. A derived class that
+/// overrides Awake calls Character::Awake.
 
 #include <array>
 #include <string>

@@ -9,6 +9,7 @@
 #include "platform/art/sprite.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/templates.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/rig/animation_manager.h"
 #include "platform/rig/character.h"
@@ -211,6 +212,26 @@ TEST_F(CharacterTest, TheGameMayMoveTheHelmetOfAView) {
     hero->Equip(EquipmentPart::Helmet, "Delve.Helmet.Kettle.Epic");
     harness.StepFrames(3);
     EXPECT_FLOAT_EQ(helmet->transform().localPosition.y, 0.45f) << "dressing keeps where the game put it";
+}
+
+TEST_F(CharacterTest, ATemplateDressedInItsBuilderShowsOnceInstantiatedAndItsPrototypeBuildsNothing) {
+    engine::Templates::Register("Enemies/TestGoblin", [](engine::GameObject& root) {
+        auto& c = root.AddComponent<rig::Character>();
+        c.Equip(EquipmentPart::Helmet, "Delve.Helmet.Hood.Rare");
+        c.SetDirection(Vector2::left());
+    });
+    const engine::GameObject* prototype = engine::Templates::Load("Enemies/TestGoblin");
+    ASSERT_NE(prototype, nullptr);
+    EXPECT_EQ(prototype->transform().Find("Rig"), nullptr);
+
+    engine::GameObject* goblin = engine::Instantiate("Enemies/TestGoblin", {2.0f, 3.0f, 0.0f});
+    ASSERT_NE(goblin, nullptr);
+    auto* c = goblin->GetComponent<rig::Character>();
+    EXPECT_TRUE(c->IsShown(Facing::Left));
+    EXPECT_FALSE(c->IsShown(Facing::Front));
+    render::SpriteRenderer* helmet = c->PartRenderer(Facing::Left, Layer::Helmet);
+    ASSERT_TRUE(helmet && helmet->enabled() && helmet->sprite);
+    EXPECT_NE(helmet->sprite->key.find("Delve.Helmet.Hood.Rare"), std::string::npos);
 }
 
 TEST_F(CharacterTest, LayersStackInTheirViewsOrderAndTheLowerOfTwoCharactersIsInFront) {
