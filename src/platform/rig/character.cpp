@@ -66,7 +66,6 @@ bool IsWeapon(EquipmentPart p) {
     return p == EquipmentPart::MeleeWeapon1H || p == EquipmentPart::MeleeWeapon2H || p == EquipmentPart::Bow;
 }
 
-const std::string kNone;
 
 }  // namespace
 

@@ -149,9 +149,9 @@ struct AnimRow {
     float length;  // seconds spanned by the row's frames
 };
 
-void AnimationSheet(const std::string& dir, const std::string& name, const std::vector<AnimRow>& rows) {
-    const int columns = 8;
-    Sheet sheet(columns, static_cast<int>(rows.size()), 1.75f, 1.9f, 3, 4);
+void AnimationSheet(const std::string& dir, const std::string& name, const std::vector<AnimRow>& rows,
+                    int columns = 8, int scale = 3) {
+    Sheet sheet(columns, static_cast<int>(rows.size()), 1.75f, 1.9f, scale, 4);
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (int col = 0; col < columns; ++col) {
             Character& c = Make(sheet.Spot(col, static_cast<int>(r)) + Vector2(0.2f, 0.1f), rows[r].facing);
@@ -300,6 +300,11 @@ int main(int argc, char** argv) {
                     {Facing::Left, attack(EnemyKind::Boss, 9, rig::Clip::Slash2H), 0.55f},
                     {Facing::Left, die, 1.0f},
                     {Facing::Front, die, 1.0f}});
+    AnimationSheet(dir, "anim_run_closeup",
+                   {{Facing::Left, run, rig::kRunCycle * 7.0f / 8.0f},
+                    {Facing::Front, run, rig::kRunCycle * 7.0f / 8.0f},
+                    {Facing::Back, run, rig::kRunCycle * 7.0f / 8.0f}},
+                   8, 5);
     engine::Engine::Shutdown();
     std::printf("rig sheets written to %s\n", dir.c_str());
     return 0;
