@@ -17,7 +17,9 @@ constexpr float kSwordTilt = 45.0f;
 
 using Keys = std::initializer_list<std::pair<float, float>>;
 
-float Smooth(float u) { return u * u * (3.0f - 2.0f * u); }
+float Smooth(float u) {
+    return u * u * (3.0f - 2.0f * u);
+}
 
 // The value of keyframes at time t: eased between neighbours, held past the ends.
 float Key(float t, Keys keys) {
@@ -34,10 +36,16 @@ float Key(float t, Keys keys) {
     return prev->second;
 }
 
-float Pixel(float v) { return std::round(v); }
+float Pixel(float v) {
+    return std::round(v);
+}
 
-ViewPose& Front(Pose& p) { return p[View::Front]; }
-ViewPose& Side(Pose& p) { return p[View::Side]; }
+ViewPose& Front(Pose& p) {
+    return p[View::Front];
+}
+ViewPose& Side(Pose& p) {
+    return p[View::Side];
+}
 
 // The back view moves like the front one seen in a mirror.
 void MirrorBackFromFront(Pose& p) {
@@ -60,7 +68,9 @@ void MirrorBackFromFront(Pose& p) {
 
 // How far the weapon turns from rest so that its blade points `world` degrees
 // from straight up, for an arm at `arm` degrees.
-float Aim(float world, float arm, WeaponType w) { return world - arm - (w == WeaponType::Melee1H ? kSwordTilt : 0.0f); }
+float Aim(float world, float arm, WeaponType w) {
+    return world - arm - (w == WeaponType::Melee1H ? kSwordTilt : 0.0f);
+}
 
 const std::array<ClipInfo, 7> kClips = {{
     {"None", 0.0f, 0.0f},
@@ -81,12 +91,16 @@ struct Swing {
 };
 
 void PoseSwing(ViewPose& v, const Swing& s, float t, WeaponType w, bool bothArms, float restWeapon) {
-    const float arm = Key(t, {{0.0f, 0.0f}, {s.windupAt, s.windupArm}, {s.strikeAt, s.strikeArm},
-                              {s.holdTo, s.strikeArm + (s.strikeArm > 0 ? 6.0f : -6.0f)}, {s.end, s.endArm}});
+    const float arm = Key(t, {{0.0f, 0.0f},
+                              {s.windupAt, s.windupArm},
+                              {s.strikeAt, s.strikeArm},
+                              {s.holdTo, s.strikeArm + (s.strikeArm > 0 ? 6.0f : -6.0f)},
+                              {s.end, s.endArm}});
     const float wind = Aim(s.windupBlade, s.windupArm, w);
     const float hit = Aim(s.strikeBlade, s.strikeArm, w);
     v.armNear.angle = arm;
-    v.weaponAngle = Key(t, {{0.0f, restWeapon}, {s.windupAt, wind}, {s.strikeAt, hit}, {s.holdTo, hit}, {s.end, restWeapon}});
+    v.weaponAngle = Key(
+        t, {{0.0f, restWeapon}, {s.windupAt, wind}, {s.strikeAt, hit}, {s.holdTo, hit}, {s.end, restWeapon}});
     if (bothArms) v.armFar.angle = arm;
 }
 
@@ -94,13 +108,13 @@ void SlashPoses(Pose& p, float t, WeaponType w, bool twoHanded, bool heavy) {
     const Pose rest = RestPose(w);
     const bool both = twoHanded || w == WeaponType::Melee2H;
     // Profile: from over the shoulder, over the top, down in front.
-    Swing side = heavy ? Swing{0.2f, 0.3f, 0.44f, 0.6f, 175.0f, 290.0f, 360.0f, 225.0f, 474.0f}
-               : twoHanded ? Swing{0.14f, 0.26f, 0.36f, 0.55f, 160.0f, 290.0f, 360.0f, 225.0f, 474.0f}
-                           : Swing{0.09f, 0.17f, 0.26f, 0.42f, 150.0f, 285.0f, 360.0f, 225.0f, 474.0f};
+    Swing side = heavy       ? Swing{0.2f, 0.3f, 0.44f, 0.6f, 175.0f, 290.0f, 360.0f, 225.0f, 474.0f}
+                 : twoHanded ? Swing{0.14f, 0.26f, 0.36f, 0.55f, 160.0f, 290.0f, 360.0f, 225.0f, 474.0f}
+                             : Swing{0.09f, 0.17f, 0.26f, 0.42f, 150.0f, 285.0f, 360.0f, 225.0f, 474.0f};
     // Front: from high at the weapon side, across the body and down.
-    Swing front = heavy ? Swing{0.2f, 0.3f, 0.44f, 0.6f, -175.0f, -330.0f, -360.0f, 10.0f, -150.0f}
-                : twoHanded ? Swing{0.14f, 0.26f, 0.36f, 0.55f, -160.0f, -320.0f, -360.0f, 20.0f, -135.0f}
-                            : Swing{0.09f, 0.17f, 0.26f, 0.42f, -150.0f, -320.0f, -360.0f, 30.0f, -135.0f};
+    Swing front = heavy       ? Swing{0.2f, 0.3f, 0.44f, 0.6f, -175.0f, -330.0f, -360.0f, 10.0f, -150.0f}
+                  : twoHanded ? Swing{0.14f, 0.26f, 0.36f, 0.55f, -160.0f, -320.0f, -360.0f, 20.0f, -135.0f}
+                              : Swing{0.09f, 0.17f, 0.26f, 0.42f, -150.0f, -320.0f, -360.0f, 30.0f, -135.0f};
     PoseSwing(Side(p), side, t, w, both, rest[View::Side].weaponAngle);
     PoseSwing(Front(p), front, t, w, both, rest[View::Front].weaponAngle);
     const Swing& s = side;
@@ -115,12 +129,14 @@ void SlashPoses(Pose& p, float t, WeaponType w, bool twoHanded, bool heavy) {
     }
     if (!both) {
         // The free arm swings the other way for balance.
-        const float balance = Key(t, {{0.0f, 0.0f}, {s.windupAt, -25.0f}, {s.strikeAt, 35.0f}, {s.end, 0.0f}});
+        const float balance =
+            Key(t, {{0.0f, 0.0f}, {s.windupAt, -25.0f}, {s.strikeAt, 35.0f}, {s.end, 0.0f}});
         Side(p).armFar.angle += balance;
         Front(p).armFar.angle += -balance * 0.5f;
     }
     Side(p).armNear.offset = rest[View::Side].armNear.offset;
-    p.trail = Key(t, {{s.windupAt + (s.strikeAt - s.windupAt) * 0.5f, 0.0f}, {s.strikeAt, 1.0f},
+    p.trail = Key(t, {{s.windupAt + (s.strikeAt - s.windupAt) * 0.5f, 0.0f},
+                      {s.strikeAt, 1.0f},
                       {s.holdTo + 0.02f, 0.0f}});
 }
 
@@ -133,7 +149,8 @@ void StabPoses(Pose& p, float t, WeaponType w) {
                             {0.1f, Aim(90.0f, -90.0f, w)},
                             {0.17f, Aim(90.0f, -90.0f, w)},
                             {0.3f, rest[View::Side].weaponAngle}});
-    s.armNear.offset.x = Pixel(Key(t, {{0.0f, -2.0f}, {0.05f, 0.0f}, {0.1f, -4.0f}, {0.17f, -4.0f}, {0.3f, -2.0f}}));
+    s.armNear.offset.x =
+        Pixel(Key(t, {{0.0f, -2.0f}, {0.05f, 0.0f}, {0.1f, -4.0f}, {0.17f, -4.0f}, {0.3f, -2.0f}}));
     s.upper.x += Pixel(Key(t, {{0.0f, 0.0f}, {0.1f, -1.0f}, {0.2f, -1.0f}, {0.3f, 0.0f}}));
     ViewPose& f = Front(p);
     f.armNear.angle = Key(t, {{0.0f, 0.0f}, {0.05f, -25.0f}, {0.1f, 20.0f}, {0.17f, 20.0f}, {0.3f, 0.0f}});
@@ -142,7 +159,8 @@ void StabPoses(Pose& p, float t, WeaponType w) {
                             {0.1f, Aim(180.0f, 20.0f, w)},
                             {0.17f, Aim(180.0f, 20.0f, w)},
                             {0.3f, rest[View::Front].weaponAngle}});
-    f.armNear.offset.y = Pixel(Key(t, {{0.0f, 0.0f}, {0.05f, 1.0f}, {0.1f, -2.0f}, {0.17f, -2.0f}, {0.3f, 0.0f}}));
+    f.armNear.offset.y =
+        Pixel(Key(t, {{0.0f, 0.0f}, {0.05f, 1.0f}, {0.1f, -2.0f}, {0.17f, -2.0f}, {0.3f, 0.0f}}));
     f.root.y += Pixel(Key(t, {{0.0f, 0.0f}, {0.1f, -1.0f}, {0.2f, -1.0f}, {0.3f, 0.0f}}));
 }
 
@@ -180,7 +198,9 @@ void CastPoses(Pose& p, float t, WeaponType w) {
 
 }  // namespace
 
-const ClipInfo& InfoOf(Clip clip) { return kClips[static_cast<std::size_t>(clip)]; }
+const ClipInfo& InfoOf(Clip clip) {
+    return kClips[static_cast<std::size_t>(clip)];
+}
 
 Pose RestPose(WeaponType weapon) {
     Pose p;
@@ -189,7 +209,8 @@ Pose RestPose(WeaponType weapon) {
     // In profile the weapon hand is a little forward, so what it holds clears the face.
     s.armNear.offset = {-2.0f, 0.0f};
     switch (weapon) {
-        case WeaponType::Melee1H: break;  // the diagonal sword already leans clear
+        case WeaponType::Melee1H:
+            break;  // the diagonal sword already leans clear
         case WeaponType::Melee2H:
             // A staff or a great blade leans forward, clear in front of the face.
             f.weaponAngle = 15.0f;
@@ -243,13 +264,26 @@ void PoseRun(Pose& p, float t) {
 
 void PoseClip(Pose& p, Clip clip, float t, WeaponType weapon) {
     switch (clip) {
-        case Clip::None: return;
-        case Clip::Slash1H: SlashPoses(p, t, weapon, false, false); break;
-        case Clip::Slash2H: SlashPoses(p, t, weapon, true, false); break;
-        case Clip::HeavySlash: SlashPoses(p, t, weapon, weapon == WeaponType::Melee2H, true); break;
-        case Clip::FastStab: StabPoses(p, t, weapon); break;
-        case Clip::ShotBow: BowPoses(p, t, weapon); break;
-        case Clip::Cast: CastPoses(p, t, weapon); break;
+        case Clip::None:
+            return;
+        case Clip::Slash1H:
+            SlashPoses(p, t, weapon, false, false);
+            break;
+        case Clip::Slash2H:
+            SlashPoses(p, t, weapon, true, false);
+            break;
+        case Clip::HeavySlash:
+            SlashPoses(p, t, weapon, weapon == WeaponType::Melee2H, true);
+            break;
+        case Clip::FastStab:
+            StabPoses(p, t, weapon);
+            break;
+        case Clip::ShotBow:
+            BowPoses(p, t, weapon);
+            break;
+        case Clip::Cast:
+            CastPoses(p, t, weapon);
+            break;
     }
     MirrorBackFromFront(p);
 }

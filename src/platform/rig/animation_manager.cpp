@@ -22,10 +22,14 @@ Character* AnimationManager::character() {
 
 std::string_view AnimationManager::StateName(int state) {
     switch (state) {
-        case Idle: return "Idle";
-        case Run: return "Run";
-        case Death: return "Death";
-        default: return {};
+        case Idle:
+            return "Idle";
+        case Run:
+            return "Run";
+        case Death:
+            return "Death";
+        default:
+            return {};
     }
 }
 
@@ -115,8 +119,10 @@ void AnimationManager::LateUpdate() {
         if (m_state == Death) {
             PoseDeath(pose, std::min(m_stateTime, kDeathLength));
         } else {
-            if (m_state == Run) PoseRun(pose, m_stateTime);
-            else PoseIdle(pose, m_stateTime + m_idlePhase);
+            if (m_state == Run)
+                PoseRun(pose, m_stateTime);
+            else
+                PoseIdle(pose, m_stateTime + m_idlePhase);
             if (m_clip != Clip::None) PoseClip(pose, m_clip, m_clipTime, weapon);
             if (m_hitTime >= 0.0f) PoseHit(pose, m_hitTime);
         }

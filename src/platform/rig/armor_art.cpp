@@ -72,8 +72,10 @@ void Tabard(PartCanvas& c, const GearPalette& p, int x0, int x1) {
 void MailVest(PartCanvas& c, const GearPalette& p, View v) {
     auto rows = [v](int y) { return y < 0 ? VestSpan(v, 0) : VestSpan(v, y); };
     Weave(c, -2, 12, rows, p.metal);
-    if (v == View::Side) Tabard(c, p, -5, -4);
-    else Tabard(c, p, -2, 1);
+    if (v == View::Side)
+        Tabard(c, p, -5, -4);
+    else
+        Tabard(c, p, -2, 1);
     Belt(c, p, v, 2);
 }
 
@@ -191,12 +193,18 @@ void ShadeFar(PartCanvas& c) {
 PartCanvas Vest(std::string_view look, Tint tint, View view) {
     PartCanvas c(-10, -9, 9, 13);
     const GearPalette& p = GearPaletteOf(tint);
-    if (look == "Leather") LeatherVest(c, p, view);
-    else if (look == "Mail") MailVest(c, p, view);
-    else if (look == "Scale") ScaleVest(c, p, view);
-    else if (look == "Plate") PlateVest(c, p, view);
-    else if (look == "Robe") RobeVest(c, p, view);
-    else if (look == "Rags") RagsVest(c, p, view);
+    if (look == "Leather")
+        LeatherVest(c, p, view);
+    else if (look == "Mail")
+        MailVest(c, p, view);
+    else if (look == "Scale")
+        ScaleVest(c, p, view);
+    else if (look == "Plate")
+        PlateVest(c, p, view);
+    else if (look == "Robe")
+        RobeVest(c, p, view);
+    else if (look == "Rags")
+        RagsVest(c, p, view);
     c.Outline(kOutline);
     return c;
 }

@@ -21,8 +21,9 @@ struct Span {
     int x1;
 };
 
-
-Rgba Darker(Rgba c, float amount) { return art::Shade(c, -amount); }
+Rgba Darker(Rgba c, float amount) {
+    return art::Shade(c, -amount);
+}
 
 // Far limbs in the side view sit in the body's shadow.
 constexpr float kFarShade = 0.22f;
@@ -31,7 +32,9 @@ void ShadeFar(PartCanvas& c) {
     c.Recolor([](int, int, Rgba col) { return Darker(col, kFarShade); });
 }
 
-bool IsGoblinoid(BodyKind k) { return k == BodyKind::Goblin || k == BodyKind::Hobgoblin; }
+bool IsGoblinoid(BodyKind k) {
+    return k == BodyKind::Goblin || k == BodyKind::Hobgoblin;
+}
 
 // ---- legs -------------------------------------------------------------------
 
@@ -114,7 +117,7 @@ void HumanTorso(PartCanvas& c, const BodyPalette& p, View v) {
         c.Set(0, 2, art::MaterialRamp(art::Material::Iron)[2]);
         c.HLine(-2, 1, 11, p.skin[2]);  // the open collar
         c.HLine(-1, 0, 10, p.skin[2]);
-        c.VLine(2, 4, 7, p.shirt[2]);   // a fold
+        c.VLine(2, 4, 7, p.shirt[2]);  // a fold
     } else if (v == View::Back) {
         c.VLine(-1, 4, 9, p.shirt[2]);  // the back seam
     } else {
@@ -214,7 +217,6 @@ void SkeletonHand(PartCanvas& c, const BodyPalette& p) {
 
 }  // namespace
 
-
 PartCanvas Shadow() {
     PartCanvas c(-10, -2, 9, 3, {}, 0);
     c.Ellipse({0.0f, 0.7f}, 8.5f, 2.4f, Rgba{0, 0, 0, 58});
@@ -225,9 +227,12 @@ PartCanvas Shadow() {
 PartCanvas Leg(const BodyLook& look, View view, bool far) {
     const BodyPalette p = PaletteOf(look);
     PartCanvas c(-5, -10, 3, 0);
-    if (p.bones) SkeletonLeg(c, p, view);
-    else if (IsGoblinoid(look.kind)) GoblinLeg(c, p, view);
-    else HumanLeg(c, p, view);
+    if (p.bones)
+        SkeletonLeg(c, p, view);
+    else if (IsGoblinoid(look.kind))
+        GoblinLeg(c, p, view);
+    else
+        HumanLeg(c, p, view);
     if (far && view == View::Side) ShadeFar(c);
     c.Outline(kOutline);
     return c;
@@ -236,9 +241,12 @@ PartCanvas Leg(const BodyLook& look, View view, bool far) {
 PartCanvas Torso(const BodyLook& look, View view) {
     const BodyPalette p = PaletteOf(look);
     PartCanvas c(-7, -2, 6, 12);
-    if (p.bones) SkeletonTorso(c, p, view);
-    else if (IsGoblinoid(look.kind)) GoblinTorso(c, p, view);
-    else HumanTorso(c, p, view);
+    if (p.bones)
+        SkeletonTorso(c, p, view);
+    else if (IsGoblinoid(look.kind))
+        GoblinTorso(c, p, view);
+    else
+        HumanTorso(c, p, view);
     c.Outline(kOutline);
     return c;
 }
@@ -248,19 +256,28 @@ PartCanvas BareArm(const BodyLook& look, View view, bool far, bool handOnly) {
     const BodyPalette p = PaletteOf(look);
     PartCanvas c(-2, -10, 2, 0, {0.5f, 0.0f});
     if (!handOnly) {
-        if (p.bones) SkeletonArm(c, p);
-        else if (IsGoblinoid(look.kind)) GoblinArm(c, p);
-        else HumanArm(c, p);
+        if (p.bones)
+            SkeletonArm(c, p);
+        else if (IsGoblinoid(look.kind))
+            GoblinArm(c, p);
+        else
+            HumanArm(c, p);
     }
-    if (p.bones) SkeletonHand(c, p);
-    else Hand(c, p);
+    if (p.bones)
+        SkeletonHand(c, p);
+    else
+        Hand(c, p);
     if (far && view == View::Side) ShadeFar(c);
     c.Outline(kOutline);
     return c;
 }
 }  // namespace
 
-PartCanvas Arm(const BodyLook& look, View view, bool far) { return BareArm(look, view, far, false); }
-PartCanvas Fist(const BodyLook& look, View view, bool far) { return BareArm(look, view, far, true); }
+PartCanvas Arm(const BodyLook& look, View view, bool far) {
+    return BareArm(look, view, far, false);
+}
+PartCanvas Fist(const BodyLook& look, View view, bool far) {
+    return BareArm(look, view, far, true);
+}
 
 }  // namespace rig::body

@@ -4,9 +4,12 @@ namespace rig {
 
 std::string_view ExpressionName(Expression e) {
     switch (e) {
-        case Expression::Default: return "Default";
-        case Expression::Angry: return "Angry";
-        case Expression::Dead: return "Dead";
+        case Expression::Default:
+            return "Default";
+        case Expression::Angry:
+            return "Angry";
+        case Expression::Dead:
+            return "Dead";
     }
     return "Default";
 }
@@ -21,20 +24,28 @@ std::optional<Expression> ExpressionFromName(std::string_view name) {
 
 int SkinCount(BodyKind kind) {
     switch (kind) {
-        case BodyKind::Human: return kHumanSkins;
-        case BodyKind::Goblin: return kGoblinSkins;
-        case BodyKind::Hobgoblin: return kHobgoblinSkins;
-        case BodyKind::Skeleton: return kSkeletonSkins;
+        case BodyKind::Human:
+            return kHumanSkins;
+        case BodyKind::Goblin:
+            return kGoblinSkins;
+        case BodyKind::Hobgoblin:
+            return kHobgoblinSkins;
+        case BodyKind::Skeleton:
+            return kSkeletonSkins;
     }
     return 1;
 }
 
 std::string_view BodyKindName(BodyKind kind) {
     switch (kind) {
-        case BodyKind::Human: return "Human";
-        case BodyKind::Goblin: return "Goblin";
-        case BodyKind::Hobgoblin: return "Hobgoblin";
-        case BodyKind::Skeleton: return "Skeleton";
+        case BodyKind::Human:
+            return "Human";
+        case BodyKind::Goblin:
+            return "Goblin";
+        case BodyKind::Hobgoblin:
+            return "Hobgoblin";
+        case BodyKind::Skeleton:
+            return "Skeleton";
     }
     return "Human";
 }

@@ -24,13 +24,14 @@ std::string_view ExpressionName(Expression e);
 std::optional<Expression> ExpressionFromName(std::string_view name);
 
 /// Skin tones (colour sets) per kind.
-inline constexpr int kHumanSkins = 4;      ///< 0 fair, 1 tan, 2 brown, 3 dark
-inline constexpr int kGoblinSkins = 8;     ///< 0 green, 1 olive, 2 teal, 3 moss, 4 ash, 5 pale ghost, 6 violet, 7 gold
+inline constexpr int kHumanSkins = 4;  ///< 0 fair, 1 tan, 2 brown, 3 dark
+inline constexpr int kGoblinSkins =
+    8;  ///< 0 green, 1 olive, 2 teal, 3 moss, 4 ash, 5 pale ghost, 6 violet, 7 gold
 inline constexpr int kHobgoblinSkins = 3;  ///< 0 rust, 1 blood, 2 swamp
 inline constexpr int kSkeletonSkins = 2;   ///< 0 bone with red eyes, 1 old bone with blue eyes
 /// Hair styles of humans (other kinds have none).
-inline constexpr int kHairStyles = 3;      ///< 0 short, 1 long, 2 none
-inline constexpr int kHairColors = 4;      ///< 0 brown, 1 black, 2 blond, 3 red
+inline constexpr int kHairStyles = 3;  ///< 0 short, 1 long, 2 none
+inline constexpr int kHairColors = 4;  ///< 0 brown, 1 black, 2 blond, 3 red
 
 struct BodyLook {
     BodyKind kind = BodyKind::Human;

@@ -10,9 +10,13 @@ namespace {
 using art::FromHex;
 using art::MakeRamp;
 
-int Wrap(int i, int n) { return ((i % n) + n) % n; }
+int Wrap(int i, int n) {
+    return ((i % n) + n) % n;
+}
 
-art::Ramp Skin(const char* base) { return MakeRamp(FromHex(base), 5, 0.62f); }
+art::Ramp Skin(const char* base) {
+    return MakeRamp(FromHex(base), 5, 0.62f);
+}
 
 }  // namespace
 
@@ -24,10 +28,13 @@ BodyPalette PaletteOf(const BodyLook& look) {
     p.eyeWhite = FromHex("#f4f0e8");
     switch (look.kind) {
         case BodyKind::Human: {
-            static const std::array<const char*, kHumanSkins> kSkins = {"#f1c6a0", "#dca276", "#b0744a", "#7a4a30"};
-            static const std::array<const char*, kHairColors> kHair = {"#6e4426", "#2e2630", "#e0b850", "#b4482a"};
+            static const std::array<const char*, kHumanSkins> kSkins = {"#f1c6a0", "#dca276", "#b0744a",
+                                                                        "#7a4a30"};
+            static const std::array<const char*, kHairColors> kHair = {"#6e4426", "#2e2630", "#e0b850",
+                                                                       "#b4482a"};
             p.skin = Skin(kSkins[static_cast<std::size_t>(Wrap(look.skin, kHumanSkins))]);
-            p.hair = MakeRamp(FromHex(kHair[static_cast<std::size_t>(Wrap(look.hairColor, kHairColors))]), 5, 0.6f);
+            p.hair = MakeRamp(FromHex(kHair[static_cast<std::size_t>(Wrap(look.hairColor, kHairColors))]), 5,
+                              0.6f);
             p.shirt = MakeRamp(FromHex("#d6ccb0"), 5, 0.55f);
             p.pants = MakeRamp(FromHex("#5e6a8a"), 5, 0.6f);
             p.boots = art::MaterialRamp(art::Material::Leather);

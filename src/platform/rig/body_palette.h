@@ -8,14 +8,14 @@
 namespace rig {
 
 struct BodyPalette {
-    art::Ramp skin;        ///< five shades, darkest first
-    art::Ramp hair;        ///< five shades (humans)
-    art::Ramp shirt;       ///< the linen shirt (humans)
-    art::Ramp pants;       ///< trousers (humans) or loincloth (goblins)
-    art::Ramp boots;       ///< boots (humans); goblins go barefoot
-    art::Ramp belt;        ///< the belt over the hips
-    art::Rgba eye;         ///< iris or pupil
-    art::Rgba eyeWhite;    ///< sclera, or the glow around a skeleton's pupil
+    art::Ramp skin;      ///< five shades, darkest first
+    art::Ramp hair;      ///< five shades (humans)
+    art::Ramp shirt;     ///< the linen shirt (humans)
+    art::Ramp pants;     ///< trousers (humans) or loincloth (goblins)
+    art::Ramp boots;     ///< boots (humans); goblins go barefoot
+    art::Ramp belt;      ///< the belt over the hips
+    art::Rgba eye;       ///< iris or pupil
+    art::Rgba eyeWhite;  ///< sclera, or the glow around a skeleton's pupil
     art::Rgba mouth;
     art::Rgba tooth;
     bool shirted = false;  ///< wears a shirt (else bare chest and arms)

@@ -30,34 +30,50 @@ constexpr std::array<std::string_view, kEquipmentParts> kPartNames = {
 constexpr Layer kNoParent = Layer::Shadow;
 Layer ParentLayer(Layer l) {
     switch (l) {
-        case Layer::LeggingsFar: return Layer::LegFar;
-        case Layer::LeggingsNear: return Layer::LegNear;
-        case Layer::Vest: return Layer::Torso;
+        case Layer::LeggingsFar:
+            return Layer::LegFar;
+        case Layer::LeggingsNear:
+            return Layer::LegNear;
+        case Layer::Vest:
+            return Layer::Torso;
         case Layer::Face:
         case Layer::Hair:
-        case Layer::Helmet: return Layer::Head;
+        case Layer::Helmet:
+            return Layer::Head;
         case Layer::BracerFar:
-        case Layer::Shield: return Layer::ArmFar;
+        case Layer::Shield:
+            return Layer::ArmFar;
         case Layer::BracerNear:
         case Layer::Fist:
         case Layer::Weapon:
         case Layer::Nock:
-        case Layer::Glow: return Layer::ArmNear;
-        default: return kNoParent;
+        case Layer::Glow:
+            return Layer::ArmNear;
+        default:
+            return kNoParent;
     }
 }
 
 Collection CollectionOf(EquipmentPart part) {
     switch (part) {
-        case EquipmentPart::Helmet: return Collection::Helmet;
-        case EquipmentPart::Armor: return Collection::Armor;
-        case EquipmentPart::Vest: return Collection::Vest;
-        case EquipmentPart::Bracers: return Collection::Bracers;
-        case EquipmentPart::Leggings: return Collection::Leggings;
-        case EquipmentPart::Shield: return Collection::Shield;
-        case EquipmentPart::MeleeWeapon1H: return Collection::Sword;
-        case EquipmentPart::MeleeWeapon2H: return Collection::TwoHanded;
-        case EquipmentPart::Bow: return Collection::Bow;
+        case EquipmentPart::Helmet:
+            return Collection::Helmet;
+        case EquipmentPart::Armor:
+            return Collection::Armor;
+        case EquipmentPart::Vest:
+            return Collection::Vest;
+        case EquipmentPart::Bracers:
+            return Collection::Bracers;
+        case EquipmentPart::Leggings:
+            return Collection::Leggings;
+        case EquipmentPart::Shield:
+            return Collection::Shield;
+        case EquipmentPart::MeleeWeapon1H:
+            return Collection::Sword;
+        case EquipmentPart::MeleeWeapon2H:
+            return Collection::TwoHanded;
+        case EquipmentPart::Bow:
+            return Collection::Bow;
     }
     return Collection::Helmet;
 }
@@ -66,12 +82,15 @@ bool IsWeapon(EquipmentPart p) {
     return p == EquipmentPart::MeleeWeapon1H || p == EquipmentPart::MeleeWeapon2H || p == EquipmentPart::Bow;
 }
 
-
 }  // namespace
 
-std::string_view EquipmentPartName(EquipmentPart part) { return kPartNames[static_cast<std::size_t>(part)]; }
+std::string_view EquipmentPartName(EquipmentPart part) {
+    return kPartNames[static_cast<std::size_t>(part)];
+}
 
-void Character::Awake() { EnsureBuilt(); }
+void Character::Awake() {
+    EnsureBuilt();
+}
 
 void Character::EnsureBuilt() {
     if (m_built || m_building) return;
@@ -111,7 +130,9 @@ void Character::BuildView(Facing facing) {
         slot.object = &object;
         slot.renderer = &renderer;
     };
-    auto tf = [&](Layer l) -> engine::Transform& { return vr.slots[static_cast<std::size_t>(l)].object->transform(); };
+    auto tf = [&](Layer l) -> engine::Transform& {
+        return vr.slots[static_cast<std::size_t>(l)].object->transform();
+    };
 
     make(Layer::Shadow, root.transform());
     make(Layer::LegFar, body.transform());
@@ -141,8 +162,8 @@ void Character::BuildView(Facing facing) {
 
     // Hand nodes sit at the hand; their children keep only their depth.
     const float m = IsMirrored(facing) ? -1.0f : 1.0f;
-    const Vector3 hand(m * geometry::Units(geometry::kHandFromShoulder.x), geometry::Units(geometry::kHandFromShoulder.y),
-                       0.0f);
+    const Vector3 hand(m * geometry::Units(geometry::kHandFromShoulder.x),
+                       geometry::Units(geometry::kHandFromShoulder.y), 0.0f);
     handNear.transform().localPosition = hand;
     handFar.transform().localPosition = hand;
 }
@@ -178,8 +199,8 @@ bool Character::EquipOne(EquipmentPart part, std::string_view spriteId) {
         key = ReplaceArmor(spriteId, want);
     const auto parsed = ParseSpriteKey(key);
     if (!parsed || parsed->collection != want || !CharacterArt::CanDraw(key)) {
-        engine::Log::Warning("rig: '{}' cannot wear \"{}\" as {}: no such sprite", gameObject().name, spriteId,
-                             EquipmentPartName(part));
+        engine::Log::Warning("rig: '{}' cannot wear \"{}\" as {}: no such sprite", gameObject().name,
+                             spriteId, EquipmentPartName(part));
         return false;
     }
     Worn(part) = parsed->ToString();
@@ -191,7 +212,8 @@ bool Character::Equip(EquipmentPart part, std::string_view spriteId) {
         // A suit goes on whole or not at all.
         const auto parsed = ParseSpriteKey(spriteId);
         if (!parsed || parsed->collection != Collection::Armor || !CharacterArt::CanDraw(spriteId)) {
-            engine::Log::Warning("rig: '{}' cannot wear \"{}\" as Armor: no such sprite", gameObject().name, spriteId);
+            engine::Log::Warning("rig: '{}' cannot wear \"{}\" as Armor: no such sprite", gameObject().name,
+                                 spriteId);
             return false;
         }
         EquipOne(EquipmentPart::Vest, spriteId);
@@ -206,11 +228,13 @@ bool Character::Equip(EquipmentPart part, std::string_view spriteId) {
         Worn(EquipmentPart::Armor).clear();  // no longer one whole suit
     if (IsWeapon(part)) {
         // One weapon hand: the new weapon replaces whatever it held.
-        for (EquipmentPart other : {EquipmentPart::MeleeWeapon1H, EquipmentPart::MeleeWeapon2H, EquipmentPart::Bow})
+        for (EquipmentPart other :
+             {EquipmentPart::MeleeWeapon1H, EquipmentPart::MeleeWeapon2H, EquipmentPart::Bow})
             if (other != part) Worn(other).clear();
-        m_weaponType = part == EquipmentPart::Bow
-                           ? WeaponType::Bow
-                           : (part == EquipmentPart::MeleeWeapon2H ? WeaponType::Melee2H : WeaponType::Melee1H);
+        m_weaponType =
+            part == EquipmentPart::Bow
+                ? WeaponType::Bow
+                : (part == EquipmentPart::MeleeWeapon2H ? WeaponType::Melee2H : WeaponType::Melee1H);
     }
     RefreshSprites();
     if (!m_posed) ShowPose(RestPose(m_weaponType));
@@ -220,8 +244,8 @@ bool Character::Equip(EquipmentPart part, std::string_view spriteId) {
 bool Character::Unequip(EquipmentPart part) {
     bool had = false;
     if (part == EquipmentPart::Armor) {
-        for (EquipmentPart p : {EquipmentPart::Armor, EquipmentPart::Vest, EquipmentPart::Bracers,
-                                EquipmentPart::Leggings}) {
+        for (EquipmentPart p :
+             {EquipmentPart::Armor, EquipmentPart::Vest, EquipmentPart::Bracers, EquipmentPart::Leggings}) {
             had = had || !Worn(p).empty();
             Worn(p).clear();
         }
@@ -235,7 +259,9 @@ bool Character::Unequip(EquipmentPart part) {
     return had;
 }
 
-const std::string& Character::equipped(EquipmentPart part) const { return WornKey(part); }
+const std::string& Character::equipped(EquipmentPart part) const {
+    return WornKey(part);
+}
 
 Tint Character::equippedTint(EquipmentPart part) const {
     const auto key = ParseSpriteKey(WornKey(part));
@@ -254,15 +280,17 @@ const art::Sprite* Character::BowSprite(gear::BowPiece piece, Facing facing) con
     return key ? CharacterArt::Get().Bow(*key, piece, facing) : nullptr;
 }
 
-const art::Sprite* Character::ArrowSprite() const { return BowSprite(gear::BowPiece::Arrow, Facing::Front); }
+const art::Sprite* Character::ArrowSprite() const {
+    return BowSprite(gear::BowPiece::Arrow, Facing::Front);
+}
 
 // ---- facing ----------------------------------------------------------------------
 
 bool Character::SetDirection(engine::Vector2 direction) {
     const bool zero = direction.x == 0.0f && direction.y == 0.0f;
     if (!zero && !FacingFromDirection(direction)) {
-        engine::Log::Error("rig: '{}' cannot face ({}, {}): only up, down, left, right or zero", gameObject().name,
-                           direction.x, direction.y);
+        engine::Log::Error("rig: '{}' cannot face ({}, {}): only up, down, left, right or zero",
+                           gameObject().name, direction.x, direction.y);
         return false;
     }
     m_direction = direction;
@@ -400,7 +428,9 @@ void Character::RefreshColors() {
             render::SpriteRenderer* r = vr.slots[static_cast<std::size_t>(l)].renderer.Get();
             if (!r) continue;
             const auto layer = static_cast<Layer>(l);
-            r->color = layer == Layer::Shadow ? shadow : (layer == Layer::Glow ? glow : (layer == Layer::Trail ? trail : c));
+            r->color = layer == Layer::Shadow
+                           ? shadow
+                           : (layer == Layer::Glow ? glow : (layer == Layer::Trail ? trail : c));
         }
     m_appliedColor = c;
 }
@@ -422,11 +452,14 @@ void Character::ShowPose(const Pose& pose) {
     if (!m_built) return;
     if (ySortDepthPerUnit != 0.0f) {
         // Whole pixel rows, so characters side by side on one row share a depth.
-        const float row = std::floor(transform().position().y * geometry::kPixelsPerUnit) / geometry::kPixelsPerUnit;
+        const float row =
+            std::floor(transform().position().y * geometry::kPixelsPerUnit) / geometry::kPixelsPerUnit;
         m_rig->transform().localPosition = Vector3(0.0f, 0.0f, row * ySortDepthPerUnit);
     }
-    if (pose.bow != m_appliedBow || glowChanged || trailChanged) RefreshSprites();
-    else if (colorChanged || !(tint * pose.flash == m_appliedColor)) RefreshColors();
+    if (pose.bow != m_appliedBow || glowChanged || trailChanged)
+        RefreshSprites();
+    else if (colorChanged || !(tint * pose.flash == m_appliedColor))
+        RefreshColors();
     for (int f = 0; f < kFacings; ++f)
         if (IsShown(static_cast<Facing>(f))) PoseView(static_cast<Facing>(f));
 }
@@ -436,7 +469,9 @@ void Character::PoseView(Facing facing) {
     const View view = ViewOf(facing);
     const ViewPose& p = m_pose[view];
     const float m = IsMirrored(facing) ? -1.0f : 1.0f;
-    const auto at = [m](Px px, float z = 0.0f) { return Vector3(m * geometry::Units(px.x), geometry::Units(px.y), z); };
+    const auto at = [m](Px px, float z = 0.0f) {
+        return Vector3(m * geometry::Units(px.x), geometry::Units(px.y), z);
+    };
     const auto plus = [](Px a, Px b) { return Px{a.x + b.x, a.y + b.y}; };
     const auto slot = [&vr](Layer l) -> Slot& { return vr.slots[static_cast<std::size_t>(l)]; };
     const auto place = [&](Layer l, Px px, float angle = 0.0f) {

@@ -10,27 +10,32 @@ namespace rig {
 namespace {
 
 std::string LookKey(const BodyLook& l) {
-    return std::string(BodyKindName(l.kind)) + "." + std::to_string(l.skin) + "." + std::to_string(l.hairStyle) + "." +
-           std::to_string(l.hairColor);
+    return std::string(BodyKindName(l.kind)) + "." + std::to_string(l.skin) + "." +
+           std::to_string(l.hairStyle) + "." + std::to_string(l.hairColor);
 }
 
 // Parts that differ between a look's views are drawn per view; the mirror is
 // applied when the sprite is made, so the drawing code only knows three views.
-constexpr std::string_view kPieceNames[] = {"LegNear", "LegFar", "Torso", "ArmNear", "ArmFar",
-                                            "FistNear", "FistFar", "Head", "Hair"};
-constexpr std::string_view kGearNames[] = {"Helmet", "Vest", "BracerNear", "BracerFar",
-                                           "LeggingNear", "LeggingFar", "Shield", "Weapon"};
+constexpr std::string_view kPieceNames[] = {"LegNear",  "LegFar",  "Torso", "ArmNear", "ArmFar",
+                                            "FistNear", "FistFar", "Head",  "Hair"};
+constexpr std::string_view kGearNames[] = {"Helmet",      "Vest",       "BracerNear", "BracerFar",
+                                           "LeggingNear", "LeggingFar", "Shield",     "Weapon"};
 constexpr std::string_view kBowNames[] = {"Rest", "Drawn", "Nocked", "Arrow"};
 
 bool Wears(Collection c, GearPiece piece) {
     switch (piece) {
-        case GearPiece::Helmet: return c == Collection::Helmet;
-        case GearPiece::Vest: return c == Collection::Vest || c == Collection::Armor;
+        case GearPiece::Helmet:
+            return c == Collection::Helmet;
+        case GearPiece::Vest:
+            return c == Collection::Vest || c == Collection::Armor;
         case GearPiece::BracerNear:
-        case GearPiece::BracerFar: return c == Collection::Bracers || c == Collection::Armor;
+        case GearPiece::BracerFar:
+            return c == Collection::Bracers || c == Collection::Armor;
         case GearPiece::LeggingNear:
-        case GearPiece::LeggingFar: return c == Collection::Leggings || c == Collection::Armor;
-        case GearPiece::Shield: return c == Collection::Shield;
+        case GearPiece::LeggingFar:
+            return c == Collection::Leggings || c == Collection::Armor;
+        case GearPiece::Shield:
+            return c == Collection::Shield;
         case GearPiece::Weapon:
             return c == Collection::Sword || c == Collection::TwoHanded || c == Collection::Bow;
     }
@@ -90,15 +95,24 @@ const art::Sprite* CharacterArt::Body(const BodyLook& look, BodyPiece piece, Fac
     const std::string key = "body/" + LookKey(look) + "/" + std::string(kPieceNames[static_cast<int>(piece)]);
     return Cached(key, facing, [&](View v) {
         switch (piece) {
-            case BodyPiece::LegNear: return body::Leg(look, v, false);
-            case BodyPiece::LegFar: return body::Leg(look, v, true);
-            case BodyPiece::Torso: return body::Torso(look, v);
-            case BodyPiece::ArmNear: return body::Arm(look, v, false);
-            case BodyPiece::ArmFar: return body::Arm(look, v, true);
-            case BodyPiece::FistNear: return body::Fist(look, v, false);
-            case BodyPiece::FistFar: return body::Fist(look, v, true);
-            case BodyPiece::Head: return body::Head(look, v);
-            case BodyPiece::Hair: return body::Hair(look, v);
+            case BodyPiece::LegNear:
+                return body::Leg(look, v, false);
+            case BodyPiece::LegFar:
+                return body::Leg(look, v, true);
+            case BodyPiece::Torso:
+                return body::Torso(look, v);
+            case BodyPiece::ArmNear:
+                return body::Arm(look, v, false);
+            case BodyPiece::ArmFar:
+                return body::Arm(look, v, true);
+            case BodyPiece::FistNear:
+                return body::Fist(look, v, false);
+            case BodyPiece::FistFar:
+                return body::Fist(look, v, true);
+            case BodyPiece::Head:
+                return body::Head(look, v);
+            case BodyPiece::Hair:
+                return body::Hair(look, v);
         }
         return body::Head(look, v);
     });
@@ -115,13 +129,20 @@ const art::Sprite* CharacterArt::Gear(const SpriteKey& key, GearPiece piece, Fac
     const std::string name = key.ToString() + "/" + std::string(kGearNames[static_cast<int>(piece)]);
     return Cached(name, facing, MirrorsWeapon(piece, facing), [&](View v) {
         switch (piece) {
-            case GearPiece::Helmet: return gear::Helmet(key.look, key.tint, v);
-            case GearPiece::Vest: return gear::Vest(key.look, key.tint, v);
-            case GearPiece::BracerNear: return gear::Bracer(key.look, key.tint, v, false);
-            case GearPiece::BracerFar: return gear::Bracer(key.look, key.tint, v, true);
-            case GearPiece::LeggingNear: return gear::Legging(key.look, key.tint, v, false);
-            case GearPiece::LeggingFar: return gear::Legging(key.look, key.tint, v, true);
-            case GearPiece::Shield: return gear::Shield(key.look, key.tint, v);
+            case GearPiece::Helmet:
+                return gear::Helmet(key.look, key.tint, v);
+            case GearPiece::Vest:
+                return gear::Vest(key.look, key.tint, v);
+            case GearPiece::BracerNear:
+                return gear::Bracer(key.look, key.tint, v, false);
+            case GearPiece::BracerFar:
+                return gear::Bracer(key.look, key.tint, v, true);
+            case GearPiece::LeggingNear:
+                return gear::Legging(key.look, key.tint, v, false);
+            case GearPiece::LeggingFar:
+                return gear::Legging(key.look, key.tint, v, true);
+            case GearPiece::Shield:
+                return gear::Shield(key.look, key.tint, v);
             case GearPiece::Weapon:
                 return key.collection == Collection::Sword ? gear::Sword(key.look, key.tint)
                                                            : gear::TwoHanded(key.look, key.tint);
@@ -148,8 +169,9 @@ const art::Sprite* CharacterArt::CastGlow(Tint tint) {
                 const float r = std::sqrt(dx * dx + dy * dy);
                 if (r > 5.5f) continue;
                 const float a = std::pow(1.0f - r / 5.5f, 1.4f);
-                c.Set(x, y, art::WithAlpha(art::Mix(col, {255, 255, 255, 255}, r < 1.6f ? 0.8f : 0.15f),
-                                           static_cast<std::uint8_t>(40 + 215 * a)));
+                c.Set(x, y,
+                      art::WithAlpha(art::Mix(col, {255, 255, 255, 255}, r < 1.6f ? 0.8f : 0.15f),
+                                     static_cast<std::uint8_t>(40 + 215 * a)));
             }
         for (int i : {-1, 0}) {
             c.Set(i, 5, art::WithAlpha(col, 200));
@@ -173,7 +195,8 @@ const art::Sprite* CharacterArt::SwingTrail(Facing facing) {
                 if (r < 15.0f || r > 21.0f) continue;
                 const float angle = std::atan2(dy, dx) * 57.2958f;  // 90 up, 180 forward (left)
                 if (angle < 60.0f && angle > -150.0f) continue;
-                const float along = angle >= 60.0f ? (angle - 60.0f) / 150.0f : (angle + 360.0f - 60.0f) / 150.0f;
+                const float along =
+                    angle >= 60.0f ? (angle - 60.0f) / 150.0f : (angle + 360.0f - 60.0f) / 150.0f;
                 const float edge = 1.0f - std::fabs(r - 18.5f) / 3.0f;
                 const float a = std::clamp(along, 0.0f, 1.0f) * std::clamp(edge, 0.0f, 1.0f);
                 if (a <= 0.05f) continue;

@@ -9,15 +9,15 @@
 namespace rig {
 namespace {
 
-constexpr std::array<std::string_view, kEnemyKinds> kNames = {
-    "Warrior", "Archer", "Mage", "Tank", "Heal", "Assasin", "Necromant", "MageSmart", "Rare", "Phantom", "Boss",
-    "Undead"};
+constexpr std::array<std::string_view, kEnemyKinds> kNames = {"Warrior", "Archer",  "Mage",      "Tank",
+                                                              "Heal",    "Assasin", "Necromant", "MageSmart",
+                                                              "Rare",    "Phantom", "Boss",      "Undead"};
 
 // Trims brighten with the tier: plain for the first two, then Common to Legendary.
 Tint TierTint(int tier) {
-    static constexpr std::array<Tint, kEnemyTiers> kTints = {Tint::None,  Tint::None, Tint::Common, Tint::Common,
-                                                             Tint::Rare,  Tint::Rare, Tint::Epic,   Tint::Epic,
-                                                             Tint::Legendary, Tint::Legendary};
+    static constexpr std::array<Tint, kEnemyTiers> kTints = {
+        Tint::None, Tint::None, Tint::Common, Tint::Common,    Tint::Rare,
+        Tint::Rare, Tint::Epic, Tint::Epic,   Tint::Legendary, Tint::Legendary};
     return kTints[static_cast<std::size_t>(tier)];
 }
 
@@ -32,11 +32,15 @@ std::string_view ByTier(const std::array<std::string_view, N>& looks, int tier) 
     return looks[std::min<std::size_t>(static_cast<std::size_t>(tier) * N / kEnemyTiers, N - 1)];
 }
 
-Tint AtLeast(Tint a, Tint b) { return static_cast<int>(a) >= static_cast<int>(b) ? a : b; }
+Tint AtLeast(Tint a, Tint b) {
+    return static_cast<int>(a) >= static_cast<int>(b) ? a : b;
+}
 
 }  // namespace
 
-std::string_view EnemyKindName(EnemyKind kind) { return kNames[static_cast<std::size_t>(kind)]; }
+std::string_view EnemyKindName(EnemyKind kind) {
+    return kNames[static_cast<std::size_t>(kind)];
+}
 
 Loadout EnemyLoadout(EnemyKind kind, int tier) {
     tier = std::clamp(tier, 0, kEnemyTiers - 1);
@@ -46,16 +50,20 @@ Loadout EnemyLoadout(EnemyKind kind, int tier) {
     switch (kind) {
         case EnemyKind::Warrior:
             l.body.skin = tier % 2 == 0 ? 0 : 3;
-            l.armor = Key("Armor", ByTier(std::array<std::string_view, 3>{"Rags", "Leather", "Mail"}, tier), t);
+            l.armor =
+                Key("Armor", ByTier(std::array<std::string_view, 3>{"Rags", "Leather", "Mail"}, tier), t);
             if (tier >= 3) l.helmet = Key("Helmet", tier >= 6 ? "Kettle" : "Cap", t);
-            l.weapon = Key("Sword", ByTier(std::array<std::string_view, 3>{"Short", "Long", "Broad"}, tier), t);
+            l.weapon =
+                Key("Sword", ByTier(std::array<std::string_view, 3>{"Short", "Long", "Broad"}, tier), t);
             if (tier >= 5) l.shield = Key("Shield", "Round", t);
             break;
         case EnemyKind::Archer:
             l.body.skin = 1;
             l.armor = Key("Armor", tier >= 4 ? "Leather" : "Rags", t);
             if (tier >= 2) l.helmet = Key("Helmet", "Hood", t);
-            l.weapon = Key("Bow", ByTier(std::array<std::string_view, 4>{"Short", "Recurve", "Long", "Composite"}, tier), t);
+            l.weapon = Key(
+                "Bow", ByTier(std::array<std::string_view, 4>{"Short", "Recurve", "Long", "Composite"}, tier),
+                t);
             l.weaponType = WeaponType::Bow;
             break;
         case EnemyKind::Mage:
@@ -68,7 +76,8 @@ Loadout EnemyLoadout(EnemyKind kind, int tier) {
         case EnemyKind::Tank:
             l.body.kind = BodyKind::Hobgoblin;
             l.body.skin = 0;
-            l.armor = Key("Armor", ByTier(std::array<std::string_view, 3>{"Mail", "Scale", "Plate"}, tier), t);
+            l.armor =
+                Key("Armor", ByTier(std::array<std::string_view, 3>{"Mail", "Scale", "Plate"}, tier), t);
             l.helmet = Key("Helmet", tier >= 5 ? "Great" : "Kettle", t);
             l.shield = Key("Shield", tier >= 5 ? "Heater" : "Tower", t);
             l.weapon = Key("Sword", "Broad", t);
@@ -121,8 +130,10 @@ Loadout EnemyLoadout(EnemyKind kind, int tier) {
             l.body.kind = BodyKind::Hobgoblin;
             l.body.skin = 1;
             l.armor = Key("Armor", "Plate", tier >= 5 ? Tint::Legendary : Tint::Epic);
-            l.helmet = Key("Helmet", tier % 2 == 0 ? "Great" : "Horned", tier >= 5 ? Tint::Legendary : Tint::Epic);
-            l.weapon = Key("TwoHanded", tier % 3 == 2 ? "Hammer" : "Greatsword", tier >= 5 ? Tint::Legendary : Tint::Epic);
+            l.helmet =
+                Key("Helmet", tier % 2 == 0 ? "Great" : "Horned", tier >= 5 ? Tint::Legendary : Tint::Epic);
+            l.weapon = Key("TwoHanded", tier % 3 == 2 ? "Hammer" : "Greatsword",
+                           tier >= 5 ? Tint::Legendary : Tint::Epic);
             l.weaponType = WeaponType::Melee2H;
             break;
         case EnemyKind::Undead:
@@ -141,8 +152,10 @@ void Dress(Character& c, const Loadout& l) {
     c.tint = l.tint;
     c.SetBody(l.body);
     const auto put = [&c](EquipmentPart part, const std::string& key) {
-        if (key.empty()) c.Unequip(part);
-        else c.Equip(part, key);
+        if (key.empty())
+            c.Unequip(part);
+        else
+            c.Equip(part, key);
     };
     put(EquipmentPart::Helmet, l.helmet);
     put(EquipmentPart::Armor, l.armor);

@@ -4,10 +4,14 @@ namespace rig {
 
 std::string_view FacingName(Facing f) {
     switch (f) {
-        case Facing::Front: return "Front";
-        case Facing::Back: return "Back";
-        case Facing::Left: return "Left";
-        case Facing::Right: return "Right";
+        case Facing::Front:
+            return "Front";
+        case Facing::Back:
+            return "Back";
+        case Facing::Left:
+            return "Left";
+        case Facing::Right:
+            return "Right";
     }
     return "Front";
 }
@@ -24,10 +28,14 @@ engine::Vector2 PreviewOffset(Facing f) {
     // Front below, back above, the profiles to either side: the four views of
     // one character read as a turnaround without overlapping.
     switch (f) {
-        case Facing::Front: return {0.0f, -1.25f};
-        case Facing::Back: return {0.0f, 1.25f};
-        case Facing::Left: return {-1.5f, 0.0f};
-        case Facing::Right: return {1.5f, 0.0f};
+        case Facing::Front:
+            return {0.0f, -1.25f};
+        case Facing::Back:
+            return {0.0f, 1.25f};
+        case Facing::Left:
+            return {-1.5f, 0.0f};
+        case Facing::Right:
+            return {1.5f, 0.0f};
     }
     return {};
 }

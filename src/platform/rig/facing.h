@@ -25,7 +25,9 @@ constexpr View ViewOf(Facing f) {
     return f == Facing::Front ? View::Front : (f == Facing::Back ? View::Back : View::Side);
 }
 /// True for the facing drawn as the mirror image of its view.
-constexpr bool IsMirrored(Facing f) { return f == Facing::Right; }
+constexpr bool IsMirrored(Facing f) {
+    return f == Facing::Right;
+}
 
 /// "Front", "Back", "Left", "Right".
 std::string_view FacingName(Facing f);

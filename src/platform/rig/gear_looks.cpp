@@ -17,15 +17,21 @@ constexpr std::array<std::string_view, 4> kBows = {"Short", "Long", "Recurve", "
 
 std::span<const std::string_view> GearLooks(Collection c) {
     switch (c) {
-        case Collection::Helmet: return kHelmets;
+        case Collection::Helmet:
+            return kHelmets;
         case Collection::Armor:
         case Collection::Vest:
         case Collection::Bracers:
-        case Collection::Leggings: return kArmors;
-        case Collection::Shield: return kShields;
-        case Collection::Sword: return kSwords;
-        case Collection::TwoHanded: return kTwoHanded;
-        case Collection::Bow: return kBows;
+        case Collection::Leggings:
+            return kArmors;
+        case Collection::Shield:
+            return kShields;
+        case Collection::Sword:
+            return kSwords;
+        case Collection::TwoHanded:
+            return kTwoHanded;
+        case Collection::Bow:
+            return kBows;
     }
     return {};
 }

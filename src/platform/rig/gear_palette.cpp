@@ -59,8 +59,8 @@ GearPalette Make(Tint t) {
 }  // namespace
 
 const GearPalette& GearPaletteOf(Tint tint) {
-    static const std::array<GearPalette, kTints> kPalettes = {Make(Tint::None), Make(Tint::Common), Make(Tint::Rare),
-                                                              Make(Tint::Epic), Make(Tint::Legendary)};
+    static const std::array<GearPalette, kTints> kPalettes = {
+        Make(Tint::None), Make(Tint::Common), Make(Tint::Rare), Make(Tint::Epic), Make(Tint::Legendary)};
     return kPalettes[static_cast<std::size_t>(tint)];
 }
 

@@ -23,19 +23,50 @@ struct Span {
 };
 
 // Rows 0 (chin) to 15 (crown) of the head seen from the front or back.
-constexpr std::array<Span, 16> kHeadFront = {{{-4, 3}, {-6, 5}, {-7, 6}, {-8, 7}, {-8, 7}, {-8, 7}, {-8, 7}, {-8, 7},
-                                              {-8, 7}, {-8, 7}, {-8, 7}, {-8, 7}, {-8, 7}, {-7, 6}, {-6, 5}, {-4, 3}}};
+constexpr std::array<Span, 16> kHeadFront = {{{-4, 3},
+                                              {-6, 5},
+                                              {-7, 6},
+                                              {-8, 7},
+                                              {-8, 7},
+                                              {-8, 7},
+                                              {-8, 7},
+                                              {-8, 7},
+                                              {-8, 7},
+                                              {-8, 7},
+                                              {-8, 7},
+                                              {-8, 7},
+                                              {-8, 7},
+                                              {-7, 6},
+                                              {-6, 5},
+                                              {-4, 3}}};
 // The same rows in profile, facing left: the face at x = -8, the nape at 6.
-constexpr std::array<Span, 16> kHeadSide = {{{-5, 1}, {-6, 3}, {-7, 5}, {-8, 6}, {-8, 6}, {-8, 6}, {-8, 6}, {-8, 6},
-                                             {-8, 6}, {-8, 6}, {-8, 6}, {-8, 6}, {-8, 6}, {-7, 5}, {-6, 4}, {-4, 2}}};
+constexpr std::array<Span, 16> kHeadSide = {{{-5, 1},
+                                             {-6, 3},
+                                             {-7, 5},
+                                             {-8, 6},
+                                             {-8, 6},
+                                             {-8, 6},
+                                             {-8, 6},
+                                             {-8, 6},
+                                             {-8, 6},
+                                             {-8, 6},
+                                             {-8, 6},
+                                             {-8, 6},
+                                             {-8, 6},
+                                             {-7, 5},
+                                             {-6, 4},
+                                             {-4, 2}}};
 
-const std::array<Span, 16>& HeadSpans(View v) { return v == View::Side ? kHeadSide : kHeadFront; }
+const std::array<Span, 16>& HeadSpans(View v) {
+    return v == View::Side ? kHeadSide : kHeadFront;
+}
 // A one-pixel line between two pixels (cracks and seams).
 void Line(PartCanvas& c, int x0, int y0, int x1, int y1, Rgba col) {
     const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
     for (int i = 0; i <= steps; ++i) {
         const float t = steps == 0 ? 0.0f : static_cast<float>(i) / static_cast<float>(steps);
-        c.Set(x0 + static_cast<int>(std::lround((x1 - x0) * t)), y0 + static_cast<int>(std::lround((y1 - y0) * t)), col);
+        c.Set(x0 + static_cast<int>(std::lround((x1 - x0) * t)),
+              y0 + static_cast<int>(std::lround((y1 - y0) * t)), col);
     }
 }
 
@@ -68,16 +99,19 @@ void GoblinEars(PartCanvas& c, const BodyPalette& p, View v, bool small) {
     const Rgba inner = art::Mix(p.skin[1], art::FromHex("#c05a5a"), 0.35f);
     auto ear = [&](bool mirror) {
         Mirrored(c, {{-7.5f, 5.0f}, {-7.5f, 10.5f}, {-reach, tip}, {-11.0f, 7.0f}}, p.skin[2], mirror);
-        Mirrored(c, {{-8.0f, 6.5f}, {-8.0f, 9.5f}, {-reach + 2.5f, tip - 1.0f}, {-10.5f, 7.5f}}, inner, mirror);
+        Mirrored(c, {{-8.0f, 6.5f}, {-8.0f, 9.5f}, {-reach + 2.5f, tip - 1.0f}, {-10.5f, 7.5f}}, inner,
+                 mirror);
     };
     if (v == View::Side) {
         // One ear, swept back behind the cheek.
-        c.Polygon(std::initializer_list<Px>{{0.0f, 5.0f}, {2.0f, 10.5f}, {small ? 7.0f : 10.5f, small ? 11.0f : 13.5f},
-                                            {5.0f, 6.5f}},
-                  p.skin[2]);
-        c.Polygon(std::initializer_list<Px>{{1.5f, 6.5f}, {2.5f, 9.5f}, {small ? 5.5f : 8.5f, small ? 10.0f : 12.0f},
-                                            {4.5f, 7.5f}},
-                  inner);
+        c.Polygon(
+            std::initializer_list<Px>{
+                {0.0f, 5.0f}, {2.0f, 10.5f}, {small ? 7.0f : 10.5f, small ? 11.0f : 13.5f}, {5.0f, 6.5f}},
+            p.skin[2]);
+        c.Polygon(
+            std::initializer_list<Px>{
+                {1.5f, 6.5f}, {2.5f, 9.5f}, {small ? 5.5f : 8.5f, small ? 10.0f : 12.0f}, {4.5f, 7.5f}},
+            inner);
         return;
     }
     ear(false);
@@ -231,7 +265,9 @@ void HairSide(PartCanvas& c, const art::Ramp& h, int style) {
 // ---- faces ------------------------------------------------------------------
 
 // Eye columns in the front view: the left eye x = e..e+1 (human), mirrored right.
-void Pixel(PartCanvas& c, int x, int y, Rgba col, bool mirror) { c.Set(mirror ? -1 - x : x, y, col); }
+void Pixel(PartCanvas& c, int x, int y, Rgba col, bool mirror) {
+    c.Set(mirror ? -1 - x : x, y, col);
+}
 
 void Cross(PartCanvas& c, int x0, int y0, Rgba col, bool mirror) {
     // A 3×3 "X" with its lower-left corner at (x0, y0).
@@ -293,13 +329,17 @@ void HumanFace(PartCanvas& c, const BodyPalette& p, View v, Expression e) {
         }
     }
     switch (e) {
-        case Expression::Default: c.HLine(-1, 0, 3, lip); break;
+        case Expression::Default:
+            c.HLine(-1, 0, 3, lip);
+            break;
         case Expression::Angry:
             c.HLine(-1, 0, 4, dark);
             c.Set(-2, 3, dark);
             c.Set(1, 3, dark);
             break;
-        case Expression::Dead: c.HLine(-2, 1, 3, lip); break;
+        case Expression::Dead:
+            c.HLine(-2, 1, 3, lip);
+            break;
     }
 }
 
@@ -380,10 +420,18 @@ PartCanvas Head(const BodyLook& look, View view) {
     const BodyPalette p = PaletteOf(look);
     PartCanvas c(-17, -1, 16, 17);
     switch (look.kind) {
-        case BodyKind::Human: HumanHead(c, p, view); break;
-        case BodyKind::Goblin: GoblinHead(c, p, view, false); break;
-        case BodyKind::Hobgoblin: GoblinHead(c, p, view, true); break;
-        case BodyKind::Skeleton: SkeletonHead(c, p, view); break;
+        case BodyKind::Human:
+            HumanHead(c, p, view);
+            break;
+        case BodyKind::Goblin:
+            GoblinHead(c, p, view, false);
+            break;
+        case BodyKind::Hobgoblin:
+            GoblinHead(c, p, view, true);
+            break;
+        case BodyKind::Skeleton:
+            SkeletonHead(c, p, view);
+            break;
     }
     c.Outline(kOutline);
     return c;
@@ -396,9 +444,15 @@ PartCanvas Hair(const BodyLook& look, View view) {
     if (style == 2) return c;
     const BodyPalette p = PaletteOf(look);
     switch (view) {
-        case View::Front: HairFront(c, p.hair, style); break;
-        case View::Back: HairBack(c, p.hair, style); break;
-        case View::Side: HairSide(c, p.hair, style); break;
+        case View::Front:
+            HairFront(c, p.hair, style);
+            break;
+        case View::Back:
+            HairBack(c, p.hair, style);
+            break;
+        case View::Side:
+            HairSide(c, p.hair, style);
+            break;
     }
     c.Outline(kOutline);
     return c;
@@ -409,10 +463,18 @@ PartCanvas Face(const BodyLook& look, View view, Expression expression) {
     if (view == View::Back) return c;
     const BodyPalette p = PaletteOf(look);
     switch (look.kind) {
-        case BodyKind::Human: HumanFace(c, p, view, expression); break;
-        case BodyKind::Goblin: GoblinFace(c, p, view, expression, false); break;
-        case BodyKind::Hobgoblin: GoblinFace(c, p, view, expression, true); break;
-        case BodyKind::Skeleton: SkeletonFace(c, p, view, expression); break;
+        case BodyKind::Human:
+            HumanFace(c, p, view, expression);
+            break;
+        case BodyKind::Goblin:
+            GoblinFace(c, p, view, expression, false);
+            break;
+        case BodyKind::Hobgoblin:
+            GoblinFace(c, p, view, expression, true);
+            break;
+        case BodyKind::Skeleton:
+            SkeletonFace(c, p, view, expression);
+            break;
     }
     return c;
 }

@@ -22,22 +22,32 @@ constexpr Rgba kSlit{22, 16, 24, 255};
 // Rounded dome rows shared by the cap and the horned helm, front/back view.
 Span DomeFront(int y) {
     switch (y) {
-        case 17: return {-3, 2};
-        case 16: return {-6, 5};
-        case 15: return {-8, 7};
-        default: return {-9, 8};
+        case 17:
+            return {-3, 2};
+        case 16:
+            return {-6, 5};
+        case 15:
+            return {-8, 7};
+        default:
+            return {-9, 8};
     }
 }
 // The same dome in profile (facing left).
 Span DomeSide(int y) {
     switch (y) {
-        case 17: return {-3, 2};
-        case 16: return {-6, 5};
-        case 15: return {-8, 6};
-        default: return {-9, 7};
+        case 17:
+            return {-3, 2};
+        case 16:
+            return {-6, 5};
+        case 15:
+            return {-8, 6};
+        default:
+            return {-9, 7};
     }
 }
-RowSpans Dome(View v) { return v == View::Side ? RowSpans(DomeSide) : RowSpans(DomeFront); }
+RowSpans Dome(View v) {
+    return v == View::Side ? RowSpans(DomeSide) : RowSpans(DomeFront);
+}
 
 void Cap(PartCanvas& c, const GearPalette& p, View v) {
     const int bottom = v == View::Back ? 7 : 10;
@@ -116,8 +126,8 @@ void Great(PartCanvas& c, const GearPalette& p, View v) {
     }
     // The plume, in the rarity colour, sweeping back over the crown.
     if (side) {
-        const Px plume[] = {{-2.0f, 17.0f}, {-1.0f, 20.5f}, {3.0f, 21.0f}, {7.5f, 18.0f}, {8.5f, 14.0f},
-                            {5.5f, 16.5f}, {2.0f, 17.5f}};
+        const Px plume[] = {{-2.0f, 17.0f}, {-1.0f, 20.5f}, {3.0f, 21.0f}, {7.5f, 18.0f},
+                            {8.5f, 14.0f},  {5.5f, 16.5f},  {2.0f, 17.5f}};
         c.Polygon(plume, p.accent[2]);
         c.HLine(-1, 2, 20, p.accent[4]);
         c.Set(3, 19, p.accent[3]);
@@ -141,13 +151,16 @@ void Horn(PartCanvas& c, const art::Ramp& bone, bool mirror, View v) {
     if (mirror)
         for (Px& q : pts) q.x = -q.x;
     const float radius[4] = {1.6f, 1.3f, 1.0f, 0.6f};
-    for (int i = 0; i < 4; ++i) c.Stroke(pts[static_cast<std::size_t>(i)], pts[static_cast<std::size_t>(i + 1)], radius[i], bone[3]);
-    for (int i = 0; i < 2; ++i) c.Stroke(pts[static_cast<std::size_t>(i)], pts[static_cast<std::size_t>(i + 1)], 0.5f, bone[2]);
+    for (int i = 0; i < 4; ++i)
+        c.Stroke(pts[static_cast<std::size_t>(i)], pts[static_cast<std::size_t>(i + 1)], radius[i], bone[3]);
+    for (int i = 0; i < 2; ++i)
+        c.Stroke(pts[static_cast<std::size_t>(i)], pts[static_cast<std::size_t>(i + 1)], 0.5f, bone[2]);
 }
 
 void Horned(PartCanvas& c, const GearPalette& p, View v) {
     const art::Ramp& bone = art::MaterialRamp(art::Material::Bone);
-    if (v == View::Side) Horn(c, bone, false, v);
+    if (v == View::Side)
+        Horn(c, bone, false, v);
     else {
         Horn(c, bone, false, v);
         Horn(c, bone, true, v);
@@ -227,11 +240,16 @@ void Hood(PartCanvas& c, const GearPalette& p, View v) {
 PartCanvas Helmet(std::string_view look, Tint tint, View view) {
     PartCanvas c(-16, -3, 15, 23);
     const GearPalette& p = GearPaletteOf(tint);
-    if (look == "Cap") Cap(c, p, view);
-    else if (look == "Kettle") Kettle(c, p, view);
-    else if (look == "Great") Great(c, p, view);
-    else if (look == "Horned") Horned(c, p, view);
-    else if (look == "Hood") Hood(c, p, view);
+    if (look == "Cap")
+        Cap(c, p, view);
+    else if (look == "Kettle")
+        Kettle(c, p, view);
+    else if (look == "Great")
+        Great(c, p, view);
+    else if (look == "Horned")
+        Horned(c, p, view);
+    else if (look == "Hood")
+        Hood(c, p, view);
     c.Outline(kOutline);
     return c;
 }

@@ -38,10 +38,14 @@ std::optional<ItemClass> ClassFrom(std::string_view w) {
 // The sprite collection a template's SpriteId must belong to.
 Collection CollectionFor(ItemType type, ItemClass cls) {
     switch (type) {
-        case ItemType::Helmet: return Collection::Helmet;
-        case ItemType::Armor: return Collection::Armor;
-        case ItemType::Shield: return Collection::Shield;
-        case ItemType::Weapon: return cls == ItemClass::Bow ? Collection::Bow : Collection::Sword;
+        case ItemType::Helmet:
+            return Collection::Helmet;
+        case ItemType::Armor:
+            return Collection::Armor;
+        case ItemType::Shield:
+            return Collection::Shield;
+        case ItemType::Weapon:
+            return cls == ItemClass::Bow ? Collection::Bow : Collection::Sword;
     }
     return Collection::Helmet;
 }
@@ -86,7 +90,8 @@ ItemTemplate ReadTemplate(std::size_t index, const json& entry) {
 
     const std::string rarity = Text(entry, "Rarity", where);
     if (rarity == "Common")
-        throw Fault{where + ": Rarity \"Common\" is the grade loot never rolls; green Common items are \"Basic\""};
+        throw Fault{where +
+                    ": Rarity \"Common\" is the grade loot never rolls; green Common items are \"Basic\""};
     const auto r = RarityFrom(rarity);
     if (!r) throw Fault{where + ": unknown Rarity \"" + rarity + "\" (Basic, Rare, Epic or Legendary)"};
     t.Rarity = *r;
@@ -110,8 +115,8 @@ ItemTemplate ReadTemplate(std::size_t index, const json& entry) {
     const Collection want = CollectionFor(t.Type, t.Class);
     const auto key = ParseSpriteKey(t.SpriteId);
     if (!key || key->collection != want)
-        throw Fault{where + ": SpriteId \"" + t.SpriteId + "\" must be a \"Delve." + std::string(CollectionName(want)) +
-                    ".<Look>.<Rarity>\" key"};
+        throw Fault{where + ": SpriteId \"" + t.SpriteId + "\" must be a \"Delve." +
+                    std::string(CollectionName(want)) + ".<Look>.<Rarity>\" key"};
     if (!CharacterArt::CanDraw(t.SpriteId))
         throw Fault{where + ": SpriteId \"" + t.SpriteId + "\" is not a sprite the character art can draw"};
     // Helmets and armour dress the hero by their Id, so the Id has to be a key too.
@@ -126,8 +131,10 @@ ItemTemplate ReadTemplate(std::size_t index, const json& entry) {
 
 void CheckWhole(const std::vector<ItemTemplate>& list) {
     // The starting kit: weapon, shield, armour, helmet, in that order.
-    constexpr std::array<ItemType, 4> kKit = {ItemType::Weapon, ItemType::Shield, ItemType::Armor, ItemType::Helmet};
-    if (list.size() < kKit.size()) throw Fault{"needs at least 4 templates: the starting kit is templates 0 to 3"};
+    constexpr std::array<ItemType, 4> kKit = {ItemType::Weapon, ItemType::Shield, ItemType::Armor,
+                                              ItemType::Helmet};
+    if (list.size() < kKit.size())
+        throw Fault{"needs at least 4 templates: the starting kit is templates 0 to 3"};
     for (std::size_t i = 0; i < kKit.size(); ++i)
         if (list[i].Type != kKit[i])
             throw Fault{"template " + std::to_string(i) + " (\"" + list[i].Id + "\") must be a " +
@@ -137,9 +144,11 @@ void CheckWhole(const std::vector<ItemTemplate>& list) {
     for (ItemRarity r : {ItemRarity::Basic, ItemRarity::Rare, ItemRarity::Epic, ItemRarity::Legendary})
         for (int slot = 0; slot < 5; ++slot) {
             const ItemType type = slot < 3 ? static_cast<ItemType>(slot) : ItemType::Weapon;
-            const ItemClass cls = slot == 3 ? ItemClass::Sword : (slot == 4 ? ItemClass::Bow : ItemClass::None);
+            const ItemClass cls =
+                slot == 3 ? ItemClass::Sword : (slot == 4 ? ItemClass::Bow : ItemClass::None);
             bool found = false;
-            for (const ItemTemplate& t : list) found = found || (t.Rarity == r && t.Type == type && t.Class == cls);
+            for (const ItemTemplate& t : list)
+                found = found || (t.Rarity == r && t.Type == type && t.Class == cls);
             if (!found)
                 throw Fault{"has no " + std::string(ItemRarityName(r)) + " " +
                             std::string(slot < 3 ? ItemTypeName(type) : ItemClassName(cls)) +
@@ -151,30 +160,42 @@ void CheckWhole(const std::vector<ItemTemplate>& list) {
 
 std::string_view ItemRarityName(ItemRarity r) {
     switch (r) {
-        case ItemRarity::Basic: return "Basic";
-        case ItemRarity::Common: return "Common";
-        case ItemRarity::Rare: return "Rare";
-        case ItemRarity::Epic: return "Epic";
-        case ItemRarity::Legendary: return "Legendary";
+        case ItemRarity::Basic:
+            return "Basic";
+        case ItemRarity::Common:
+            return "Common";
+        case ItemRarity::Rare:
+            return "Rare";
+        case ItemRarity::Epic:
+            return "Epic";
+        case ItemRarity::Legendary:
+            return "Legendary";
     }
     return "Basic";
 }
 
 std::string_view ItemTypeName(ItemType t) {
     switch (t) {
-        case ItemType::Helmet: return "Helmet";
-        case ItemType::Armor: return "Armor";
-        case ItemType::Shield: return "Shield";
-        case ItemType::Weapon: return "Weapon";
+        case ItemType::Helmet:
+            return "Helmet";
+        case ItemType::Armor:
+            return "Armor";
+        case ItemType::Shield:
+            return "Shield";
+        case ItemType::Weapon:
+            return "Weapon";
     }
     return "Helmet";
 }
 
 std::string_view ItemClassName(ItemClass c) {
     switch (c) {
-        case ItemClass::None: return "None";
-        case ItemClass::Sword: return "Sword";
-        case ItemClass::Bow: return "Bow";
+        case ItemClass::None:
+            return "None";
+        case ItemClass::Sword:
+            return "Sword";
+        case ItemClass::Bow:
+            return "Bow";
     }
     return "None";
 }
@@ -196,7 +217,8 @@ ItemCatalogue::Result ItemCatalogue::Parse(std::string_view text, std::string_vi
             ItemTemplate t = ReadTemplate(i, entries[i]);
             for (std::size_t j = 0; j < list.size(); ++j)
                 if (list[j].Id == t.Id)
-                    throw Fault{Describe(i, entries[i]) + ": Id is already used by template " + std::to_string(j)};
+                    throw Fault{Describe(i, entries[i]) + ": Id is already used by template " +
+                                std::to_string(j)};
             list.push_back(std::move(t));
         }
         CheckWhole(list);
@@ -246,6 +268,8 @@ void ItemCatalogue::SetShared(ItemCatalogue catalogue) {
     m_shared = std::make_shared<const ItemCatalogue>(std::move(catalogue));
 }
 
-void ItemCatalogue::ResetClassState() { m_shared.reset(); }
+void ItemCatalogue::ResetClassState() {
+    m_shared.reset();
+}
 
 }  // namespace rig

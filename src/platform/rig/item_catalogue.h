@@ -36,11 +36,11 @@ std::string_view ItemClassName(ItemClass c);
 
 /// One template. The field names are the ones the game's design uses.
 struct ItemTemplate {
-    std::string Id;                       ///< unique: the item's short name
+    std::string Id;  ///< unique: the item's short name
     ItemRarity Rarity = ItemRarity::Basic;
     ItemType Type = ItemType::Helmet;
-    ItemClass Class = ItemClass::None;    ///< weapons only
-    std::string SpriteId;                 ///< the sprite key the hero wears it as
+    ItemClass Class = ItemClass::None;  ///< weapons only
+    std::string SpriteId;               ///< the sprite key the hero wears it as
 
     friend bool operator==(const ItemTemplate&, const ItemTemplate&) = default;
 };

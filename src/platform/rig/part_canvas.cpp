@@ -67,11 +67,17 @@ void PartCanvas::Stroke(Px a, Px b, float radius, art::Rgba c) {
     art::ThickLine(m_pixels, ToPoint(a), ToPoint(b), radius, c);
 }
 
-void PartCanvas::Clear(int x0, int y0, int x1, int y1) { Rect(x0, y0, x1, y1, art::kClear); }
+void PartCanvas::Clear(int x0, int y0, int x1, int y1) {
+    Rect(x0, y0, x1, y1, art::kClear);
+}
 
-void PartCanvas::Outline(art::Rgba c) { art::Outline(m_pixels, c); }
+void PartCanvas::Outline(art::Rgba c) {
+    art::Outline(m_pixels, c);
+}
 
-void PartCanvas::Glow(art::Rgba c, float radius) { art::Glow(m_pixels, c, radius); }
+void PartCanvas::Glow(art::Rgba c, float radius) {
+    art::Glow(m_pixels, c, radius);
+}
 
 void PartCanvas::Stamp(const PartCanvas& other) {
     m_pixels.Blit(other.m_pixels, m_originX - other.m_originX, m_originY - other.m_originY);

@@ -50,6 +50,8 @@ constexpr Px ShoulderFar(View v) {
 }
 
 /// Character pixels to world units.
-constexpr float Units(float pixels) { return pixels / kPixelsPerUnit; }
+constexpr float Units(float pixels) {
+    return pixels / kPixelsPerUnit;
+}
 
 }  // namespace rig::geometry

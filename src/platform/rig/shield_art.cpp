@@ -39,8 +39,8 @@ Zone RoundZone(float u, float v) {
 }
 
 bool InHeater(float u, float v, float k) {
-    const art::Point pts[] = {{-5.6f * k, 7.5f * k},  {5.6f * k, 7.5f * k},   {5.6f * k, 0.5f * k},
-                              {4.0f * k, -4.0f * k},  {0.0f, -7.5f * k},      {-4.0f * k, -4.0f * k},
+    const art::Point pts[] = {{-5.6f * k, 7.5f * k}, {5.6f * k, 7.5f * k}, {5.6f * k, 0.5f * k},
+                              {4.0f * k, -4.0f * k}, {0.0f, -7.5f * k},    {-4.0f * k, -4.0f * k},
                               {-5.6f * k, 0.5f * k}};
     return art::InPolygon(pts, u, v);
 }
@@ -60,7 +60,7 @@ Zone TowerZone(float u, float v) {
     if (au > 4.6f && (v > 9.0f || v < -7.0f)) return Zone::Out;
     if (au > 4.6f || v > 9.0f || v < -7.0f) return Zone::Rim;
     if (std::fabs(v - 6.5f) < 0.6f || std::fabs(v + 4.5f) < 0.6f) return Zone::Rim;  // bands
-    if (std::fabs(u) + std::fabs(v - 1.0f) < 2.6f) return Zone::Inner;                // the diamond
+    if (std::fabs(u) + std::fabs(v - 1.0f) < 2.6f) return Zone::Inner;               // the diamond
     return Zone::Field;
 }
 
@@ -106,16 +106,21 @@ PartCanvas Shield(std::string_view look, Tint tint, View view) {
                 if (std::fabs(v - 0.5f) < 1.0f && z != Zone::Rim) col = p.leather[2];
             } else {
                 switch (z) {
-                    case Zone::Rim: col = p.trim[2 + lift]; break;
-                    case Zone::Boss: col = p.metal[3 + lift]; break;
+                    case Zone::Rim:
+                        col = p.trim[2 + lift];
+                        break;
+                    case Zone::Boss:
+                        col = p.metal[3 + lift];
+                        break;
                     case Zone::Inner:
                         col = look == "Round" || look == "Heater" || look == "Tower" ? p.accent[2 + lift]
-                                                                                    : p.accent[2];
+                                                                                     : p.accent[2];
                         break;
                     case Zone::Field:
                         col = metalFace ? p.metal[2 + lift] : p.wood[2 + lift + ((x + 20) % 3 == 0 ? -1 : 0)];
                         break;
-                    case Zone::Out: break;
+                    case Zone::Out:
+                        break;
                 }
             }
             c.Set(x, y, col);

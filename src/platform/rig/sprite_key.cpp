@@ -19,7 +19,9 @@ bool IsWord(std::string_view s) {
 
 }  // namespace
 
-std::string_view CollectionName(Collection c) { return kNames[static_cast<std::size_t>(c)]; }
+std::string_view CollectionName(Collection c) {
+    return kNames[static_cast<std::size_t>(c)];
+}
 
 std::optional<Collection> CollectionFromName(std::string_view word) {
     for (std::size_t i = 0; i < kNames.size(); ++i)

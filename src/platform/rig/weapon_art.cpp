@@ -160,7 +160,7 @@ PartCanvas TwoHanded(std::string_view look, Tint tint) {
     } else if (look == "Axe") {
         Haft(c, p, -7, 16);
         Binding(c, p, 8);
-        const Px head[] = {{0.5f, 9.5f}, {-3.0f, 9.0f}, {-6.5f, 7.0f}, {-7.5f, 12.5f},
+        const Px head[] = {{0.5f, 9.5f},   {-3.0f, 9.0f},  {-6.5f, 7.0f}, {-7.5f, 12.5f},
                            {-6.5f, 18.0f}, {-3.0f, 16.0f}, {0.5f, 15.5f}};
         c.Polygon(head, blade[2]);
         for (int y = 8; y <= 17; ++y) c.Set(-7, y, blade[4]);  // the honed edge
@@ -192,7 +192,7 @@ PartCanvas TwoHanded(std::string_view look, Tint tint) {
     } else {  // Scythe
         Haft(c, p, -9, 17);
         Binding(c, p, 14);
-        const Px edge[] = {{0.5f, 15.5f}, {0.5f, 18.0f}, {-4.0f, 17.5f}, {-8.0f, 15.5f},
+        const Px edge[] = {{0.5f, 15.5f},   {0.5f, 18.0f},  {-4.0f, 17.5f}, {-8.0f, 15.5f},
                            {-10.5f, 12.0f}, {-7.0f, 13.5f}, {-3.5f, 14.5f}};
         c.Polygon(edge, blade[2]);
         for (int x = -9; x <= 0; ++x) c.Set(x, x < -6 ? 14 + (x + 9) / 2 : 17, blade[4]);
@@ -210,10 +210,10 @@ PartCanvas TwoHanded(std::string_view look, Tint tint) {
 namespace {
 
 struct BowShape {
-    int half;     // rows from the grip to each tip
-    float bend;   // how far the tips sit behind the grip, pixels
-    bool recurve; // tips curl forward
-    bool horn;    // composite: horn bands on the limbs
+    int half;      // rows from the grip to each tip
+    float bend;    // how far the tips sit behind the grip, pixels
+    bool recurve;  // tips curl forward
+    bool horn;     // composite: horn bands on the limbs
 };
 
 BowShape BowShapeOf(std::string_view look) {
@@ -303,7 +303,9 @@ PartCanvas Bow(std::string_view look, Tint tint, BowPiece piece) {
             c.HLine(nock - 3, nock - 1, -1, p.accent[2]);
             break;
         }
-        case BowPiece::Arrow: Arrow(c, p); break;
+        case BowPiece::Arrow:
+            Arrow(c, p);
+            break;
     }
     c.Outline(kOutline);
     if (piece != BowPiece::Nocked && piece != BowPiece::Arrow) LegendaryGlow(c, tint);

@@ -29,7 +29,9 @@ protected:
         anim->onDeathEnd = [this] { events.push_back("end"); };
     }
 
-    int Count(const std::string& what) const { return static_cast<int>(std::count(events.begin(), events.end(), what)); }
+    int Count(const std::string& what) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), what));
+    }
     static int Frames(float seconds) { return static_cast<int>(seconds * 60.0f); }
 
     delvetest::Harness harness;
@@ -39,7 +41,8 @@ protected:
 };
 
 TEST_F(AnimationTest, EveryAttackStrikesOnceAtItsStrikeFrameAndAgainWhenPlayedAgain) {
-    for (Clip clip : {Clip::Slash1H, Clip::Slash2H, Clip::HeavySlash, Clip::FastStab, Clip::ShotBow, Clip::Cast}) {
+    for (Clip clip :
+         {Clip::Slash1H, Clip::Slash2H, Clip::HeavySlash, Clip::FastStab, Clip::ShotBow, Clip::Cast}) {
         SCOPED_TRACE(std::string(rig::InfoOf(clip).name));
         events.clear();
         const rig::ClipInfo& info = rig::InfoOf(clip);

@@ -47,8 +47,10 @@ TEST(ItemCatalogueTest, TheShippedCatalogueLoadsWithTheStartingKitFirstAndEveryR
     // Several templates of each rarity for each slot, so loot has a choice.
     std::set<std::string> ids;
     for (ItemRarity r : {ItemRarity::Basic, ItemRarity::Rare, ItemRarity::Epic, ItemRarity::Legendary})
-        for (auto [type, cls] : {std::pair{ItemType::Helmet, ItemClass::None}, {ItemType::Armor, ItemClass::None},
-                                 {ItemType::Shield, ItemClass::None}, {ItemType::Weapon, ItemClass::Sword},
+        for (auto [type, cls] : {std::pair{ItemType::Helmet, ItemClass::None},
+                                 {ItemType::Armor, ItemClass::None},
+                                 {ItemType::Shield, ItemClass::None},
+                                 {ItemType::Weapon, ItemClass::Sword},
                                  {ItemType::Weapon, ItemClass::Bow}}) {
             int n = 0;
             for (const auto& t : items.templates()) n += t.Rarity == r && t.Type == type && t.Class == cls;
@@ -70,11 +72,17 @@ TEST(ItemCatalogueTest, EveryTemplateDressesTheHeroInEveryView) {
         std::string key = t.Id;  // helmets and armour are worn by Id, the rest by SpriteId
         rig::Layer layer = rig::Layer::Helmet;
         switch (t.Type) {
-            case ItemType::Helmet: break;
-            case ItemType::Armor: part = rig::EquipmentPart::Armor, layer = rig::Layer::Vest; break;
-            case ItemType::Shield: part = rig::EquipmentPart::Shield, key = t.SpriteId, layer = rig::Layer::Shield; break;
+            case ItemType::Helmet:
+                break;
+            case ItemType::Armor:
+                part = rig::EquipmentPart::Armor, layer = rig::Layer::Vest;
+                break;
+            case ItemType::Shield:
+                part = rig::EquipmentPart::Shield, key = t.SpriteId, layer = rig::Layer::Shield;
+                break;
             case ItemType::Weapon:
-                part = t.Class == ItemClass::Bow ? rig::EquipmentPart::Bow : rig::EquipmentPart::MeleeWeapon1H;
+                part =
+                    t.Class == ItemClass::Bow ? rig::EquipmentPart::Bow : rig::EquipmentPart::MeleeWeapon1H;
                 key = t.SpriteId;
                 layer = rig::Layer::Weapon;
                 break;
@@ -82,7 +90,8 @@ TEST(ItemCatalogueTest, EveryTemplateDressesTheHeroInEveryView) {
         ASSERT_TRUE(hero.Equip(part, key)) << t.Id;
         for (int f = 0; f < rig::kFacings; ++f) {
             const auto* r = hero.PartRenderer(static_cast<rig::Facing>(f), layer);
-            EXPECT_TRUE(r && r->enabled() && r->sprite && !r->sprite->pixels.IsBlank()) << t.Id << " facing " << f;
+            EXPECT_TRUE(r && r->enabled() && r->sprite && !r->sprite->pixels.IsBlank())
+                << t.Id << " facing " << f;
         }
     }
 }
@@ -96,24 +105,33 @@ struct Malformed {
 TEST(ItemCatalogueTest, MalformedCataloguesAreRefusedWithTheEntryAndTheFault) {
     const Malformed cases[] = {
         {"no list", [](json& d) { d = json::object(); }, "\"templates\" is a list"},
-        {"entry not an object", [](json& d) { d["templates"][7] = "Delve.Helmet.Cap.Rare"; }, "template 7: must be an object"},
+        {"entry not an object", [](json& d) { d["templates"][7] = "Delve.Helmet.Cap.Rare"; },
+         "template 7: must be an object"},
         {"missing field", [](json& d) { d["templates"][9].erase("Rarity"); }, "template 9 (\"Delve."},
-        {"missing field named", [](json& d) { d["templates"][9].erase("SpriteId"); }, "\"SpriteId\" is missing"},
+        {"missing field named", [](json& d) { d["templates"][9].erase("SpriteId"); },
+         "\"SpriteId\" is missing"},
         {"wrong value type", [](json& d) { d["templates"][9]["Rarity"] = 2; }, "\"Rarity\" must be a text"},
-        {"duplicate Id", [](json& d) { d["templates"][12]["Id"] = d["templates"][11]["Id"]; }, "already used by template 11"},
-        {"unknown rarity", [](json& d) { d["templates"][8]["Rarity"] = "Shiny"; }, "unknown Rarity \"Shiny\""},
+        {"duplicate Id", [](json& d) { d["templates"][12]["Id"] = d["templates"][11]["Id"]; },
+         "already used by template 11"},
+        {"unknown rarity", [](json& d) { d["templates"][8]["Rarity"] = "Shiny"; },
+         "unknown Rarity \"Shiny\""},
         {"the unrolled grade", [](json& d) { d["templates"][8]["Rarity"] = "Common"; }, "are \"Basic\""},
         {"unknown type", [](json& d) { d["templates"][8]["Type"] = "Boots"; }, "unknown Type \"Boots\""},
-        {"weapon without class", [](json& d) { d["templates"][0].erase("Class"); }, "a Weapon needs a \"Class\""},
+        {"weapon without class", [](json& d) { d["templates"][0].erase("Class"); },
+         "a Weapon needs a \"Class\""},
         {"unknown class", [](json& d) { d["templates"][0]["Class"] = "Axe"; }, "unknown Class \"Axe\""},
-        {"class off a weapon", [](json& d) { d["templates"][3]["Class"] = "Sword"; }, "only weapons have a \"Class\""},
+        {"class off a weapon", [](json& d) { d["templates"][3]["Class"] = "Sword"; },
+         "only weapons have a \"Class\""},
         {"typo in a field", [](json& d) { d["templates"][5]["Rarty"] = "Rare"; }, "unknown field \"Rarty\""},
         {"undrawable sprite", [](json& d) { d["templates"][1]["SpriteId"] = "Delve.Shield.Kite.Common"; },
          "\"Delve.Shield.Kite.Common\" is not a sprite the character art can draw"},
-        {"sprite of another slot", [](json& d) { d["templates"][1]["SpriteId"] = "Delve.Sword.Short.Common"; },
+        {"sprite of another slot",
+         [](json& d) { d["templates"][1]["SpriteId"] = "Delve.Sword.Short.Common"; },
          "must be a \"Delve.Shield.<Look>.<Rarity>\" key"},
-        {"helmet Id not a sprite", [](json& d) { d["templates"][3]["Id"] = "Starter Cap"; }, "worn by its Id"},
-        {"level brackets in an Id", [](json& d) { d["templates"][1]["Id"] = "Shield[1]"; }, "may not contain '['"},
+        {"helmet Id not a sprite", [](json& d) { d["templates"][3]["Id"] = "Starter Cap"; },
+         "worn by its Id"},
+        {"level brackets in an Id", [](json& d) { d["templates"][1]["Id"] = "Shield[1]"; },
+         "may not contain '['"},
         {"kit out of order", [](json& d) { std::swap(d["templates"][1], d["templates"][2]); },
          "template 1 (\"Delve.Armor.Leather.Common\") must be a Shield"},
         {"a rarity missing for a slot",

@@ -117,7 +117,8 @@ TEST_F(CharacterTest, AnArmourKeyDressesVestBracersAndLeggingsAndTheHelmetByRepl
     EXPECT_EQ(hero->equipped(EquipmentPart::Vest), "Delve.Vest.Mail.Rare");
     EXPECT_EQ(hero->equipped(EquipmentPart::Bracers), "Delve.Bracers.Mail.Rare");
     EXPECT_EQ(hero->equipped(EquipmentPart::Leggings), "Delve.Leggings.Mail.Rare");
-    for (Layer l : {Layer::Vest, Layer::BracerNear, Layer::BracerFar, Layer::LeggingsNear, Layer::LeggingsFar})
+    for (Layer l :
+         {Layer::Vest, Layer::BracerNear, Layer::BracerFar, Layer::LeggingsNear, Layer::LeggingsFar})
         EXPECT_NE(SpriteOf(Facing::Left, l), nullptr) << rig::LayerName(l);
     EXPECT_TRUE(HasColor(*SpriteOf(Facing::Front, Layer::Vest), rig::TintColor(rig::Tint::Rare)));
 
@@ -170,7 +171,8 @@ TEST_F(CharacterTest, AWeaponReplacesTheOtherWeaponAndSetsTheWeaponType) {
     ASSERT_TRUE(hero->Equip(EquipmentPart::Bow, "Delve.Bow.Recurve.Legendary"));
     EXPECT_EQ(hero->weaponType(), rig::WeaponType::Bow);
     EXPECT_EQ(hero->equipped(EquipmentPart::MeleeWeapon1H), "");
-    EXPECT_NE(SpriteOf(Facing::Front, Layer::Weapon)->key.find("Delve.Bow.Recurve.Legendary"), std::string::npos);
+    EXPECT_NE(SpriteOf(Facing::Front, Layer::Weapon)->key.find("Delve.Bow.Recurve.Legendary"),
+              std::string::npos);
     const art::Sprite* arrow = hero->ArrowSprite();
     ASSERT_NE(arrow, nullptr);
     EXPECT_GT(arrow->pixels.height, arrow->pixels.width) << "arrows fly along their up axis";
@@ -243,8 +245,8 @@ TEST_F(CharacterTest, LayersStackInTheirViewsOrderAndTheLowerOfTwoCharactersIsIn
         for (std::size_t i = 1; i < order.size(); ++i) {
             const float behind = hero->PartObject(facing, order[i - 1])->transform().position().z;
             const float front = hero->PartObject(facing, order[i])->transform().position().z;
-            EXPECT_LT(front, behind) << rig::FacingName(facing) << ": " << rig::LayerName(order[i]) << " over "
-                                     << rig::LayerName(order[i - 1]);
+            EXPECT_LT(front, behind) << rig::FacingName(facing) << ": " << rig::LayerName(order[i])
+                                     << " over " << rig::LayerName(order[i - 1]);
         }
     }
 
@@ -258,8 +260,10 @@ TEST_F(CharacterTest, LayersStackInTheirViewsOrderAndTheLowerOfTwoCharactersIsIn
     harness.StepFrames(1);
     float nearestUpper = 1e9f, farthestLower = -1e9f;
     for (int l = 0; l < rig::kLayers; ++l) {
-        nearestUpper = std::min(nearestUpper, upper.PartObject(Facing::Front, static_cast<Layer>(l))->transform().position().z);
-        farthestLower = std::max(farthestLower, lower.PartObject(Facing::Front, static_cast<Layer>(l))->transform().position().z);
+        nearestUpper = std::min(
+            nearestUpper, upper.PartObject(Facing::Front, static_cast<Layer>(l))->transform().position().z);
+        farthestLower = std::max(
+            farthestLower, lower.PartObject(Facing::Front, static_cast<Layer>(l))->transform().position().z);
     }
     EXPECT_LT(farthestLower, nearestUpper);
 }

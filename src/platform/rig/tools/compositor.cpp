@@ -20,13 +20,16 @@ struct Item {
 };
 
 art::Rgba Tinted(art::Rgba c, const engine::Color& t) {
-    auto ch = [](std::uint8_t v, float f) { return static_cast<std::uint8_t>(std::clamp(v * f, 0.0f, 255.0f)); };
+    auto ch = [](std::uint8_t v, float f) {
+        return static_cast<std::uint8_t>(std::clamp(v * f, 0.0f, 255.0f));
+    };
     return {ch(c.r, t.r), ch(c.g, t.g), ch(c.b, t.b), ch(c.a, t.a)};
 }
 
 }  // namespace
 
-void Composite(art::Pixmap& out, int left, int top, const Frame& frame, const std::vector<engine::GameObject*>& roots) {
+void Composite(art::Pixmap& out, int left, int top, const Frame& frame,
+               const std::vector<engine::GameObject*>& roots) {
     std::vector<Item> items;
     for (engine::GameObject* root : roots) {
         for (render::SpriteRenderer* r : root->GetComponentsInChildren<render::SpriteRenderer>()) {

@@ -20,7 +20,8 @@ struct Frame {
 };
 
 /// Draws every enabled SpriteRenderer on an active object under the roots.
-void Composite(art::Pixmap& out, int left, int top, const Frame& frame, const std::vector<engine::GameObject*>& roots);
+void Composite(art::Pixmap& out, int left, int top, const Frame& frame,
+               const std::vector<engine::GameObject*>& roots);
 /// Tiles a 32-pixel floor sprite under a frame (aligned to world units).
 void Floor(art::Pixmap& out, int left, int top, const Frame& frame, const art::Pixmap& tile);
 

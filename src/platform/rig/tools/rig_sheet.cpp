@@ -38,8 +38,8 @@ using rig::Facing;
 constexpr art::Rgba kBack{30, 28, 38, 255};
 
 bool SavePng(const art::Pixmap& p, const std::string& path) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(p.rgba.data()), p.width, p.height,
-                                                        32, p.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(p.rgba.data()), p.width,
+                                                        p.height, 32, p.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);
@@ -56,7 +56,11 @@ const art::Pixmap& FloorTile(int set) {
 class Sheet {
 public:
     Sheet(int columns, int rows, float cellUnitsX, float cellUnitsY, int scale, int floorSet)
-        : m_columns(columns), m_cellX(cellUnitsX), m_cellY(cellUnitsY), m_scale(scale), m_floor(floorSet),
+        : m_columns(columns),
+          m_cellX(cellUnitsX),
+          m_cellY(cellUnitsY),
+          m_scale(scale),
+          m_floor(floorSet),
           m_picture(static_cast<int>(columns * cellUnitsX * 32 * scale) + 2 * kMargin,
                     static_cast<int>(rows * cellUnitsY * 32 * scale) + 2 * kMargin, kBack) {}
 
@@ -98,7 +102,8 @@ const char* kTints[] = {"Common", "Rare", "Epic", "Legendary"};
 void Dress(Character& c, int variant, const char* tint, bool bow) {
     auto key = [&](const char* col, rig::Collection coll) {
         const auto looks = rig::gear::GearLooks(coll);
-        return std::string("Delve.") + col + "." + std::string(looks[static_cast<std::size_t>(variant) % 4]) + "." + tint;
+        return std::string("Delve.") + col + "." + std::string(looks[static_cast<std::size_t>(variant) % 4]) +
+               "." + tint;
     };
     c.Equip(EquipmentPart::Helmet, key("Helmet", rig::Collection::Helmet));
     c.Equip(EquipmentPart::Armor, key("Armor", rig::Collection::Armor));
@@ -127,12 +132,13 @@ void HeroSheet(const std::string& dir, const std::string& name, int firstLook, i
 }
 
 void EnemySheet(const std::string& dir, const std::string& name, int firstKind, int kinds) {
-    // Rows: enemy kinds. Columns: tiers 0, 5 and 9 from the front and the side, then tier 9 from behind and the right.
+    // Rows: enemy kinds. Columns: tiers 0, 5 and 9 from the front and the side, then tier 9 from behind and
+    // the right.
     const int columns = 8;
     Sheet sheet(columns, kinds, 1.5f, 1.75f, 3, 2);
     const int tiers[] = {0, 0, 5, 5, 9, 9, 9, 9};
     const Facing facings[] = {Facing::Front, Facing::Left, Facing::Front, Facing::Left,
-                              Facing::Front, Facing::Left, Facing::Back, Facing::Right};
+                              Facing::Front, Facing::Left, Facing::Back,  Facing::Right};
     for (int r = 0; r < kinds; ++r)
         for (int col = 0; col < columns; ++col) {
             Character& c = Make(sheet.Spot(col, r), facings[col]);
@@ -157,7 +163,8 @@ void AnimationSheet(const std::string& dir, const std::string& name, const std::
             Character& c = Make(sheet.Spot(col, static_cast<int>(r)) + Vector2(0.2f, 0.1f), rows[r].facing);
             auto& anim = c.gameObject().AddComponent<rig::AnimationManager>();
             rows[r].setup(c, anim);
-            const int frames = static_cast<int>(rows[r].length * 60.0f * static_cast<float>(col) / (columns - 1) + 0.5f);
+            const int frames =
+                static_cast<int>(rows[r].length * 60.0f * static_cast<float>(col) / (columns - 1) + 0.5f);
             engine::Engine::RunFrames(std::max(1, frames));
             sheet.Draw(col, static_cast<int>(r), {&c.gameObject()});
             engine::Destroy(&c.gameObject());
@@ -166,7 +173,9 @@ void AnimationSheet(const std::string& dir, const std::string& name, const std::
     sheet.Save(dir + "/" + name + ".png");
 }
 
-void Hero(Character& c, const char* tint, bool bow) { Dress(c, 1, tint, bow); }
+void Hero(Character& c, const char* tint, bool bow) {
+    Dress(c, 1, tint, bow);
+}
 
 /// Close-ups at eight times the size: the hero bare and dressed, a goblin, a hooded caster.
 void CloseUps(const std::string& dir) {
@@ -222,8 +231,10 @@ void Scene(const std::string& dir, int scale, int set) {
     std::vector<rig::AnimationManager*> anims;
     for (const Spot& sp : spots) {
         Character& c = Make({sp.x, sp.y}, sp.facing);
-        if (sp.kind < 0) Dress(c, 1, "Epic", false);
-        else rig::Dress(c, rig::EnemyLoadout(static_cast<rig::EnemyKind>(sp.kind), sp.tier));
+        if (sp.kind < 0)
+            Dress(c, 1, "Epic", false);
+        else
+            rig::Dress(c, rig::EnemyLoadout(static_cast<rig::EnemyKind>(sp.kind), sp.tier));
         auto& a = c.gameObject().AddComponent<rig::AnimationManager>();
         if (sp.kind == 10) c.transform().localScale = Vector3(1.7f, 1.7f, 0.0f);  // the boss
         anims.push_back(&a);
