@@ -35,7 +35,9 @@ protected:
     }
 
     /// Builds a level in a fresh scene of its own, as the battle scene does once per level.
-    DungeonizerStarter& BuildLevel(int level, std::uint32_t seed, bool arena = false) {
+    /// Without `objects` the starter has no tile, prop or group templates, so
+    /// only the level's set-up and layout are made (extra floors excepted).
+    DungeonizerStarter& BuildLevel(int level, std::uint32_t seed, bool arena = false, bool objects = true) {
         GameManager::lvlGeneral = level;
         GameManager::arena = arena;
         engine::Random::InitState(seed);
@@ -47,6 +49,19 @@ protected:
         m_starter = &starter;
         m_starterObject = &starter.gameObject();
         m_others = {&starter.dungeonizer->gameObject(), &*starter._goblinChoose, &*starter.portalPoint};
+        if (!objects) {
+            for (std::string* path :
+                 {&starter.chest,      &starter.animBarrel,  &starter.crystal,    &starter.coin,
+                  &starter.goblinObj,  &starter.wall,        &starter.wall1,      &starter.corner,
+                  &starter.wallBlue,   &starter.wall1Blue,   &starter.cornerBlue, &starter.wallStone,
+                  &starter.wall1Stone, &starter.cornerStone, &starter.wallWood,   &starter.cornerWood,
+                  &starter.wallDirt,   &starter.wallGreen,   &starter.wall1Green, &starter.cornerGreen,
+                  &starter.floor002,   &starter.floor003,    &starter.floor004,   &starter.floor005,
+                  &starter.floor006,   &starter.floor007})
+                path->clear();
+            starter.dungeonizer->doorPrefab.clear();
+            starter.dungeonizer->startPrefab.clear();
+        }
         starter.DungeonStarter();
         return starter;
     }
@@ -67,21 +82,8 @@ protected:
 TEST_F(DungeonizerStarterTest, DirtTileSetNeverComesUpToLevelTen) {
     std::set<int> early, late;
     for (std::uint32_t seed = 1; seed <= 120; ++seed) {
-        GameManager::lvlGeneral = seed % 2 ? 10 : 1;
-        engine::Random::InitState(seed);
-        DungeonizerStarter& s = probe::MakeStarter();
-        s.DungeonStarter();
-        early.insert(s.curTileSet);
-        EXPECT_NE(s.dungeonizer->floorPrefab, "S/Floor6");
-        s.dungeonizer->ClearOldDungeon(true);
-
-        GameManager::lvlGeneral = 11;
-        s.dungeonizer->spawnOptions.clear();
-        s.DungeonStarter();
-        late.insert(s.curTileSet);
-        s.dungeonizer->ClearOldDungeon(true);
-        engine::Destroy(&s.gameObject());
-        harness.StepFrames(1);
+        early.insert(BuildLevel(seed % 2 ? 10 : 1, seed, false, false).curTileSet);
+        late.insert(BuildLevel(11, seed, false, false).curTileSet);
     }
     EXPECT_EQ(early, (std::set<int>{6, 7, 8, 9, 11}));
     EXPECT_EQ(late, (std::set<int>{6, 7, 8, 9, 10, 11}));
@@ -120,24 +122,13 @@ TEST_F(DungeonizerStarterTest, ExtraFloorsComeMoreOftenOnMultiplesOfThirteen) {
     auto extraShare = [&](int level) {
         int extra = 0;
         for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-            GameManager::lvlGeneral = level;
-            engine::Random::InitState(seed);
-            DungeonizerStarter& s = probe::MakeStarter();
-            s.goblinObj.clear();
-            s.DungeonStarter();
-            const auto& d = *s.dungeonizer;
-            if (d.floorPrefab.find("Extra") != std::string::npos) {
-                ++extra;
-                if (level < 20) {
-                    EXPECT_EQ(d.floorPrefab, "S/Extra0");
-                }  // tier 0: only the first
-                if (level < 20) {
-                    EXPECT_EQ(d.corridorFloorPrefab, "S/Extra0");
-                }
+            const Dungeonizer& d = *BuildLevel(level, seed, false, false).dungeonizer;
+            if (d.floorPrefab.empty()) continue;  // the tile set's own floor
+            ++extra;
+            if (level < 20) {  // tier 0: only the first
+                EXPECT_EQ(d.floorPrefab, "S/Extra0");
+                EXPECT_EQ(d.corridorFloorPrefab, "S/Extra0");
             }
-            s.dungeonizer->ClearOldDungeon(true);
-            engine::Destroy(&s.gameObject());
-            if (seed % 50 == 0) harness.StepFrames(1);
         }
         return extra / 300.0;
     };
@@ -308,10 +299,10 @@ TEST_F(DungeonizerStarterTest, LaterSpawnsAreOfTheLevelAndDoNotCount) {
 /// no floor outside a room; the goal is the last room; every level's build ends.
 TEST_F(DungeonizerStarterTest, PropertyEveryLevelIsConnectedAndWellFormed) {
     for (int level = 1; level <= 300; ++level) {
-        for (std::uint32_t seed : {1u, 2u}) {
+        for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
             const bool arena = level % 7 == 0;
             DungeonizerStarter& s =
-                BuildLevel(level, seed * 7919u + static_cast<std::uint32_t>(level), arena);
+                BuildLevel(level, seed * 7919u + static_cast<std::uint32_t>(level), arena, false);
             const int rooms = static_cast<int>(Dungeon::rooms.size());
             ASSERT_EQ(rooms, s.dungeonizer->maximumRoomCount) << "level " << level;
             ASSERT_EQ(Dungeon::goalRoom, Dungeon::rooms.back());
