@@ -296,7 +296,8 @@ TEST_F(DungeonizerStarterTest, LaterSpawnsAreOfTheLevelAndDoNotCount) {
 }
 
 /// Every room reachable from the start room over floors, corridors and doors;
-/// no floor outside a room; the goal is the last room; every level's build ends.
+/// no floor outside a room and no room wall under a corridor; the goal is the
+/// last room; every level's build ends.
 TEST_F(DungeonizerStarterTest, PropertyEveryLevelIsConnectedAndWellFormed) {
     for (int level = 1; level <= 300; ++level) {
         for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
@@ -319,6 +320,11 @@ TEST_F(DungeonizerStarterTest, PropertyEveryLevelIsConnectedAndWellFormed) {
                 }
             }
             for (const auto& room : Dungeon::rooms) ASSERT_TRUE(room->w == 13 && room->h == 13);
+            // No room wall is left standing where a corridor runs.
+            for (const auto& t : Dungeon::map) {
+                if (t.isWall() && walkable.count({t.x, t.y}))
+                    FAIL() << "wall under a corridor, level " << level;
+            }
             std::set<Cell> seen{{Dungeon::startRoom->centerX(), Dungeon::startRoom->centerY()}};
             std::queue<Cell> open;
             open.push(*seen.begin());
