@@ -1,0 +1,89 @@
+#include "presentation/settings_script.h"
+
+#include "persistence/game_gps.h"
+#include "platform/audio/channel.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "presentation/sound_manager.h"
+
+namespace {
+constexpr int kSelectMenuSound = 12;
+
+const art::Sprite* IconFor(const std::array<const art::Sprite*, 2>& sprites, bool muted) {
+    return sprites[muted ? 0 : 1];
+}
+}  // namespace
+
+void SettingsScript::Start() {
+    if (auto* manager = SoundManager::_internal.Get()) {
+        if (sliderSound && manager->_audioSource)
+            sliderSound->SetValueWithoutNotify(manager->_audioSource->Volume());
+        if (sliderMusic && manager->_audioSourceMusic) {
+            sliderMusic->SetValueWithoutNotify(manager->_audioSourceMusic->Volume());
+        }
+    }
+    RefreshIcons();
+    if (Panel) Panel->SetActive(false);
+}
+
+void SettingsScript::Update() {
+    ApplySliders();
+}
+
+void SettingsScript::ApplySliders() {
+    SoundManager* manager = SoundManager::_internal.Get();
+    if (!sliderSound || !sliderMusic || !manager) return;
+    const float effects = sliderSound->value();
+    float musicVolume = sliderMusic->value();
+    if (musicVolume < kMusicFloor) musicVolume = 0.0f;
+    if (manager->_audioSource) manager->_audioSource->SetVolume(effects);
+    if (manager->_audioSourceLoop) manager->_audioSourceLoop->SetVolume(effects);
+    if (manager->_audioSourceMusic) manager->_audioSourceMusic->SetVolume(musicVolume);
+}
+
+void SettingsScript::OpenPanel() {
+    if (Panel) Panel->SetActive(true);
+    SoundManager::_PlaySound(kSelectMenuSound);
+    isOpen = true;
+}
+
+void SettingsScript::ClosePanel() {
+    SoundManager::_PlaySound(kSelectMenuSound);
+    if (Panel) Panel->SetActive(false);
+    isOpen = false;
+}
+
+void SettingsScript::OnChange() {
+    // The slider reports before this frame's Update has passed its value on,
+    // so pass it on first: the stored volume is the one the player let go at.
+    ApplySliders();
+    SoundManager* manager = SoundManager::_internal.Get();
+    if (!manager) return;
+    if (manager->_audioSource)
+        GameGPS::SetFloat(SoundManager::kKeyEffectsVolume, manager->_audioSource->Volume());
+    if (manager->_audioSourceLoop)
+        GameGPS::SetFloat(SoundManager::kKeyLoopVolume, manager->_audioSourceLoop->Volume());
+    if (manager->_audioSourceMusic) {
+        GameGPS::SetFloat(SoundManager::kKeyMusicVolume, manager->_audioSourceMusic->Volume());
+    }
+    GameGPS::Save();
+}
+
+void SettingsScript::MuteSound(int id) {
+    if (id == kMuteMusic) {
+        SoundManager::muteMusic = !SoundManager::muteMusic;
+        GameGPS::SetBool(SoundManager::kKeyMuteMusic, SoundManager::muteMusic);
+    } else if (id == kMuteEffects) {
+        SoundManager::muteSound = !SoundManager::muteSound;
+        GameGPS::SetBool(SoundManager::kKeyMuteSound, SoundManager::muteSound);
+    }
+    if (auto* manager = SoundManager::_internal.Get()) manager->ApplyMute();
+    RefreshIcons();
+    GameGPS::Save();
+}
+
+void SettingsScript::RefreshIcons() {
+    if (soundImage) soundImage->sprite = IconFor(soundSprite, SoundManager::muteSound);
+    if (musicImage) musicImage->sprite = IconFor(musicSprite, SoundManager::muteMusic);
+}

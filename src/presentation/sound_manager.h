@@ -1,0 +1,135 @@
+#pragma once
+/// `SoundManager`: the game's three audio channels (one-shot effects, the
+/// looping effect, music), effects by number, the music tracks, and the
+/// player's volume and mute choices restored from the save store. Every
+/// other part of the game plays its sounds through the numbered operations
+/// here, usually through the class-wide forms that reach `_internal`.
+///
+/// One sound manager lives for the whole run on a keep-alive object made in
+/// the first scene, so a track keeps playing through the loading screen and
+/// the next track starts only when the current one has played out. It also
+/// carries the program's developer switches, which the save store and the
+/// skills read.
+///
+/// Effect numbers (`PlaySound`): 0 appoint, 1 openChest, 2 move (the looping
+/// channel), 3 BowShot, 4 SwordShot, 5 coinDrop, 6 monstrSwoosh, 7 upgrade,
+/// 8 winbattle, 9 losebattle, 10 openInv, 11 monstrHit, 12 selectMenu,
+/// 13 dissSound, 14 goblinSpawn, 15 breakItem. Extra effects
+/// (`PlaySoundDLC`): 0 BowMiss, 1 BadUpgrade, 2 Boss, 3 Spells entry subId,
+/// 4 OpenMap. A family plays one of its clips at random; any other number
+/// plays nothing.
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/clip.h"
+#include "platform/engine/component.h"
+#include "platform/engine/object.h"
+
+namespace audio {
+class AudioDevice;
+class Channel;
+class ClipLibrary;
+}  // namespace audio
+
+class SoundManager : public engine::Component {
+public:
+    using ClipList = std::vector<audio::ClipPtr>;
+
+    // ---- save keys
+    static constexpr std::string_view kKeyMuteMusic = "muteMusic";
+    static constexpr std::string_view kKeyMuteSound = "muteSound";
+    static constexpr std::string_view kKeyEffectsVolume = "audioSource.volume";
+    static constexpr std::string_view kKeyLoopVolume = "audioSourceLoop";
+    static constexpr std::string_view kKeyMusicVolume = "audioSourceMusic";
+
+    static inline engine::Ref<SoundManager> _internal;  ///< the active sound manager; set when it is created
+
+    // ---- developer switches (settings of the program)
+    bool drawFPS = false;           ///< the frame counter was asked for (`--fps`); nothing reads it
+    bool allSkillsEnabled = false;  ///< every skill unlocked whatever the level (`--all-skills`)
+    bool resetSaveGame = false;     ///< start from an empty store (`--reset-save`)
+
+    // ---- clips, in the order the library declares them
+    audio::ClipPtr openChest;   ///< a chest opens
+    audio::ClipPtr appoint;     ///< an item is put on
+    audio::ClipPtr move;        ///< footsteps, the looping effect
+    audio::ClipPtr upgrade;     ///< a successful upgrade
+    ClipList BowMiss;           ///< an arrow that missed
+    ClipList BadUpgrade;        ///< a failed upgrade
+    ClipList Boss;              ///< a boss's voice
+    ClipList Spells;            ///< the skill effects, by entry
+    ClipList OpenMap;           ///< the map unfolds
+    ClipList BowShot;           ///< a bow is loosed
+    ClipList SwordShot;         ///< a sword swing
+    ClipList monstrSwoosh;      ///< a monster's swing
+    ClipList monstrHit;         ///< a monster is hit
+    ClipList coinDrop;          ///< coins fall
+    ClipList music;             ///< general (hub) tracks
+    ClipList musicBattle;       ///< battle tracks
+    ClipList goblinSpawn;       ///< a goblin appears
+    ClipList breakItem;         ///< a barrel or crate breaks
+    audio::ClipPtr winbattle;   ///< level won
+    audio::ClipPtr losebattle;  ///< hero died
+    audio::ClipPtr openInv;     ///< the bag opens
+    audio::ClipPtr selectMenu;  ///< a menu tick
+    audio::ClipPtr dissSound;   ///< an item is taken apart
+
+    // ---- channels, made when the sound manager is created
+    std::shared_ptr<audio::Channel> _audioSource;       ///< one-shot effects
+    std::shared_ptr<audio::Channel> _audioSourceLoop;   ///< the looping effect
+    std::shared_ptr<audio::Channel> _audioSourceMusic;  ///< music
+
+    static inline float curLengthMusic = 0.0f;  ///< seconds the current track has played
+    static inline bool muteSound = false;       ///< effects muted; key "muteSound"
+    static inline bool muteMusic = false;       ///< music muted; key "muteMusic"
+
+    /// Scene setting: the sound back end the channels are made on. When unset
+    /// the manager makes a silent one of its own, so volumes and mutes still work.
+    audio::AudioDevice* device = nullptr;
+
+    SoundManager();
+    ~SoundManager() override;
+
+    /// Fills every clip field from the library (what a scene sets).
+    void AssignClips(const audio::ClipLibrary& library);
+
+    /// Becomes `_internal`, makes the three channels and restores the stored
+    /// volumes and mute choices.
+    void Awake() override;
+    /// Moves the sound on by the frame's real time and starts a new general
+    /// track when the current one has played out.
+    void Update() override;
+    void OnDestroy() override;
+
+    /// Effect `id` (0 to 15); other ids play nothing.
+    void PlaySound(int id);
+    /// Extra effect `id` (0 to 4); `subId` picks the entry of `Spells` for id 3.
+    void PlaySoundDLC(int id, int subId);
+    /// Id 2 stops the looping effect; other ids do nothing.
+    void StopSound(int id);
+
+    /// The same on `_internal`; nothing without a sound manager.
+    static void _PlaySound(int id);
+    static void _PlaySoundDLC(int id, int subId);
+    static void _StopSound(int id);
+
+    /// A random general track from its start (the track counter restarts).
+    static void PlayMusic();
+    /// A random battle track from its start (the track counter restarts).
+    static void PlayMusicBattle();
+
+    /// Mutes or unmutes the channels as `muteMusic` and `muteSound` say.
+    void ApplyMute();
+
+    static void ResetClassState();
+
+private:
+    void PlayOnce(const audio::ClipPtr& clip);
+    void PlayRandom(const ClipList& clips);
+    void PlayTrack(const ClipList& tracks);
+    audio::AudioDevice& Device();
+
+    std::unique_ptr<audio::AudioDevice> m_ownDevice;  // when the scene gave none
+};

@@ -1,0 +1,10 @@
+#include "presentation/user_info.h"
+
+#include <string>
+
+#include "flow/game_manager.h"
+#include "platform/ui/text.h"
+
+void UserInfo::Update() {
+    if (lvlText) lvlText->text = std::to_string(GameManager::lvlMax);
+}
