@@ -97,6 +97,7 @@ private:
     bool m_dormant = false;    // a template prototype: never wakes, never found
     bool m_destroyQueued = false;
     bool m_dying = false;      // inside the destruction pass
+    bool m_childrenToSweep = false;  // a child died; the list is swept at the end of the pass
 };
 
 /// Destroys an object (and its children) at the end of this frame, or after

@@ -267,9 +267,14 @@ void World::DestroyTree(GameObject& root) {
         }
         object->m_destroyed = true;
     }
+    // The parent's child list drops its dead in one sweep in Compact: clearing a
+    // dungeon destroys thousands of children of one object in a single pass.
     if (Transform* parent = root.m_transform.m_parent) {
-        std::erase(parent->m_children, &root);
-        root.m_transform.m_parent = nullptr;
+        GameObject& parentObject = *parent->m_gameObject;
+        if (!parentObject.m_dying && !parentObject.m_childrenToSweep) {
+            parentObject.m_childrenToSweep = true;
+            m_parentsToSweep.push_back(&parentObject);
+        }
     }
     m_needsCompact = true;
 }
@@ -282,6 +287,11 @@ void World::Compact(std::vector<std::shared_ptr<GameObject>>& graveyard) {
     std::erase_if(m_fixedUpdaters, dead);
     std::erase_if(m_lateUpdaters, dead);
     std::erase_if(m_startQueue, [](const Ref<Component>& r) { return !r; });
+    for (GameObject* parent : m_parentsToSweep) {
+        parent->m_childrenToSweep = false;
+        std::erase_if(parent->m_transform.m_children, [](GameObject* c) { return c->m_destroyed; });
+    }
+    m_parentsToSweep.clear();
     // The dead keep living in the graveyard until the caller lets them go.
     std::erase_if(m_objects, [&](std::shared_ptr<GameObject>& o) {
         if (!o->m_destroyed) return false;

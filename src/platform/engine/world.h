@@ -86,6 +86,7 @@ private:
     };
     std::vector<TimedDestroy> m_timedDestroys;
     bool m_needsCompact = false;
+    std::vector<GameObject*> m_parentsToSweep;  // survivors whose child lists hold destroyed children
     int m_batchDepth = 0;
     int m_dormantDepth = 0;
     Scene m_activeScene;

@@ -118,6 +118,20 @@ TEST_F(LifecycleTest, DestructionHappensAtTheEndOfTheFrameWithChildren) {
     EXPECT_LT(at("c.OnDestroy"), static_cast<long>(g_log.size()));
 }
 
+TEST_F(LifecycleTest, DestroyingManyChildrenLeavesTheSurvivorsInOrder) {
+    GameObject& dungeon = GameObject::Create("Dungeonizer");
+    std::vector<GameObject*> tiles;
+    for (int i = 0; i < 3000; ++i) tiles.push_back(&GameObject::Create("Tile" + std::to_string(i), &dungeon.transform()));
+    for (int i = 0; i < 3000; ++i) {
+        if (i % 1000 != 0) engine::Destroy(tiles[static_cast<std::size_t>(i)]);
+    }
+    harness.StepFrames(1);
+    ASSERT_EQ(dungeon.transform().childCount(), 3);
+    EXPECT_EQ(dungeon.transform().GetChild(0)->gameObject().name, "Tile0");
+    EXPECT_EQ(dungeon.transform().GetChild(2)->gameObject().name, "Tile2000");
+    EXPECT_EQ(GameObject::AllObjects().size(), 4u);
+}
+
 TEST_F(LifecycleTest, DelayedDestroyWaitsScaledSeconds) {
     engine::Ref<GameObject> object(GameObject::Create("Doomed"));
     engine::Destroy(object.Get(), 0.5f);
