@@ -1,3 +1,206 @@
 #include "scenes/hub_layout.h"
 
-void BuildHubLayout() {}
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "flow/game_manager.h"
+#include "flow/tutorial.h"
+#include "platform/art/art_keys.h"
+#include "platform/art/art_library.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "presentation/bg_change.h"
+#include "presentation/settings_script.h"
+#include "presentation/sound_manager.h"
+#include "presentation/ui_script.h"
+#include "presentation/user_info.h"
+#include "scenes/hud_services.h"
+#include "scenes/hud_widgets.h"
+#include "scenes/settings_panel.h"
+#include "scenes/tutorial_layer.h"
+
+namespace {
+
+using engine::Vector2;
+using hud::Pin;
+
+constexpr const char* kComingSoon = "Coming soon!";
+constexpr int kMenuSound = 12;
+
+constexpr float kTopBarHeight = 116.0f;
+constexpr float kEdge = 40.0f;  // canvas units from the screen's edges
+constexpr Vector2 kMenuButton{168.0f, 168.0f};
+constexpr float kMenuGap = 26.0f;
+constexpr float kDockLeft = 260.0f;  // the dock starts right of the left column
+constexpr Vector2 kFightSize{380.0f, 210.0f};
+constexpr Vector2 kArenaSize{260.0f, 210.0f};
+constexpr float kBigCaption = 44.0f;  // the fight and arena words
+
+/// A feature of the hub: its button and what the button opens.
+struct Feature {
+    const char* name;     ///< the button's object
+    const char* icon;     ///< menu icon name
+    const char* caption;  ///< the word under the icon
+};
+
+// The left column, top to bottom, and the dock, left to right.
+constexpr Feature kColumn[] = {{"Skills", "skills", "Skills"},
+                               {"Bag", "bag", "Bag"},
+                               {"Stats", "stats", "Stats"},
+                               {"Runes", "runes", "Runes"}};
+constexpr Feature kDock[] = {{"Shop", "shop", "Shop"},
+                             {"Crafting", "craft", "Crafting"},
+                             {"Upgrade", "upgrade", "Upgrade"},
+                             {"Quests", "quests", "Quests"}};
+
+/// What a button whose panel is not built yet does.
+void ComingSoon() {
+    SoundManager::_PlaySound(kMenuSound);
+    UIScript::ShowAllert(kComingSoon);
+}
+
+void Fight() {
+    SoundManager::_PlaySound(kMenuSound);
+    GameManager::StartBattle(false);
+}
+
+void BuildBackground() {
+    namespace k = art::keys;
+    ui::Canvas& canvas = hud::MakeCanvas("HubBackground", hud::kBackgroundLayer, false);
+    ui::RectTransform& area = hud::Fill(canvas.transform(), "Background");
+    auto& image = area.gameObject().AddComponent<ui::Image>();
+    image.raycastTarget = false;
+    auto& picker = area.gameObject().AddComponent<BGChange>();
+    picker.BG = &image;
+    for (int n = 0; n < k::kBackgrounds; ++n)
+        picker.BGs.push_back(art::ArtLibrary::Get().Find(k::Background(n)));
+}
+
+/// A framed amount with its icon: gold or gems.
+ui::Text& Amount(engine::Transform& parent, const std::string& name, std::string_view icon, float x) {
+    ui::Image& box =
+        hud::Picture(parent, name, art::keys::Panel("inset"), {hud::kLeft, {x, 0.0f}, {300.0f, 76.0f}}, true);
+    hud::Picture(box.transform(), "Icon", icon, {hud::kLeft, {6.0f, 0.0f}, {64.0f, 64.0f}});
+    ui::Text& value = hud::Label(box.transform(), name + "Value", "0", 40.0f,
+                                 {hud::kRight, {-18.0f, 0.0f}, {210.0f, 60.0f}}, ui::TextAnchor::MiddleRight,
+                                 hud::kTextGold);
+    value.bold = true;
+    value.wrapping = false;
+    return value;
+}
+
+struct TopBar {
+    engine::GameObject* playerInfo = nullptr;
+    ui::Text* gold = nullptr;
+    ui::Text* gems = nullptr;
+    ui::Button* settings = nullptr;
+};
+
+TopBar BuildTopBar(engine::Transform& hudRoot, SettingsScript& settings) {
+    namespace k = art::keys;
+    TopBar bar;
+    ui::Image& strip = hud::Picture(hudRoot, "TopBar", k::Panel("banner"), {}, true);
+    ui::RectTransform& rt = strip.rectTransform();
+    rt.anchorMin = {0.0f, 1.0f};
+    rt.anchorMax = {1.0f, 1.0f};
+    rt.pivot = {0.5f, 1.0f};
+    rt.anchoredPosition = {};
+    rt.sizeDelta = {0.0f, kTopBarHeight};
+    strip.raycastTarget = true;  // a tap on the bar is not a tap on the hall
+
+    ui::RectTransform& info =
+        hud::Box(strip.transform(), "PlayerInfo", {hud::kLeft, {20.0f, 0.0f}, {950.0f, 100.0f}});
+    bar.playerInfo = &info.gameObject();
+    ui::Image& badge = hud::Picture(info.transform(), "PlayerLevel", k::Button("round"),
+                                    {hud::kLeft, {6.0f, 0.0f}, {96.0f, 96.0f}});
+    ui::Text& level =
+        hud::Label(badge.transform(), "LevelValue", "1", 42.0f, {hud::kCenter, {0.0f, 2.0f}, {90.0f, 60.0f}},
+                   ui::TextAnchor::MiddleCenter, hud::kTextGold);
+    level.bold = true;
+    level.wrapping = false;
+    badge.gameObject().AddComponent<UserInfo>().lvlText = &level;
+    hud::Label(info.transform(), "LevelCaption", "Level", 36.0f,
+               {hud::kLeft, {116.0f, 0.0f}, {150.0f, 60.0f}}, ui::TextAnchor::MiddleLeft);
+    bar.gold = &Amount(info.transform(), "Gold", k::kGold, 300.0f);
+    bar.gems = &Amount(info.transform(), "Gems", k::kGems, 630.0f);
+
+    SettingsScript* panel = &settings;
+    bar.settings = hud::IconButton(
+                       strip.transform(), "SettingsButton", k::MenuIcon("settings"), "",
+                       {hud::kRight, {-24.0f, 0.0f}, {96.0f, 96.0f}}, [panel] { panel->OpenPanel(); },
+                       k::Button("round"))
+                       .button;
+    return bar;
+}
+
+}  // namespace
+
+void BuildHubLayout() {
+    namespace k = art::keys;
+    hud::EnsureSoundManager();
+    hud::LinkPresentation();
+    hud::AddSpriteCollector();
+    BuildBackground();
+
+    SettingsScript& settings = hud::BuildSettingsPanel();
+    ui::Canvas& canvas = hud::MakeCanvas("HubCanvas", hud::kHudLayer);
+    engine::Transform& root = canvas.transform();
+    UIScript& script = hud::BuildAlertLayer();
+
+    TopBar bar = BuildTopBar(root, settings);
+    script.goldText = bar.gold;
+    script.gemText = bar.gems;
+
+    // The left column, centred in the room under the top bar.
+    std::vector<hud::MenuButton> column;
+    const float columnMiddle = -kTopBarHeight * 0.5f;
+    const float step = kMenuButton.y + kMenuGap;
+    for (int i = 0; i < 4; ++i) {
+        const Feature& f = kColumn[i];
+        const float y = columnMiddle + (1.5f - static_cast<float>(i)) * step;
+        column.push_back(hud::IconButton(root, f.name, k::MenuIcon(f.icon), f.caption,
+                                         {hud::kLeft, {kEdge, y}, kMenuButton}, ComingSoon));
+    }
+    std::vector<hud::MenuButton> dock;
+    for (int i = 0; i < 4; ++i) {
+        const Feature& f = kDock[i];
+        const float x = kDockLeft + static_cast<float>(i) * (kMenuButton.x + kMenuGap);
+        dock.push_back(hud::IconButton(root, f.name, k::MenuIcon(f.icon), f.caption,
+                                       {hud::kBottomLeft, {x, kEdge}, kMenuButton}, ComingSoon));
+    }
+
+    hud::MenuButton fight = hud::IconButton(root, "Fight", k::MenuIcon("levels"), "Fight",
+                                            {hud::kBottomRight, {-kEdge, kEdge}, kFightSize}, Fight,
+                                            k::Button("gold"), kBigCaption);
+    fight.caption->bold = true;
+    hud::MenuButton arena =
+        hud::IconButton(root, "Arena", k::MenuIcon("arena"), "Arena",
+                        {hud::kBottomRight, {-kEdge - kFightSize.x - kMenuGap, kEdge}, kArenaSize},
+                        ComingSoon, k::Button("blue"), kBigCaption);
+    arena.caption->bold = true;
+    script.btnArena = {arena.face, arena.icon};
+
+    script.NotifImage = column[0].notif;           // skills
+    script.NotifImageInventory = column[1].notif;  // bag
+    script.NotifImageQuest = dock[3].notif;        // quests
+
+    // The tour, in the order it talks: the player's panel, skills, bag, shop,
+    // crafting, gear upgrade, stats, fight, arena, quests.
+    hud::BuildTutorial({
+        &hud::StageFrame(bar.playerInfo->transform(), 6.0f),
+        &hud::StageFrame(column[0].button->transform()),
+        &hud::StageFrame(column[1].button->transform()),
+        &hud::StageFrame(dock[0].button->transform()),
+        &hud::StageFrame(dock[1].button->transform()),
+        &hud::StageFrame(dock[2].button->transform()),
+        &hud::StageFrame(column[2].button->transform()),
+        &hud::StageFrame(fight.button->transform()),
+        &hud::StageFrame(arena.button->transform()),
+        &hud::StageFrame(dock[3].button->transform()),
+    });
+}

@@ -1,5 +1,15 @@
 #pragma once
-/// The hub's screen: background, player level, currencies and the buttons of
-/// every hub feature, laid out for a landscape phone screen.
+/// The hub's screen, laid out for a landscape phone: the background, a top
+/// bar with the player's level, gold and gems and the settings button, a
+/// column of feature buttons on the left (skills, bag, character stats,
+/// runes), a dock along the bottom (shop, crafting, gear upgrade, quests)
+/// and the big fight and arena buttons in the lower-right corner. Every
+/// feature button carries its notification dot; one whose panel does not
+/// exist yet says "Coming soon!". The tour of the hub rings the buttons in
+/// the order it talks about them.
+///
+/// Object names, for the panels that bind to them and for tests: "Skills",
+/// "Bag", "Stats", "Runes", "Shop", "Crafting", "Upgrade", "Quests",
+/// "Fight", "Arena", "SettingsButton"; "GoldValue", "GemsValue", "LevelValue".
 
 void BuildHubLayout();

@@ -1,0 +1,117 @@
+#include "scenes/settings_panel.h"
+
+#include <string>
+
+#include "platform/art/art_keys.h"
+#include "platform/art/art_library.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "presentation/settings_script.h"
+#include "scenes/hud_services.h"
+#include "scenes/hud_widgets.h"
+
+namespace hud {
+
+namespace {
+
+constexpr engine::Vector2 kPanelSize{980.0f, 480.0f};
+constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};  // over the screen behind the panel
+constexpr float kRowHeight = 132.0f;
+constexpr float kIconSize = 112.0f;
+constexpr engine::Vector2 kTrackSize{500.0f, 32.0f};
+constexpr float kKnobSize = 56.0f;
+
+struct Row {
+    ui::Slider* slider = nullptr;
+    ui::Image* icon = nullptr;
+};
+
+/// One row: the mute toggle icon, the name, the volume slider.
+Row VolumeRow(engine::Transform& panel, const std::string& name, const char* caption, float y,
+              std::function<void()> onToggle, std::function<void()> onChange) {
+    namespace k = art::keys;
+    ui::RectTransform& row = Box(panel, name, {kTop, {0.0f, y}, {kPanelSize.x - 120.0f, kRowHeight}});
+    Row parts;
+    ui::Button& toggle =
+        PlainButton(row.transform(), name + "Mute", k::Button("round"),
+                    {kLeft, {0.0f, 0.0f}, {kIconSize, kIconSize}}, std::move(onToggle), false);
+    parts.icon =
+        &Picture(toggle.transform(), "Icon", "", {kCenter, {}, {kIconSize * 0.62f, kIconSize * 0.62f}});
+    parts.icon->preserveAspect = true;
+    Label(row.transform(), "Caption", caption, 40.0f, {kLeft, {kIconSize + 28.0f, 0.0f}, {170.0f, 60.0f}},
+          ui::TextAnchor::MiddleLeft);
+
+    ui::Image& track =
+        Picture(row.transform(), name + "Slider", k::kSliderBack, {kRight, {0.0f, 0.0f}, kTrackSize}, true);
+    track.raycastTarget = true;
+    auto& slider = track.gameObject().AddComponent<ui::Slider>();
+    ui::RectTransform& area = Fill(track.transform(), "FillArea");
+    ui::Image& fill = Picture(area.transform(), "Fill", k::kSliderFill, {}, true);
+    ui::RectTransform& fillBox = fill.rectTransform();
+    fillBox.anchorMin = {0.0f, 0.0f};
+    fillBox.anchorMax = {0.0f, 1.0f};
+    fillBox.pivot = {0.0f, 0.5f};
+    fillBox.sizeDelta = {0.0f, 0.0f};
+    slider.fillRect = &fillBox;
+    ui::Image& knob =
+        Picture(area.transform(), "Handle", k::kSliderKnob, {kCenter, {}, {kKnobSize, kKnobSize}});
+    knob.preserveAspect = true;
+    knob.raycastTarget = true;
+    // The handle spans the track's height; this much more makes it round.
+    knob.rectTransform().sizeDelta = {kKnobSize, kKnobSize - kTrackSize.y};
+    slider.handleRect = &knob.rectTransform();
+    slider.onValueChanged.AddListener([onChange = std::move(onChange)](float) { onChange(); });
+    parts.slider = &slider;
+    return parts;
+}
+
+}  // namespace
+
+SettingsScript& BuildSettingsPanel() {
+    namespace k = art::keys;
+    const art::ArtLibrary& art = art::ArtLibrary::Get();
+    ui::Canvas& canvas = MakeCanvas("SettingsCanvas", kPanelLayer);
+    auto& settings = canvas.gameObject().AddComponent<SettingsScript>();
+    SettingsScript* script = &settings;
+
+    ui::RectTransform& root = Fill(canvas.transform(), "SettingsPanel");
+    settings.Panel = &root.gameObject();
+    // The shade takes every tap outside the window, so the hub behind stays still.
+    ui::Image& shade = root.gameObject().AddComponent<ui::Image>();
+    shade.color = kShade;
+
+    ui::Image& window =
+        Picture(root.transform(), "Window", k::Panel("frame"), {kCenter, {}, kPanelSize}, true);
+    window.raycastTarget = true;
+    engine::Transform& panel = window.transform();
+    ui::Image& ribbon =
+        Picture(panel, "Title", k::Panel("title"), {kTop, {0.0f, 36.0f}, {460.0f, 96.0f}}, true);
+    Label(ribbon.transform(), "TitleText", "Settings", 50.0f, {kCenter, {0.0f, 4.0f}, {440.0f, 80.0f}},
+          ui::TextAnchor::MiddleCenter, kTextLight)
+        .bold = true;
+    ui::Button& close = PlainButton(
+        panel, "Close", k::kClose, {kTopRight, {-22.0f, -22.0f}, {80.0f, 80.0f}},
+        [script] { script->ClosePanel(); }, false);
+    close.gameObject().AddComponent<KeyShortcut>(input::Key::Escape);
+
+    Row sound = VolumeRow(
+        panel, "Sound", "Sound", -120.0f, [script] { script->MuteSound(SettingsScript::kMuteEffects); },
+        [script] { script->OnChange(); });
+    Row music = VolumeRow(
+        panel, "Music", "Music", -120.0f - kRowHeight - 24.0f,
+        [script] { script->MuteSound(SettingsScript::kMuteMusic); }, [script] { script->OnChange(); });
+    settings.sliderSound = sound.slider;
+    settings.sliderMusic = music.slider;
+    settings.soundImage = sound.icon;
+    settings.musicImage = music.icon;
+    settings.soundSprite = {art.Find(k::SoundIcon(false)), art.Find(k::SoundIcon(true))};
+    settings.musicSprite = {art.Find(k::MusicIcon(false)), art.Find(k::MusicIcon(true))};
+    return settings;
+}
+
+}  // namespace hud

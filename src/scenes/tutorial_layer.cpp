@@ -1,0 +1,61 @@
+#include "scenes/tutorial_layer.h"
+
+#include "flow/tutorial.h"
+#include "platform/art/art_keys.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "presentation/color_pulse.h"
+#include "scenes/hud_services.h"
+#include "scenes/hud_widgets.h"
+
+namespace hud {
+
+namespace {
+constexpr engine::Vector2 kPanelSize{1040.0f, 330.0f};
+constexpr engine::Vector2 kPanelOffset{0.0f, 40.0f};
+constexpr engine::Color kBlocker{0.0f, 0.0f, 0.0f, 0.25f};
+constexpr float kTextSize = 38.0f;
+}  // namespace
+
+engine::GameObject& StageFrame(engine::Transform& target, float margin) {
+    ui::RectTransform& box = Fill(target, "StageFrame", -margin);
+    auto& ring = box.gameObject().AddComponent<ui::Image>();
+    ring.SetSprite(art::keys::Panel("stage_frame"));
+    ring.type = ui::Image::Type::Sliced;
+    ring.raycastTarget = false;
+    box.gameObject().AddComponent<ImageColorLerp>();  // pulses, so the eye finds it
+    box.gameObject().SetActive(false);
+    return box.gameObject();
+}
+
+Tutorial& BuildTutorial(const std::vector<engine::GameObject*>& frames) {
+    namespace k = art::keys;
+    ui::Canvas& canvas = MakeCanvas("TutorialCanvas", kTutorialLayer);
+    auto& tutorial = canvas.gameObject().AddComponent<Tutorial>();
+    for (engine::GameObject* frame : frames) tutorial.StageFrames.emplace_back(frame);
+
+    ui::RectTransform& blocker = Fill(canvas.transform(), "NonTouch");
+    blocker.gameObject().AddComponent<ui::Image>().color = kBlocker;
+    tutorial.NonTouch = &blocker.gameObject();
+
+    ui::Image& panel = Picture(canvas.transform(), "TutorialPanel", k::Panel("frame"),
+                               {kCenter, kPanelOffset, kPanelSize}, true);
+    panel.raycastTarget = true;
+    tutorial.Panel = &panel.gameObject();
+    ui::Text& text = Label(panel.transform(), "TutorialText", "", kTextSize,
+                           {kTopLeft, {44.0f, -36.0f}, {kPanelSize.x - 88.0f, kPanelSize.y - 140.0f}},
+                           ui::TextAnchor::UpperLeft);
+    tutorial.textOnPanel = &text;
+    Tutorial* owner = &tutorial;
+    ui::Button& next =
+        PlainButton(panel.transform(), "TutorialNext", k::Button("green"),
+                    {kBottomRight, {-36.0f, 30.0f}, {230.0f, 84.0f}}, [owner] { owner->NextStage(); });
+    Label(next.transform(), "Caption", "Next", 40.0f, {kCenter, {0.0f, 2.0f}, {220.0f, 70.0f}}).bold = true;
+    return tutorial;
+}
+
+}  // namespace hud
