@@ -2,7 +2,7 @@
 add_library(delve_warnings INTERFACE)
 target_compile_options(delve_warnings INTERFACE -Wall -Wextra -Wpedantic)
 if(DELVE_SANITIZE)
-  target_compile_options(delve_warnings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  target_compile_options(delve_warnings INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(delve_warnings INTERFACE -fsanitize=address,undefined)
 endif()
 
