@@ -4,6 +4,11 @@
 
 #include "platform/engine/time.h"
 
+namespace {
+constexpr float kSecond = 1.0f;
+constexpr float kTolerance = 1e-4f;  // seconds
+}  // namespace
+
 void DrawFPS::Start() {
     if (!fpsEnabled) return;
     style.color = engine::Color::white();
@@ -17,7 +22,9 @@ void DrawFPS::Update() {
     // Real time: the counter tells frames per second of the clock on the wall,
     // whatever the game's time scale.
     timer += engine::Time::unscaledDeltaTime();
-    if (timer >= 1.0f) {
+    // Sixty frames of 1/60 s add up to a hair under one second in floats; the
+    // tolerance keeps a steady 60 reading 60, not 61.
+    if (timer >= kSecond - kTolerance) {
         counter = accumulator;
         accumulator = 0;
         timer = 0.0f;

@@ -14,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "presentation/draw_fps.h"
 #include "presentation/ui_script.h"
 
 namespace {
@@ -175,6 +176,23 @@ TEST_F(HubScreenTest, TheBackgroundIsOneOfTheHallPictures) {
     for (int n = 0; n < art::keys::kBackgrounds; ++n)
         known = known || shown == art::ArtLibrary::Get().Find(art::keys::Background(n));
     EXPECT_TRUE(known);
+}
+
+TEST_F(HubScreenTest, TheFrameCounterCountsTheFramesOfEachSecond) {
+    LoadHub();
+    auto& fps = engine::GameObject::Create("Fps").AddComponent<DrawFPS>();
+    harness.StepFrames(1);
+    EXPECT_TRUE(fps.style.bold);
+    EXPECT_FLOAT_EQ(fps.style.size, DrawFPS::kFontSize);
+    harness.StepSeconds(2.0);
+    EXPECT_EQ(fps.counter, 60);
+    harness.StepFrames(1);
+    bool drawn = false;
+    for (const auto& item : render::RenderSystem::lastFrame().screen) {
+        if (const auto* run = std::get_if<render::ScreenText>(&item))
+            drawn = drawn || run->text.find("FPS: 60") == 0;
+    }
+    EXPECT_TRUE(drawn);
 }
 
 }  // namespace
