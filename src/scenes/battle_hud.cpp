@@ -34,10 +34,10 @@ constexpr float kBaseSize = 224.0f * kStickScale;
 constexpr float kKnobSize = 96.0f * kStickScale;
 constexpr float kTravel = 96.0f;  // canvas units the knob may go from the centre
 
-// Sector triggers: circles a little inside the rim, one per direction. A knob
-// pushed to the rim straight at a sector is in that sector only; between a
-// side and a diagonal it is in both for about 18 degrees, and near the centre
-// (a third of the travel) it is in none.
+// Sector triggers: circles a little inside the rim, one per direction. At the
+// rim the knob is in one sector within 11 degrees of its direction and in both
+// neighbours over the 23 degrees between them; within 30% of its travel from
+// the centre it is in none.
 constexpr float kSectorDistance = 0.85f * kTravel;
 constexpr float kKnobTriggerRadius = 8.0f;
 constexpr float kSectorRadius = 0.56f * kTravel - kKnobTriggerRadius;
