@@ -3,12 +3,15 @@
 #include "combat/character4d.h"
 #include "dungeon/dungeon_links.h"
 #include "flow/game_manager.h"
-#include "items/probability_armor.h"
 #include "persistence/game_gps.h"
+#include "presentation/sound_manager.h"
+#include "scenes/hud_services.h"
 #include "scenes/scene_registry.h"
 
 void ConnectGameLinks() {
     GameGPS::developerResetSaveGame = [] { return CurrentSceneContext().resetSaveGame; };
+    DungeonLinks::playSound = [](int id) { SoundManager::_PlaySound(id); };
+    hud::LinkPresentation();
 }
 
-void AddSoundManager() {}
+void AddSoundManager() { hud::EnsureSoundManager(); }
