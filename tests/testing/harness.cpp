@@ -5,7 +5,12 @@
 
 #include <cstdlib>
 
+#include "platform/device/device.h"
+#include "platform/device/scripted_device.h"
 #include "platform/engine/log.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/services/games_services.h"
+#include "platform/services/scripted_games_services.h"
 
 namespace delvetest {
 
@@ -24,6 +29,15 @@ Harness::Harness(HarnessOptions options) : m_dataDir(MakeTempFolder()) {
     config.scriptedFrameSeconds = options.frameSeconds;
     config.seed = options.seed;
     engine::Engine::Init(config);
+    if (options.scriptedServices) {
+        auto scriptedDevice = std::make_unique<device::ScriptedDevice>();
+        m_device = scriptedDevice.get();
+        device::Device::Install(std::move(scriptedDevice));
+        auto scriptedServices = std::make_unique<services::ScriptedGamesServices>();
+        m_services = scriptedServices.get();
+        services::GamesServices::Install(std::move(scriptedServices));
+        prefs::PlayerPrefs::Open(m_dataDir);
+    }
     // A failed assert in a test should fail the test, not abort the process silently.
     engine::SetAssertHandler([](const char* expression, const char* file, int line) {
         ADD_FAILURE_AT(file, line) << "assertion failed: " << expression;
@@ -32,6 +46,11 @@ Harness::Harness(HarnessOptions options) : m_dataDir(MakeTempFolder()) {
 
 Harness::~Harness() {
     engine::Engine::Shutdown();
+    if (m_device) {
+        services::GamesServices::ResetClassState();
+        prefs::PlayerPrefs::ResetClassState();
+        device::Device::ResetClassState();
+    }
     std::error_code ignored;
     std::filesystem::remove_all(m_dataDir, ignored);
 }

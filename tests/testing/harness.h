@@ -12,11 +12,22 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_manager.h"
 
+namespace device {
+class ScriptedDevice;
+}
+namespace services {
+class ScriptedGamesServices;
+}
+
 namespace delvetest {
 
 struct HarnessOptions {
     double frameSeconds = 1.0 / 60.0;  ///< length of each scripted frame
     std::uint32_t seed = 12345;        ///< seed of the shared Random
+    /// Outside services as a test wants them: a scripted device (clock, network)
+    /// and scripted games services, and the preference store opened in the
+    /// temporary data folder. Off leaves whatever the test installs itself.
+    bool scriptedServices = true;
 };
 
 class Harness {
@@ -42,8 +53,15 @@ public:
     /// Scripted seconds since the harness started.
     double now() const;
 
+    /// The scripted device and games services installed by the harness
+    /// (nullptr when `scriptedServices` was off).
+    device::ScriptedDevice* device() const { return m_device; }
+    services::ScriptedGamesServices* gamesServices() const { return m_services; }
+
 private:
     std::filesystem::path m_dataDir;
+    device::ScriptedDevice* m_device = nullptr;
+    services::ScriptedGamesServices* m_services = nullptr;
 };
 
 }  // namespace delvetest

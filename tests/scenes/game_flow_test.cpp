@@ -1,0 +1,80 @@
+// The game's own scenes end to end: start-up through the loading screen into
+// the hub, then the Fight button into a battle with its generated dungeon,
+// and Escape back to the hub.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "combat/character4d.h"
+#include "dungeon/dungeon.h"
+#include "flow/game_manager.h"
+#include "persistence/game_gps.h"
+#include "platform/audio/audio_device.h"
+#include "platform/audio/audio_device_factory.h"
+#include "platform/device/scripted_device.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/input/input.h"
+#include "platform/ui/widget_lookup.h"
+#include "scenes/scene_registry.h"
+#include "testing/harness.h"
+
+namespace {
+
+class GameFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        input::Input::Install();
+        SceneContext context;
+        context.dataFolder = harness.dataDir();
+        context.audio = audio.get();
+        RegisterScenes(context);
+    }
+
+    static std::string Scene() { return engine::SceneManager::GetActiveScene().name; }
+    bool ReachScene(const char* name, double seconds = 8.0) {
+        return harness.StepUntil([&] { return Scene() == name; }, static_cast<int>(seconds * 60));
+    }
+
+    delvetest::Harness harness;
+    std::unique_ptr<audio::AudioDevice> audio = audio::CreateAudioDevice("null");
+};
+
+TEST_F(GameFlowTest, StartUpReachesTheHubAndFightOpensAGeneratedBattle) {
+    engine::SceneManager::LoadScene(kFirstScene);
+    harness.StepFrames(1);
+    EXPECT_EQ(Scene(), "Init");
+    ASSERT_TRUE(ReachScene("Loading"));
+    const double loadingFrom = harness.now();
+    ASSERT_TRUE(ReachScene("Hub"));
+    EXPECT_GE(harness.now() - loadingFrom, 2.0);  // the loading screen holds two seconds
+    EXPECT_TRUE(GameGPS::isInit);
+
+    ASSERT_NE(ui::FindButton("Fight"), nullptr);
+    ASSERT_TRUE(ui::ClickButton("Fight"));
+    ASSERT_TRUE(ReachScene("SampleScene"));
+    harness.StepFrames(2);  // the level builds once the scene is awake
+
+    EXPECT_EQ(GameManager::level_count, 1);
+    ASSERT_FALSE(Dungeon::rooms.empty());
+    engine::GameObject* dungeon = engine::GameObject::Find("Dungeonizer");
+    ASSERT_NE(dungeon, nullptr);
+    EXPECT_GT(dungeon->transform().childCount(), 500);
+    int bosses = 0;
+    for (Character4D* fighter : engine::GameObject::FindObjectsOfType<Character4D>()) bosses += fighter->isBoss;
+    EXPECT_EQ(bosses, 1);
+
+    input::Input::PressKey(input::Key::Escape);  // leave the battle: back to the hub, nothing paid
+    harness.StepFrames(1);
+    input::Input::ReleaseKey(input::Key::Escape);
+    ASSERT_TRUE(ReachScene("Hub"));
+    EXPECT_EQ(engine::GameObject::Find("Dungeonizer"), nullptr);
+}
+
+TEST_F(GameFlowTest, OfflineStartUpStillReachesTheHub) {
+    harness.device()->SetNetworkReachable(false);
+    engine::SceneManager::LoadScene(kFirstScene);
+    ASSERT_TRUE(ReachScene("Hub", 10.0));
+}
+
+}  // namespace
