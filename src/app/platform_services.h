@@ -7,6 +7,11 @@
 
 #include "app/app_options.h"
 
+/// Takes the save cipher's settings from $DELVE_SAVE_PASSWORD, $DELVE_SAVE_SALT
+/// and $DELVE_SAVE_IV where set (the shipped defaults otherwise); false with
+/// one line on stderr when a value is unusable.
+bool ConfigureCipherFromEnvironment();
+
 class PlatformServices {
 public:
     /// False with one line on stderr when the save folder cannot be used.

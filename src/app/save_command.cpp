@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/data_folder.h"
+#include "app/platform_services.h"
 #include "persistence/save_tool.h"
 
 void SaveCommand::Register(CLI::App& app) {
@@ -21,6 +22,7 @@ void SaveCommand::Register(CLI::App& app) {
 }
 
 int SaveCommand::Run(const std::string& dataDir) const {
+    if (!ConfigureCipherFromEnvironment()) return 1;
     SaveToolOptions options;
     options.dataDir = ResolveDataFolder(dataDir);
     if (options.dataDir.empty()) {
