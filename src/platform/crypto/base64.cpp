@@ -61,23 +61,43 @@ Result<Bytes> Base64Decode(std::string_view text) {
     if (text[text.size() - 1] == kPad) padding = text[text.size() - 2] == kPad ? 2 : 1;
     const std::size_t dataChars = text.size() - padding;
 
-    Bytes bytes;
-    bytes.reserve(text.size() / kQuantumChars * kQuantumBytes - padding);
+    auto badCharacter = [&](std::size_t i) {
+        return Result<Bytes>::Failure(
+            text[i] == kPad ? fmt::format("Base64: padding at position {} is followed by more text", i)
+                            : fmt::format("Base64: the character at position {} is not in the alphabet", i));
+    };
+    // Whole groups of four characters straight into a buffer of the final size;
+    // the last group, which may be padded, goes bit by bit.
+    Bytes bytes(text.size() / kQuantumChars * kQuantumBytes - padding);
+    const std::size_t wholeGroups = (padding ? text.size() - kQuantumChars : text.size()) / kQuantumChars;
+    std::uint8_t* out = bytes.data();
+    for (std::size_t g = 0; g < wholeGroups; ++g) {
+        const std::size_t at = g * kQuantumChars;
+        const std::int8_t a = kDecodeTable[static_cast<unsigned char>(text[at])];
+        const std::int8_t b = kDecodeTable[static_cast<unsigned char>(text[at + 1])];
+        const std::int8_t c = kDecodeTable[static_cast<unsigned char>(text[at + 2])];
+        const std::int8_t d = kDecodeTable[static_cast<unsigned char>(text[at + 3])];
+        if ((a | b | c | d) < 0) {
+            for (std::size_t i = at; i < at + kQuantumChars; ++i) {
+                if (kDecodeTable[static_cast<unsigned char>(text[i])] == kNotInAlphabet) return badCharacter(i);
+            }
+        }
+        const std::uint32_t group = (static_cast<std::uint32_t>(a) << 18) | (static_cast<std::uint32_t>(b) << 12) |
+                                    (static_cast<std::uint32_t>(c) << 6) | static_cast<std::uint32_t>(d);
+        *out++ = static_cast<std::uint8_t>(group >> 16);
+        *out++ = static_cast<std::uint8_t>(group >> 8);
+        *out++ = static_cast<std::uint8_t>(group);
+    }
     std::uint32_t bits = 0;  // collected but not yet written, low `bitCount` bits
     int bitCount = 0;
-    for (std::size_t i = 0; i < dataChars; ++i) {
-        const char c = text[i];
-        const std::int8_t value = kDecodeTable[static_cast<unsigned char>(c)];
-        if (value == kNotInAlphabet) {
-            return Result<Bytes>::Failure(
-                c == kPad ? fmt::format("Base64: padding at position {} is followed by more text", i)
-                          : fmt::format("Base64: the character at position {} is not in the alphabet", i));
-        }
+    for (std::size_t i = wholeGroups * kQuantumChars; i < dataChars; ++i) {
+        const std::int8_t value = kDecodeTable[static_cast<unsigned char>(text[i])];
+        if (value == kNotInAlphabet) return badCharacter(i);
         bits = (bits << 6) | static_cast<std::uint32_t>(value);
         bitCount += 6;
         if (bitCount >= 8) {
             bitCount -= 8;
-            bytes.push_back(static_cast<std::uint8_t>(bits >> bitCount));
+            *out++ = static_cast<std::uint8_t>(bits >> bitCount);
             bits &= (1u << bitCount) - 1;
         }
     }
