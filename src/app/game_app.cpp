@@ -120,6 +120,11 @@ int GameApp::Run() {
     engine::SceneManager::LoadScene(first);
 
     RunLoop();
+    if (m_headless) {
+        std::printf("delve: %lld frames headless, %.1f s of game time; ended in the scene \"%s\"\n",
+                    static_cast<long long>(engine::Time::frameCount()), engine::Time::time(),
+                    engine::SceneManager::GetActiveScene().name.c_str());
+    }
     if (!m_options.screenshot.empty()) TakeScreenshot();
     // The scenes go first (their last saves), then the cloud and the store finish writing.
     engine::Engine::Shutdown();
