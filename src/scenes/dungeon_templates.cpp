@@ -1,5 +1,7 @@
 #include "scenes/dungeon_templates.h"
 
+#include <cmath>
+
 #include <array>
 #include <memory>
 
@@ -58,6 +60,20 @@ render::SpriteRenderer& AddSprite(GameObject& root, const std::shared_ptr<Shared
 
 enum class TileRole { Floor, Wall, CorridorWall, Corner };
 
+/// The wall art is drawn as a north wall: its lit front face at the bottom,
+/// towards the room. The builder turns east and west room walls by 90 and 270
+/// degrees, which would point that face out of the room; mirroring the picture
+/// before the turn brings it back inside. Corridor walls turn the other way
+/// round and need nothing.
+class RoomWallFacing : public engine::Component {
+public:
+    void Start() override {
+        float turn = std::fmod(std::fabs(transform().rotation()), 180.0f);
+        if (std::fabs(turn - 90.0f) > 1.0f) return;
+        if (auto* sprite = GetComponent<render::SpriteRenderer>()) sprite->flipY = true;
+    }
+};
+
 void RegisterTile(const std::string& path, std::string key, TileRole role) {
     auto sprite = std::make_shared<SharedSprite>(std::move(key));
     engine::Templates::Register(path, [sprite, role](GameObject& root) {
@@ -71,6 +87,7 @@ void RegisterTile(const std::string& path, std::string key, TileRole role) {
                 root.tag = "Wall";
                 root.AddComponent<engine::BoxCollider2D>();
                 root.AddComponent<WallScript>();
+                root.AddComponent<RoomWallFacing>();
                 break;
             case TileRole::CorridorWall:
                 root.tag = "Corridor";
