@@ -126,7 +126,7 @@ int GameApp::Run() {
                     engine::SceneManager::GetActiveScene().name.c_str());
     }
     if (!m_options.screenshot.empty()) TakeScreenshot();
-    // The scenes go first (their last saves), then the cloud and the store finish writing.
+    // Scene objects go first; then the cloud's pending commits and the store's last write finish.
     engine::Engine::Shutdown();
     m_services.Stop();
     return 0;
