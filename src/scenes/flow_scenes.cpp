@@ -14,6 +14,7 @@
 #include "persistence/time_manager.h"
 #include "platform/art/art_keys.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -47,6 +48,24 @@ public:
 
 private:
     bool m_inBattle;
+};
+
+/// The loading screen's bar: fills over the screen's minimum showing time,
+/// in real seconds, so it moves even while the game is paused.
+class LoadingBar : public engine::Component {
+public:
+    engine::Ref<ui::Image> fill;
+    float seconds = 2.0f;
+
+    void Start() override { m_start = engine::Time::realtimeSinceStartupAsDouble(); }
+    void Update() override {
+        if (!fill) return;
+        double shown = engine::Time::realtimeSinceStartupAsDouble() - m_start;
+        fill->fillAmount = engine::Mathf::Clamp01(static_cast<float>(shown / seconds));
+    }
+
+private:
+    double m_start = 0.0;
 };
 
 /// Builds the level once the battle scene is awake and points the camera at
@@ -131,7 +150,29 @@ void BuildInitScene() {
 void BuildLoadingScene() {
     MakeCamera({0, 0, -10}, 3.0f);
     AddTitleCanvas("", "Loading...");
-    engine::GameObject::Create("LoadManager").AddComponent<LoadManager>();
+    auto& manager = engine::GameObject::Create("LoadManager").AddComponent<LoadManager>();
+
+    engine::GameObject* canvas = engine::GameObject::Find("TitleCanvas");
+    engine::GameObject& back = engine::GameObject::Create("LoadingBar", &canvas->transform());
+    auto& backRect = ui::RectTransform::Of(back);
+    backRect.anchorMin = backRect.anchorMax = {0.5f, 0.5f};
+    backRect.sizeDelta = {720, 44};
+    backRect.anchoredPosition = {0, -130};
+    auto& backImage = back.AddComponent<ui::Image>();
+    backImage.SetSprite(art::keys::kSliderBack);
+    backImage.type = ui::Image::Type::Sliced;
+    engine::GameObject& fillObject = engine::GameObject::Create("Fill", &back.transform());
+    auto& fillRect = ui::RectTransform::Of(fillObject);
+    fillRect.Stretch();
+    fillRect.sizeDelta = {-8, -8};
+    auto& fill = fillObject.AddComponent<ui::Image>();
+    fill.SetSprite(art::keys::kSliderFill);
+    fill.type = ui::Image::Type::Filled;
+    fill.fillMethod = ui::Image::FillMethod::Horizontal;
+    fill.fillAmount = 0.0f;
+    auto& bar = back.AddComponent<LoadingBar>();
+    bar.fill = fill;
+    bar.seconds = manager.minimumShowSeconds;
 }
 
 void BuildHubScene() {
