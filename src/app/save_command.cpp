@@ -18,7 +18,7 @@ void SaveCommand::Register(CLI::App& app) {
     exportTo->add_option("FILE", file, "the JSON file to write")->required();
     importFrom = command->add_subcommand("import", "replace the store with a checked JSON file (the old one is kept)");
     importFrom->fallthrough();
-    importFrom->add_option("FILE", file, "the JSON file to read")->required()->check(CLI::ExistingFile);
+    importFrom->add_option("FILE", file, "the JSON file to read")->required();
 }
 
 int SaveCommand::Run(const std::string& dataDir) const {

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The program's command line: tools that succeed say what they did, and every
+# refusal is one line on stderr with exit code 1.
+# usage: cli_test.sh DELVE_BINARY
+set -uo pipefail
+delve=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# expect CODE DESCRIPTION -- COMMAND...: the exit code, and one stderr line when it fails.
+expect() {
+  local want=$1 what=$2
+  shift 3
+  "$@" >"$work/out" 2>"$work/err"
+  local got=$?
+  local lines
+  lines=$(grep -c . "$work/err")
+  if [ "$got" != "$want" ]; then
+    echo "FAIL $what: exit code $got, wanted $want"; cat "$work/err"; failures=$((failures + 1))
+  elif [ "$want" = 1 ] && [ "$lines" != 1 ]; then
+    echo "FAIL $what: $lines lines on stderr, wanted one"; cat "$work/err"; failures=$((failures + 1))
+  else
+    echo "ok   $what"
+  fi
+}
+
+data="$work/data"
+mkdir -p "$data"
+echo '{"realtimeSinceStartup": 42.5, "items": [{"Key": "gold", "Value": "120"}, {"Key": "lvlMax", "Value": "7"}]}' >"$work/good.json"
+echo 'not json at all' >"$work/garbage.json"
+echo '{"realtimeSinceStartup": 1, "items": [{"Key": "gold"}]}' >"$work/foreign.json"
+
+expect 1 "dump of an empty data folder" -- "$delve" save dump --data-dir "$data"
+expect 1 "import of a missing file" -- "$delve" save import "$work/missing.json" --data-dir "$data"
+expect 1 "import of a file that is not JSON" -- "$delve" save import "$work/garbage.json" --data-dir "$data"
+expect 1 "import of JSON that is not a save" -- "$delve" save import "$work/foreign.json" --data-dir "$data"
+expect 0 "import of a save export" -- "$delve" save import "$work/good.json" --data-dir "$data"
+expect 0 "dump of the imported save" -- "$delve" save dump --data-dir "$data"
+grep -q '"gold"' "$work/out" && grep -q '"120"' "$work/out" || { echo "FAIL the dump lacks the imported gold"; failures=$((failures + 1)); }
+expect 0 "export of the save" -- "$delve" save export "$work/again.json" --data-dir "$data"
+expect 0 "import of the export (keeps a backup)" -- "$delve" save import "$work/again.json" --data-dir "$data"
+ls "$data" | grep -q backup || { echo "FAIL no backup of the replaced record"; failures=$((failures + 1)); }
+expect 1 "a bad window size" -- "$delve" --headless --frames 1 --window 12by7 --data-dir "$data"
+expect 1 "an unknown scene" -- "$delve" --headless --frames 1 --scene Nowhere --data-dir "$data"
+expect 0 "a dungeon printout" -- "$delve" dungeon --level 25 --seed 7
+grep -q "^rooms 11" "$work/out" || { echo "FAIL the printout lacks its counts"; failures=$((failures + 1)); }
+
+[ "$failures" = 0 ]
