@@ -15,6 +15,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/ui/widget_lookup.h"
 #include "scenes/scene_registry.h"
 #include "testing/harness.h"
@@ -63,6 +64,21 @@ TEST_F(GameFlowTest, StartUpReachesTheHubAndFightOpensAGeneratedBattle) {
     int bosses = 0;
     for (Character4D* fighter : engine::GameObject::FindObjectsOfType<Character4D>()) bosses += fighter->isBoss;
     EXPECT_EQ(bosses, 1);
+
+    // M opens the map view: the camera zooms out to show the rooms around; M again comes back.
+    auto* camera = render::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const float battleSize = camera->orthographicSize;
+    input::Input::PressKey(input::Key::M);
+    harness.StepFrames(1);
+    input::Input::ReleaseKey(input::Key::M);
+    harness.StepFrames(1);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 21.0f);
+    input::Input::PressKey(input::Key::M);
+    harness.StepFrames(1);
+    input::Input::ReleaseKey(input::Key::M);
+    harness.StepFrames(1);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, battleSize);
 
     input::Input::PressKey(input::Key::Escape);  // leave the battle: back to the hub, nothing paid
     harness.StepFrames(1);
