@@ -1,8 +1,6 @@
 #include "scenes/scene_wiring.h"
 
-#include "combat/character4d.h"
 #include "dungeon/dungeon_links.h"
-#include "flow/game_manager.h"
 #include "persistence/game_gps.h"
 #include "presentation/sound_manager.h"
 #include "scenes/hud_services.h"
