@@ -11,7 +11,7 @@
 #include "dungeon/dungeonizer_starter.h"
 #include "flow/game_manager.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/random.h"
 #include "scenes/dungeon_templates.h"
 

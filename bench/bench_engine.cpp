@@ -3,24 +3,24 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 
 namespace {
 
 struct Spinner : engine::Component {
     float angle = 0.0f;
-    void Update() override { angle += 90.0f * engine::Time::deltaTime(); }
+    void Tick() override { angle += 90.0f * engine::Time::step(); }
 };
 
 struct Idle : engine::Component {};  // no per-frame work: never visited
 
 void BM_FrameOf5000Components(benchmark::State& state) {
     engine::Engine::Init();
-    engine::GameObject* parent = nullptr;
+    engine::SceneObject* parent = nullptr;
     for (int i = 0; i < 1000; ++i) {
-        engine::GameObject& object =
-            engine::GameObject::Create("Object", (i % 4 == 0 || !parent) ? nullptr : &parent->transform());
+        engine::SceneObject& object =
+            engine::SceneObject::Create("Object", (i % 4 == 0 || !parent) ? nullptr : &parent->transform());
         if (i % 4 == 0) parent = &object;
         for (int c = 0; c < 5; ++c) object.AddComponent<Spinner>();
         object.AddComponent<Idle>();

@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/game_object.h"
-#include "platform/physics/box_collider_2d.h"
-#include "platform/physics/circle_collider_2d.h"
-#include "platform/physics/physics_2d.h"
+#include "platform/engine/scene_object.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/circle_collider.h"
+#include "platform/physics/physics_query.h"
 #include "platform/physics/physics_world.h"
-#include "platform/physics/rigidbody_2d.h"
+#include "platform/physics/body.h"
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Vector2;
 
 constexpr int kRoomSide = 13;              // floor tiles across a room
@@ -35,21 +35,21 @@ constexpr int kStepsPerTurn = 40;    // enemies change their mind every 0.8 s
 /// Counts what it hears, as a game component reading contacts would.
 class ContactCounter : public engine::Component {
 public:
-    void OnTriggerEnter2D(engine::Collider2D&) override { ++heard; }
-    void OnTriggerStay2D(engine::Collider2D&) override { ++heard; }
-    void OnTriggerExit2D(engine::Collider2D&) override { ++heard; }
+    void OnTriggerEnter(engine::Collider&) override { ++heard; }
+    void OnTriggerStay(engine::Collider&) override { ++heard; }
+    void OnTriggerExit(engine::Collider&) override { ++heard; }
     static inline long heard = 0;
 };
 
 struct Level {
-    std::vector<engine::Rigidbody2D*> enemies;
+    std::vector<engine::Body*> enemies;
     std::vector<float> headings;  // radians
 };
 
 Level BuildLevel() {
     engine::Engine::Init();
     Level level;
-    GameObject& root = GameObject::Create("Dungeon");
+    SceneObject& root = SceneObject::Create("Dungeon");
     for (int rx = 0; rx < kRoomsAcross; ++rx) {
         for (int ry = 0; ry < kRoomsDown; ++ry) {
             int x0 = rx * kRoomPitch, y0 = ry * kRoomPitch;
@@ -57,11 +57,11 @@ Level BuildLevel() {
                 for (int j = 0; j < kRoomPitch; ++j) {
                     bool ring = i == 0 || j == 0 || i == kRoomPitch - 1 || j == kRoomPitch - 1;
                     if (!ring) continue;
-                    GameObject& tile = GameObject::Create("Wall", &root.transform());
+                    SceneObject& tile = SceneObject::Create("Wall", &root.transform());
                     tile.tag = "Wall";
                     tile.transform().localPosition = {static_cast<float>(x0 + i), static_cast<float>(y0 + j),
                                                       0};
-                    tile.AddComponent<engine::BoxCollider2D>();
+                    tile.AddComponent<engine::BoxCollider>();
                 }
             }
         }
@@ -73,24 +73,24 @@ Level BuildLevel() {
     for (int i = 0; i < kPickups; ++i) {
         Vector2 at =
             roomCentre(i) + Vector2{static_cast<float>(i % 7) - 3.0f, static_cast<float>(i % 5) - 2.0f};
-        GameObject& coin = GameObject::Create("Coin");
+        SceneObject& coin = SceneObject::Create("Coin");
         coin.transform().localPosition = {at.x, at.y, 0};
-        coin.AddComponent<engine::CircleCollider2D>(0.3f).isTrigger = true;
+        coin.AddComponent<engine::CircleCollider>(0.3f).isTrigger = true;
         coin.AddComponent<ContactCounter>();
     }
     for (int i = 0; i < kEnemies; ++i) {
         Vector2 at =
             roomCentre(i) + Vector2{static_cast<float>(i % 9) - 4.0f, static_cast<float>(i % 11) - 5.0f};
-        GameObject& enemy = GameObject::Create("Enemy");
+        SceneObject& enemy = SceneObject::Create("Enemy");
         enemy.tag = "Enemy";
         enemy.transform().localPosition = {at.x, at.y, 0};
-        level.enemies.push_back(&enemy.AddComponent<engine::Rigidbody2D>());
-        enemy.AddComponent<engine::CircleCollider2D>(0.3f, Vector2{0, -0.2f});
-        enemy.AddComponent<engine::BoxCollider2D>(Vector2{1.2f, 1.6f}).isTrigger = true;
+        level.enemies.push_back(&enemy.AddComponent<engine::Body>());
+        enemy.AddComponent<engine::CircleCollider>(0.3f, Vector2{0, -0.2f});
+        enemy.AddComponent<engine::BoxCollider>(Vector2{1.2f, 1.6f}).isTrigger = true;
         enemy.AddComponent<ContactCounter>();
-        GameObject& front = GameObject::Create("Front", &enemy.transform());
+        SceneObject& front = SceneObject::Create("Front", &enemy.transform());
         front.transform().localPosition = {0, -0.7f, 0};
-        front.AddComponent<engine::BoxCollider2D>(Vector2{0.8f, 0.5f}).isTrigger = true;
+        front.AddComponent<engine::BoxCollider>(Vector2{0.8f, 0.5f}).isTrigger = true;
         level.headings.push_back(static_cast<float>(i) * 2.39996f);  // the golden angle spreads them
     }
     return level;
@@ -132,7 +132,7 @@ BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 // The share of a step spent noticing whether any of the walls moved.
 void BM_StepWallsOnly(benchmark::State& state) {
     Level level = BuildLevel();
-    for (engine::Rigidbody2D* enemy : level.enemies) engine::Destroy(&enemy->gameObject());
+    for (engine::Body* enemy : level.enemies) engine::Destroy(&enemy->object());
     engine::Engine::Frame();
     engine::PhysicsWorld& world = engine::PhysicsWorld::Get();
     for (auto _ : state) world.Step(0.02f);
@@ -145,7 +145,7 @@ void BM_OverlapCircleAll(benchmark::State& state) {
     Level level = BuildLevel();
     engine::PhysicsWorld::Get().Step(0.02f);
     Vector2 at = level.enemies[0]->position();
-    for (auto _ : state) benchmark::DoNotOptimize(engine::Physics2D::OverlapCircleAll(at, 4.0f));
+    for (auto _ : state) benchmark::DoNotOptimize(engine::PhysicsQuery::OverlapCircleAll(at, 4.0f));
     engine::Engine::Shutdown();
 }
 BENCHMARK(BM_OverlapCircleAll)->Unit(benchmark::kMicrosecond);

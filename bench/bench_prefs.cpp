@@ -15,7 +15,7 @@
 #include "platform/prefs/crc32.h"
 #include "platform/prefs/prefs_files.h"
 #include "platform/prefs/prefs_format.h"
-#include "platform/prefs/prefs_store.h"
+#include "platform/prefs/store_file.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ private:
 void BM_SetAndSave(benchmark::State& state) {
     engine::Log::SetLevel(engine::LogLevel::Off);
     ScratchFolder folder;
-    prefs::PrefsStore store(folder.Path());
+    prefs::StoreFile store(folder.Path());
     const std::string record = Record();
     std::uint64_t round = 0;
     for (auto _ : state) {
@@ -113,7 +113,7 @@ void BM_OpenStore(benchmark::State& state) {
     prefs::PrefsFiles files(folder.Path(), "prefs.dat");
     files.WriteGeneration(prefs::PrefsFormat::Encode(GameEntries(), 1));
     for (auto _ : state) {
-        prefs::PrefsStore store(folder.Path());
+        prefs::StoreFile store(folder.Path());
         benchmark::DoNotOptimize(store.KeyCount());
     }
 }

@@ -12,16 +12,16 @@
 
 #include "platform/art/art_keys.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/null_renderer.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sdl_renderer.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprite_view.h"
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 
 constexpr int kGridWidth = 60;  // tiles: 60 x 50 = 3,000
 constexpr int kGridHeight = 50;
@@ -38,28 +38,28 @@ render::Camera& BuildLevel() {
         for (int x = 0; x < kGridWidth; ++x) {
             bool wall =
                 x == 0 || y == 0 || x == kGridWidth - 1 || y == kGridHeight - 1 || (x % 13 == 0 && y % 3);
-            GameObject& tile = GameObject::Create("Tile");
+            SceneObject& tile = SceneObject::Create("Tile");
             tile.transform().SetPosition({static_cast<float>(x), static_cast<float>(y), 10.0f});
-            tile.AddComponent<render::SpriteRenderer>().SetSprite(wall ? art::keys::TileWall(1)
+            tile.AddComponent<render::SpriteView>().SetSprite(wall ? art::keys::TileWall(1)
                                                                   : (x * 7 + y * 5) % 9 == 0
                                                                       ? art::keys::TileFloorAlt(1, x % 3)
                                                                       : art::keys::TileFloor(1));
         }
     }
     for (int c = 0; c < kCharacters; ++c) {
-        GameObject& body = GameObject::Create("Character");
+        SceneObject& body = SceneObject::Create("Character");
         body.transform().SetPosition(
             {2.0f + (c * 37) % (kGridWidth - 4), 2.0f + (c * 23) % (kGridHeight - 4), 0.0f});
         for (int p = 0; p < kPartsPerCharacter; ++p) {
-            GameObject& part = GameObject::Create("Part", &body.transform());
+            SceneObject& part = SceneObject::Create("Part", &body.transform());
             part.transform().localPosition = {0.05f * (p % 3), 0.1f * p, -0.01f * p};
             part.transform().localRotation = p == 5 ? 20.0f : 0.0f;  // a weapon held at an angle
-            auto& sprite = part.AddComponent<render::SpriteRenderer>();
+            auto& sprite = part.AddComponent<render::SpriteView>();
             sprite.SetSprite(p == 0 ? std::string(art::keys::kShadow) : art::keys::Deco(p));
             sprite.sortingOrder = p;
         }
     }
-    GameObject& eye = GameObject::Create("Main Camera");
+    SceneObject& eye = SceneObject::Create("Main Camera");
     eye.transform().SetPosition({kGridWidth * 0.5f, kGridHeight * 0.5f, -10.0f});
     return eye.AddComponent<render::Camera>();
 }

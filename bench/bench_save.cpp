@@ -21,7 +21,7 @@
 #include "platform/crypto/pbkdf2.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "platform/prefs/player_prefs.h"
+#include "platform/prefs/store.h"
 
 namespace {
 
@@ -81,14 +81,14 @@ public:
         engine::Log::SetLevel(engine::LogLevel::Warning);
         engine::Engine::Init();
         ResetPersistenceClassState();
-        prefs::PlayerPrefs::Open(m_scratch.path());
+        prefs::Store::Open(m_scratch.path());
         GameGPS::hubTourOver = true;
         GameGPS::enableSavedGames = cloudSaves;  // the client is signed out: the record is wrapped, then dropped
         FillStore();
         GameGPS::Save();  // the key is derived once per process, not per save
     }
     ~SaveBench() {
-        prefs::PlayerPrefs::Close();
+        prefs::Store::Close();
         engine::Engine::Shutdown();
     }
 
@@ -99,7 +99,7 @@ private:
 void BM_Save(benchmark::State& state) {
     SaveBench bench(false);
     for (auto _ : state) GameGPS::Save();
-    state.counters["recordBytes"] = static_cast<double>(prefs::PlayerPrefs::GetString("profile").size());
+    state.counters["recordBytes"] = static_cast<double>(prefs::Store::GetString("profile").size());
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
 
@@ -111,7 +111,7 @@ BENCHMARK(BM_SaveWithCloudMirror)->Unit(benchmark::kMicrosecond);
 
 void BM_LocalLoad(benchmark::State& state) {
     SaveBench bench(false);
-    prefs::PlayerPrefs::Flush();
+    prefs::Store::Flush();
     for (auto _ : state) {
         bool ok = GameGPS::LoadLocal();
         benchmark::DoNotOptimize(ok);

@@ -13,7 +13,7 @@
 #include "platform/audio/audio_device_factory.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/scenes.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl_input.h"
@@ -113,17 +113,17 @@ int GameApp::Run() {
     context.resetSaveGame = m_options.resetSave;
     RegisterScenes(context);
     const std::string first = m_options.startScene.empty() ? kFirstScene : m_options.startScene;
-    if (!engine::SceneManager::IsRegistered(first)) {
+    if (!engine::Scenes::IsRegistered(first)) {
         std::fprintf(stderr, "delve: there is no scene named '%s'\n", first.c_str());
         return 1;
     }
-    engine::SceneManager::LoadScene(first);
+    engine::Scenes::LoadScene(first);
 
     RunLoop();
     if (m_headless) {
         std::printf("delve: %lld frames headless, %.1f s of game time; ended in the scene \"%s\"\n",
-                    static_cast<long long>(engine::Time::frameCount()), engine::Time::time(),
-                    engine::SceneManager::GetActiveScene().name.c_str());
+                    static_cast<long long>(engine::Time::frame()), engine::Time::now(),
+                    engine::Scenes::CurrentScene().name.c_str());
     }
     if (!m_options.screenshot.empty()) TakeScreenshot();
     // Scene objects go first; then the cloud's pending commits and the store's last write finish.
@@ -140,7 +140,7 @@ void GameApp::RunLoop() {
         if (m_window) PumpWindowEvents();
         if (m_quit) break;
         engine::Engine::Frame();
-        if (engine::Application::quitRequested()) m_quit = true;
+        if (engine::Program::quitRequested()) m_quit = true;
         if (m_window) PaceFrame(start);
     }
 }
@@ -158,7 +158,7 @@ void GameApp::PumpWindowEvents() {
 
 void GameApp::PaceFrame(double frameStartSeconds) {
     // Vsync paces the window; a target frame rate below the display's adds a sleep.
-    int target = engine::Application::targetFrameRate;
+    int target = engine::Program::frameRateLimit;
     if (target <= 0) return;
     double budget = 1.0 / target;
     double spent = NowSeconds() - frameStartSeconds;

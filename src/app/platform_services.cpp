@@ -8,7 +8,7 @@
 #include "persistence/cipher_settings.h"
 #include "platform/device/device.h"
 #include "platform/device/device_factory.h"
-#include "platform/prefs/player_prefs.h"
+#include "platform/prefs/store.h"
 #include "platform/services/games_services.h"
 #include "platform/services/games_services_factory.h"
 #include "platform/services/local_games_services.h"
@@ -42,7 +42,7 @@ bool ConfigureCipherFromEnvironment() {
 
 bool PlatformServices::Start(const AppOptions& options, const std::filesystem::path& dataFolder) {
     if (!ConfigureCipherFromEnvironment()) return false;
-    if (!prefs::PlayerPrefs::Open(dataFolder)) {
+    if (!prefs::Store::Open(dataFolder)) {
         std::fprintf(stderr, "delve: cannot open the save store in %s\n", dataFolder.string().c_str());
         return false;
     }
@@ -61,5 +61,5 @@ void PlatformServices::Stop() {
     if (!m_started) return;
     m_started = false;
     services::GamesServices::ResetClassState();
-    prefs::PlayerPrefs::Close();
+    prefs::Store::Close();
 }

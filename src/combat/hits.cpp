@@ -1,7 +1,7 @@
 #include "combat/hits.h"
 
 #include "combat/hits_component.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -46,7 +46,7 @@ void Hits::AddHit(engine::Vector3 position, std::string_view damage, engine::Col
                   std::string_view _type) {
     HitsComponent* widget = nullptr;
     for (const auto& candidate : sample) {
-        if (candidate && !candidate->gameObject().activeSelf()) {
+        if (candidate && !candidate->object().isActive()) {
             widget = candidate.Get();
             break;
         }
@@ -62,7 +62,7 @@ void Hits::AddHit(engine::Vector3 position, std::string_view damage, engine::Col
         if (auto* image = icon->GetComponent<ui::Image>()) image->sprite = IconFor(_type, image->sprite);
         icon->SetActive(!_type.empty());
     }
-    widget->gameObject().SetActive(true);
+    widget->object().SetActive(true);
 }
 
 void Hits::SetHitsComponent(std::span<HitsComponent* const> arr) {
@@ -72,7 +72,7 @@ void Hits::SetHitsComponent(std::span<HitsComponent* const> arr) {
 int Hits::ActiveCount() {
     int count = 0;
     for (const auto& widget : sample) {
-        if (widget && widget->gameObject().activeSelf()) ++count;
+        if (widget && widget->object().isActive()) ++count;
     }
     return count;
 }

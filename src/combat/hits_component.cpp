@@ -1,6 +1,6 @@
 #include "combat/hits_component.h"
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -12,15 +12,15 @@ namespace {
 constexpr float kIconGap = 8.0f;  // canvas units between the icon and the text
 }
 
-void HitsComponent::Awake() {
+void HitsComponent::OnCreate() {
     cameraMain = render::Camera::main();
     rectTransform = GetComponent<ui::RectTransform>();
     if (!_RectTransform) _RectTransform = rectTransform;
     if (!_Text) _Text = GetComponent<ui::Text>();
-    if (auto* parent = transform().parent()) canvas = parent->gameObject().GetComponent<ui::RectTransform>();
+    if (auto* parent = transform().parent()) canvas = parent->object().GetComponent<ui::RectTransform>();
 }
 
-void HitsComponent::Start() {
+void HitsComponent::OnFirstFrame() {
     if (canvas) uiOffset = canvas->size() * 0.5f;
 }
 
@@ -52,7 +52,7 @@ void HitsComponent::SetOptions(engine::Color clearColor, float time, engine::Vec
     type = std::string(_type);
     curTime = 0.0f;
     upPosition = {};
-    m_shownFrame = engine::Time::frameCount();
+    m_shownFrame = engine::Time::frame();
     if (!cameraMain) cameraMain = render::Camera::main();
     // The icon sits just left of the text, however long the text is.
     if (auto* icon = coinObj.Get(); icon && _Text) {
@@ -63,13 +63,13 @@ void HitsComponent::SetOptions(engine::Color clearColor, float time, engine::Vec
     Place();
 }
 
-void HitsComponent::LateUpdate() {
+void HitsComponent::LateTick() {
     // The request's own frame shows the text where it stands; it ages from the next.
-    if (engine::Time::frameCount() == m_shownFrame) {
+    if (engine::Time::frame() == m_shownFrame) {
         Place();
         return;
     }
-    const float dt = engine::Time::deltaTime();
+    const float dt = engine::Time::step();
     const engine::Vector2 s = ScreenPoint();
     upPosition += engine::Vector2{0.0f, 1.0f} * speed * dt;
     Fade(lifeTime > 0.0f ? 1.0f - curTime / lifeTime : 1.0f);
@@ -79,6 +79,6 @@ void HitsComponent::LateUpdate() {
         if (_RectTransform) _RectTransform->anchoredPosition = {};
         curTime = 0.0f;
         upPosition = {};
-        gameObject().SetActive(false);
+        object().SetActive(false);
     }
 }

@@ -15,7 +15,7 @@
 #include "platform/engine/object.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 namespace render {
 class Camera;
@@ -30,7 +30,7 @@ public:
     float speed = 100.0f;                             ///< rise, canvas units per second
     engine::Ref<ui::Text> _Text;                      ///< the text
     engine::Ref<ui::RectTransform> _RectTransform;    ///< the rectangle that moves
-    engine::Ref<engine::GameObject> coinObj;          ///< the icon beside the text; shown for typed requests
+    engine::Ref<engine::SceneObject> coinObj;          ///< the icon beside the text; shown for typed requests
     std::string type;                                 ///< the request's icon kind; empty for plain numbers
     engine::Ref<render::Camera> cameraMain;           ///< the main camera, taken at creation
     float lifeTime = 0.0f;                            ///< seconds the text shows
@@ -44,10 +44,10 @@ public:
     engine::Ref<ui::RectTransform> canvas;            ///< the parent's rectangle, taken at creation
 
     /// Takes the camera and the rectangles.
-    void Awake() override;
-    void Start() override;
+    void OnCreate() override;
+    void OnFirstFrame() override;
     /// After everything else moved: follow, rise, fade, and leave when the time is up.
-    void LateUpdate() override;
+    void LateTick() override;
 
     /// Prepares the widget for a request: colours, life, point, type; it
     /// stands on its point at once, and starts rising with the next frame.

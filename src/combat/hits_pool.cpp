@@ -5,16 +5,16 @@
 
 #include "combat/hits.h"
 #include "combat/hits_component.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/templates.h"
 
-void HitsPool::Awake() {
+void HitsPool::OnCreate() {
     std::vector<HitsComponent*> made;
     made.reserve(static_cast<std::size_t>(std::max(objectCount, 0)));
     for (int i = 0; i < objectCount; ++i) {
-        engine::GameObject* copy = engine::Instantiate(sample, {}, &transform());
-        if (!copy) break;  // Instantiate said why
+        engine::SceneObject* copy = engine::CreateFrom(sample, {}, &transform());
+        if (!copy) break;  // CreateFrom said why
         copy->transform().localScale = {1.0f, 1.0f, 1.0f};
         auto* widget = copy->GetComponent<HitsComponent>();
         if (!widget) {

@@ -14,5 +14,5 @@ public:
     int objectCount = kDefaultCount;  ///< widgets to make
 
     /// Makes `objectCount` idle widgets and makes them the pool of `Hits`.
-    void Awake() override;
+    void OnCreate() override;
 };

@@ -5,7 +5,7 @@
 
 #include "combat/character4d.h"
 #include "dungeon/wall_script.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/templates.h"
@@ -42,7 +42,7 @@ float WallLocationTurn(const std::string& location) {
 
 }  // namespace
 
-void Dungeonizer::Awake() {
+void Dungeonizer::OnCreate() {
     if (!generate_on_load) return;
     if (spawnOptions.size() > 1) engine::Log::Info("Dungeonizer: {}", spawnOptions[1].spawnTemplate);
     // A component with fewer than three options refreshes the ones it has.
@@ -79,9 +79,9 @@ engine::Rect Dungeonizer::WorldBounds() const {
 void Dungeonizer::ClearOldDungeon(bool immediate) {
     auto& children = transform().children();
     // Copied: taking children out of the dungeon changes the list being read.
-    std::vector<engine::GameObject*> old(children.begin(), children.end());
+    std::vector<engine::SceneObject*> old(children.begin(), children.end());
     for (auto it = old.rbegin(); it != old.rend(); ++it) {
-        engine::GameObject* child = *it;
+        engine::SceneObject* child = *it;
         if (immediate) {
             child->SetActive(false);
             child->transform().SetParent(nullptr);
@@ -114,9 +114,9 @@ std::string Dungeonizer::CornerFor(const MapTile& tile) const {
     return custom ? custom->cornerPrefab : cornerPrefab;
 }
 
-engine::GameObject* Dungeonizer::Place(const std::string& path, engine::Vector3 position, float degrees) {
+engine::SceneObject* Dungeonizer::Place(const std::string& path, engine::Vector3 position, float degrees) {
     if (path.empty()) return nullptr;
-    engine::GameObject* object = engine::Instantiate(path, position, &transform());
+    engine::SceneObject* object = engine::CreateFrom(path, position, &transform());
     if (object && degrees != 0.0f) object->transform().SetRotation(degrees);
     return object;
 }
@@ -150,7 +150,7 @@ void Dungeonizer::BuildTiles() {
         const engine::Vector3 at = GridToWorld(tile.x, tile.y);
         const int type = tile.type;
         if (type == TileKind::Floor) {
-            engine::GameObject* floor = Place(FloorFor(tile), at, 0.0f);
+            engine::SceneObject* floor = Place(FloorFor(tile), at, 0.0f);
             ++MapTile::numFloor;
             if (!floor) continue;
             if (auto* script = floor->GetComponent<WallScript>()) {
@@ -187,7 +187,7 @@ void Dungeonizer::PlaceStartAndExit() {
         return;
     }
     // The boss stands on the goal room's south-west floor tile.
-    if (engine::GameObject* exit = Place(exitPrefab, GridToWorld(goal->x, goal->y), 0.0f)) {
+    if (engine::SceneObject* exit = Place(exitPrefab, GridToWorld(goal->x, goal->y), 0.0f)) {
         if (auto* boss = exit->GetComponent<Character4D>())
             boss->isBoss = true;
         else

@@ -53,7 +53,7 @@ public:
     bool makeIt3d = false;                  ///< lay the grid on the ground plane
 
     /// With generate_on_load: fresh count ranges for the first three options, then a build.
-    void Awake() override;
+    void OnCreate() override;
 
     /// Builds the dungeon. Callers clear the previous one first.
     void Generate();
@@ -73,7 +73,7 @@ private:
     std::string WallFor(const MapTile& tile) const;
     std::string CornerFor(const MapTile& tile) const;
     const CustomRoom* CustomFor(const std::shared_ptr<Room>& room) const;
-    engine::GameObject* Place(const std::string& path, engine::Vector3 position, float degrees);
+    engine::SceneObject* Place(const std::string& path, engine::Vector3 position, float degrees);
     void BuildTiles();
     void PlaceStartAndExit();
     std::vector<SpawnList> CollectSpawnPoints() const;

@@ -1,9 +1,9 @@
 #include "dungeon/dungeonizer_creator.h"
 
 #include "dungeon/dungeonizer.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 
-void DungeonizerCreator::Start() {
+void DungeonizerCreator::OnFirstFrame() {
     StartRoutine("Rebuild", Rebuild());
 }
 
@@ -17,6 +17,6 @@ engine::Routine DungeonizerCreator::Rebuild() {
                 builder->Generate();
             }
         }
-        co_await engine::WaitForSeconds(kRebuildSeconds);
+        co_await engine::WaitSeconds(kRebuildSeconds);
     }
 }

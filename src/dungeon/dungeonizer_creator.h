@@ -12,9 +12,9 @@ class DungeonizerCreator : public engine::Component {
 public:
     static inline constexpr float kRebuildSeconds = 0.3f;  ///< scaled seconds between builds
 
-    engine::Ref<engine::GameObject> dungeonizer;  ///< the object whose "Dungeonizer" component rebuilds
+    engine::Ref<engine::SceneObject> dungeonizer;  ///< the object whose "Dungeonizer" component rebuilds
 
-    void Start() override;
+    void OnFirstFrame() override;
 
 private:
     engine::Routine Rebuild();

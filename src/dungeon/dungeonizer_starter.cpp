@@ -10,7 +10,7 @@
 #include "dungeon/wall_script.h"
 #include "flow/game_manager.h"
 #include "flow/tutorial.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/templates.h"
@@ -45,11 +45,11 @@ SpawnOption Option(int min, int max, std::string what) {
 
 }  // namespace
 
-void DungeonizerStarter::Awake() {
+void DungeonizerStarter::OnCreate() {
     instance = this;
 }
 
-void DungeonizerStarter::Update() {
+void DungeonizerStarter::Tick() {
     if (portalPoint) portalPoint->transform().SetPosition(WallScript::posCenter);
 }
 
@@ -153,26 +153,26 @@ void DungeonizerStarter::DungeonStarter() {
 
 void DungeonizerStarter::SetPortal() {
     const engine::Vector3 at = portalPoint ? portalPoint->transform().position() : WallScript::posCenter;
-    engine::Instantiate(portal, {at.x, at.y, kPortalDepth});
+    engine::CreateFrom(portal, {at.x, at.y, kPortalDepth});
 }
 
 void DungeonizerStarter::SpawnChest() {
-    engine::GameObject* player = engine::GameObject::FindWithTag("Player");
+    engine::SceneObject* player = engine::SceneObject::FindWithTag("Player");
     Character4D* hero = player ? player->GetComponent<Character4D>() : nullptr;
     if (!hero) return;
     const engine::Vector3 feet = hero->transform().position();
     ChestScript::finalChestCoord = feet;
-    engine::GameObject* made = engine::Instantiate(chest, {feet.x, feet.y + kRewardChestDrop, feet.z});
+    engine::SceneObject* made = engine::CreateFrom(chest, {feet.x, feet.y + kRewardChestDrop, feet.z});
     if (!made) return;
     if (auto* script = made->GetComponent<ChestScript>()) script->finalChest = true;
     DungeonLinks::PlaySound(kWinSound);
 }
 
-engine::GameObject* DungeonizerStarter::SpawnGoblin(engine::Vector3 pos) {
+engine::SceneObject* DungeonizerStarter::SpawnGoblin(engine::Vector3 pos) {
     GoblinChoose* chooser = GoblinChooser();
     if (!chooser) return nullptr;
-    engine::GameObject* made =
-        engine::Instantiate(chooser->ChooseCurGoblinByMapNumber(GameManager::lvlGeneral, false), pos);
+    engine::SceneObject* made =
+        engine::CreateFrom(chooser->ChooseCurGoblinByMapNumber(GameManager::lvlGeneral, false), pos);
     if (!made) return nullptr;
     if (auto* enemy = made->GetComponent<Character4D>()) {
         enemy->isSpawn = true;

@@ -37,8 +37,8 @@ public:
     engine::Ref<Dungeonizer> dungeonizer;                    ///< the level's builder
     static inline engine::Ref<DungeonizerStarter> instance;  ///< the starter of the current scene
     std::string chest;                                       ///< scattered chests and the reward chest
-    engine::Ref<engine::GameObject> _goblinChoose;           ///< carries the GoblinChoose
-    engine::Ref<engine::GameObject> portalPoint;             ///< follows the goal room's centre
+    engine::Ref<engine::SceneObject> _goblinChoose;           ///< carries the GoblinChoose
+    engine::Ref<engine::SceneObject> portalPoint;             ///< follows the goal room's centre
     std::string portal;                                      ///< the exit portal
     std::string crystal;
     std::string animBarrel;
@@ -61,9 +61,9 @@ public:
 
     int curTileSet = 0;  ///< tile set of the last build (6 to 11); 0 before one
 
-    void Awake() override;
+    void OnCreate() override;
     /// Keeps the portal marker on the goal room's centre.
-    void Update() override;
+    void Tick() override;
 
     /// Configures the Dungeonizer for the current level and builds it.
     void DungeonStarter();
@@ -72,7 +72,7 @@ public:
     /// The reward chest, dropped from above onto the hero.
     void SpawnChest();
     /// One enemy of the current level that arrives during the fight; it does not count for the level.
-    engine::GameObject* SpawnGoblin(engine::Vector3 pos);
+    engine::SceneObject* SpawnGoblin(engine::Vector3 pos);
 
     /// The level's enemy chooser, or nullptr.
     GoblinChoose* GoblinChooser();

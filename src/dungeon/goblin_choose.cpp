@@ -185,7 +185,7 @@ int GoblinChoose::BorrowedRow(int mapNumber) {
     return list[static_cast<std::size_t>(k)];
 }
 
-void GoblinChoose::Start() {
+void GoblinChoose::OnFirstFrame() {
     if (isInit) return;
     initLevelProbability(GameManager::lvlGeneral);
     isInit = true;

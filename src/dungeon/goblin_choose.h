@@ -66,7 +66,7 @@ public:
     std::array<Row, kTableLevels> randomLevel = DefaultRandomLevel();
 
     /// Sets the percentages for the level when nothing has yet.
-    void Start() override;
+    void OnFirstFrame() override;
 
     /// The enemy template for a level (always asked with the current level): the boss of its tier, or a
     /// class drawn by the level's percentages at the level's tier. "" when the index has no template.

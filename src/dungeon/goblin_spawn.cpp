@@ -3,19 +3,19 @@
 #include "dungeon/dungeonizer_starter.h"
 #include "dungeon/goblin_choose.h"
 #include "flow/game_manager.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/templates.h"
 
-void GoblinSpawn::Awake() {
+void GoblinSpawn::OnCreate() {
     if (!_goblinChoose) {
         if (DungeonizerStarter::instance) _goblinChoose = DungeonizerStarter::instance->GoblinChooser();
-        if (!_goblinChoose) _goblinChoose = engine::GameObject::FindObjectOfType<GoblinChoose>();
+        if (!_goblinChoose) _goblinChoose = engine::SceneObject::FindComponent<GoblinChoose>();
     }
     if (!_goblinChoose) {
         engine::Log::Warning("GoblinSpawn: no GoblinChoose in the scene; the group stays empty");
         return;
     }
     const std::string enemy = _goblinChoose->ChooseCurGoblinByMapNumber(GameManager::lvlGeneral, false);
-    if (!enemy.empty()) engine::Instantiate(enemy, transform().position(), &transform());
+    if (!enemy.empty()) engine::CreateFrom(enemy, transform().position(), &transform());
 }

@@ -14,5 +14,5 @@ public:
     engine::Ref<GoblinChoose> _goblinChoose;
     bool firstSpawn = true;  ///< unread
 
-    void Awake() override;
+    void OnCreate() override;
 };

@@ -9,7 +9,7 @@
 #include "dungeon/dungeonizer.h"
 #include "dungeon/dungeonizer_starter.h"
 #include "dungeon/layout_printer.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 
 namespace {
 
@@ -19,13 +19,13 @@ std::string_view NameOf(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-bool Made(const engine::GameObject& object, const std::string& path) {
+bool Made(const engine::SceneObject& object, const std::string& path) {
     return !path.empty() && object.name == NameOf(path);
 }
 
 enum class Placed { Tile, Boss, Entrance, Chest, Barrel, Crystal, Coin, EnemyGroup, Door };
 
-Placed Classify(const engine::GameObject& object, const Dungeonizer& builder,
+Placed Classify(const engine::SceneObject& object, const Dungeonizer& builder,
                 const DungeonizerStarter& starter) {
     if (Made(object, starter.chest)) return Placed::Chest;
     if (Made(object, starter.animBarrel)) return Placed::Barrel;
@@ -65,8 +65,8 @@ char Symbol(Placed p) {
 /// Children that are still part of the dungeon (not cleared this frame).
 template <class Visit>
 void ForEachPlaced(const Dungeonizer& builder, const DungeonizerStarter& starter, Visit&& visit) {
-    for (engine::GameObject* child : builder.transform().children()) {
-        if (child->IsDestroyed() || !child->activeSelf()) continue;
+    for (engine::SceneObject* child : builder.transform().children()) {
+        if (child->IsDestroyed() || !child->isActive()) continue;
         visit(*child, Classify(*child, builder, starter));
     }
 }
@@ -77,7 +77,7 @@ LevelCounts CountBuiltLevel(const Dungeonizer& builder, const DungeonizerStarter
     LevelCounts counts;
     counts.rooms = static_cast<int>(Dungeon::rooms.size());
     counts.tiles = static_cast<int>(Dungeon::map.size());
-    ForEachPlaced(builder, starter, [&](const engine::GameObject& object, Placed kind) {
+    ForEachPlaced(builder, starter, [&](const engine::SceneObject& object, Placed kind) {
         switch (kind) {
             case Placed::Tile:
                 ++counts.tileObjects;
@@ -99,7 +99,7 @@ LevelCounts CountBuiltLevel(const Dungeonizer& builder, const DungeonizerStarter
                 break;
             case Placed::EnemyGroup:
                 ++counts.enemyGroups;
-                for (engine::GameObject* enemy : object.transform().children()) ++counts.enemies[enemy->name];
+                for (engine::SceneObject* enemy : object.transform().children()) ++counts.enemies[enemy->name];
                 break;
             case Placed::Boss:
             case Placed::Entrance:
@@ -112,7 +112,7 @@ LevelCounts CountBuiltLevel(const Dungeonizer& builder, const DungeonizerStarter
 void PrintBuiltLevel(std::ostream& out, const Dungeonizer& builder, const DungeonizerStarter& starter) {
     std::vector<LayoutMark> marks;
     const float s = builder.tileScaling > 0.0f ? builder.tileScaling : 1.0f;
-    ForEachPlaced(builder, starter, [&](const engine::GameObject& object, Placed kind) {
+    ForEachPlaced(builder, starter, [&](const engine::SceneObject& object, Placed kind) {
         if (kind == Placed::Tile) return;
         const engine::Vector3 p = object.transform().position();
         const float gridY = builder.makeIt3d ? p.z : p.y;

@@ -1,20 +1,20 @@
 #include "dungeon/wall_script.h"
 
 #include "dungeon/map_tile.h"
-#include "platform/physics/box_collider_2d.h"
-#include "platform/physics/collider_2d.h"
-#include "platform/physics/physics_2d.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_query.h"
 
-void WallScript::Awake() {
-    _coll = GetComponent<engine::Collider2D>();
+void WallScript::OnCreate() {
+    _coll = GetComponent<engine::Collider>();
     float depth;
-    if (CompareTag("Wall") || CompareTag("Corridor"))
+    if (HasTag("Wall") || HasTag("Corridor"))
         depth = kWallDepth;
-    else if (CompareTag("Corner"))
+    else if (HasTag("Corner"))
         depth = kCornerDepth;
-    else if (CompareTag("Floor"))
+    else if (HasTag("Floor"))
         depth = kFloorDepth;
-    else if (CompareTag("Door"))
+    else if (HasTag("Door"))
         depth = kDoorDepth;
     else
         return;
@@ -22,7 +22,7 @@ void WallScript::Awake() {
     transform().SetPosition({p.x, p.y, depth});
 }
 
-void WallScript::Start() {
+void WallScript::OnFirstFrame() {
     // Only numbered floors take part: with fewer than 85 floors in the level a
     // corner or door (number 0) must not pass for the centre.
     if (num <= 0) return;
@@ -31,31 +31,31 @@ void WallScript::Start() {
         posCenter = transform().position();
 }
 
-void WallScript::OnTriggerEnter2D(engine::Collider2D& other) {
+void WallScript::OnTriggerEnter(engine::Collider& other) {
     OpenPassage(other);
 }
 
-void WallScript::OnTriggerStay2D(engine::Collider2D& other) {
+void WallScript::OnTriggerStay(engine::Collider& other) {
     OpenPassage(other);
 }
 
 namespace {
-bool Blocks(const engine::Collider2D& c) {
-    return c.CompareTag("Wall") || c.CompareTag("Corridor");
+bool Blocks(const engine::Collider& c) {
+    return c.HasTag("Wall") || c.HasTag("Corridor");
 }
 }  // namespace
 
-void WallScript::OpenPassage(engine::Collider2D& other) {
-    if (!CompareTag("Door") || !Blocks(other)) return;
-    if (auto* box = other.GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
+void WallScript::OpenPassage(engine::Collider& other) {
+    if (!HasTag("Door") || !Blocks(other)) return;
+    if (auto* box = other.GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
     if (!_coll) return;
     // The door falls silent once it has opened, so it opens everything its
     // trigger covers now: a wall run and a crossing corridor's wall may both
     // stand on its tile, and only the first would be heard.
     const engine::Bounds area = _coll->bounds();
-    for (engine::Collider2D* c : engine::Physics2D::OverlapBoxAll(area.center, area.size())) {
+    for (engine::Collider* c : engine::PhysicsQuery::OverlapBoxAll(area.center, area.size())) {
         if (c == _coll || !Blocks(*c)) continue;
-        if (auto* box = c->GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
+        if (auto* box = c->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
     }
     _coll->SetEnabled(false);
 }

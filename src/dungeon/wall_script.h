@@ -19,7 +19,7 @@
 #include "platform/engine/math.h"
 
 namespace engine {
-class Collider2D;
+class Collider;
 }
 
 class WallScript : public engine::Component {
@@ -34,16 +34,16 @@ public:
     int num = 0;  ///< sequence number of a floor tile (1 for the first floor); 0 for other tiles
     /// The goal room's centre in world units; keeps its last value across levels.
     static inline engine::Vector3 posCenter;
-    engine::Collider2D* _coll =
+    engine::Collider* _coll =
         nullptr;  ///< the tile's own collider (doors: their trigger); set when it wakes
 
-    void Awake() override;
-    void Start() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
-    void OnTriggerStay2D(engine::Collider2D& other) override;
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
 
     static void ResetClassState() { posCenter = {}; }
 
 private:
-    void OpenPassage(engine::Collider2D& other);
+    void OpenPassage(engine::Collider& other);
 };

@@ -9,9 +9,9 @@
 #include "persistence/currency.h"
 #include "persistence/game_gps.h"
 #include "persistence/scene_names.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/scenes.h"
 #include "platform/engine/templates.h"
 #include "platform/engine/time.h"
 
@@ -36,14 +36,14 @@ constexpr int kFixedRewardLevels = static_cast<int>(std::size(kFinalRewards));
 
 }  // namespace
 
-void GameManager::Awake() {
+void GameManager::OnCreate() {
     if (!isFirstEnter) return;
-    engine::Application::targetFrameRate = kTargetFrameRate;
+    engine::Program::frameRateLimit = kTargetFrameRate;
     lvlGeneral = GameGPS::GetInt("lvlGeneral", lvlGeneral);
     lvlMax = GameGPS::GetInt("lvlMax", lvlMax);
     recordLvlArena = GameGPS::GetInt("recordLvlArena", recordLvlArena);
     level_count = GameGPS::GetInt("level_count", level_count);
-    InvokeRepeating("SaveGame", kFirstSaveSeconds, kSaveEverySeconds, [this] { SaveGame(); });
+    CallEvery("SaveGame", kFirstSaveSeconds, kSaveEverySeconds, [this] { SaveGame(); });
     isFirstEnter = false;
     Call(links.playMusic);
 }
@@ -128,7 +128,7 @@ void GameManager::Respawn() {
     const int limit = arena ? kRespawnsArena : kRespawnsNormal;
     if (respawnCount >= limit) return;
     const engine::Vector3 where = links.deathCoord ? links.deathCoord() : engine::Vector3{};
-    if (!engine::Instantiate(playerPrefab, where)) {
+    if (!engine::CreateFrom(playerPrefab, where)) {
         // Keep the respawn for when the hero can be made again.
         engine::Log::Error("game flow: cannot respawn, there is no hero template \"{}\"", playerPrefab);
         return;
@@ -143,7 +143,7 @@ void GameManager::Respawn() {
 
 void GameManager::SaveGame() { GameGPS::Save(); }
 
-std::string GameManager::GetNameScene() { return engine::SceneManager::GetActiveScene().name; }
+std::string GameManager::GetNameScene() { return engine::Scenes::CurrentScene().name; }
 
 int GameManager::GetMinLength(int lvl) {
     // "[" + digits + "]": 3 below 10, 4 up to 99, 5 up to 999, and one more per

@@ -43,7 +43,7 @@ public:
 
     /// The first game manager of the process: 60 fps, the counters from the
     /// store, the save timer (3 s, then every 6 s) and the hub music.
-    void Awake() override;
+    void OnCreate() override;
 
     /// Starts a battle (an arena stage with `isArena`): counts it, saves,
     /// resets the battle state and goes to the battle through the loading screen.

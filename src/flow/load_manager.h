@@ -17,7 +17,7 @@ public:
 
     float minimumShowSeconds = 2.0f;  ///< real seconds the loading screen stays at least
 
-    void Start() override;
+    void OnFirstFrame() override;
 
     /// `NameScene` = target, then load "Loading" (replacing the current scene at the end of the frame).
     static void LoadThroughLoading(std::string_view target);

@@ -1,8 +1,8 @@
 #include "flow/tutorial.h"
 
 #include "persistence/scene_names.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scenes.h"
 #include "platform/ui/text.h"
 
 namespace {
@@ -10,8 +10,8 @@ namespace {
 constexpr std::string_view kKeyHub = "isOverTut";
 constexpr std::string_view kKeyBattle = "isOverTutBattle";
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (auto* o = object.Get(); o && o->activeSelf() != shown) o->SetActive(shown);
+void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (auto* o = object.Get(); o && o->isActive() != shown) o->SetActive(shown);
 }
 
 }  // namespace
@@ -50,10 +50,10 @@ const std::array<std::string_view, Tutorial::kStageTexts>& Tutorial::BattleTexts
 }
 
 bool Tutorial::InHub() const {
-    return engine::SceneManager::GetActiveScene().name == SceneNames::Hub;
+    return engine::Scenes::CurrentScene().name == SceneNames::Hub;
 }
 
-void Tutorial::Awake() {
+void Tutorial::OnCreate() {
     instance = this;
     m_inHub = InHub();
     SetShown(Panel, false);
@@ -62,7 +62,7 @@ void Tutorial::Awake() {
     isOverTutBattle = GameGPS::GetBool(kKeyBattle, isOverTutBattle);
 }
 
-void Tutorial::Start() {
+void Tutorial::OnFirstFrame() {
     m_inHub = InHub();
     const auto& texts = m_inHub ? HubTexts() : BattleTexts();
     for (std::size_t i = 0; i < stageText.size(); ++i) stageText[i] = std::string(texts[i]);
@@ -73,7 +73,7 @@ void Tutorial::Start() {
 
 engine::Routine Tutorial::StartTutorial() {
     SetShown(NonTouch, true);
-    co_await engine::WaitForSeconds(kBlockerSeconds);
+    co_await engine::WaitSeconds(kBlockerSeconds);
     OpenStage(0);
     SetShown(NonTouch, false);
 }
@@ -115,11 +115,11 @@ void Tutorial::OpenStage(int id) {
     SetShown(Panel, true);
 }
 
-void Tutorial::Update() {
+void Tutorial::Tick() {
     auto* panel = Panel.Get();
     if (!panel) return;
     engine::Transform& t = panel->transform();
-    if (!panel->activeSelf()) {
+    if (!panel->isActive()) {
         t.localScale = {kPanelHiddenScale, kPanelHiddenScale, 1.0f};
     } else if (t.localScale.x < 1.0f) {
         t.localScale.x += kPanelGrowthPerFrame;

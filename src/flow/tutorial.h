@@ -21,7 +21,7 @@
 #include "platform/engine/routine.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 namespace ui {
 class Text;
@@ -41,19 +41,19 @@ public:
     /// The battle tour is finished; key "isOverTutBattle".
     static inline bool isOverTutBattle = false;
 
-    engine::Ref<engine::GameObject> NonTouch;  ///< full-screen input blocker of the tour's first second
-    engine::Ref<engine::GameObject> Panel;     ///< the text panel with the next button
-    std::vector<engine::Ref<engine::GameObject>> StageFrames;  ///< one highlight per stage, in stage order
+    engine::Ref<engine::SceneObject> NonTouch;  ///< full-screen input blocker of the tour's first second
+    engine::Ref<engine::SceneObject> Panel;     ///< the text panel with the next button
+    std::vector<engine::Ref<engine::SceneObject>> StageFrames;  ///< one highlight per stage, in stage order
     engine::Ref<ui::Text> textOnPanel;                         ///< the stage text
     int stage = 0;                                             ///< current stage
     std::array<std::string, kStageTexts> stageText;            ///< the stage texts of the current scene
 
     /// Hides the panel and the blocker; reads both completion flags.
-    void Awake() override;
+    void OnCreate() override;
     /// Takes the texts of the active scene and starts its tour unless it is finished.
-    void Start() override;
+    void OnFirstFrame() override;
     /// The panel's pop-in.
-    void Update() override;
+    void Tick() override;
 
     /// The panel's next button.
     void NextStage();

@@ -26,7 +26,7 @@ public:
     static inline int runeUpgradeList = 0;              ///< rune-upgrade stones picked up
     static inline int sparePartsList = 0;               ///< spare parts picked up
 
-    void Awake() override { instance = this; }
+    void OnCreate() override { instance = this; }
 
     /// Zeroes the sums and empties the three lists (a battle or an arena run starts).
     static void ClearPending();

@@ -21,7 +21,7 @@ public:
     static inline std::string typeFinal;    ///< slot word of the last reward grant
     static inline std::string rarityFinal;  ///< rarity word of the last reward grant
 
-    void Awake() override { instance = this; }
+    void OnCreate() override { instance = this; }
 
     /// Every class-wide value back to a fresh process's.
     static void ResetClassState();

@@ -21,7 +21,7 @@ std::string RuneKey(int id) { return IndexedKey("Rune", id); }
 
 }  // namespace
 
-void Currency::Awake() {
+void Currency::OnCreate() {
     for (int n = 0; n < kRuneKinds; ++n) Rune[n] = GameGPS::GetInt(RuneKey(n), Rune[n]);
     gold = GameGPS::GetFloat("gold", gold);
     runeUpgrade = GameGPS::GetInt("runeUpgrade", runeUpgrade);

@@ -24,7 +24,7 @@ public:
     static inline int runeUpgrade = 0;       ///< gear-upgrade stones; key "runeUpgrade"
 
     /// Reloads every balance from the store (the current value is the default).
-    void Awake() override;
+    void OnCreate() override;
 
     static void PlusGold(float val);         ///< gold += val; stored and saved
     static void MinusGold(float val);        ///< gold -= val, not below 0; stored and saved

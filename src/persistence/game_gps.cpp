@@ -12,7 +12,7 @@
 #include "platform/device/device.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
-#include "platform/prefs/player_prefs.h"
+#include "platform/prefs/store.h"
 
 namespace {
 
@@ -149,11 +149,11 @@ void GameGPS::Save() {
     if (m_recordWritesBlocked) {
         engine::Log::Warning("save store: not saving over the unreadable record that could not be kept aside");
     } else {
-        prefs::PlayerPrefs::SetString(currentProfile, EncodeRecord(data, ValueForm::Masked, AES::Settings()));
-        prefs::PlayerPrefs::Save();
+        prefs::Store::SetString(currentProfile, EncodeRecord(data, ValueForm::Masked, AES::Settings()));
+        prefs::Store::Save();
 
         if (enableSavedGames) {
-            const std::string stored = prefs::PlayerPrefs::GetString(currentProfile);
+            const std::string stored = prefs::Store::GetString(currentProfile);
             ReadWriteUpdated(profile1, ToByteArray(stored), false);
         }
     }
@@ -166,7 +166,7 @@ std::string GameGPS::RecordJsonText() { return RecordJson(data, ValueForm::Maske
 // ---- the local load --------------------------------------------------------------
 
 bool GameGPS::KeepUnreadableRecord(const std::string& text) {
-    const auto& store = prefs::PlayerPrefs::Store();
+    const auto& store = prefs::Store::File();
     if (!store.IsFileBacked()) {
         engine::Log::Warning("save store: the unreadable record was only in memory; nothing to keep");
         return true;
@@ -187,7 +187,7 @@ bool GameGPS::KeepUnreadableRecord(const std::string& text) {
 bool GameGPS::LoadLocal() {
     SetUp();
     const std::string& key = resetSaveGame ? unusedProfile : currentProfile;
-    const std::string stored = prefs::PlayerPrefs::GetString(key);
+    const std::string stored = prefs::Store::GetString(key);
     if (stored.empty()) return true;
 
     auto loaded = DecodeRecord(stored, AES::Settings());

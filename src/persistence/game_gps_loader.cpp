@@ -2,12 +2,12 @@
 
 #include "persistence/game_gps.h"
 #include "persistence/time_manager.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/scenes.h"
 
-void GameGPSLoader::Awake() {
-    engine::SceneManager::DontDestroyOnLoad(gameObject());
+void GameGPSLoader::OnCreate() {
+    engine::Scenes::KeepAcrossScenes(object());
     engine::Ref<GameGPSLoader> self(this);
     GameGPS::Initialize(
         cloudSaves,

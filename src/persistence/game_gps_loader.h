@@ -30,7 +30,7 @@ public:
     /// load Loading"); set by the scene, since the flow sits above the store.
     std::function<void()> openHub;
 
-    void Awake() override;
+    void OnCreate() override;
 
     /// The completion callback given to `Initialize`: fires `complete`, then logs the message.
     void OnLoaded(const std::string& message);

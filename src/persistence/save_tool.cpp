@@ -16,7 +16,7 @@
 #include "persistence/save_record.h"
 #include "persistence/value_text.h"
 #include "platform/device/device.h"
-#include "platform/prefs/prefs_store.h"
+#include "platform/prefs/store_file.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ bool ReadStore(const SaveToolOptions& options, DataState& data, std::ostream& er
         err << fmt::format("no data folder at {}\n", options.dataDir.string());
         return false;
     }
-    prefs::PrefsStore store(options.dataDir);
+    prefs::StoreFile store(options.dataDir);
     const std::string stored = store.GetString(GameGPS::currentProfile);
     store.Close();
     if (stored.empty()) {
@@ -191,7 +191,7 @@ int ImportSave(const SaveToolOptions& options, const fs::path& file, std::ostrea
         return 1;
     }
 
-    prefs::PrefsStore store(options.dataDir);
+    prefs::StoreFile store(options.dataDir);
     if (!store.FolderReady()) {
         err << fmt::format("the data folder {} cannot be used\n", options.dataDir.string());
         return 1;

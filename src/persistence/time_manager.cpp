@@ -6,9 +6,9 @@
 #include "persistence/game_gps.h"
 #include "persistence/scene_names.h"
 #include "platform/device/device.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/scenes.h"
 #include "platform/engine/time.h"
 
 namespace {
@@ -27,19 +27,19 @@ std::int64_t WholeSeconds(float seconds) {
 
 }  // namespace
 
-void TimeManager::Awake() {
+void TimeManager::OnCreate() {
     instance = this;
-    engine::SceneManager::DontDestroyOnLoad(gameObject());
+    engine::Scenes::KeepAcrossScenes(object());
 }
 
-void TimeManager::Update() {
-    curTime += engine::Time::deltaTime();
-    if (engine::Time::timeScale != 0.0f) {
-        currentTime += engine::Time::unscaledDeltaTime();
+void TimeManager::Tick() {
+    curTime += engine::Time::step();
+    if (engine::Time::scale != 0.0f) {
+        currentTime += engine::Time::realStep();
         currentTimeMinute = currentTime / kSecondsPerMinute;
     }
-    if (engine::SceneManager::GetActiveScene().name == SceneNames::SampleScene) {
-        timeInBattle += engine::Time::unscaledDeltaTime();
+    if (engine::Scenes::CurrentScene().name == SceneNames::SampleScene) {
+        timeInBattle += engine::Time::realStep();
     }
 }
 
@@ -100,7 +100,7 @@ engine::Routine TimeManager::SetTimeOffline() {
     GameGPS::SetString("Ttime", time);
     curTime = 0.0f;
     GameGPS::SetFloat("curTime", 0.0f);
-    InvokeRepeating("SaveCurTime", kFirstHandOverSeconds, kHandOverEverySeconds, [this] { SaveCurTime(); });
+    CallEvery("SaveCurTime", kFirstHandOverSeconds, kHandOverEverySeconds, [this] { SaveCurTime(); });
     co_return;
 }
 

@@ -36,8 +36,8 @@ public:
     static inline float currentTimeMinute = 0.0f;  ///< currentTime / 60
     static inline float timeInBattle = 0.0f; ///< real seconds in the battle scene since the last level start
 
-    void Awake() override;
-    void Update() override;
+    void OnCreate() override;
+    void Tick() override;
 
     /// Starts the offline computation as a routine on this object.
     void StartSetTime();

@@ -19,5 +19,5 @@ public:
     engine::Ref<ui::Image> BG;            ///< shows the picture
     std::vector<const art::Sprite*> BGs;  ///< the pictures to pick from
 
-    void Awake() override;
+    void OnCreate() override;
 };

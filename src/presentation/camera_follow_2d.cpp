@@ -2,27 +2,27 @@
 
 #include <cmath>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
-#include "platform/ui/event_system.h"
+#include "platform/ui/pointer_router.h"
 #include "presentation/sound_manager.h"
 
 namespace {
 constexpr int kOpenMapSound = 4;  // PlaySoundDLC: the map unfolds
 }
 
-void CameraFollow2D::Awake() {
+void CameraFollow2D::OnCreate() {
     const engine::Vector3 at = transform().position();
     targetPosX = at.x;
     targetPosY = at.y;
 }
 
-void CameraFollow2D::Start() {
+void CameraFollow2D::OnFirstFrame() {
     isLargeSize = false;
     cam = GetComponent<render::Camera>();
-    player = engine::GameObject::FindWithTag("Player");
+    player = engine::SceneObject::FindWithTag("Player");
     if (cam) startSize = cam->orthographicSize;
     _internal = this;
     offset.x = std::fabs(offset.x);
@@ -30,7 +30,7 @@ void CameraFollow2D::Start() {
 }
 
 bool CameraFollow2D::LookUpPlayer() {
-    if (!player) player = engine::GameObject::FindWithTag("Player");
+    if (!player) player = engine::SceneObject::FindWithTag("Player");
     return static_cast<bool>(player);
 }
 
@@ -46,7 +46,7 @@ engine::Vector2 CameraFollow2D::PointerWorld() const {
 void CameraFollow2D::FindPlayer(bool left) {
     if (!LookUpPlayer()) return;
     const engine::Vector3 hero = player->transform().position();
-    lastX = engine::Mathf::RoundToInt(hero.x);
+    lastX = engine::math::RoundToInt(hero.x);
     const float z = transform().position().z;
     const float x = left ? hero.x - offset.x : hero.x + offset.x;
     transform().SetPosition({x, hero.y + offset.y, z});
@@ -55,7 +55,7 @@ void CameraFollow2D::FindPlayer(bool left) {
 void CameraFollow2D::MapView(float dt) {
     using input::Input;
     // A press on a button (the map button itself, the potion) is not a drag of the map.
-    if (Input::GetPointerDown() && !ui::EventSystem::IsPointerOverUI()) {
+    if (Input::GetPointerDown() && !ui::PointerRouter::IsPointerOverUI()) {
         startPos = PointerWorld();
         m_dragging = true;
     }
@@ -63,30 +63,30 @@ void CameraFollow2D::MapView(float dt) {
     const engine::Vector3 at = transform().position();
     if (m_dragging) {
         const engine::Vector2 moved = PointerWorld() - startPos;
-        targetPosX = engine::Mathf::Clamp(at.x - moved.x, -kDragLimit, kDragLimit);
-        targetPosY = engine::Mathf::Clamp(at.y - moved.y, -kDragLimit, kDragLimit);
+        targetPosX = engine::math::Clamp(at.x - moved.x, -kDragLimit, kDragLimit);
+        targetPosY = engine::math::Clamp(at.y - moved.y, -kDragLimit, kDragLimit);
     }
-    const float t = engine::Mathf::Clamp01(speed * dt);
-    transform().SetPosition({engine::Mathf::LerpUnclamped(at.x, targetPosX, t),
-                             engine::Mathf::LerpUnclamped(at.y, targetPosY, t), at.z});
+    const float t = engine::math::Clamp01(speed * dt);
+    transform().SetPosition({engine::math::LerpUnclamped(at.x, targetPosX, t),
+                             engine::math::LerpUnclamped(at.y, targetPosY, t), at.z});
 }
 
-void CameraFollow2D::LateUpdate() {
-    const float dt = engine::Time::deltaTime();
+void CameraFollow2D::LateTick() {
+    const float dt = engine::Time::step();
     if (isLargeSize) MapView(dt);
     if (!LookUpPlayer()) return;
 
     const engine::Vector3 hero = player->transform().position();
-    const int rounded = engine::Mathf::RoundToInt(hero.x);
+    const int rounded = engine::math::RoundToInt(hero.x);
     if (rounded != lastX) faceLeft = lastX > rounded;
     lastX = rounded;
     if (isLargeSize) return;
 
     const engine::Vector2 target = Lead(hero.xy());
     const engine::Vector3 at = transform().position();
-    const float t = engine::Mathf::Clamp01(damping * dt);
-    transform().SetPosition({engine::Mathf::LerpUnclamped(at.x, target.x, t),
-                             engine::Mathf::LerpUnclamped(at.y, target.y, t), at.z});
+    const float t = engine::math::Clamp01(damping * dt);
+    transform().SetPosition({engine::math::LerpUnclamped(at.x, target.x, t),
+                             engine::math::LerpUnclamped(at.y, target.y, t), at.z});
 }
 
 void CameraFollow2D::SetSize() {

@@ -15,7 +15,7 @@
 #include "platform/engine/object.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 namespace render {
 class Camera;
@@ -32,7 +32,7 @@ public:
     float damping = 3.0f;    ///< follow rate, per second
     engine::Vector2 offset;  ///< lead from the hero, world units; x made non-negative at start
     bool faceLeft = false;   ///< the hero last moved left
-    engine::Ref<engine::GameObject> player;  ///< the hero; looked up by the tag "Player" when unset
+    engine::Ref<engine::SceneObject> player;  ///< the hero; looked up by the tag "Player" when unset
     int lastX = 0;                           ///< the hero's x rounded, from the previous frame
     float startSize = 0.0f;                  ///< the camera's orthographic size at start, world units
     engine::Ref<render::Camera> cam;         ///< the camera on this object
@@ -43,11 +43,11 @@ public:
     float lockPosY = 0.0f;                   ///< kept for the scene data; not used
 
     /// The map view's target is where the camera stands.
-    void Awake() override;
+    void OnCreate() override;
     /// Map view off, the camera, the hero and the starting zoom taken; the camera on the hero.
-    void Start() override;
+    void OnFirstFrame() override;
     /// After the hero moved this frame: the map view's drag, or the follow.
-    void LateUpdate() override;
+    void LateTick() override;
 
     /// Puts the camera on the hero at once, with the lead on the side `left` says.
     void FindPlayer(bool left);

@@ -21,8 +21,8 @@ public:
     engine::Ref<ui::Text> txt;                           ///< the label; its own when unset
     engine::Color lerpedColor = engine::Color::white();  ///< the colour of this frame
 
-    void Awake() override;
-    void Update() override;
+    void OnCreate() override;
+    void Tick() override;
 };
 
 class ImageColorLerp : public engine::Component {
@@ -32,6 +32,6 @@ public:
     engine::Ref<ui::Image> img;                          ///< the image; its own when unset
     engine::Color lerpedColor = engine::Color::white();  ///< the colour of this frame
 
-    void Awake() override;
-    void Update() override;
+    void OnCreate() override;
+    void Tick() override;
 };

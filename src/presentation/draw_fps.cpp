@@ -9,19 +9,19 @@ constexpr float kSecond = 1.0f;
 constexpr float kTolerance = 1e-4f;  // seconds
 }  // namespace
 
-void DrawFPS::Start() {
+void DrawFPS::OnFirstFrame() {
     if (!fpsEnabled) return;
     style.color = engine::Color::white();
     style.size = kFontSize;
     style.bold = true;
 }
 
-void DrawFPS::Update() {
+void DrawFPS::Tick() {
     if (!fpsEnabled) return;
     ++accumulator;
     // Real time: the counter tells frames per second of the clock on the wall,
     // whatever the game's time scale.
-    timer += engine::Time::unscaledDeltaTime();
+    timer += engine::Time::realStep();
     // Sixty frames of 1/60 s add up to a hair under one second in floats; the
     // tolerance keeps a steady 60 reading 60, not 61.
     if (timer >= kSecond - kTolerance) {

@@ -21,7 +21,7 @@ public:
     bool enableQualityLimitForMobile = false;  ///< kept for the scene data; not used
 
     /// White, 80 pixels, bold.
-    void Start() override;
+    void OnFirstFrame() override;
     /// Counts the frame and draws "FPS: " with the last count.
-    void Update() override;
+    void Tick() override;
 };

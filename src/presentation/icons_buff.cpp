@@ -4,29 +4,29 @@
 #include <cmath>
 #include <string>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace {
-void Show(engine::GameObject& object, bool shown) {
-    if (object.activeSelf() != shown) object.SetActive(shown);
+void Show(engine::SceneObject& object, bool shown) {
+    if (object.isActive() != shown) object.SetActive(shown);
 }
 }  // namespace
 
-void IconsBuff::Update() {
-    const float dt = engine::Time::deltaTime();
+void IconsBuff::Tick() {
+    const float dt = engine::Time::step();
     bool any = false;
     for (std::size_t i = 0; i < timer.size(); ++i) {
         timer[i] = std::max(0.0f, timer[i] - dt);
         const bool running = timer[i] > 0.0f;
         any = any || running;
-        if (i < icon.size() && icon[i]) Show(icon[i]->gameObject(), running);
+        if (i < icon.size() && icon[i]) Show(icon[i]->object(), running);
         if (i < textTimer.size() && textTimer[i]) {
             textTimer[i]->text =
                 running ? std::to_string(static_cast<int>(std::ceil(timer[i]))) : std::string();
         }
     }
-    if (Buff && Buff.Get() != &gameObject()) Show(*Buff, any);
+    if (Buff && Buff.Get() != &object()) Show(*Buff, any);
 }

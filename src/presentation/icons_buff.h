@@ -11,7 +11,7 @@
 #include "platform/engine/object.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 namespace ui {
 class Image;
@@ -24,12 +24,12 @@ public:
 
     std::vector<engine::Ref<ui::Image>> icon;      ///< the buff icons, by kind
     std::vector<engine::Ref<ui::Text>> textTimer;  ///< seconds left, by kind
-    engine::Ref<engine::GameObject> Buff;          ///< the row of icons
+    engine::Ref<engine::SceneObject> Buff;          ///< the row of icons
 
     static inline std::array<float, kBuffs> timer{};  ///< seconds left of each buff
 
     /// Timers count down; icons, labels and the row follow them.
-    void Update() override;
+    void Tick() override;
 
     static void ResetClassState() { timer = {}; }
 };

@@ -1,10 +1,10 @@
 #include "presentation/jst_pos.h"
 
-#include "platform/engine/game_object.h"
-#include "platform/physics/collider_2d.h"
+#include "platform/engine/scene_object.h"
+#include "platform/physics/collider.h"
 #include "presentation/camera_follow_2d.h"
 
-void JstPos::Start() {
+void JstPos::OnFirstFrame() {
     instance = this;
 }
 
@@ -20,19 +20,19 @@ bool* JstPos::Flag(std::string_view tag) {
     return nullptr;
 }
 
-void JstPos::OnTriggerEnter2D(engine::Collider2D& other) {
-    OnTriggerStay2D(other);
+void JstPos::OnTriggerEnter(engine::Collider& other) {
+    OnTriggerStay(other);
 }
 
-void JstPos::OnTriggerStay2D(engine::Collider2D& other) {
-    if (bool* flag = Flag(other.gameObject().tag)) *flag = true;
+void JstPos::OnTriggerStay(engine::Collider& other) {
+    if (bool* flag = Flag(other.object().tag)) *flag = true;
 }
 
-void JstPos::OnTriggerExit2D(engine::Collider2D& other) {
-    if (bool* flag = Flag(other.gameObject().tag)) *flag = false;
+void JstPos::OnTriggerExit(engine::Collider& other) {
+    if (bool* flag = Flag(other.object().tag)) *flag = false;
 }
 
-void JstPos::OnDisable() {
+void JstPos::OnDeactivate() {
     // A deactivated knob hears no exits; without this the hero would walk on
     // by itself while the map view hides the joystick.
     directionLeft = directionRight = directionUp = directionDown = false;
@@ -44,17 +44,17 @@ bool JstPos::AnyDirection() const {
            directionDownLeft || directionDownRight || directionUpRight;
 }
 
-void JstPos::Update() {
+void JstPos::Tick() {
     const std::array<bool, 4> shown{directionDownLeft, directionDownRight, directionUpLeft, directionUpRight};
     for (std::size_t i = 0; i < backDirection.size(); ++i) {
-        if (auto* highlight = backDirection[i].Get(); highlight && highlight->activeSelf() != shown[i]) {
+        if (auto* highlight = backDirection[i].Get(); highlight && highlight->isActive() != shown[i]) {
             highlight->SetActive(shown[i]);
         }
     }
 }
 
-void JoystickActive::Update() {
+void JoystickActive::Tick() {
     auto* stick = Joystick.Get();
-    if (stick && stick->activeSelf() == CameraFollow2D::isLargeSize)
+    if (stick && stick->isActive() == CameraFollow2D::isLargeSize)
         stick->SetActive(!CameraFollow2D::isLargeSize);
 }

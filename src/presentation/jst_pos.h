@@ -16,8 +16,8 @@
 #include "platform/engine/object.h"
 
 namespace engine {
-class Collider2D;
-class GameObject;
+class Collider;
+class SceneObject;
 }  // namespace engine
 
 class JstPos : public engine::Component {
@@ -37,16 +37,16 @@ public:
     bool directionUpRight = false;    ///< the knob is in the "UpRight" sector
 
     /// Glows over the base: 0 down-left, 1 down-right, 2 up-left, 3 up-right.
-    std::array<engine::Ref<engine::GameObject>, 4> backDirection;
+    std::array<engine::Ref<engine::SceneObject>, 4> backDirection;
 
-    void Start() override;
+    void OnFirstFrame() override;
     /// The diagonal highlights show exactly the diagonal flags that are set.
-    void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
-    void OnTriggerStay2D(engine::Collider2D& other) override;
-    void OnTriggerExit2D(engine::Collider2D& other) override;
+    void Tick() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
     /// A hidden knob overlaps nothing: its flags go down with it.
-    void OnDisable() override;
+    void OnDeactivate() override;
 
     /// Whether any flag is set.
     bool AnyDirection() const;
@@ -60,8 +60,8 @@ private:
 
 class JoystickActive : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> Joystick;  ///< the on-screen joystick's object
+    engine::Ref<engine::SceneObject> Joystick;  ///< the on-screen joystick's object
 
     /// The joystick shows exactly while the map view is off.
-    void Update() override;
+    void Tick() override;
 };

@@ -1,6 +1,6 @@
 #include "presentation/pointers.h"
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 
 engine::Vector3 Pointers::ShotPosition(int index) const {
     if (index >= 0 && index < static_cast<int>(ShotPoint.size())) {

@@ -9,16 +9,16 @@
 #include "platform/engine/object.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 class Pointers : public engine::Component {
 public:
     static inline engine::Ref<Pointers> instance;  ///< the scene's shot points, set when created
 
-    std::vector<engine::Ref<engine::GameObject>> ShotPoint;  ///< arrow origins by facing index
+    std::vector<engine::Ref<engine::SceneObject>> ShotPoint;  ///< arrow origins by facing index
 
-    void Awake() override { instance = this; }
+    void OnCreate() override { instance = this; }
 
     /// World position of shot point `index`; this object's own position when there is none.
     engine::Vector3 ShotPosition(int index) const;

@@ -2,7 +2,7 @@
 
 #include "persistence/game_gps.h"
 #include "platform/audio/channel.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "presentation/sound_manager.h"
@@ -15,7 +15,7 @@ const art::Sprite* IconFor(const std::array<const art::Sprite*, 2>& sprites, boo
 }
 }  // namespace
 
-void SettingsScript::Start() {
+void SettingsScript::OnFirstFrame() {
     if (auto* manager = SoundManager::_internal.Get()) {
         if (sliderSound && manager->_audioSource)
             sliderSound->SetValueWithoutNotify(manager->_audioSource->Volume());
@@ -27,7 +27,7 @@ void SettingsScript::Start() {
     if (Panel) Panel->SetActive(false);
 }
 
-void SettingsScript::Update() {
+void SettingsScript::Tick() {
     ApplySliders();
 }
 
@@ -55,7 +55,7 @@ void SettingsScript::ClosePanel() {
 }
 
 void SettingsScript::OnChange() {
-    // The slider reports before this frame's Update has passed its value on,
+    // The slider reports before this frame's Tick has passed its value on,
     // so pass it on first: the stored volume is the one the player let go at.
     ApplySliders();
     SoundManager* manager = SoundManager::_internal.Get();

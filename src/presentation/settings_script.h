@@ -16,7 +16,7 @@ namespace art {
 struct Sprite;
 }
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 namespace ui {
 class Image;
@@ -30,7 +30,7 @@ public:
     static constexpr int kMuteEffects = 0;  ///< `MuteSound` id of the effects toggle
     static constexpr int kMuteMusic = 1;    ///< `MuteSound` id of the music toggle
 
-    engine::Ref<engine::GameObject> Panel;            ///< the panel itself
+    engine::Ref<engine::SceneObject> Panel;            ///< the panel itself
     engine::Ref<ui::Slider> sliderSound;              ///< effects volume, 0 to 1
     engine::Ref<ui::Slider> sliderMusic;              ///< music volume, 0 to 1
     std::array<const art::Sprite*, 2> soundSprite{};  ///< effects icon: 0 muted, 1 audible
@@ -41,9 +41,9 @@ public:
     static inline bool isOpen = false;  ///< the panel is open
 
     /// The sliders take the channels' volumes, the icons the mute choices; the panel hides.
-    void Start() override;
+    void OnFirstFrame() override;
     /// The channels follow the sliders.
-    void Update() override;
+    void Tick() override;
 
     void OpenPanel();
     void ClosePanel();

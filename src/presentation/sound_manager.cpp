@@ -52,7 +52,7 @@ audio::AudioDevice& SoundManager::Device() {
     return *m_ownDevice;
 }
 
-void SoundManager::Awake() {
+void SoundManager::OnCreate() {
     _internal = this;
     // The store asks for the developer switch once, at its first use.
     if (!GameGPS::developerResetSaveGame) {
@@ -77,11 +77,11 @@ void SoundManager::OnDestroy() {
     if (_internal.Get() == this) _internal = nullptr;
 }
 
-void SoundManager::Update() {
+void SoundManager::Tick() {
     // The track counter is class-wide: only the active manager keeps it (and
     // moves the device on, which another manager may share).
     if (_internal.Get() != this) return;
-    const float dt = engine::Time::unscaledDeltaTime();
+    const float dt = engine::Time::realStep();
     Device().Update(dt);
     if (!_audioSourceMusic->CurrentClip()) return;
     curLengthMusic += dt;

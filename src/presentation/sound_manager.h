@@ -97,10 +97,10 @@ public:
 
     /// Becomes `_internal`, makes the three channels and restores the stored
     /// volumes and mute choices.
-    void Awake() override;
+    void OnCreate() override;
     /// Moves the sound on by the frame's real time and starts a new general
     /// track when the current one has played out.
-    void Update() override;
+    void Tick() override;
     void OnDestroy() override;
 
     /// Effect `id` (0 to 15); other ids play nothing.

@@ -31,7 +31,7 @@ public:
     const art::Sprite* spritePlus = nullptr;         ///< "choose something here"
     const art::Sprite* spriteRuneUpgrade = nullptr;  ///< the rune-upgrade stone
 
-    void Awake() override { instance = this; }
+    void OnCreate() override { instance = this; }
 
     /// Entry `index` of a list, or nullptr when it has none.
     static const art::Sprite* At(const std::vector<const art::Sprite*>& list, int index) {

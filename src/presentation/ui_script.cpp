@@ -3,8 +3,8 @@
 #include "flow/game_manager.h"
 #include "persistence/currency.h"
 #include "persistence/scene_names.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scenes.h"
 #include "platform/engine/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -13,24 +13,24 @@
 namespace {
 
 bool InScene(std::string_view name) {
-    return engine::SceneManager::GetActiveScene().name == name;
+    return engine::Scenes::CurrentScene().name == name;
 }
 
-void Show(const engine::Ref<engine::GameObject>& dot, bool shown) {
-    if (auto* object = dot.Get(); object && object->activeSelf() != shown) object->SetActive(shown);
+void Show(const engine::Ref<engine::SceneObject>& dot, bool shown) {
+    if (auto* object = dot.Get(); object && object->isActive() != shown) object->SetActive(shown);
 }
 
 }  // namespace
 
-void UIScript::Awake() {
+void UIScript::OnCreate() {
     instance = this;
 }
 
-engine::GameObject* UIScript::Banner() const {
-    return textAllert ? &textAllert->gameObject() : nullptr;
+engine::SceneObject* UIScript::Banner() const {
+    return textAllert ? &textAllert->object() : nullptr;
 }
 
-void UIScript::Start() {
+void UIScript::OnFirstFrame() {
     if (InScene(SceneNames::Hub)) {
         const bool open = GameManager::lvlMax >= kArenaOpensAtLevel;
         for (const auto& part : btnArena) {
@@ -51,7 +51,7 @@ void UIScript::ShowAllert(std::string_view text) {
     if (auto* script = instance.Get()) script->TextAllert(text);
 }
 
-void UIScript::Update() {
+void UIScript::Tick() {
     if (!InScene(SceneNames::SampleScene)) {
         Show(NotifImage, isNotifSkill);
         Show(NotifImageInventory, isNotifInventory);
@@ -63,10 +63,10 @@ void UIScript::Update() {
 }
 
 void UIScript::AnimateBanner() {
-    engine::GameObject* banner = Banner();
+    engine::SceneObject* banner = Banner();
     if (!banner) return;
     engine::Transform& t = banner->transform();
-    if (!banner->activeSelf()) {
+    if (!banner->isActive()) {
         t.localScale = {kAllertHiddenScale, kAllertHiddenScale, 1.0f};
         return;
     }
@@ -77,7 +77,7 @@ void UIScript::AnimateBanner() {
     const float alpha = lifeTime > 0.0f ? 1.0f - curTime / lifeTime : 0.0f;
     textAllert->color = {clear.r, clear.g, clear.b, alpha};
     if (allertBack) allertBack->color.a = alpha;
-    curTime += engine::Time::deltaTime();
+    curTime += engine::Time::step();
     if (curTime > lifeTime) {
         banner->SetActive(false);
         curTime = 0.0f;

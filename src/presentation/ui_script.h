@@ -17,7 +17,7 @@
 #include "platform/engine/object.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 namespace ui {
 class Image;
@@ -34,9 +34,9 @@ public:
     static inline engine::Ref<UIScript> instance;  ///< the scene's HUD script
 
     engine::Color clear = engine::Color::white();         ///< the banner label's own colour, taken at start
-    engine::Ref<engine::GameObject> NotifImage;           ///< skills notification dot
-    engine::Ref<engine::GameObject> NotifImageInventory;  ///< bag notification dot
-    engine::Ref<engine::GameObject> NotifImageQuest;      ///< quests notification dot
+    engine::Ref<engine::SceneObject> NotifImage;           ///< skills notification dot
+    engine::Ref<engine::SceneObject> NotifImageInventory;  ///< bag notification dot
+    engine::Ref<engine::SceneObject> NotifImageQuest;      ///< quests notification dot
     std::vector<engine::Ref<ui::Image>> btnArena;         ///< the arena button's parts, greyed while locked
     engine::Ref<ui::Text> textAllert;  ///< the alert banner's label; its object is the banner
     engine::Ref<ui::Image>
@@ -50,11 +50,11 @@ public:
     static inline bool isNotifInventory = false;  ///< new items are in the bag
     static inline bool isNotifQuest = false;      ///< a quest reward can be claimed
 
-    void Awake() override;
+    void OnCreate() override;
     /// Greys the arena button while it is locked, takes the banner's colour, hides the banner.
-    void Start() override;
+    void OnFirstFrame() override;
     /// The hub's counters and dots, and the banner's pop-in and fade.
-    void Update() override;
+    void Tick() override;
 
     /// Shows the alert banner with `text`.
     void TextAllert(std::string_view text);
@@ -64,6 +64,6 @@ public:
     static void ResetClassState();
 
 private:
-    engine::GameObject* Banner() const;
+    engine::SceneObject* Banner() const;
     void AnimateBanner();
 };

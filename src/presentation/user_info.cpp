@@ -5,6 +5,6 @@
 #include "flow/game_manager.h"
 #include "platform/ui/text.h"
 
-void UserInfo::Update() {
+void UserInfo::Tick() {
     if (lvlText) lvlText->text = std::to_string(GameManager::lvlMax);
 }

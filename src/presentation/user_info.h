@@ -12,5 +12,5 @@ class UserInfo : public engine::Component {
 public:
     engine::Ref<ui::Text> lvlText;  ///< shows the level
 
-    void Update() override;
+    void Tick() override;
 };

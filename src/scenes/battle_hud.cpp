@@ -6,9 +6,9 @@
 
 #include "flow/game_manager.h"
 #include "platform/art/art_keys.h"
-#include "platform/engine/game_object.h"
-#include "platform/physics/circle_collider_2d.h"
-#include "platform/physics/rigidbody_2d.h"
+#include "platform/engine/scene_object.h"
+#include "platform/physics/circle_collider.h"
+#include "platform/physics/body.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -57,42 +57,42 @@ constexpr std::array<Sector, 8> kSectors{{{"Right", 0},
                                           {"Down", 270},
                                           {"DownRight", 315}}};
 
-engine::GameObject& BuildJoystick(engine::Transform& root) {
+engine::SceneObject& BuildJoystick(engine::Transform& root) {
     namespace k = art::keys;
     ui::Image& base = hud::Picture(root, "Joystick", k::kJoystickBase,
                                    {hud::kBottomLeft, {60.0f, 50.0f}, {kBaseSize, kBaseSize}});
-    base.raycastTarget = true;
-    auto& stick = base.gameObject().AddComponent<ui::Joystick>();
+    base.catchesPointer = true;
+    auto& stick = base.object().AddComponent<ui::Joystick>();
     stick.radius = kTravel;
 
     for (const Sector& s : kSectors) {
-        const float a = s.degrees * engine::Mathf::Deg2Rad;
+        const float a = s.degrees * engine::math::Deg2Rad;
         ui::RectTransform& box = hud::Box(
             base.transform(), std::string("Sector") + s.tag,
             {hud::kCenter, {std::cos(a) * kSectorDistance, std::sin(a) * kSectorDistance}, {1.0f, 1.0f}});
-        box.gameObject().tag = s.tag;
-        box.gameObject().AddComponent<engine::CircleCollider2D>(kSectorRadius).isTrigger = true;
+        box.object().tag = s.tag;
+        box.object().AddComponent<engine::CircleCollider>(kSectorRadius).isTrigger = true;
     }
 
-    std::array<engine::Ref<engine::GameObject>, 4> highlights;
+    std::array<engine::Ref<engine::SceneObject>, 4> highlights;
     for (int n = 0; n < 4; ++n) {
         ui::Image& glow = hud::Picture(base.transform(), "Highlight" + std::to_string(n),
                                        k::JoystickHighlight(n), {hud::kCenter, {}, {kBaseSize, kBaseSize}});
-        glow.gameObject().SetActive(false);
-        highlights[static_cast<std::size_t>(n)] = &glow.gameObject();
+        glow.object().SetActive(false);
+        highlights[static_cast<std::size_t>(n)] = &glow.object();
     }
 
     ui::Image& knob =
         hud::Picture(base.transform(), "Knob", k::kJoystickKnob, {hud::kCenter, {}, {kKnobSize, kKnobSize}});
     stick.knob = &knob.rectTransform();
-    knob.gameObject().AddComponent<engine::Rigidbody2D>();
-    knob.gameObject().AddComponent<engine::CircleCollider2D>(kKnobTriggerRadius).isTrigger = true;
-    auto& sectors = knob.gameObject().AddComponent<JstPos>();
+    knob.object().AddComponent<engine::Body>();
+    knob.object().AddComponent<engine::CircleCollider>(kKnobTriggerRadius).isTrigger = true;
+    auto& sectors = knob.object().AddComponent<JstPos>();
     sectors.backDirection = highlights;
-    return base.gameObject();
+    return base.object();
 }
 
-engine::GameObject& BuildProgress(engine::Transform& root) {
+engine::SceneObject& BuildProgress(engine::Transform& root) {
     namespace k = art::keys;
     ui::RectTransform& group = hud::Box(root, "LevelProgress", {hud::kTop, {0.0f, -24.0f}, {660.0f, 128.0f}});
     const std::string caption = GameManager::arena ? "Arena Level " + std::to_string(GameManager::curLvlArena)
@@ -114,10 +114,10 @@ engine::GameObject& BuildProgress(engine::Transform& root) {
     hud::Label(back.transform(), "ProgressPercent", "0%", 34.0f,
                {hud::kCenter, {0.0f, 1.0f}, {200.0f, 46.0f}})
         .bold = true;
-    return group.gameObject();
+    return group.object();
 }
 
-engine::GameObject& BuildMenu(engine::Transform& root) {
+engine::SceneObject& BuildMenu(engine::Transform& root) {
     namespace k = art::keys;
     // Room for the potion and exit buttons beside the map button.
     ui::RectTransform& group =
@@ -128,12 +128,12 @@ engine::GameObject& BuildMenu(engine::Transform& root) {
             if (auto* follow = CameraFollow2D::_internal.Get()) follow->SetSize();
         },
         k::Button("round"));
-    map.button->gameObject().AddComponent<KeyShortcut>(input::Key::M);
-    return group.gameObject();
+    map.button->object().AddComponent<KeyShortcut>(input::Key::M);
+    return group.object();
 }
 
 void FollowTheHero() {
-    engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera");
+    engine::SceneObject* camera = engine::SceneObject::FindWithTag("MainCamera");
     if (!camera || camera->GetComponent<CameraFollow2D>()) return;
     auto& follow = camera->AddComponent<CameraFollow2D>();
     follow.offset = {kCameraLead, 0.0f};
@@ -152,12 +152,12 @@ void BuildBattleHud() {
     engine::Transform& root = canvas.transform();
     hud::BuildAlertLayer();
 
-    engine::GameObject& joystick = BuildJoystick(root);
-    canvas.gameObject().AddComponent<JoystickActive>().Joystick = &joystick;
+    engine::SceneObject& joystick = BuildJoystick(root);
+    canvas.object().AddComponent<JoystickActive>().Joystick = &joystick;
     ui::RectTransform& attacks =
         hud::Box(root, "AttackButtons", {hud::kBottomRight, {-40.0f, 40.0f}, {560.0f, 460.0f}});
-    engine::GameObject& menu = BuildMenu(root);
-    engine::GameObject& progress = BuildProgress(root);
+    engine::SceneObject& menu = BuildMenu(root);
+    engine::SceneObject& progress = BuildProgress(root);
 
     hud::BuildTutorial({
         &hud::StageFrame(joystick.transform()),

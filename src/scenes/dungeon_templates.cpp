@@ -17,19 +17,19 @@
 #include "flow/game_manager.h"
 #include "platform/art/art_keys.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/templates.h"
-#include "platform/physics/box_collider_2d.h"
-#include "platform/physics/rigidbody_2d.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/body.h"
 #include "platform/render/sprite_animator.h"
 #include "platform/render/sprite_lookup.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprite_view.h"
 #include "platform/rig/animation_manager.h"
 #include "platform/rig/enemy_looks.h"
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 
 /// A door's trigger stays inside its own tile, so it opens only what stands on
 /// that tile and never the wall runs beside it.
@@ -52,8 +52,8 @@ private:
     const art::Sprite* m_sprite = nullptr;
 };
 
-render::SpriteRenderer& AddSprite(GameObject& root, const std::shared_ptr<SharedSprite>& sprite) {
-    auto& renderer = root.AddComponent<render::SpriteRenderer>();
+render::SpriteView& AddSprite(SceneObject& root, const std::shared_ptr<SharedSprite>& sprite) {
+    auto& renderer = root.AddComponent<render::SpriteView>();
     renderer.sprite = sprite->Get();
     return renderer;
 }
@@ -67,16 +67,16 @@ enum class TileRole { Floor, Wall, CorridorWall, Corner };
 /// round and need nothing.
 class RoomWallFacing : public engine::Component {
 public:
-    void Start() override {
+    void OnFirstFrame() override {
         float turn = std::fmod(std::fabs(transform().rotation()), 180.0f);
         if (std::fabs(turn - 90.0f) > 1.0f) return;
-        if (auto* sprite = GetComponent<render::SpriteRenderer>()) sprite->flipY = true;
+        if (auto* sprite = GetComponent<render::SpriteView>()) sprite->flipY = true;
     }
 };
 
 void RegisterTile(const std::string& path, std::string key, TileRole role) {
     auto sprite = std::make_shared<SharedSprite>(std::move(key));
-    engine::Templates::Register(path, [sprite, role](GameObject& root) {
+    engine::Templates::Register(path, [sprite, role](SceneObject& root) {
         AddSprite(root, sprite);
         switch (role) {
             case TileRole::Floor:
@@ -85,18 +85,18 @@ void RegisterTile(const std::string& path, std::string key, TileRole role) {
                 break;
             case TileRole::Wall:
                 root.tag = "Wall";
-                root.AddComponent<engine::BoxCollider2D>();
+                root.AddComponent<engine::BoxCollider>();
                 root.AddComponent<WallScript>();
                 root.AddComponent<RoomWallFacing>();
                 break;
             case TileRole::CorridorWall:
                 root.tag = "Corridor";
-                root.AddComponent<engine::BoxCollider2D>();
+                root.AddComponent<engine::BoxCollider>();
                 root.AddComponent<WallScript>();
                 break;
             case TileRole::Corner:
                 root.tag = "Corner";
-                root.AddComponent<engine::BoxCollider2D>();
+                root.AddComponent<engine::BoxCollider>();
                 root.AddComponent<WallScript>();
                 break;
         }
@@ -126,31 +126,31 @@ void RegisterTileSets() {
 
 void RegisterDoorAndEntrance() {
     auto door = std::make_shared<SharedSprite>(std::string(art::keys::kDoor));
-    engine::Templates::Register("Dungeon/Door", [door](GameObject& root) {
+    engine::Templates::Register("Dungeon/Door", [door](SceneObject& root) {
         root.tag = "Door";
         AddSprite(root, door);
         // A body of its own lets the door's trigger hear the walls, which have none.
-        root.AddComponent<engine::Rigidbody2D>();
+        root.AddComponent<engine::Body>();
         auto& trigger =
-            root.AddComponent<engine::BoxCollider2D>(engine::Vector2{kDoorTriggerSize, kDoorTriggerSize});
+            root.AddComponent<engine::BoxCollider>(engine::Vector2{kDoorTriggerSize, kDoorTriggerSize});
         trigger.isTrigger = true;
         root.AddComponent<WallScript>();
     });
     auto entrance = std::make_shared<SharedSprite>(std::string(art::keys::kEntrance));
     engine::Templates::Register("Dungeon/Entrance",
-                                [entrance](GameObject& root) { AddSprite(root, entrance); });
+                                [entrance](SceneObject& root) { AddSprite(root, entrance); });
 }
 
 /// A prop the hero will touch: its picture (animated when the art has a loop for it) and a trigger.
 void RegisterProp(const std::string& path, std::string_view key, bool animated, bool isChest = false) {
     auto sprite = std::make_shared<SharedSprite>(std::string(key));
     std::string base(key);
-    engine::Templates::Register(path, [sprite, base, animated, isChest](GameObject& root) {
+    engine::Templates::Register(path, [sprite, base, animated, isChest](SceneObject& root) {
         AddSprite(root, sprite);
         if (animated)
             root.AddComponent<render::SpriteAnimator>().AddClip(render::SpriteClip::FromArt("Idle", base));
         auto& trigger =
-            root.AddComponent<engine::BoxCollider2D>(engine::Vector2{kPropTriggerSize, kPropTriggerSize});
+            root.AddComponent<engine::BoxCollider>(engine::Vector2{kPropTriggerSize, kPropTriggerSize});
         trigger.isTrigger = true;
         if (isChest) root.AddComponent<ChestScript>();
     });
@@ -164,7 +164,7 @@ void RegisterProps() {
     RegisterProp("Dungeon/Props/Coin", keys::kCoin, true);
     RegisterProp("Dungeon/Props/Portal", keys::kPortal, true);
     engine::Templates::Register("Dungeon/GoblinGroup",
-                                [](GameObject& root) { root.AddComponent<GoblinSpawn>(); });
+                                [](SceneObject& root) { root.AddComponent<GoblinSpawn>(); });
 }
 
 // ---- enemies ------------------------------------------------------------
@@ -250,7 +250,7 @@ const std::array<EnemyEntry, kEnemyTemplates>& Entries() {
 
 void RegisterEnemies() {
     for (const EnemyEntry& entry : Entries()) {
-        engine::Templates::Register(entry.path, [entry](GameObject& root) {
+        engine::Templates::Register(entry.path, [entry](SceneObject& root) {
             root.tag = "Enemy";
             root.transform().localScale = {entry.size, entry.size, 1.0f};
             auto& enemy = root.AddComponent<Character4D>();
@@ -290,24 +290,24 @@ void RegisterDungeonTemplates() {
 }
 
 DungeonizerStarter& AddDungeonObjects() {
-    GameObject& dungeonObject = engine::Instantiate(
-        [](GameObject& root) {
+    SceneObject& dungeonObject = engine::CreateFrom(
+        [](SceneObject& root) {
             auto& builder = root.AddComponent<Dungeonizer>();
             builder.generate_on_load = false;  // the starter builds each level
             builder.doorPrefab = "Dungeon/Door";
             builder.startPrefab = "Dungeon/Entrance";
         },
         "Dungeonizer");
-    GameObject& chooserObject = engine::Instantiate(
-        [](GameObject& root) {
+    SceneObject& chooserObject = engine::CreateFrom(
+        [](SceneObject& root) {
             auto& chooser = root.AddComponent<GoblinChoose>();
             for (int i = 0; i < kEnemyTemplates; ++i) chooser.goblinPrefab.push_back(EnemyPath(i));
         },
         "GoblinChoose");
-    GameObject& portalPoint = engine::Instantiate(nullptr, "PortalPoint");
+    SceneObject& portalPoint = engine::CreateFrom(nullptr, "PortalPoint");
 
-    GameObject& starterObject = engine::Instantiate(
-        [&](GameObject& root) {
+    SceneObject& starterObject = engine::CreateFrom(
+        [&](SceneObject& root) {
             auto& s = root.AddComponent<DungeonizerStarter>();
             s.dungeonizer = dungeonObject.GetComponent<Dungeonizer>();
             s._goblinChoose = chooserObject;

@@ -13,7 +13,7 @@
 #include "persistence/scene_names.h"
 #include "persistence/time_manager.h"
 #include "platform/art/art_keys.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -37,12 +37,12 @@ class FlowKeys : public engine::Component {
 public:
     explicit FlowKeys(bool inBattle) : m_inBattle(inBattle) {}
 
-    void Update() override {
+    void Tick() override {
         using input::Input;
         using input::Key;
         if (!m_inBattle && Input::GetKeyDown(Key::Enter)) GameManager::StartBattle(false);
         if (m_inBattle && Input::GetKeyDown(Key::Escape)) {
-            if (auto* manager = engine::GameObject::FindObjectOfType<GameManager>()) manager->ExitBattle();
+            if (auto* manager = engine::SceneObject::FindComponent<GameManager>()) manager->ExitBattle();
         }
     }
 
@@ -57,11 +57,11 @@ public:
     engine::Ref<ui::Image> fill;
     float seconds = 2.0f;
 
-    void Start() override { m_start = engine::Time::realtimeSinceStartupAsDouble(); }
-    void Update() override {
+    void OnFirstFrame() override { m_start = engine::Time::realtimeSinceStartupAsDouble(); }
+    void Tick() override {
         if (!fill) return;
         double shown = engine::Time::realtimeSinceStartupAsDouble() - m_start;
-        fill->fillAmount = engine::Mathf::Clamp01(static_cast<float>(shown / seconds));
+        fill->fillAmount = engine::math::Clamp01(static_cast<float>(shown / seconds));
     }
 
 private:
@@ -72,7 +72,7 @@ private:
 /// the start room, where the hero enters.
 class BattleStart : public engine::Component {
 public:
-    void Start() override {
+    void OnFirstFrame() override {
         if (auto* starter = DungeonizerStarter::instance.Get()) starter->DungeonStarter();
         auto* camera = render::Camera::main();
         if (camera && Dungeon::startRoom) {
@@ -83,7 +83,7 @@ public:
 };
 
 render::Camera& MakeCamera(engine::Vector3 at, float size) {
-    engine::GameObject& object = engine::GameObject::Create("Main Camera");
+    engine::SceneObject& object = engine::SceneObject::Create("Main Camera");
     object.tag = "MainCamera";
     object.transform().localPosition = at;
     auto& camera = object.AddComponent<render::Camera>();
@@ -94,7 +94,7 @@ render::Camera& MakeCamera(engine::Vector3 at, float size) {
 /// The pieces every playable scene has: the wallet, the run's pending rewards,
 /// the loot rolls and the game manager.
 void AddGameManagers() {
-    engine::GameObject& managers = engine::GameObject::Create("GameManager");
+    engine::SceneObject& managers = engine::SceneObject::Create("GameManager");
     managers.AddComponent<GameManager>().playerPrefab = kHeroTemplate;
     managers.AddComponent<Currency>();
     managers.AddComponent<ItemList>();
@@ -103,16 +103,16 @@ void AddGameManagers() {
 
 /// A full-screen canvas with a dark backdrop, a title and a line under it.
 void AddTitleCanvas(const std::string& title, const std::string& subtitle) {
-    engine::GameObject& root = engine::GameObject::Create("TitleCanvas");
+    engine::SceneObject& root = engine::SceneObject::Create("TitleCanvas");
     root.AddComponent<ui::Canvas>();
-    engine::GameObject& back = engine::GameObject::Create("Background", &root.transform());
+    engine::SceneObject& back = engine::SceneObject::Create("Background", &root.transform());
     ui::RectTransform::Of(back).Stretch();
     auto& image = back.AddComponent<ui::Image>();
     image.SetSprite(art::keys::Background(0));
     image.preserveAspect = false;
 
     auto addText = [&](const char* name, const std::string& text, float size, float y) {
-        engine::GameObject& object = engine::GameObject::Create(name, &root.transform());
+        engine::SceneObject& object = engine::SceneObject::Create(name, &root.transform());
         auto& rect = ui::RectTransform::Of(object);
         rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
         rect.sizeDelta = {1400, size * 1.6f};
@@ -134,9 +134,9 @@ void BuildInitScene() {
     MakeCamera({0, 0, -10}, 5.0f);
     AddTitleCanvas("DELVE", "Opening your save...");
     AddSoundManager();
-    engine::GameObject& keeper = engine::GameObject::Create("TimeManager");
+    engine::SceneObject& keeper = engine::SceneObject::Create("TimeManager");
     auto& time = keeper.AddComponent<TimeManager>();
-    engine::GameObject& loaderObject = engine::GameObject::Create("GameGPSLoader");
+    engine::SceneObject& loaderObject = engine::SceneObject::Create("GameGPSLoader");
     auto& loader = loaderObject.AddComponent<GameGPSLoader>();
     loader.cloudSaves = true;
     loader._TimeManager = time;
@@ -150,10 +150,10 @@ void BuildInitScene() {
 void BuildLoadingScene() {
     MakeCamera({0, 0, -10}, 3.0f);
     AddTitleCanvas("", "Loading...");
-    auto& manager = engine::GameObject::Create("LoadManager").AddComponent<LoadManager>();
+    auto& manager = engine::SceneObject::Create("LoadManager").AddComponent<LoadManager>();
 
-    engine::GameObject* canvas = engine::GameObject::Find("TitleCanvas");
-    engine::GameObject& back = engine::GameObject::Create("LoadingBar", &canvas->transform());
+    engine::SceneObject* canvas = engine::SceneObject::Find("TitleCanvas");
+    engine::SceneObject& back = engine::SceneObject::Create("LoadingBar", &canvas->transform());
     auto& backRect = ui::RectTransform::Of(back);
     backRect.anchorMin = backRect.anchorMax = {0.5f, 0.5f};
     backRect.sizeDelta = {720, 44};
@@ -161,7 +161,7 @@ void BuildLoadingScene() {
     auto& backImage = back.AddComponent<ui::Image>();
     backImage.SetSprite(art::keys::kSliderBack);
     backImage.type = ui::Image::Type::Sliced;
-    engine::GameObject& fillObject = engine::GameObject::Create("Fill", &back.transform());
+    engine::SceneObject& fillObject = engine::SceneObject::Create("Fill", &back.transform());
     auto& fillRect = ui::RectTransform::Of(fillObject);
     fillRect.Stretch();
     fillRect.sizeDelta = {-8, -8};
@@ -178,7 +178,7 @@ void BuildLoadingScene() {
 void BuildHubScene() {
     MakeCamera({0, 0, -10}, 5.0f);
     AddGameManagers();
-    engine::GameObject::Create("Flow").AddComponent<FlowKeys>(false);
+    engine::SceneObject::Create("Flow").AddComponent<FlowKeys>(false);
     BuildHubLayout();
 }
 
@@ -186,7 +186,7 @@ void BuildBattleScene() {
     MakeCamera({0, 0, -10}, 6.0f);
     AddGameManagers();
     AddDungeonObjects();
-    engine::GameObject::Create("BattleStart").AddComponent<BattleStart>();
-    engine::GameObject::Create("Flow").AddComponent<FlowKeys>(true);
+    engine::SceneObject::Create("BattleStart").AddComponent<BattleStart>();
+    engine::SceneObject::Create("Flow").AddComponent<FlowKeys>(true);
     BuildBattleHud();
 }

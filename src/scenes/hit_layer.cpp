@@ -2,7 +2,7 @@
 
 #include "combat/hits_component.h"
 #include "combat/hits_pool.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/templates.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -21,7 +21,7 @@ constexpr float kIconSize = 56.0f;
 
 void RegisterHitTemplate() {
     if (engine::Templates::Has(kHitTextTemplate)) return;
-    engine::Templates::Register(kHitTextTemplate, [](engine::GameObject& root) {
+    engine::Templates::Register(kHitTextTemplate, [](engine::SceneObject& root) {
         ui::RectTransform& box = ui::RectTransform::Of(root);
         // Anchored at the canvas's lower-left corner: the anchored position is a canvas point.
         box.anchorMin = {0.0f, 0.0f};
@@ -36,10 +36,10 @@ void RegisterHitTemplate() {
         text.alignment = ui::TextAnchor::MiddleCenter;
         ui::Image& icon = Picture(root.transform(), "Icon", "", {kCenter, {}, {kIconSize, kIconSize}});
         icon.preserveAspect = true;
-        icon.gameObject().SetActive(false);
+        icon.object().SetActive(false);
         auto& widget = root.AddComponent<HitsComponent>();
         widget._Text = &text;
-        widget.coinObj = &icon.gameObject();
+        widget.coinObj = &icon.object();
     });
 }
 
@@ -47,7 +47,7 @@ void BuildHitLayer() {
     RegisterHitTemplate();
     ui::Canvas& canvas = MakeCanvas("HitCanvas", kHitLayer, false);
     ui::RectTransform& area = Fill(canvas.transform(), "HitsPool");
-    area.gameObject().AddComponent<HitsPool>().sample = kHitTextTemplate;
+    area.object().AddComponent<HitsPool>().sample = kHitTextTemplate;
 }
 
 }  // namespace hud

@@ -8,7 +8,7 @@
 #include "flow/tutorial.h"
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -73,9 +73,9 @@ void BuildBackground() {
     namespace k = art::keys;
     ui::Canvas& canvas = hud::MakeCanvas("HubBackground", hud::kBackgroundLayer, false);
     ui::RectTransform& area = hud::Fill(canvas.transform(), "Background");
-    auto& image = area.gameObject().AddComponent<ui::Image>();
-    image.raycastTarget = false;
-    auto& picker = area.gameObject().AddComponent<BGChange>();
+    auto& image = area.object().AddComponent<ui::Image>();
+    image.catchesPointer = false;
+    auto& picker = area.object().AddComponent<BGChange>();
     picker.BG = &image;
     for (int n = 0; n < k::kBackgrounds; ++n)
         picker.BGs.push_back(art::ArtLibrary::Get().Find(k::Background(n)));
@@ -95,7 +95,7 @@ ui::Text& Amount(engine::Transform& parent, const std::string& name, std::string
 }
 
 struct TopBar {
-    engine::GameObject* playerInfo = nullptr;
+    engine::SceneObject* playerInfo = nullptr;
     ui::Text* gold = nullptr;
     ui::Text* gems = nullptr;
     ui::Button* settings = nullptr;
@@ -111,11 +111,11 @@ TopBar BuildTopBar(engine::Transform& hudRoot, SettingsScript& settings) {
     rt.pivot = {0.5f, 1.0f};
     rt.anchoredPosition = {};
     rt.sizeDelta = {0.0f, kTopBarHeight};
-    strip.raycastTarget = true;  // a tap on the bar is not a tap on the hall
+    strip.catchesPointer = true;  // a tap on the bar is not a tap on the hall
 
     ui::RectTransform& info =
         hud::Box(strip.transform(), "PlayerInfo", {hud::kLeft, {20.0f, 0.0f}, {950.0f, 100.0f}});
-    bar.playerInfo = &info.gameObject();
+    bar.playerInfo = &info.object();
     ui::Image& badge = hud::Picture(info.transform(), "PlayerLevel", k::Button("round"),
                                     {hud::kLeft, {6.0f, 0.0f}, {96.0f, 96.0f}});
     ui::Text& level =
@@ -123,7 +123,7 @@ TopBar BuildTopBar(engine::Transform& hudRoot, SettingsScript& settings) {
                    ui::TextAnchor::MiddleCenter, hud::kTextGold);
     level.bold = true;
     level.wrapping = false;
-    badge.gameObject().AddComponent<UserInfo>().lvlText = &level;
+    badge.object().AddComponent<UserInfo>().lvlText = &level;
     hud::Label(info.transform(), "LevelCaption", "Level", 36.0f,
                {hud::kLeft, {116.0f, 0.0f}, {150.0f, 60.0f}}, ui::TextAnchor::MiddleLeft);
     bar.gold = &Amount(info.transform(), "Gold", k::kGold, 300.0f);

@@ -6,8 +6,8 @@
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
 #include "platform/audio/clip_library.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scenes.h"
 #include "platform/engine/templates.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -36,8 +36,8 @@ SoundManager& EnsureSoundManager() {
     if (auto* existing = SoundManager::_internal.Get()) return *existing;
     const SceneContext& context = CurrentSceneContext();
     // Built as a tree so the fields are set before it wakes and opens its channels.
-    engine::GameObject& object = engine::Instantiate(
-        [&context](engine::GameObject& root) {
+    engine::SceneObject& object = engine::CreateFrom(
+        [&context](engine::SceneObject& root) {
             auto& manager = root.AddComponent<SoundManager>();
             manager.device = context.audio;
             manager.drawFPS = context.showFps;
@@ -46,7 +46,7 @@ SoundManager& EnsureSoundManager() {
             manager.AssignClips(audio::ClipLibrary::Get());
         },
         "SoundManager");
-    engine::SceneManager::DontDestroyOnLoad(object);
+    engine::Scenes::KeepAcrossScenes(object);
     return *object.GetComponent<SoundManager>();
 }
 
@@ -59,7 +59,7 @@ void LinkPresentation() {
 
 SpriteCollector& AddSpriteCollector() {
     namespace k = art::keys;
-    auto& sprites = engine::GameObject::Create("SpriteCollector").AddComponent<SpriteCollector>();
+    auto& sprites = engine::SceneObject::Create("SpriteCollector").AddComponent<SpriteCollector>();
     sprites.spritesForHits = {Art(k::kCoinIcon), Art(k::kPotion), Art(k::kSpareParts)};
     for (int slot = 0; slot < k::kEquipSlots; ++slot) sprites.spritesEquip.push_back(Art(k::SlotIcon(slot)));
     sprites.defaultAttackImage = {Art(k::AttackIcon(0)), Art(k::AttackIcon(1))};
@@ -73,9 +73,9 @@ SpriteCollector& AddSpriteCollector() {
 
 UIScript& BuildAlertLayer() {
     ui::Canvas& canvas = MakeCanvas("AlertCanvas", kAlertLayer, false);
-    auto& script = canvas.gameObject().AddComponent<UIScript>();
+    auto& script = canvas.object().AddComponent<UIScript>();
     ui::Image& back = Picture(canvas.transform(), "Allert", art::keys::Panel("banner"), kBannerPin, true);
-    auto& label = back.gameObject().AddComponent<ui::Text>();
+    auto& label = back.object().AddComponent<ui::Text>();
     label.fontSize = kBannerFontSize;
     label.bold = true;
     label.outline = true;
@@ -83,7 +83,7 @@ UIScript& BuildAlertLayer() {
     label.color = kTextGold;
     script.textAllert = &label;
     script.allertBack = &back;
-    if (CurrentSceneContext().showFps) canvas.gameObject().AddComponent<DrawFPS>();
+    if (CurrentSceneContext().showFps) canvas.object().AddComponent<DrawFPS>();
     return script;
 }
 

@@ -1,6 +1,6 @@
 #include "scenes/hud_widgets.h"
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -27,7 +27,7 @@ void Place(ui::RectTransform& rt, const Pin& pin) {
 }  // namespace
 
 ui::Canvas& MakeCanvas(const std::string& name, int sortingOrder, bool receivesPointer) {
-    engine::GameObject& object = engine::GameObject::Create(name);
+    engine::SceneObject& object = engine::SceneObject::Create(name);
     auto& canvas = object.AddComponent<ui::Canvas>();
     canvas.sortingOrder = sortingOrder;
     canvas.receivesPointer = receivesPointer;
@@ -35,14 +35,14 @@ ui::Canvas& MakeCanvas(const std::string& name, int sortingOrder, bool receivesP
 }
 
 ui::RectTransform& Box(engine::Transform& parent, const std::string& name, const Pin& pin) {
-    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    engine::SceneObject& object = engine::SceneObject::Create(name, &parent);
     ui::RectTransform& rt = ui::RectTransform::Of(object);
     Place(rt, pin);
     return rt;
 }
 
 ui::RectTransform& Fill(engine::Transform& parent, const std::string& name, float margin) {
-    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    engine::SceneObject& object = engine::SceneObject::Create(name, &parent);
     ui::RectTransform& rt = ui::RectTransform::Of(object);
     rt.anchorMin = {0.0f, 0.0f};
     rt.anchorMax = {1.0f, 1.0f};
@@ -55,17 +55,17 @@ ui::RectTransform& Fill(engine::Transform& parent, const std::string& name, floa
 ui::Image& Picture(engine::Transform& parent, const std::string& name, std::string_view key, const Pin& pin,
                    bool sliced) {
     ui::RectTransform& rt = Box(parent, name, pin);
-    auto& image = rt.gameObject().AddComponent<ui::Image>();
+    auto& image = rt.object().AddComponent<ui::Image>();
     if (!key.empty()) image.SetSprite(key);
     if (sliced) image.type = ui::Image::Type::Sliced;
-    image.raycastTarget = false;
+    image.catchesPointer = false;
     return image;
 }
 
 ui::Text& Label(engine::Transform& parent, const std::string& name, std::string_view text, float fontSize,
                 const Pin& pin, ui::TextAnchor alignment, engine::Color color) {
     ui::RectTransform& rt = Box(parent, name, pin);
-    auto& label = rt.gameObject().AddComponent<ui::Text>();
+    auto& label = rt.object().AddComponent<ui::Text>();
     label.text = std::string(text);
     label.fontSize = fontSize;
     label.alignment = alignment;
@@ -77,17 +77,17 @@ ui::Text& Label(engine::Transform& parent, const std::string& name, std::string_
 ui::Button& PlainButton(engine::Transform& parent, const std::string& name, std::string_view faceKey,
                         const Pin& pin, std::function<void()> onClick, bool sliced) {
     ui::Image& face = Picture(parent, name, faceKey, pin, sliced);
-    face.raycastTarget = true;
-    auto& button = face.gameObject().AddComponent<ui::Button>();
+    face.catchesPointer = true;
+    auto& button = face.object().AddComponent<ui::Button>();
     if (onClick) button.onClick.AddListener(std::move(onClick));
     return button;
 }
 
-engine::GameObject& NotificationDot(engine::Transform& owner) {
+engine::SceneObject& NotificationDot(engine::Transform& owner) {
     ui::Image& dot =
         Picture(owner, "Notif", "ui/notif", {kTopRight, {kDotInset, kDotInset}, {kDotSize, kDotSize}});
-    dot.gameObject().SetActive(false);
-    return dot.gameObject();
+    dot.object().SetActive(false);
+    return dot.object();
 }
 
 MenuButton IconButton(engine::Transform& parent, const std::string& name, std::string_view iconKey,
@@ -116,7 +116,7 @@ MenuButton IconButton(engine::Transform& parent, const std::string& name, std::s
 
 }  // namespace hud
 
-void KeyShortcut::Update() {
+void KeyShortcut::Tick() {
     if (!input::Input::GetKeyDown(key)) return;
     if (auto* button = GetComponent<ui::Button>()) button->Click();
 }

@@ -18,7 +18,7 @@
 #include "platform/ui/text_layout.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class Transform;
 }  // namespace engine
 namespace ui {
@@ -77,7 +77,7 @@ struct MenuButton {
     ui::Image* face = nullptr;  ///< the button's own image
     ui::Image* icon = nullptr;
     ui::Text* caption = nullptr;
-    engine::GameObject* notif = nullptr;  ///< the red dot in the upper-right corner, hidden
+    engine::SceneObject* notif = nullptr;  ///< the red dot in the upper-right corner, hidden
 };
 
 /// A menu button: face, icon above its caption (`captionSize` canvas units), a hidden notification dot.
@@ -86,7 +86,7 @@ MenuButton IconButton(engine::Transform& parent, const std::string& name, std::s
                       std::string_view faceKey = "ui/button/normal", float captionSize = 28.0f);
 
 /// The red notification dot over the upper-right corner of `owner`, hidden.
-engine::GameObject& NotificationDot(engine::Transform& owner);
+engine::SceneObject& NotificationDot(engine::Transform& owner);
 
 }  // namespace hud
 
@@ -98,5 +98,5 @@ public:
     explicit KeyShortcut(input::Key key) : key(key) {}
     input::Key key;  ///< the key that taps the button on this object
 
-    void Update() override;
+    void Tick() override;
 };

@@ -1,6 +1,6 @@
 #include "scenes/scene_registry.h"
 
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/scenes.h"
 #include "scenes/dungeon_templates.h"
 #include "scenes/flow_scenes.h"
 #include "scenes/scene_wiring.h"
@@ -15,8 +15,8 @@ void RegisterScenes(const SceneContext& context) {
     g_context = context;
     RegisterDungeonTemplates();
     ConnectGameLinks();
-    engine::SceneManager::Register("Init", BuildInitScene);
-    engine::SceneManager::Register("Loading", BuildLoadingScene);
-    engine::SceneManager::Register("Hub", BuildHubScene);
-    engine::SceneManager::Register("SampleScene", BuildBattleScene);
+    engine::Scenes::Register("Init", BuildInitScene);
+    engine::Scenes::Register("Loading", BuildLoadingScene);
+    engine::Scenes::Register("Hub", BuildHubScene);
+    engine::Scenes::Register("SampleScene", BuildBattleScene);
 }

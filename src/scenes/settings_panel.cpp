@@ -4,7 +4,7 @@
 
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -48,8 +48,8 @@ Row VolumeRow(engine::Transform& panel, const std::string& name, const char* cap
 
     ui::Image& track =
         Picture(row.transform(), name + "Slider", k::kSliderBack, {kRight, {0.0f, 0.0f}, kTrackSize}, true);
-    track.raycastTarget = true;
-    auto& slider = track.gameObject().AddComponent<ui::Slider>();
+    track.catchesPointer = true;
+    auto& slider = track.object().AddComponent<ui::Slider>();
     ui::RectTransform& area = Fill(track.transform(), "FillArea");
     ui::Image& fill = Picture(area.transform(), "Fill", k::kSliderFill, {}, true);
     ui::RectTransform& fillBox = fill.rectTransform();
@@ -61,7 +61,7 @@ Row VolumeRow(engine::Transform& panel, const std::string& name, const char* cap
     ui::Image& knob =
         Picture(area.transform(), "Handle", k::kSliderKnob, {kCenter, {}, {kKnobSize, kKnobSize}});
     knob.preserveAspect = true;
-    knob.raycastTarget = true;
+    knob.catchesPointer = true;
     // The handle spans the track's height; this much more makes it round.
     knob.rectTransform().sizeDelta = {kKnobSize, kKnobSize - kTrackSize.y};
     slider.handleRect = &knob.rectTransform();
@@ -76,18 +76,18 @@ SettingsScript& BuildSettingsPanel() {
     namespace k = art::keys;
     const art::ArtLibrary& art = art::ArtLibrary::Get();
     ui::Canvas& canvas = MakeCanvas("SettingsCanvas", kPanelLayer);
-    auto& settings = canvas.gameObject().AddComponent<SettingsScript>();
+    auto& settings = canvas.object().AddComponent<SettingsScript>();
     SettingsScript* script = &settings;
 
     ui::RectTransform& root = Fill(canvas.transform(), "SettingsPanel");
-    settings.Panel = &root.gameObject();
+    settings.Panel = &root.object();
     // The shade takes every tap outside the window, so the hub behind stays still.
-    ui::Image& shade = root.gameObject().AddComponent<ui::Image>();
+    ui::Image& shade = root.object().AddComponent<ui::Image>();
     shade.color = kShade;
 
     ui::Image& window =
         Picture(root.transform(), "Window", k::Panel("frame"), {kCenter, {}, kPanelSize}, true);
-    window.raycastTarget = true;
+    window.catchesPointer = true;
     engine::Transform& panel = window.transform();
     ui::Image& ribbon =
         Picture(panel, "Title", k::Panel("title"), {kTop, {0.0f, 36.0f}, {460.0f, 96.0f}}, true);
@@ -97,7 +97,7 @@ SettingsScript& BuildSettingsPanel() {
     ui::Button& close = PlainButton(
         panel, "Close", k::kClose, {kTopRight, {-22.0f, -22.0f}, {80.0f, 80.0f}},
         [script] { script->ClosePanel(); }, false);
-    close.gameObject().AddComponent<KeyShortcut>(input::Key::Escape);
+    close.object().AddComponent<KeyShortcut>(input::Key::Escape);
 
     Row sound = VolumeRow(
         panel, "Sound", "Sound", -120.0f, [script] { script->MuteSound(SettingsScript::kMuteEffects); },

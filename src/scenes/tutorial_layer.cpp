@@ -2,7 +2,7 @@
 
 #include "flow/tutorial.h"
 #include "platform/art/art_keys.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -21,31 +21,31 @@ constexpr engine::Color kBlocker{0.0f, 0.0f, 0.0f, 0.25f};
 constexpr float kTextSize = 38.0f;
 }  // namespace
 
-engine::GameObject& StageFrame(engine::Transform& target, float margin) {
+engine::SceneObject& StageFrame(engine::Transform& target, float margin) {
     ui::RectTransform& box = Fill(target, "StageFrame", -margin);
-    auto& ring = box.gameObject().AddComponent<ui::Image>();
+    auto& ring = box.object().AddComponent<ui::Image>();
     ring.SetSprite(art::keys::Panel("stage_frame"));
     ring.type = ui::Image::Type::Sliced;
-    ring.raycastTarget = false;
-    box.gameObject().AddComponent<ImageColorLerp>();  // pulses, so the eye finds it
-    box.gameObject().SetActive(false);
-    return box.gameObject();
+    ring.catchesPointer = false;
+    box.object().AddComponent<ImageColorLerp>();  // pulses, so the eye finds it
+    box.object().SetActive(false);
+    return box.object();
 }
 
-Tutorial& BuildTutorial(const std::vector<engine::GameObject*>& frames) {
+Tutorial& BuildTutorial(const std::vector<engine::SceneObject*>& frames) {
     namespace k = art::keys;
     ui::Canvas& canvas = MakeCanvas("TutorialCanvas", kTutorialLayer);
-    auto& tutorial = canvas.gameObject().AddComponent<Tutorial>();
-    for (engine::GameObject* frame : frames) tutorial.StageFrames.emplace_back(frame);
+    auto& tutorial = canvas.object().AddComponent<Tutorial>();
+    for (engine::SceneObject* frame : frames) tutorial.StageFrames.emplace_back(frame);
 
     ui::RectTransform& blocker = Fill(canvas.transform(), "NonTouch");
-    blocker.gameObject().AddComponent<ui::Image>().color = kBlocker;
-    tutorial.NonTouch = &blocker.gameObject();
+    blocker.object().AddComponent<ui::Image>().color = kBlocker;
+    tutorial.NonTouch = &blocker.object();
 
     ui::Image& panel = Picture(canvas.transform(), "TutorialPanel", k::Panel("frame"),
                                {kCenter, kPanelOffset, kPanelSize}, true);
-    panel.raycastTarget = true;
-    tutorial.Panel = &panel.gameObject();
+    panel.catchesPointer = true;
+    tutorial.Panel = &panel.object();
     ui::Text& text = Label(panel.transform(), "TutorialText", "", kTextSize,
                            {kTopLeft, {44.0f, -36.0f}, {kPanelSize.x - 88.0f, kPanelSize.y - 140.0f}},
                            ui::TextAnchor::UpperLeft);

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class Transform;
 }  // namespace engine
 class Tutorial;
@@ -15,8 +15,8 @@ class Tutorial;
 namespace hud {
 
 /// A hidden highlight ring around `target`, reaching `margin` canvas units past its edges.
-engine::GameObject& StageFrame(engine::Transform& target, float margin = 14.0f);
+engine::SceneObject& StageFrame(engine::Transform& target, float margin = 14.0f);
 /// The tutorial of the screen with its panel on a top canvas; `frames` in stage order.
-Tutorial& BuildTutorial(const std::vector<engine::GameObject*>& frames);
+Tutorial& BuildTutorial(const std::vector<engine::SceneObject*>& frames);
 
 }  // namespace hud

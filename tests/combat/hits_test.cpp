@@ -33,7 +33,7 @@ protected:
         harness.StepFrames(1);
     }
     static HitsComponent& Widget(int i) { return *Hits::sample[static_cast<std::size_t>(i)]; }
-    static engine::GameObject& Icon(int i) { return *Widget(i).coinObj; }
+    static engine::SceneObject& Icon(int i) { return *Widget(i).coinObj; }
     static const art::Sprite* IconSprite(int i) { return Icon(i).GetComponent<ui::Image>()->sprite; }
     /// The canvas point under a world point (one canvas unit is one pixel here).
     static Vector2 CanvasPointOf(Vector3 world) {
@@ -45,7 +45,7 @@ protected:
 TEST_F(HitsTest, ThePoolHoldsFiftyIdleWidgets) {
     ASSERT_EQ(Hits::sample.size(), 50u);
     EXPECT_EQ(Hits::ActiveCount(), 0);
-    for (const auto& widget : Hits::sample) EXPECT_FALSE(widget->gameObject().activeSelf());
+    for (const auto& widget : Hits::sample) EXPECT_FALSE(widget->object().isActive());
 }
 
 TEST_F(HitsTest, FiftyOneHitsInAFrameShowFifty) {
@@ -65,7 +65,7 @@ TEST_F(HitsTest, ATextRisesAndFadesOverItsLifeAndThenFreesItsWidget) {
     HitsComponent& w = Widget(0);
     EXPECT_EQ(w._Text->text, "-25");
     EXPECT_EQ(w._Text->color, kRed);
-    EXPECT_FALSE(w.coinObj->activeSelf());
+    EXPECT_FALSE(w.coinObj->isActive());
     auto rise = [&] { return w._RectTransform->anchoredPosition.y - CanvasPointOf(at).y; };
 
     harness.StepSeconds(0.75);
@@ -77,7 +77,7 @@ TEST_F(HitsTest, ATextRisesAndFadesOverItsLifeAndThenFreesItsWidget) {
     harness.StepSeconds(0.75);
     EXPECT_NEAR(rise(), 150.0f, 2.0f);
     EXPECT_NEAR(w._Text->color.a, 0.0f, 0.02f);
-    EXPECT_TRUE(harness.StepUntil([&] { return !w.gameObject().activeSelf(); }, 2));
+    EXPECT_TRUE(harness.StepUntil([&] { return !w.object().isActive(); }, 2));
     EXPECT_EQ(w.curTime, 0.0f);
     EXPECT_EQ(w.upPosition, Vector2{});
 }
@@ -109,19 +109,19 @@ TEST_F(HitsTest, TypedRequestsShowTheirIconAndAnUntypedOneHidesItAgain) {
     for (const auto& [type, key] : table) {
         SCOPED_TRACE(type);
         Hits::AddHit({0.0f, 0.0f, 0.0f}, "+1", Color::white(), 0.0f, type);
-        EXPECT_TRUE(Icon(0).activeSelf());
+        EXPECT_TRUE(Icon(0).isActive());
         EXPECT_EQ(IconSprite(0), art.Find(key));
         harness.StepFrames(1);  // a life of 0 shows for one frame
-        ASSERT_FALSE(Widget(0).gameObject().activeSelf());
+        ASSERT_FALSE(Widget(0).object().isActive());
     }
     // Another word keeps the last picture but still shows it; no word hides it.
     Hits::AddHit({0.0f, 0.0f, 0.0f}, "Sword[3]", Color::white(), 0.0f, "Mystery");
-    EXPECT_TRUE(Icon(0).activeSelf());
+    EXPECT_TRUE(Icon(0).isActive());
     EXPECT_EQ(IconSprite(0), art.Find(k::kRuneUpgrade));
     harness.StepFrames(1);
     Hits::AddHit({0.0f, 0.0f, 0.0f}, "-3", Color::white(), 1.0f, "");
     EXPECT_EQ(Hits::ActiveCount(), 1);
-    EXPECT_FALSE(Icon(0).activeSelf());
+    EXPECT_FALSE(Icon(0).isActive());
 }
 
 TEST_F(HitsTest, TheIconSitsLeftOfTheTextAndFadesWithIt) {

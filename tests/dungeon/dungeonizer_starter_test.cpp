@@ -16,7 +16,7 @@
 #include "dungeon/wall_script.h"
 #include "flow/game_manager.h"
 #include "flow/tutorial.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/random.h"
 #include "platform/engine/templates.h"
 #include "probe_templates.h"
@@ -24,7 +24,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using Cell = std::pair<int, int>;
 
 class DungeonizerStarterTest : public ::testing::Test {
@@ -47,8 +47,8 @@ protected:
         harness.StepFrames(1);
         DungeonizerStarter& starter = probe::MakeStarter();
         m_starter = &starter;
-        m_starterObject = &starter.gameObject();
-        m_others = {&starter.dungeonizer->gameObject(), &*starter._goblinChoose, &*starter.portalPoint};
+        m_starterObject = &starter.object();
+        m_others = {&starter.dungeonizer->object(), &*starter._goblinChoose, &*starter.portalPoint};
         if (!objects) {
             for (std::string* path :
                  {&starter.chest,      &starter.animBarrel,  &starter.crystal,    &starter.coin,
@@ -69,14 +69,14 @@ protected:
     static int Count(const Dungeonizer& d, const std::string& path) {
         const std::string name = path.substr(path.rfind('/') + 1);
         int n = 0;
-        for (GameObject* child : d.transform().children()) n += child->name == name;
+        for (SceneObject* child : d.transform().children()) n += child->name == name;
         return n;
     }
 
     delvetest::Harness harness;
     DungeonizerStarter* m_starter = nullptr;
-    GameObject* m_starterObject = nullptr;
-    std::array<GameObject*, 3> m_others{};
+    SceneObject* m_starterObject = nullptr;
+    std::array<SceneObject*, 3> m_others{};
 };
 
 TEST_F(DungeonizerStarterTest, DirtTileSetNeverComesUpToLevelTen) {
@@ -184,7 +184,7 @@ TEST_F(DungeonizerStarterTest, BattleLevelsScatterByTheirRoomCount) {
             EXPECT_GE(Count(d, "S/Coin"), c + 1);
             EXPECT_LT(Count(d, "S/Coin"), c + 4);
             // Every group holds one enemy of the level.
-            for (GameObject* child : d.transform().children()) {
+            for (SceneObject* child : d.transform().children()) {
                 if (child->name == "GoblinGroup") {
                     ASSERT_EQ(child->transform().childCount(), 1);
                 }
@@ -215,7 +215,7 @@ TEST_F(DungeonizerStarterTest, TheBossOfTheLevelStandsInTheGoalRoom) {
         const int tier = ((level - 1) / 10) % 10;
         EXPECT_EQ(s.dungeonizer->exitPrefab, probe::EnemyAt(35 + tier));
         int bosses = 0;
-        for (GameObject* child : s.dungeonizer->transform().children()) {
+        for (SceneObject* child : s.dungeonizer->transform().children()) {
             auto* c = child->GetComponent<Character4D>();
             if (!c || !c->isBoss) continue;
             ++bosses;
@@ -236,7 +236,7 @@ TEST_F(DungeonizerStarterTest, TheCentreFinderAndThePortalFollowTheLastRoom) {
         EXPECT_EQ(WallScript::posCenter.y, static_cast<float>(goal.centerY()));
         EXPECT_EQ(s.portalPoint->transform().position().xy(), WallScript::posCenter.xy());
         s.SetPortal();
-        GameObject* portal = GameObject::Find("Portal");
+        SceneObject* portal = SceneObject::Find("Portal");
         ASSERT_TRUE(portal);
         EXPECT_EQ(portal->transform().position(),
                   engine::Vector3(WallScript::posCenter.x, WallScript::posCenter.y,
@@ -251,7 +251,7 @@ TEST_F(DungeonizerStarterTest, TheRewardChestDropsOntoTheHero) {
     DungeonizerStarter& s = BuildLevel(3, 2);
     auto rewardChests = [] {
         std::vector<ChestScript*> out;
-        for (ChestScript* chest : GameObject::FindObjectsOfType<ChestScript>())
+        for (ChestScript* chest : SceneObject::FindComponents<ChestScript>())
             if (chest->finalChest) out.push_back(chest);
         return out;
     };
@@ -259,8 +259,8 @@ TEST_F(DungeonizerStarterTest, TheRewardChestDropsOntoTheHero) {
     EXPECT_TRUE(rewardChests().empty());
     EXPECT_TRUE(sounds.empty());
 
-    GameObject& hero = engine::Instantiate(
-        [](GameObject& root) {
+    SceneObject& hero = engine::CreateFrom(
+        [](SceneObject& root) {
             root.tag = "Player";
             root.AddComponent<Character4D>();
         },
@@ -280,7 +280,7 @@ TEST_F(DungeonizerStarterTest, LaterSpawnsAreOfTheLevelAndDoNotCount) {
     DungeonLinks::playSound = [&](int id) { sounds.push_back(id); };
     DungeonLinks::addToAllChars = [&](Character4D& c) { allChars.push_back(&c); };
     DungeonizerStarter& s = BuildLevel(1, 6);
-    GameObject* made = s.SpawnGoblin({5.0f, 6.0f, 0.0f});
+    SceneObject* made = s.SpawnGoblin({5.0f, 6.0f, 0.0f});
     ASSERT_TRUE(made);
     EXPECT_EQ(made->name, "115");  // level 1: the first warrior
     EXPECT_EQ(made->transform().position(), engine::Vector3(5.0f, 6.0f, 0.0f));
@@ -289,9 +289,9 @@ TEST_F(DungeonizerStarterTest, LaterSpawnsAreOfTheLevelAndDoNotCount) {
     EXPECT_TRUE(allChars[0]->isSpawn);
     EXPECT_EQ(sounds, (std::vector<int>{DungeonizerStarter::kGoblinSpawnSound}));
     // The enemies the dungeon placed are not later spawns.
-    for (GameObject* child : s.dungeonizer->transform().children()) {
+    for (SceneObject* child : s.dungeonizer->transform().children()) {
         if (child->name != "GoblinGroup") continue;
-        EXPECT_FALSE(child->transform().GetChild(0)->gameObject().GetComponent<Character4D>()->isSpawn);
+        EXPECT_FALSE(child->transform().GetChild(0)->object().GetComponent<Character4D>()->isSpawn);
     }
 }
 

@@ -12,7 +12,7 @@
 #include "dungeon/dungeonizer.h"
 #include "dungeon/dungeonizer_creator.h"
 #include "dungeon/wall_script.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/random.h"
 #include "platform/engine/templates.h"
 #include "probe_templates.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using Cell = std::pair<int, int>;
 
 class DungeonizerTest : public ::testing::Test {
@@ -50,16 +50,16 @@ protected:
     }
 
     /// Children made from a template, by name.
-    static std::vector<GameObject*> Made(const Dungeonizer& d, const std::string& path) {
-        std::vector<GameObject*> out;
+    static std::vector<SceneObject*> Made(const Dungeonizer& d, const std::string& path) {
+        std::vector<SceneObject*> out;
         const std::string name = path.substr(path.rfind('/') + 1);
-        for (GameObject* child : d.transform().children()) {
+        for (SceneObject* child : d.transform().children()) {
             if (child->name == name) out.push_back(child);
         }
         return out;
     }
 
-    static Cell GridOf(const GameObject& o, const Dungeonizer& d) {
+    static Cell GridOf(const SceneObject& o, const Dungeonizer& d) {
         engine::Vector3 p = o.transform().position();
         float y = d.makeIt3d ? p.z : p.y;
         return {static_cast<int>(std::lround(p.x / d.tileScaling)),
@@ -243,7 +243,7 @@ TEST_F(DungeonizerTest, ScatterNeverUsesDoorsFloorsInsideDoorsOrTheStartAndGoalC
         ASSERT_GE(forbidden.size(),
                   2u + 2u * 5u);  // two centres, and a door and its inside floor at both ends
         std::set<Cell> used;
-        for (GameObject* thing : Made(d, probe::kThing)) {
+        for (SceneObject* thing : Made(d, probe::kThing)) {
             Cell at = GridOf(*thing, d);
             EXPECT_FALSE(forbidden.count(at)) << at.first << "," << at.second << " seed " << seed;
             EXPECT_TRUE(used.insert(at).second) << "two objects on one point";
@@ -291,7 +291,7 @@ TEST_F(DungeonizerTest, RoomAndPlaceRulesPickTheirPoints) {
         } else {
             EXPECT_EQ(things.size(), 30u) << c.what;
         }
-        for (GameObject* thing : things) {
+        for (SceneObject* thing : things) {
             const MapTile* tile = floors.at(GridOf(*thing, d));
             if (c.spawnRoom > 0 && c.spawnRoom < rooms) {
                 EXPECT_EQ(tile->room->room_id, c.spawnRoom) << c.what;
@@ -319,7 +319,7 @@ TEST_F(DungeonizerTest, EveryDoorTileGetsADoorTurnedByItsDirection) {
     EXPECT_EQ(doors.size(), doorTiles.size());
     EXPECT_EQ(doors.size(), 2u * 6u);
     const std::map<int, float> turn{{1, 0.0f}, {2, 270.0f}, {3, 180.0f}, {4, 90.0f}};
-    for (GameObject* door : doors) {
+    for (SceneObject* door : doors) {
         Cell at = GridOf(*door, d);
         ASSERT_TRUE(doorTiles.count(at));
         EXPECT_NEAR(door->transform().rotation(), turn.at(doorTiles[at]), 1e-3);
@@ -380,13 +380,13 @@ TEST_F(DungeonizerTest, ClearingDeletesTheWholeDungeonNowOrAtTheEndOfTheFrame) {
     d.ClearOldDungeon(true);
     EXPECT_EQ(d.transform().children().size(), 0u);
     harness.StepFrames(1);
-    EXPECT_TRUE(GameObject::FindObjectsOfType<WallScript>().empty());
+    EXPECT_TRUE(SceneObject::FindComponents<WallScript>().empty());
 }
 
 TEST_F(DungeonizerTest, BuildingOnWakingRefreshesTheFirstOptionsEvenWithFewerThanThree) {
     engine::Random::InitState(8);
-    GameObject& object = engine::Instantiate(
-        [](GameObject& root) {
+    SceneObject& object = engine::CreateFrom(
+        [](SceneObject& root) {
             auto& d = root.AddComponent<Dungeonizer>();
             d.floorPrefab = probe::kFloor;
             d.wallPrefab = probe::kWall;
@@ -452,8 +452,8 @@ TEST_F(DungeonizerTest, GroundPlaneScatterTurnsByWallSideOrDraw) {
 
 TEST_F(DungeonizerTest, TheCreatorRebuildsADifferentLayoutEveryThreeTenthsOfASecond) {
     Dungeonizer& d = BattleBuilder(4);
-    GameObject& creator = engine::Instantiate(
-        [&](GameObject& root) { root.AddComponent<DungeonizerCreator>().dungeonizer = d.gameObject(); },
+    SceneObject& creator = engine::CreateFrom(
+        [&](SceneObject& root) { root.AddComponent<DungeonizerCreator>().dungeonizer = d.object(); },
         "Creator");
     (void)creator;
     std::set<std::vector<std::pair<int, int>>> layouts;

@@ -8,7 +8,7 @@
 #include "dungeon/dungeon_class_state.h"
 #include "dungeon/goblin_choose.h"
 #include "flow/game_manager.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/random.h"
 #include "platform/engine/templates.h"
 #include "testing/harness.h"
@@ -21,8 +21,8 @@ protected:
 
     /// A chooser whose templates are named by their index.
     GoblinChoose& Chooser() {
-        engine::GameObject& object = engine::Instantiate(
-            [](engine::GameObject& root) {
+        engine::SceneObject& object = engine::CreateFrom(
+            [](engine::SceneObject& root) {
                 auto& c = root.AddComponent<GoblinChoose>();
                 for (int i = 0; i < 126; ++i) c.goblinPrefab.push_back(std::to_string(i));
             },

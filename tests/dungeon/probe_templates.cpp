@@ -7,16 +7,16 @@
 #include "dungeon/goblin_choose.h"
 #include "dungeon/goblin_spawn.h"
 #include "dungeon/wall_script.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/templates.h"
 
 namespace probe {
 
 namespace {
-using engine::GameObject;
+using engine::SceneObject;
 
 void Tagged(const std::string& path, std::string tag, bool wallScript) {
-    engine::Templates::Register(path, [tag, wallScript](GameObject& root) {
+    engine::Templates::Register(path, [tag, wallScript](SceneObject& root) {
         root.tag = tag;
         if (wallScript) root.AddComponent<WallScript>();
     });
@@ -38,8 +38,8 @@ void Register() {
     Tagged(kDoor, "Door", true);
     Tagged(kStart, "Untagged", false);
     Tagged(kThing, "Untagged", false);
-    engine::Templates::Register(kExit, [](GameObject& root) { root.AddComponent<Character4D>(); });
-    engine::Templates::Register(kEnemy, [](GameObject& root) {
+    engine::Templates::Register(kExit, [](SceneObject& root) { root.AddComponent<Character4D>(); });
+    engine::Templates::Register(kEnemy, [](SceneObject& root) {
         root.tag = "Enemy";
         root.AddComponent<Character4D>();
     });
@@ -53,10 +53,10 @@ void Register() {
         Tagged(std::string("S/") + name, "Corner", true);
     for (const char* name : {"Barrel", "Crystal", "Coin", "Portal"})
         Tagged(std::string("S/") + name, "Untagged", false);
-    engine::Templates::Register("S/Chest", [](GameObject& root) { root.AddComponent<ChestScript>(); });
-    engine::Templates::Register("S/GoblinGroup", [](GameObject& root) { root.AddComponent<GoblinSpawn>(); });
+    engine::Templates::Register("S/Chest", [](SceneObject& root) { root.AddComponent<ChestScript>(); });
+    engine::Templates::Register("S/GoblinGroup", [](SceneObject& root) { root.AddComponent<GoblinSpawn>(); });
     for (int i = 0; i < 126; ++i) {
-        engine::Templates::Register(EnemyAt(i), [](GameObject& root) {
+        engine::Templates::Register(EnemyAt(i), [](SceneObject& root) {
             root.tag = "Enemy";
             root.AddComponent<Character4D>();
         });
@@ -64,8 +64,8 @@ void Register() {
 }
 
 Dungeonizer& MakeBuilder() {
-    GameObject& object = engine::Instantiate(
-        [](GameObject& root) {
+    SceneObject& object = engine::CreateFrom(
+        [](SceneObject& root) {
             auto& d = root.AddComponent<Dungeonizer>();
             d.generate_on_load = false;
             d.floorPrefab = kFloor;
@@ -84,15 +84,15 @@ Dungeonizer& MakeBuilder() {
 DungeonizerStarter& MakeStarter() {
     Dungeonizer& builder = MakeBuilder();
     builder.exitPrefab.clear();  // the starter picks the boss
-    GameObject& chooserObject = engine::Instantiate(
-        [](GameObject& root) {
+    SceneObject& chooserObject = engine::CreateFrom(
+        [](SceneObject& root) {
             auto& chooser = root.AddComponent<GoblinChoose>();
             for (int i = 0; i < 126; ++i) chooser.goblinPrefab.push_back(EnemyAt(i));
         },
         "GoblinChoose");
-    GameObject& portalPoint = engine::Instantiate([](GameObject&) {}, "PortalPoint");
-    GameObject& starterObject = engine::Instantiate(
-        [&](GameObject& root) {
+    SceneObject& portalPoint = engine::CreateFrom([](SceneObject&) {}, "PortalPoint");
+    SceneObject& starterObject = engine::CreateFrom(
+        [&](SceneObject& root) {
             auto& s = root.AddComponent<DungeonizerStarter>();
             s.dungeonizer = builder;
             s._goblinChoose = chooserObject;

@@ -21,9 +21,9 @@
 #include "persistence/time_manager.h"
 #include "platform/device/device.h"
 #include "platform/device/scripted_device.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/templates.h"
-#include "platform/prefs/player_prefs.h"
+#include "platform/prefs/store.h"
 #include "platform/services/scripted_games_services.h"
 #include "testing/harness.h"
 
@@ -47,13 +47,13 @@ protected:
         device = scriptedDevice.get();
         device::Device::Install(std::move(scriptedDevice));
         services::GamesServices::Install(std::make_unique<services::ScriptedGamesServices>());
-        ASSERT_TRUE(prefs::PlayerPrefs::Open(harness.dataDir()));
+        ASSERT_TRUE(prefs::Store::Open(harness.dataDir()));
         GameGPS::refreshInventory = [this] { ++saves; };
 
-        harness.RegisterScene("Loading", [] { engine::GameObject::Create("LoadManager").AddComponent<LoadManager>(); });
+        harness.RegisterScene("Loading", [] { engine::SceneObject::Create("LoadManager").AddComponent<LoadManager>(); });
         harness.RegisterScene("Hub", [this] { MakeGameManager("HubGameManager"); });
         harness.RegisterScene("SampleScene", [this] { MakeGameManager("BattleGameManager"); });
-        engine::Templates::Register("Player", [](engine::GameObject& root) { root.tag = "Player"; });
+        engine::Templates::Register("Player", [](engine::SceneObject& root) { root.tag = "Player"; });
 
         auto& links = GameManager::links;
         links.playMusic = [this] { calls.push_back("playMusic"); };
@@ -76,26 +76,26 @@ protected:
     }
 
     void TearDown() override {
-        prefs::PlayerPrefs::Close();
+        prefs::Store::Close();
         services::GamesServices::ResetClassState();
     }
 
     void MakeGameManager(const char* name) {
-        auto& object = engine::GameObject::Create(name);
+        auto& object = engine::SceneObject::Create(name);
         object.AddComponent<GameManager>().playerPrefab = "Player";
         object.AddComponent<Currency>();
     }
 
     /// The game manager of the active scene.
     static GameManager& Manager() {
-        auto* manager = engine::GameObject::FindObjectOfType<GameManager>();
+        auto* manager = engine::SceneObject::FindComponent<GameManager>();
         EXPECT_NE(manager, nullptr);
         return *manager;
     }
 
     /// Runs frames until the loading screen has handed over to its target.
     void PassLoadingScreen() {
-        auto active = [] { return engine::SceneManager::GetActiveScene().name; };
+        auto active = [] { return engine::Scenes::CurrentScene().name; };
         ASSERT_TRUE(harness.StepUntil([&] { return active() == "Loading"; }, 60)) << "never reached the loading screen";
         ASSERT_TRUE(harness.StepUntil([&] { return active() != "Loading"; }, 400)) << "stuck on the loading screen";
     }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "flow_fixture.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/scenes.h"
 #include "platform/engine/time.h"
 
 namespace {
@@ -30,7 +30,7 @@ TEST_F(FlowTest, OnlyTheFirstGameManagerReadsTheCountersAndRunsTheSaveTimer) {
     EXPECT_EQ(GameManager::recordLvlArena, 2);
     EXPECT_EQ(GameManager::level_count, 9);
     EXPECT_FALSE(GameManager::isFirstEnter);
-    EXPECT_EQ(engine::Application::targetFrameRate, 60);
+    EXPECT_EQ(engine::Program::frameRateLimit, 60);
     EXPECT_EQ(calls, (std::vector<std::string>{"playMusic"}));
 
     harness.StepSeconds(2.9);
@@ -60,7 +60,7 @@ TEST_F(FlowTest, StartingABattleCountsItSavesAndResetsTheBattleState) {
     GameManager::StartBattle(false);
     EXPECT_EQ(GameManager::level_count, 1);
     EXPECT_EQ(GameGPS::GetInt("level_count"), 1);
-    EXPECT_FALSE(prefs::PlayerPrefs::HasKey("profile")) << "the tutorial is unfinished, so the save writes nothing";
+    EXPECT_FALSE(prefs::Store::HasKey("profile")) << "the tutorial is unfinished, so the save writes nothing";
     EXPECT_TRUE(ItemList::itemType.empty());
     EXPECT_EQ(ItemList::goldList, 0.0f);
     EXPECT_EQ(ItemList::runeUpgradeList, 0);
@@ -83,7 +83,7 @@ TEST_F(FlowTest, StartingABattleCountsItSavesAndResetsTheBattleState) {
     EXPECT_TRUE(GameManager::arena);
     EXPECT_EQ(ItemList::itemType.size(), 1u);
     EXPECT_EQ(ItemList::goldList, 5.0f);
-    EXPECT_TRUE(prefs::PlayerPrefs::HasKey("profile"));
+    EXPECT_TRUE(prefs::Store::HasKey("profile"));
     EXPECT_EQ(calls, (std::vector<std::string>{"clearFirstGoblin", "resetSkillCooldowns", "notBattleTimer 2",
                                                "clearPortal", "startEquip", "clearSpellActions",
                                                "playMusicBattle"}));
@@ -188,7 +188,7 @@ TEST_F(FlowTest, RespawnsStopAtTheBattlesLimitUntilTheNextBattle) {
         for (int attempt = 0; attempt < c.allowed + 2; ++attempt) Manager().Respawn();
         EXPECT_EQ(GameManager::respawnCount, c.allowed) << (c.arena ? "arena" : "battle");
         harness.StepFrames(1);
-        auto heroes = engine::GameObject::FindGameObjectsWithTag("Player");
+        auto heroes = engine::SceneObject::FindAllWithTag("Player");
         ASSERT_EQ(heroes.size(), static_cast<std::size_t>(c.allowed));
         EXPECT_EQ(heroes[0]->transform().position().x, 4.0f);
         EXPECT_EQ(heroes[0]->transform().position().y, -2.0f);
@@ -203,7 +203,7 @@ TEST_F(FlowTest, RespawnsStopAtTheBattlesLimitUntilTheNextBattle) {
 
 TEST_F(FlowTest, TheLoadingScreenHoldsAtLeastTwoSecondsOfRealTime) {
     harness.LoadScene("Hub");
-    engine::Time::timeScale = 0.0f;  // even a paused game leaves it
+    engine::Time::scale = 0.0f;  // even a paused game leaves it
     LoadManager::LoadThroughLoading("SampleScene");
     harness.StepFrames(1);
     ASSERT_EQ(GameManager::GetNameScene(), "Loading");

@@ -5,7 +5,7 @@
 #include "flow_fixture.h"
 #include "persistence/aes.h"
 #include "persistence/save_record.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/scenes.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ protected:
     void SetUp() override {
         FlowTest::SetUp();
         harness.RegisterScene("Init", [] {
-            auto& keeper = engine::GameObject::Create("TimeManager").AddComponent<TimeManager>();
-            auto& loader = engine::GameObject::Create("GameGPS").AddComponent<GameGPSLoader>();
+            auto& keeper = engine::SceneObject::Create("TimeManager").AddComponent<TimeManager>();
+            auto& loader = engine::SceneObject::Create("GameGPS").AddComponent<GameGPSLoader>();
             loader._TimeManager = &keeper;
             engine::Ref<GameGPSLoader> self(loader);
             loader.complete.push_back([self] { self->OnComplete(); });
@@ -27,7 +27,7 @@ protected:
         DataState data;
         data.realtimeSinceStartup = realtime;
         data.items = {{"lvlMax", std::to_string(lvlMax)}, {"Ttime", "1767225000"}, {"curTime", "100"}};
-        prefs::PlayerPrefs::SetString("profile", EncodeRecord(data, ValueForm::Plain, AES::Settings()));
+        prefs::Store::SetString("profile", EncodeRecord(data, ValueForm::Plain, AES::Settings()));
     }
 };
 
@@ -41,8 +41,8 @@ TEST_F(StartupFlowTest, OfflineStartReachesTheHubWithTheLocalRecord) {
     EXPECT_GE(harness.now(), 2.0) << "the loading screen stayed its two seconds";
     EXPECT_EQ(GameManager::lvlMax, 7) << "the hub reads the loaded store";
     EXPECT_EQ(TimeManager::timePassed, 1767225600 - 1767225000 - 100);
-    EXPECT_NE(engine::GameObject::Find("TimeManager"), nullptr);
-    EXPECT_NE(engine::GameObject::Find("GameGPS"), nullptr);
+    EXPECT_NE(engine::SceneObject::Find("TimeManager"), nullptr);
+    EXPECT_NE(engine::SceneObject::Find("GameGPS"), nullptr);
 }
 
 TEST_F(StartupFlowTest, SignedInStartAdoptsTheNewerCloudRecordBeforeTheHub) {
@@ -54,7 +54,7 @@ TEST_F(StartupFlowTest, SignedInStartAdoptsTheNewerCloudRecordBeforeTheHub) {
     cloud.savedGames["profile"].bytes =
         GameGPS::ToByteArray(EncodeRecord(cloudRecord, ValueForm::Plain, AES::Settings()));
     harness.LoadScene("Init");
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Init") << "start-up waits for the cloud's report";
+    EXPECT_EQ(engine::Scenes::CurrentScene().name, "Init") << "start-up waits for the cloud's report";
     PassLoadingScreen();
     EXPECT_EQ(GameManager::GetNameScene(), "Hub");
     EXPECT_EQ(GameManager::lvlMax, 11);

@@ -9,7 +9,7 @@
 
 #include "flow/tutorial.h"
 #include "persistence/game_gps.h"
-#include "platform/prefs/player_prefs.h"
+#include "platform/prefs/store.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -23,21 +23,21 @@ using namespace hudtest;
 
 class TutorialTest : public HudTest {
 protected:
-    TutorialTest() { EXPECT_TRUE(prefs::PlayerPrefs::Open(harness.dataDir())); }
-    ~TutorialTest() override { prefs::PlayerPrefs::Close(); }
+    TutorialTest() { EXPECT_TRUE(prefs::Store::Open(harness.dataDir())); }
+    ~TutorialTest() override { prefs::Store::Close(); }
 
     static Tutorial& Tour() { return *Tutorial::instance; }
-    static bool PanelShown() { return Tour().Panel->activeSelf(); }
-    static bool BlockerShown() { return Tour().NonTouch->activeSelf(); }
+    static bool PanelShown() { return Tour().Panel->isActive(); }
+    static bool BlockerShown() { return Tour().NonTouch->isActive(); }
     /// The stage frames that show, by index.
     static std::vector<int> FramesShown() {
         std::vector<int> shown;
         for (std::size_t i = 0; i < Tour().StageFrames.size(); ++i) {
-            if (Tour().StageFrames[i]->activeSelf()) shown.push_back(static_cast<int>(i));
+            if (Tour().StageFrames[i]->isActive()) shown.push_back(static_cast<int>(i));
         }
         return shown;
     }
-    static bool RecordStored() { return prefs::PlayerPrefs::HasKey(GameGPS::currentProfile); }
+    static bool RecordStored() { return prefs::Store::HasKey(GameGPS::currentProfile); }
     void Next() {
         ASSERT_TRUE(ui::ClickButton("TutorialNext"));
         harness.StepFrames(1);
@@ -69,7 +69,7 @@ TEST_F(TutorialTest, ANewGameTakesTheHubTourOverItsButtonsAndOnlyThenSaves) {
         EXPECT_EQ(Tour().stage, stage);
         EXPECT_EQ(FramesShown(), std::vector<int>{stage});
         EXPECT_EQ(
-            Tour().StageFrames[static_cast<std::size_t>(stage)]->transform().parent()->gameObject().name,
+            Tour().StageFrames[static_cast<std::size_t>(stage)]->transform().parent()->object().name,
             rings[stage]);
         EXPECT_EQ(Tour().textOnPanel->text, texts[static_cast<std::size_t>(stage)]);
         GameGPS::Save();  // the game saves along the way: nothing is written yet
@@ -117,7 +117,7 @@ TEST_F(TutorialTest, TheBattleTourRunsOnceOverTheBattleControls) {
         SCOPED_TRACE(stage);
         EXPECT_EQ(FramesShown(), std::vector<int>{stage});
         EXPECT_EQ(
-            Tour().StageFrames[static_cast<std::size_t>(stage)]->transform().parent()->gameObject().name,
+            Tour().StageFrames[static_cast<std::size_t>(stage)]->transform().parent()->object().name,
             rings[stage]);
         EXPECT_EQ(Tour().textOnPanel->text, texts[static_cast<std::size_t>(stage)]);
         Next();
@@ -181,7 +181,7 @@ TEST_P(TourLength, EndsAfterItsLastStage) {
     harness.RegisterScene(c.scene, [frames = c.frames] {
         MakeCamera();
         ui::Canvas& canvas = hud::MakeCanvas("Screen", 0);
-        std::vector<engine::GameObject*> rings;
+        std::vector<engine::SceneObject*> rings;
         for (int i = 0; i < frames; ++i) {
             ui::RectTransform& target = hud::Box(canvas.transform(), "Target" + std::to_string(i), {});
             rings.push_back(&hud::StageFrame(target.transform()));

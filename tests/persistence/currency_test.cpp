@@ -4,7 +4,7 @@
 
 #include "persistence/currency.h"
 #include "persistence_fixture.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST_F(CurrencyTest, RuneStocksSaveOnlyWhenAskedAndANewComponentReloads) {
 
     GameGPS::SetFloat("gold", 12.5f);
     GameGPS::SetInt("gems", 30);
-    engine::GameObject::Create("Wallet").AddComponent<Currency>();
+    engine::SceneObject::Create("Wallet").AddComponent<Currency>();
     EXPECT_EQ(Currency::gold, 12.5f);
     EXPECT_EQ(Currency::gems, 30);
     EXPECT_EQ(Currency::Rune[1], 5) << "the unsaved change goes back to the stored stock";

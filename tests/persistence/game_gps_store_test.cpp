@@ -121,16 +121,16 @@ TEST_F(PersistenceTest, NothingIsWrittenBeforeTheHubTourEnds) {
     GameGPS::refreshInventory = [&] { ++refreshes; };
     GameGPS::SetInt("gold", 10);
     for (int i = 0; i < 5; ++i) GameGPS::Save();
-    EXPECT_FALSE(prefs::PlayerPrefs::HasKey("profile"));
+    EXPECT_FALSE(prefs::Store::HasKey("profile"));
     EXPECT_EQ(refreshes, 0);
     EXPECT_EQ(GameGPS::data.realtimeSinceStartup, 0.0f);
 
     OpenSaveGate();
     GameGPS::Save();
-    EXPECT_TRUE(prefs::PlayerPrefs::HasKey("profile"));
+    EXPECT_TRUE(prefs::Store::HasKey("profile"));
     EXPECT_EQ(refreshes, 1);
-    ASSERT_TRUE(prefs::PlayerPrefs::Flush());
-    EXPECT_EQ(prefs::PlayerPrefs::Store().WriteCount(), 1u) << "the record reaches the disk";
+    ASSERT_TRUE(prefs::Store::Flush());
+    EXPECT_EQ(prefs::Store::File().WriteCount(), 1u) << "the record reaches the disk";
 }
 
 TEST_F(PersistenceTest, PlayTimeGrowsByTheWholeTimeSinceStartAtEverySave) {
@@ -178,7 +178,7 @@ TEST_F(PersistenceTest, RecordOfWholeBlocksGetsNoPaddingBlock) {
 
     const std::string json = StoredJson();
     ASSERT_EQ(json.size() % 16, 0u) << json;
-    auto cipher = crypto::Base64Decode(prefs::PlayerPrefs::GetString("profile"));
+    auto cipher = crypto::Base64Decode(prefs::Store::GetString("profile"));
     ASSERT_TRUE(cipher.IsOk());
     EXPECT_EQ(cipher.Value().size(), json.size());
 
@@ -209,14 +209,14 @@ TEST_F(PersistenceTest, DeveloperResetStartsFromAnEmptyStoreAndLeavesTheRecord) 
     DataState saved;
     saved.items = {{"lvlMax", "7"}};
     StoreRecord(saved);
-    const std::string record = prefs::PlayerPrefs::GetString("profile");
+    const std::string record = prefs::Store::GetString("profile");
     GameGPS::developerResetSaveGame = [] { return true; };
 
     ASSERT_TRUE(GameGPS::LoadLocal());
     EXPECT_TRUE(GameGPS::resetSaveGame);
     EXPECT_TRUE(GameGPS::data.items.empty());
-    EXPECT_FALSE(prefs::PlayerPrefs::HasKey("unused profile"));
-    EXPECT_EQ(prefs::PlayerPrefs::GetString("profile"), record);
+    EXPECT_FALSE(prefs::Store::HasKey("unused profile"));
+    EXPECT_EQ(prefs::Store::GetString("profile"), record);
 }
 
 }  // namespace

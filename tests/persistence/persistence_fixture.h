@@ -13,7 +13,7 @@
 #include "persistence/save_record.h"
 #include "platform/device/device.h"
 #include "platform/device/scripted_device.h"
-#include "platform/prefs/player_prefs.h"
+#include "platform/prefs/store.h"
 #include "platform/services/scripted_games_services.h"
 #include "testing/harness.h"
 
@@ -29,11 +29,11 @@ protected:
         auto scriptedServices = std::make_unique<services::ScriptedGamesServices>();
         cloud = scriptedServices.get();
         services::GamesServices::Install(std::move(scriptedServices));
-        ASSERT_TRUE(prefs::PlayerPrefs::Open(harness.dataDir()));
+        ASSERT_TRUE(prefs::Store::Open(harness.dataDir()));
     }
 
     void TearDown() override {
-        prefs::PlayerPrefs::Close();
+        prefs::Store::Close();
         services::GamesServices::ResetClassState();
     }
 
@@ -42,7 +42,7 @@ protected:
 
     /// The JSON text inside the stored record ("" when there is none).
     static std::string StoredJson() {
-        const std::string stored = prefs::PlayerPrefs::GetString(GameGPS::currentProfile);
+        const std::string stored = prefs::Store::GetString(GameGPS::currentProfile);
         if (stored.empty()) return {};
         auto json = AES::Decrypt(stored, AES::Settings().password);
         EXPECT_TRUE(json.IsOk()) << json.Error();
@@ -51,14 +51,14 @@ protected:
 
     /// The stored record, values plain.
     static DataState StoredRecord() {
-        auto record = DecodeRecord(prefs::PlayerPrefs::GetString(GameGPS::currentProfile), AES::Settings());
+        auto record = DecodeRecord(prefs::Store::GetString(GameGPS::currentProfile), AES::Settings());
         EXPECT_TRUE(record.IsOk()) << record.Error();
         return record ? record.Value() : DataState{};
     }
 
     /// Puts `data` (values plain) into the preference store as the record.
     static void StoreRecord(const DataState& data) {
-        prefs::PlayerPrefs::SetString(GameGPS::currentProfile, EncodeRecord(data, ValueForm::Plain, AES::Settings()));
+        prefs::Store::SetString(GameGPS::currentProfile, EncodeRecord(data, ValueForm::Plain, AES::Settings()));
     }
 
     Harness harness;

@@ -15,7 +15,7 @@
 #include "persistence/b64x.h"
 #include "persistence_fixture.h"
 #include "platform/engine/engine.h"
-#include "platform/prefs/prefs_store.h"
+#include "platform/prefs/store_file.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ TEST_F(PersistenceTest, RecordDecryptsWithOpensslAndPython) {
     GameGPS::Save();
 
     const fs::path dir = harness.dataDir();
-    std::ofstream(dir / "record.txt") << prefs::PlayerPrefs::GetString("profile");
+    std::ofstream(dir / "record.txt") << prefs::Store::GetString("profile");
     std::ofstream(dir / "decrypt.py") << kDecryptScript;
     nlohmann::json settings = {
         {"password", AES::Settings().password}, {"salt", AES::Settings().saltKey}, {"iv", AES::Settings().viKey}};
@@ -105,14 +105,14 @@ TEST_F(PersistenceTest, RecordDecryptsWithOpensslAndPython) {
 TEST_F(PersistenceTest, DISABLED_ChildWritesOneRecord) {
     const char* out = std::getenv("DELVE_MASK_DIR");
     ASSERT_NE(out, nullptr);
-    prefs::PlayerPrefs::Close();
-    ASSERT_TRUE(prefs::PlayerPrefs::Open(out));
+    prefs::Store::Close();
+    ASSERT_TRUE(prefs::Store::Open(out));
     OpenSaveGate();
     GameGPS::SetFloat("gold", 1500.5f);
     GameGPS::SetString("weaponName", "Bow3[7]");
     engine::Engine::scriptedClock()->Advance(10.0);
     GameGPS::Save();
-    ASSERT_TRUE(prefs::PlayerPrefs::Flush());
+    ASSERT_TRUE(prefs::Store::Flush());
     std::ofstream(fs::path(out) / "mask.txt") << GameGPS::data.items[0].Value;
 }
 
@@ -128,7 +128,7 @@ TEST_F(PersistenceTest, TwoProcessesMaskDifferentlyAndStoreTheSameRecord) {
                                         " --gtest_filter=PersistenceTest.DISABLED_ChildWritesOneRecord 2>&1",
                                     ok);
         ASSERT_TRUE(ok) << log;
-        prefs::PrefsStore store(dir);
+        prefs::StoreFile store(dir);
         records[run] = store.GetString("profile");
         std::ifstream in(dir / "mask.txt");
         masks[run].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

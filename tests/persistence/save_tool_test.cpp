@@ -11,7 +11,7 @@
 #include "persistence/save_tool.h"
 #include "persistence_fixture.h"
 #include "platform/engine/engine.h"
-#include "platform/prefs/prefs_store.h"
+#include "platform/prefs/store_file.h"
 
 namespace {
 
@@ -34,12 +34,12 @@ protected:
         GameGPS::SetString("Inventory", R"({"items":[{"Item":"Bow3[7]","Counter":2}],"Field":[],"Money":"10000"})");
         engine::Engine::scriptedClock()->Advance(75.5);
         GameGPS::Save();
-        prefs::PlayerPrefs::Close();
+        prefs::Store::Close();
         options.dataDir = harness.dataDir();
     }
 
     std::string StoredAfterTool() {
-        prefs::PrefsStore store(harness.dataDir());
+        prefs::StoreFile store(harness.dataDir());
         return store.GetString("profile");
     }
 
@@ -82,7 +82,7 @@ TEST_F(SaveToolTest, ExportAndImportRoundTripAndKeepTheReplacedRecord) {
     EXPECT_TRUE(backupFound);
 
     // The game's next start reads the imported record.
-    ASSERT_TRUE(prefs::PlayerPrefs::Open(harness.dataDir()));
+    ASSERT_TRUE(prefs::Store::Open(harness.dataDir()));
     ASSERT_TRUE(GameGPS::LoadLocal());
     EXPECT_EQ(GameGPS::GetFloat("gold"), 9999.0f);
     EXPECT_TRUE(GameGPS::GetBool("isOverTut"));
@@ -127,7 +127,7 @@ TEST_F(SaveToolTest, BadOrForeignFilesGetOneLineAndChangeNothing) {
 }
 
 TEST_F(SaveToolTest, UnreadableOrMissingRecordsGetOneLine) {
-    prefs::PlayerPrefs::Close();
+    prefs::Store::Close();
     options.dataDir = harness.dataDir() / "nowhere";
     EXPECT_EQ(DumpSave(options, out, err), 1);
     EXPECT_FALSE(fs::exists(options.dataDir)) << "reading never creates the folder";
@@ -138,7 +138,7 @@ TEST_F(SaveToolTest, UnreadableOrMissingRecordsGetOneLine) {
     EXPECT_NE(emptyErr.str().find("no saved game"), std::string::npos) << emptyErr.str();
 
     {
-        prefs::PrefsStore store(harness.dataDir());
+        prefs::StoreFile store(harness.dataDir());
         store.SetString("profile", "garbage that is not a record");
         store.Save();
     }

@@ -12,9 +12,9 @@
 #include "persistence/time_manager.h"
 #include "persistence_fixture.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/scenes.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ TEST_F(StartupTest, NeverWrittenCloudGameReportsTheConversionMessageAndTheNextSa
     GameGPS::Save();
     harness.StepFrames(3);
     ASSERT_EQ(cloud->commits.size(), 1u);
-    EXPECT_EQ(cloud->commits[0].bytes, GameGPS::ToByteArray(prefs::PlayerPrefs::GetString("profile")));
+    EXPECT_EQ(cloud->commits[0].bytes, GameGPS::ToByteArray(prefs::Store::GetString("profile")));
     EXPECT_DOUBLE_EQ(cloud->commits[0].update.playedTimeSeconds, GameGPS::data.realtimeSinceStartup);
     EXPECT_EQ(cloud->commits[0].update.description, "Saved at: 12/23/2026 14:05:09");
     EXPECT_EQ(reports.size(), 1u) << "a good save reports nothing";
@@ -204,10 +204,10 @@ TEST_F(StartupTest, UnreadableLocalRecordIsKeptAsideAndNeverOverwritten) {
     int run = 0;
     for (const Case& c : cases) {
         const fs::path dir = harness.dataDir() / ("case" + std::to_string(run++));
-        prefs::PlayerPrefs::Close();
+        prefs::Store::Close();
         ResetPersistenceClassState();
-        ASSERT_TRUE(prefs::PlayerPrefs::Open(dir));
-        prefs::PlayerPrefs::SetString("profile", c.record);
+        ASSERT_TRUE(prefs::Store::Open(dir));
+        prefs::Store::SetString("profile", c.record);
         device->SetNetworkReachable(false);
         reports.clear();
         StartUp();
@@ -225,7 +225,7 @@ TEST_F(StartupTest, UnreadableLocalRecordIsKeptAsideAndNeverOverwritten) {
         OpenSaveGate();
         GameGPS::SetInt("lvlMax", 1);
         GameGPS::Save();
-        ASSERT_TRUE(prefs::PlayerPrefs::Flush());
+        ASSERT_TRUE(prefs::Store::Flush());
         std::ifstream in(kept[0]);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), c.record)
             << c.what << ": the copy stays as it was after the game saved";
@@ -278,9 +278,9 @@ protected:
     void SetUp() override {
         PersistenceTest::SetUp();
         harness.RegisterScene("Init", [this] {
-            auto& keeperObject = engine::GameObject::Create("TimeManager");
+            auto& keeperObject = engine::SceneObject::Create("TimeManager");
             auto& keeper = keeperObject.AddComponent<TimeManager>();
-            auto& loaderObject = engine::GameObject::Create("GameGPS");
+            auto& loaderObject = engine::SceneObject::Create("GameGPS");
             auto& loader = loaderObject.AddComponent<GameGPSLoader>();
             loader._TimeManager = &keeper;
             engine::Ref<GameGPSLoader> self(loader);
@@ -288,10 +288,10 @@ protected:
             loader.complete.push_back([this] { ++events; });
             loader.openHub = [this] {
                 ++hubOpens;
-                engine::SceneManager::LoadScene("Hub");
+                engine::Scenes::LoadScene("Hub");
             };
         });
-        harness.RegisterScene("Hub", [] { engine::GameObject::Create("HubRoot"); });
+        harness.RegisterScene("Hub", [] { engine::SceneObject::Create("HubRoot"); });
     }
 
     int events = 0;
@@ -306,8 +306,8 @@ TEST_F(LoaderTest, FirstReportOpensTheHubAndLaterReportsOnlyFireTheEvent) {
     harness.StepFrames(4);
     EXPECT_EQ(events, 1);
     EXPECT_EQ(hubOpens, 1);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Hub");
-    ASSERT_NE(engine::GameObject::Find("GameGPS"), nullptr) << "the loader lives on";
+    EXPECT_EQ(engine::Scenes::CurrentScene().name, "Hub");
+    ASSERT_NE(engine::SceneObject::Find("GameGPS"), nullptr) << "the loader lives on";
     EXPECT_FALSE(GameGPS::GetString("Ttime").empty()) << "offline time was worked out before the hub";
 
     // A cloud failure during a later save reaches the loader again.

@@ -5,7 +5,7 @@
 
 #include "persistence/time_manager.h"
 #include "persistence_fixture.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 
 namespace {
@@ -13,7 +13,7 @@ namespace {
 class TimeManagerTest : public delvetest::PersistenceTest {
 protected:
     TimeManager& MakeKeeper() {
-        auto& object = engine::GameObject::Create("TimeManager");
+        auto& object = engine::SceneObject::Create("TimeManager");
         return object.AddComponent<TimeManager>();
     }
 };
@@ -51,7 +51,7 @@ TEST_F(TimeManagerTest, OfflineSecondsBetweenRuns) {
         EXPECT_EQ(GameGPS::GetString("Ttime"), std::to_string(c.now)) << c.what;
         EXPECT_EQ(GameGPS::GetString("curTime"), "0") << c.what;
         EXPECT_EQ(keeper.curTime, 0.0f) << c.what;
-        engine::Destroy(&keeper.gameObject());
+        engine::Destroy(&keeper.object());
         harness.StepFrames(1);
     }
 }
@@ -68,13 +68,13 @@ TEST_F(TimeManagerTest, PlayTimeIsHandedOverEveryTwoSecondsAndPausedTimeCountsAs
     EXPECT_NEAR(GameGPS::GetFloat("curTime"), 3.0f, 0.02f);
     EXPECT_NEAR(GameGPS::GetFloat("currentTime"), 3.0f, 0.05f);
 
-    engine::Time::timeScale = 0.0f;  // paused for 20 s of wall clock
+    engine::Time::scale = 0.0f;  // paused for 20 s of wall clock
     const float pausedAt = keeper.curTime;
     const float clockAt = TimeManager::currentTime;
     harness.StepSeconds(20.0);
     EXPECT_EQ(keeper.curTime, pausedAt);
     EXPECT_EQ(TimeManager::currentTime, clockAt);
-    engine::Time::timeScale = 1.0f;
+    engine::Time::scale = 1.0f;
     harness.StepSeconds(2.0);
     const float handedOver = GameGPS::GetFloat("curTime");
     EXPECT_NEAR(handedOver, 5.0f, 0.05f) << "5 s of game time: 3 before the pause and 2 after";
@@ -98,8 +98,8 @@ TEST_F(TimeManagerTest, BattleTimeGrowsOnlyInTheBattleScene) {
     harness.StepSeconds(1.0);
     EXPECT_EQ(TimeManager::timeInBattle, 0.0f);
     harness.LoadScene("SampleScene");
-    EXPECT_NE(engine::GameObject::Find("TimeManager"), nullptr) << "the keeper survives scene changes";
-    engine::Time::timeScale = 0.5f;
+    EXPECT_NE(engine::SceneObject::Find("TimeManager"), nullptr) << "the keeper survives scene changes";
+    engine::Time::scale = 0.5f;
     harness.StepSeconds(1.0);
     EXPECT_NEAR(TimeManager::timeInBattle, 1.0f, 0.05f) << "real time, whatever the time scale";
     EXPECT_NEAR(TimeManager::currentTimeMinute, TimeManager::currentTime / 60.0f, 1e-6f);

@@ -20,11 +20,11 @@ class CameraFollowTest : public HudTest {
 protected:
     CameraFollowTest() {
         harness.RegisterScene("Follow", [this] {
-            hero = &engine::GameObject::Create("Hero");
+            hero = &engine::SceneObject::Create("Hero");
             hero->tag = "Player";
             hero->transform().localPosition = {10.0f, 5.0f, 0.0f};
             render::Camera& camera = MakeCamera({0.0f, 0.0f, -10.0f}, kStartSize);
-            follow = &camera.gameObject().AddComponent<CameraFollow2D>();
+            follow = &camera.object().AddComponent<CameraFollow2D>();
             follow->offset = {-kLead.x, kLead.y};  // the scene may give the lead either way
         });
         harness.LoadScene("Follow");
@@ -38,7 +38,7 @@ protected:
     /// Lets the camera settle on its target.
     void Settle() { harness.StepSeconds(5.0); }
 
-    engine::GameObject* hero = nullptr;
+    engine::SceneObject* hero = nullptr;
     CameraFollow2D* follow = nullptr;
 };
 

@@ -35,7 +35,7 @@ protected:
         ui::Text* text = ui::FindText(name);
         return text ? text->text : std::string("<none>");
     }
-    static engine::GameObject& Banner() { return UIScript::instance->textAllert->gameObject(); }
+    static engine::SceneObject& Banner() { return UIScript::instance->textAllert->object(); }
 };
 
 TEST_F(HubScreenTest, EveryFeatureHasAButtonWithItsDotAndNoTwoOverlap) {
@@ -110,10 +110,10 @@ TEST_F(HubScreenTest, TheArenaIsGreyUntilLevelSix) {
 
 TEST_F(HubScreenTest, AFeatureWithoutItsPanelSaysComingSoonInTheBanner) {
     LoadHub();
-    EXPECT_FALSE(Banner().activeSelf());
+    EXPECT_FALSE(Banner().isActive());
     EXPECT_FLOAT_EQ(Banner().transform().localScale.x, UIScript::kAllertHiddenScale);
     ASSERT_TRUE(ui::ClickButton("Shop"));
-    EXPECT_TRUE(Banner().activeSelf());
+    EXPECT_TRUE(Banner().isActive());
     EXPECT_EQ(UIScript::instance->textAllert->text, "Coming soon!");
 
     // It pops in over 18 frames and then stays at its size.
@@ -128,7 +128,7 @@ TEST_F(HubScreenTest, AFeatureWithoutItsPanelSaysComingSoonInTheBanner) {
     EXPECT_NEAR(UIScript::instance->textAllert->color.a, 1.0f - 28.0f / 60.0f / 1.6f, 0.02f);
     EXPECT_NEAR(UIScript::instance->allertBack->color.a, UIScript::instance->textAllert->color.a, 1e-6f);
     harness.StepSeconds(1.6 - 28.0 / 60.0 + 0.05);
-    EXPECT_FALSE(Banner().activeSelf());
+    EXPECT_FALSE(Banner().isActive());
     harness.StepFrames(1);
     EXPECT_FLOAT_EQ(Banner().transform().localScale.x, UIScript::kAllertHiddenScale);
 }
@@ -140,7 +140,7 @@ TEST_F(HubScreenTest, ANewAlertDuringTheFadeKeepsItsPlaceInTheFade) {
     UIScript::ShowAllert("second");
     EXPECT_EQ(UIScript::instance->textAllert->text, "second");
     harness.StepSeconds(0.65);
-    EXPECT_FALSE(Banner().activeSelf());
+    EXPECT_FALSE(Banner().isActive());
 }
 
 class SlowFrames : public HubScreenTest {
@@ -155,7 +155,7 @@ TEST_F(SlowFrames, TheBannerGrowsByFramesAndFadesByTime) {
     EXPECT_NEAR(Banner().transform().localScale.x, 1.038f, 0.001f);
     EXPECT_NEAR(UIScript::instance->textAllert->color.a, 1.0f - 17.0f / 30.0f / 1.6f, 0.02f);
     harness.StepSeconds(1.6 - 18.0 / 30.0 + 0.05);
-    EXPECT_FALSE(Banner().activeSelf());
+    EXPECT_FALSE(Banner().isActive());
 }
 
 TEST_F(HubScreenTest, FightStartsABattleThroughTheLoadingScreen) {
@@ -166,7 +166,7 @@ TEST_F(HubScreenTest, FightStartsABattleThroughTheLoadingScreen) {
     EXPECT_FALSE(GameManager::arena);
     EXPECT_EQ(LoadManager::NameScene, "SampleScene");
     harness.StepFrames(1);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Loading");
+    EXPECT_EQ(engine::Scenes::CurrentScene().name, "Loading");
 }
 
 TEST_F(HubScreenTest, TheBackgroundIsOneOfTheHallPictures) {
@@ -180,7 +180,7 @@ TEST_F(HubScreenTest, TheBackgroundIsOneOfTheHallPictures) {
 
 TEST_F(HubScreenTest, TheFrameCounterCountsTheFramesOfEachSecond) {
     LoadHub();
-    auto& fps = engine::GameObject::Create("Fps").AddComponent<DrawFPS>();
+    auto& fps = engine::SceneObject::Create("Fps").AddComponent<DrawFPS>();
     harness.StepFrames(1);
     EXPECT_TRUE(fps.style.bold);
     EXPECT_FLOAT_EQ(fps.style.size, DrawFPS::kFontSize);

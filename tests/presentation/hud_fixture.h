@@ -13,8 +13,8 @@
 #include "platform/audio/audio_device.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/tracked_channel.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scenes.h"
 #include "platform/engine/templates.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -89,7 +89,7 @@ protected:
     ~HudTest() override { render::RenderSystem::SetRenderer(nullptr); }
 
     static render::Camera& MakeCamera(engine::Vector3 at = {0.0f, 0.0f, -10.0f}, float size = 6.0f) {
-        engine::GameObject& object = engine::GameObject::Create("Main Camera");
+        engine::SceneObject& object = engine::SceneObject::Create("Main Camera");
         object.tag = "MainCamera";
         object.transform().localPosition = at;
         auto& camera = object.AddComponent<render::Camera>();
@@ -99,18 +99,18 @@ protected:
 
     /// The run's sound manager on the recording device, as the first scene makes it.
     SoundManager& MakeSoundManager() {
-        engine::GameObject& object = engine::Instantiate(
-            [this](engine::GameObject& root) {
+        engine::SceneObject& object = engine::CreateFrom(
+            [this](engine::SceneObject& root) {
                 auto& manager = root.AddComponent<SoundManager>();
                 manager.device = &speaker;
                 manager.AssignClips(audio::ClipLibrary::Get());
             },
             "SoundManager");
-        engine::SceneManager::DontDestroyOnLoad(object);
+        engine::Scenes::KeepAcrossScenes(object);
         return *object.GetComponent<SoundManager>();
     }
 
-    static engine::GameObject* Find(const std::string& name) { return engine::GameObject::Find(name); }
+    static engine::SceneObject* Find(const std::string& name) { return engine::SceneObject::Find(name); }
     static bool Shown(const std::string& name) { return Find(name) != nullptr; }
 
     RecordingDevice speaker;                  // outlives the harness, like the program's device

@@ -29,9 +29,9 @@ void ExpectColor(Color actual, Color expected) {
 TEST_F(HudTest, ColourPulsesFollowTheClock) {
     ui::Canvas& canvas = hud::MakeCanvas("Screen", 0);
     ui::Text& label = hud::Label(canvas.transform(), "New", "New!", 30.0f, {});
-    auto& text = label.gameObject().AddComponent<ColorText>();
+    auto& text = label.object().AddComponent<ColorText>();
     ui::Image& image = hud::Picture(canvas.transform(), "Warn", "", {});
-    auto& glow = image.gameObject().AddComponent<ImageColorLerp>();
+    auto& glow = image.object().AddComponent<ImageColorLerp>();
     const Color yellow = ColorText::kYellow;
     const Color halfYellow = Color::Lerp(Color::white(), yellow, 0.5f);
     // (seconds since the start, the label, the image)
@@ -47,7 +47,7 @@ TEST_F(HudTest, ColourPulsesFollowTheClock) {
     };
     for (const auto& point : timeline) {
         SCOPED_TRACE(point.at);
-        harness.StepUntil([&] { return engine::Time::time() >= point.at - 1e-4; });
+        harness.StepUntil([&] { return engine::Time::now() >= point.at - 1e-4; });
         ExpectColor(text.lerpedColor, point.text);
         ExpectColor(label.color, point.text);
         ExpectColor(glow.lerpedColor, point.image);
@@ -57,30 +57,30 @@ TEST_F(HudTest, ColourPulsesFollowTheClock) {
 
 TEST_F(HudTest, TheBuffRowShowsTheRunningTimers) {
     ui::Canvas& canvas = hud::MakeCanvas("Screen", 0);
-    auto& buffs = canvas.gameObject().AddComponent<IconsBuff>();
+    auto& buffs = canvas.object().AddComponent<IconsBuff>();
     ui::RectTransform& row = hud::Box(canvas.transform(), "Buffs", {});
-    buffs.Buff = &row.gameObject();
+    buffs.Buff = &row.object();
     for (int i = 0; i < IconsBuff::kBuffs; ++i) {
         buffs.icon.emplace_back(&hud::Picture(row.transform(), "Icon" + std::to_string(i), "", {}));
         buffs.textTimer.emplace_back(
             &hud::Label(row.transform(), "Timer" + std::to_string(i), "", 24.0f, {}));
     }
     harness.StepFrames(2);
-    EXPECT_FALSE(row.gameObject().activeSelf());
+    EXPECT_FALSE(row.object().isActive());
 
     IconsBuff::timer[1] = 2.5f;
     harness.StepFrames(1);
-    EXPECT_TRUE(row.gameObject().activeSelf());
-    EXPECT_TRUE(buffs.icon[1]->gameObject().activeSelf());
-    EXPECT_FALSE(buffs.icon[0]->gameObject().activeSelf());
+    EXPECT_TRUE(row.object().isActive());
+    EXPECT_TRUE(buffs.icon[1]->object().isActive());
+    EXPECT_FALSE(buffs.icon[0]->object().isActive());
     EXPECT_EQ(buffs.textTimer[1]->text, "3");
     harness.StepSeconds(1.0);
     EXPECT_EQ(buffs.textTimer[1]->text, "2");
     harness.StepSeconds(1.6);
     EXPECT_FLOAT_EQ(IconsBuff::timer[1], 0.0f);
-    EXPECT_FALSE(buffs.icon[1]->gameObject().activeSelf());
+    EXPECT_FALSE(buffs.icon[1]->object().isActive());
     EXPECT_EQ(buffs.textTimer[1]->text, "");
-    EXPECT_FALSE(row.gameObject().activeSelf());
+    EXPECT_FALSE(row.object().isActive());
 }
 
 }  // namespace

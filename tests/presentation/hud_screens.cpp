@@ -13,7 +13,7 @@
 
 #include "platform/audio/null_audio_device.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/scenes.h"
 #include "platform/input/input.h"
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     context.dataFolder = out;
     context.audio = &speaker;
     RegisterScenes(context);
-    engine::SceneManager::LoadScene("Hub");
+    engine::Scenes::LoadScene("Hub");
 
     engine::Engine::RunFrames(120);  // past the tour's first second and the panel's pop-in
     bool ok = Shot(*renderer, out / "hub_tour.png");

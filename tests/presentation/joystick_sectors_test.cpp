@@ -50,7 +50,7 @@ protected:
     static std::vector<int> Glows() {
         std::vector<int> on;
         for (int i = 0; i < 4; ++i) {
-            if (Knob().backDirection[static_cast<std::size_t>(i)]->activeSelf()) on.push_back(i);
+            if (Knob().backDirection[static_cast<std::size_t>(i)]->isActive()) on.push_back(i);
         }
         return on;
     }
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Battle, JoystickKeys,
 
 /// The knob dragged by a finger to an angle (degrees from the right) and a reach (canvas units).
 void DragTo(delvetest::Harness& harness, float degrees, float reach) {
-    const float a = degrees * engine::Mathf::Deg2Rad;
+    const float a = degrees * engine::math::Deg2Rad;
     Input::MovePointer(Screen(kStickCentre + Vector2{std::cos(a), std::sin(a)} * reach));
     harness.StepFrames(2);
 }

@@ -8,7 +8,7 @@
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
 #include "platform/audio/channel.h"
-#include "platform/prefs/player_prefs.h"
+#include "platform/prefs/store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "presentation/settings_script.h"
@@ -38,7 +38,7 @@ protected:
         return ui::FindButton(button)
             ->transform()
             .Find("Icon")
-            ->gameObject()
+            ->object()
             .GetComponent<ui::Image>()
             ->sprite;
     }
@@ -123,10 +123,10 @@ TEST_F(SettingsTest, MutingEffectsSilencesTheLoopTooAndUnmutingRestoresBoth) {
 TEST_F(SettingsTest, AChangeSavesOnceTheHubTourIsOver) {
     Open();
     SliderNamed("SoundSlider").SetValue(0.5f);
-    EXPECT_FALSE(prefs::PlayerPrefs::HasKey(GameGPS::currentProfile));  // the tour still runs
+    EXPECT_FALSE(prefs::Store::HasKey(GameGPS::currentProfile));  // the tour still runs
     GameGPS::hubTourOver = true;
     SliderNamed("SoundSlider").SetValue(0.6f);
-    EXPECT_TRUE(prefs::PlayerPrefs::HasKey(GameGPS::currentProfile));
+    EXPECT_TRUE(prefs::Store::HasKey(GameGPS::currentProfile));
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(SoundManagerTest, WithoutTracksOrAManagerMusicIsQuiet) {
     manager.music.clear();
     SoundManager::PlayMusic();
     EXPECT_TRUE(speaker.played.empty());
-    engine::Destroy(&manager.gameObject());
+    engine::Destroy(&manager.object());
     harness.StepFrames(1);
     SoundManager::PlayMusic();
     SoundManager::_PlaySound(1);

@@ -14,11 +14,11 @@
 #include "dungeon/goblin_choose.h"
 #include "dungeon/wall_script.h"
 #include "flow/game_manager.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/templates.h"
-#include "platform/physics/box_collider_2d.h"
+#include "platform/physics/box_collider.h"
 #include "platform/render/sprite_lookup.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprite_view.h"
 #include "platform/rig/animation_manager.h"
 #include "platform/rig/enemy_looks.h"
 #include "scenes/dungeon_templates.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 
 class DungeonTemplatesTest : public ::testing::Test {
 protected:
@@ -65,7 +65,7 @@ TEST_F(DungeonTemplatesTest, EnemyTemplatesCarryTheClassOfTheirArrayAndDressByTi
     for (const Case& c : cases) {
         float lastSize = 0.0f;
         for (int tier = 0; tier < GoblinChoose::kTiers; ++tier) {
-            GameObject* enemy = engine::Instantiate(EnemyPath((*c.tiers)[static_cast<std::size_t>(tier)]));
+            SceneObject* enemy = engine::CreateFrom(EnemyPath((*c.tiers)[static_cast<std::size_t>(tier)]));
             ASSERT_TRUE(enemy) << c.what << " tier " << tier;
             const auto* combatant = enemy->GetComponent<Character4D>();
             ASSERT_TRUE(combatant);
@@ -98,7 +98,7 @@ TEST_F(DungeonTemplatesTest, EnemyTemplatesCarryTheClassOfTheirArrayAndDressByTi
         harness.StepFrames(1);
     }
     EXPECT_LT(largestNonBoss, 1.7f);
-    GameObject* undead = engine::Instantiate(EnemyPath(125));
+    SceneObject* undead = engine::CreateFrom(EnemyPath(125));
     EXPECT_TRUE(undead->GetComponent<Character4D>()->isUndead);
     EXPECT_EQ(undead->GetComponent<Character4D>()->body().kind, rig::BodyKind::Skeleton);
     for (int i = 0; i < kEnemyTemplates; ++i) ASSERT_TRUE(engine::Templates::Has(EnemyPath(i))) << i;
@@ -112,10 +112,10 @@ TEST_F(DungeonTemplatesTest, ALevelsTilesLayerByTagAndOnlyWallsBlock) {
     const Dungeonizer& d = *starter.dungeonizer;
     const art::Sprite* placeholder = &render::SpriteLookup::Placeholder();
     std::map<std::string, int> byTag;
-    for (GameObject* child : d.transform().children()) {
+    for (SceneObject* child : d.transform().children()) {
         ++byTag[child->tag];
         const float z = child->transform().position().z;
-        auto* box = child->GetComponent<engine::BoxCollider2D>();
+        auto* box = child->GetComponent<engine::BoxCollider>();
         if (child->tag == "Floor") {
             EXPECT_FLOAT_EQ(z, WallScript::kFloorDepth);
             EXPECT_FALSE(box);
@@ -131,7 +131,7 @@ TEST_F(DungeonTemplatesTest, ALevelsTilesLayerByTagAndOnlyWallsBlock) {
             EXPECT_FLOAT_EQ(z, WallScript::kDoorDepth);
         }
         if (child->tag != "Enemy" && child->name != "GoblinGroup") {
-            auto* sprite = child->GetComponent<render::SpriteRenderer>();
+            auto* sprite = child->GetComponent<render::SpriteView>();
             ASSERT_TRUE(sprite) << child->name;
             EXPECT_TRUE(sprite->sprite && sprite->sprite != placeholder) << child->name;
         }
@@ -149,15 +149,15 @@ TEST_F(DungeonTemplatesTest, ALevelsTilesLayerByTagAndOnlyWallsBlock) {
 
 TEST_F(DungeonTemplatesTest, ADoorOpensTheWallsOnItsOwnTileOnly) {
     const TileSetTemplates set = TileSetPaths(2);
-    GameObject* onDoor = engine::Instantiate(set.wall, {0, 0, 0});
-    GameObject* corridorOnDoor = engine::Instantiate(set.corridorWall, {0, 0, 0});
-    GameObject* beside = engine::Instantiate(set.wall, {1, 0, 0});
-    GameObject* door = engine::Instantiate("Dungeon/Door", {0, 0, 0});
+    SceneObject* onDoor = engine::CreateFrom(set.wall, {0, 0, 0});
+    SceneObject* corridorOnDoor = engine::CreateFrom(set.corridorWall, {0, 0, 0});
+    SceneObject* beside = engine::CreateFrom(set.wall, {1, 0, 0});
+    SceneObject* door = engine::CreateFrom("Dungeon/Door", {0, 0, 0});
     harness.StepFrames(3);
-    EXPECT_FALSE(onDoor->GetComponent<engine::BoxCollider2D>()->enabled());
-    EXPECT_TRUE(beside->GetComponent<engine::BoxCollider2D>()->enabled());
-    EXPECT_FALSE(door->GetComponent<engine::BoxCollider2D>()->enabled());  // done once it has opened
-    EXPECT_FALSE(corridorOnDoor->GetComponent<engine::BoxCollider2D>()->enabled());
+    EXPECT_FALSE(onDoor->GetComponent<engine::BoxCollider>()->enabled());
+    EXPECT_TRUE(beside->GetComponent<engine::BoxCollider>()->enabled());
+    EXPECT_FALSE(door->GetComponent<engine::BoxCollider>()->enabled());  // done once it has opened
+    EXPECT_FALSE(corridorOnDoor->GetComponent<engine::BoxCollider>()->enabled());
 }
 
 TEST_F(DungeonTemplatesTest, TheDungeonCommandPrintsTheLevelAndItsCounts) {

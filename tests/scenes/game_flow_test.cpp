@@ -12,8 +12,8 @@
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_device_factory.h"
 #include "platform/device/scripted_device.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scenes.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/widget_lookup.h"
@@ -32,7 +32,7 @@ protected:
         RegisterScenes(context);
     }
 
-    static std::string Scene() { return engine::SceneManager::GetActiveScene().name; }
+    static std::string Scene() { return engine::Scenes::CurrentScene().name; }
     bool ReachScene(const char* name, double seconds = 8.0) {
         return harness.StepUntil([&] { return Scene() == name; }, static_cast<int>(seconds * 60));
     }
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(GameFlowTest, StartUpReachesTheHubAndFightOpensAGeneratedBattle) {
-    engine::SceneManager::LoadScene(kFirstScene);
+    engine::Scenes::LoadScene(kFirstScene);
     harness.StepFrames(1);
     EXPECT_EQ(Scene(), "Init");
     ASSERT_TRUE(ReachScene("Loading"));
@@ -58,11 +58,11 @@ TEST_F(GameFlowTest, StartUpReachesTheHubAndFightOpensAGeneratedBattle) {
 
     EXPECT_EQ(GameManager::level_count, 1);
     ASSERT_FALSE(Dungeon::rooms.empty());
-    engine::GameObject* dungeon = engine::GameObject::Find("Dungeonizer");
+    engine::SceneObject* dungeon = engine::SceneObject::Find("Dungeonizer");
     ASSERT_NE(dungeon, nullptr);
     EXPECT_GT(dungeon->transform().childCount(), 500);
     int bosses = 0;
-    for (Character4D* fighter : engine::GameObject::FindObjectsOfType<Character4D>()) bosses += fighter->isBoss;
+    for (Character4D* fighter : engine::SceneObject::FindComponents<Character4D>()) bosses += fighter->isBoss;
     EXPECT_EQ(bosses, 1);
 
     // M opens the map view: the camera zooms out to show the rooms around; M again comes back.
@@ -84,12 +84,12 @@ TEST_F(GameFlowTest, StartUpReachesTheHubAndFightOpensAGeneratedBattle) {
     harness.StepFrames(1);
     input::Input::ReleaseKey(input::Key::Escape);
     ASSERT_TRUE(ReachScene("Hub"));
-    EXPECT_EQ(engine::GameObject::Find("Dungeonizer"), nullptr);
+    EXPECT_EQ(engine::SceneObject::Find("Dungeonizer"), nullptr);
 }
 
 TEST_F(GameFlowTest, OfflineStartUpStillReachesTheHub) {
     harness.device()->SetNetworkReachable(false);
-    engine::SceneManager::LoadScene(kFirstScene);
+    engine::Scenes::LoadScene(kFirstScene);
     ASSERT_TRUE(ReachScene("Hub", 10.0));
 }
 

@@ -8,7 +8,7 @@
 #include "platform/device/device.h"
 #include "platform/device/scripted_device.h"
 #include "platform/engine/log.h"
-#include "platform/prefs/player_prefs.h"
+#include "platform/prefs/store.h"
 #include "platform/services/games_services.h"
 #include "platform/services/scripted_games_services.h"
 
@@ -36,7 +36,7 @@ Harness::Harness(HarnessOptions options) : m_dataDir(MakeTempFolder()) {
         auto scriptedServices = std::make_unique<services::ScriptedGamesServices>();
         m_services = scriptedServices.get();
         services::GamesServices::Install(std::move(scriptedServices));
-        prefs::PlayerPrefs::Open(m_dataDir);
+        prefs::Store::Open(m_dataDir);
     }
     // A failed assert in a test should fail the test, not abort the process silently.
     engine::SetAssertHandler([](const char* expression, const char* file, int line) {
@@ -48,19 +48,19 @@ Harness::~Harness() {
     engine::Engine::Shutdown();
     if (m_device) {
         services::GamesServices::ResetClassState();
-        prefs::PlayerPrefs::ResetClassState();
+        prefs::Store::ResetClassState();
         device::Device::ResetClassState();
     }
     std::error_code ignored;
     std::filesystem::remove_all(m_dataDir, ignored);
 }
 
-void Harness::RegisterScene(std::string name, engine::SceneManager::Builder builder) {
-    engine::SceneManager::Register(std::move(name), std::move(builder));
+void Harness::RegisterScene(std::string name, engine::Scenes::Builder builder) {
+    engine::Scenes::Register(std::move(name), std::move(builder));
 }
 
 void Harness::LoadScene(const std::string& name) {
-    engine::SceneManager::LoadScene(name);
+    engine::Scenes::LoadScene(name);
     engine::Engine::Frame();
 }
 

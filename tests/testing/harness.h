@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/scenes.h"
 
 namespace device {
 class ScriptedDevice;
@@ -40,7 +40,7 @@ public:
     /// A fresh folder for save files, removed when the harness ends.
     const std::filesystem::path& dataDir() const { return m_dataDir; }
 
-    void RegisterScene(std::string name, engine::SceneManager::Builder builder);
+    void RegisterScene(std::string name, engine::Scenes::Builder builder);
     /// Loads a scene and runs the frame that switches to it; its components are awake afterwards.
     void LoadScene(const std::string& name);
 

@@ -1,15 +1,15 @@
 #include "platform/engine/component.h"
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scheduler.h"
 #include "platform/engine/world.h"
 
 namespace engine {
 
-Transform& Component::transform() const { return m_gameObject->transform(); }
+Transform& Component::transform() const { return m_object->transform(); }
 
-bool Component::CompareTag(std::string_view tag) const { return m_gameObject->CompareTag(tag); }
+bool Component::HasTag(std::string_view tag) const { return m_object->HasTag(tag); }
 
 void Component::SetEnabled(bool value) {
     if (m_enabled == value) return;
@@ -21,24 +21,24 @@ void Component::SetEnabled(bool value) {
     }
 }
 
-bool Component::isActiveAndEnabled() const { return m_enabledState && !m_destroyed; }
+bool Component::isRunning() const { return m_enabledState && !m_destroyed; }
 
-void Component::Invoke(std::string name, float delay, std::function<void()> fn) {
+void Component::CallLater(std::string name, float delay, std::function<void()> fn) {
     Scheduler::Get().AddInvoke(*this, std::move(name), delay, 0.0, std::move(fn));
 }
 
-void Component::InvokeRepeating(std::string name, float delay, float rate, std::function<void()> fn) {
+void Component::CallEvery(std::string name, float delay, float rate, std::function<void()> fn) {
     if (rate <= 0.0f) {
         // A repeat rate of zero would fire every frame forever; treat it as a single call.
-        Invoke(std::move(name), delay, std::move(fn));
+        CallLater(std::move(name), delay, std::move(fn));
         return;
     }
     Scheduler::Get().AddInvoke(*this, std::move(name), delay, rate, std::move(fn));
 }
 
-void Component::CancelInvoke(std::string_view name) { Scheduler::Get().CancelInvoke(*this, name); }
-void Component::CancelInvoke() { Scheduler::Get().CancelInvokes(*this); }
-bool Component::IsInvoking(std::string_view name) const { return Scheduler::Get().IsInvoking(*this, name); }
+void Component::CancelCall(std::string_view name) { Scheduler::Get().CancelCall(*this, name); }
+void Component::CancelCall() { Scheduler::Get().CancelInvokes(*this); }
+bool Component::IsCallPending(std::string_view name) const { return Scheduler::Get().IsCallPending(*this, name); }
 
 void Component::StartRoutine(std::string name, Routine routine) {
     Scheduler::Get().StartRoutine(*this, std::move(name), std::move(routine));

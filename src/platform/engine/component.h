@@ -1,20 +1,20 @@
 #pragma once
-/// `Component`: the unit of game code. A component lives on one `GameObject`
+/// `Component`: the unit of game code. A component lives on one `SceneObject`
 /// and overrides the lifecycle calls it needs; the engine calls them in the
 /// frame order of the design (see engine.h).
 ///
 /// Lifecycle, per component:
-/// - `Awake` once, when its object is first active in a live scene (after the
+/// - `OnCreate` once, when its object is first active in a live scene (after the
 ///   whole template or scene it belongs to has been built);
-/// - `OnEnable` right after, and each time it becomes active and enabled again;
-/// - `Start` once, before its first `FixedUpdate` or `Update`;
-/// - `FixedUpdate` every physics step, `Update` every frame, `LateUpdate` after
+/// - `OnActivate` right after, and each time it becomes active and enabled again;
+/// - `OnFirstFrame` once, before its first `PhysicsTick` or `Tick`;
+/// - `PhysicsTick` every physics step, `Tick` every frame, `LateTick` after
 ///   the frame's routines; only while its object is active and it is enabled;
-/// - `OnDisable` when it stops being active and enabled (and before destruction);
+/// - `OnDeactivate` when it stops being active and enabled (and before destruction);
 /// - `OnDestroy` once, when it is destroyed at the end of a frame (only if awake).
 ///
 /// Per-frame processing is opt-in without any registration: a component that
-/// does not override `Update` is never visited by the update loop. Override the
+/// does not override `Tick` is never visited by the update loop. Override the
 /// lifecycle calls as public members so the engine can see them.
 
 #include <functional>
@@ -25,8 +25,8 @@
 
 namespace engine {
 
-class Collider2D;
-class GameObject;
+class Collider;
+class SceneObject;
 class Routine;
 class Transform;
 
@@ -35,44 +35,44 @@ public:
     Component() = default;
     ~Component() override = default;
 
-    virtual void Awake() {}
-    virtual void OnEnable() {}
-    virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
-    virtual void OnDisable() {}
+    virtual void OnCreate() {}
+    virtual void OnActivate() {}
+    virtual void OnFirstFrame() {}
+    virtual void Tick() {}
+    virtual void PhysicsTick() {}
+    virtual void LateTick() {}
+    virtual void OnDeactivate() {}
     virtual void OnDestroy() {}
     /// Trigger reports from the physics step; `other` is the collider of the other side.
-    virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }
-    virtual void OnTriggerStay2D(Collider2D& other) { (void)other; }
-    virtual void OnTriggerExit2D(Collider2D& other) { (void)other; }
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnTriggerStay(Collider& other) { (void)other; }
+    virtual void OnTriggerExit(Collider& other) { (void)other; }
 
-    GameObject& gameObject() const { return *m_gameObject; }
+    SceneObject& object() const { return *m_object; }
     Transform& transform() const;
-    bool CompareTag(std::string_view tag) const;
+    bool HasTag(std::string_view tag) const;
 
     bool enabled() const { return m_enabled; }
-    /// Enabling calls OnEnable (and later Start) when the object is active; disabling calls OnDisable.
+    /// Enabling calls OnActivate (and later OnFirstFrame) when the object is active; disabling calls OnDeactivate.
     void SetEnabled(bool value);
-    /// Awake, enabled, on an object active in the hierarchy, and not destroyed.
-    bool isActiveAndEnabled() const;
-    /// Awake has run: the component is part of a live scene.
-    bool awake() const { return m_awoken; }
+    /// OnCreate, enabled, on an object active in the tree, and not destroyed.
+    bool isRunning() const;
+    /// OnCreate has run: the component is part of a live scene.
+    bool created() const { return m_created; }
 
     template <class T>
     T* GetComponent() const;
 
     // Delayed calls, in scaled seconds. They belong to this component and end with it.
-    /// Calls fn once after `delay` seconds. Several invokes may share a name.
-    void Invoke(std::string name, float delay, std::function<void()> fn);
+    /// Calls fn once after `delay` seconds. Several delayed calls may share a name.
+    void CallLater(std::string name, float delay, std::function<void()> fn);
     /// Calls fn after `delay` seconds and then every `rate` seconds.
-    void InvokeRepeating(std::string name, float delay, float rate, std::function<void()> fn);
-    /// Cancels every pending invoke with this name.
-    void CancelInvoke(std::string_view name);
-    /// Cancels every pending invoke of this component.
-    void CancelInvoke();
-    bool IsInvoking(std::string_view name) const;
+    void CallEvery(std::string name, float delay, float rate, std::function<void()> fn);
+    /// Cancels every pending delayed call with this name.
+    void CancelCall(std::string_view name);
+    /// Cancels every pending delayed call of this component.
+    void CancelCall();
+    bool IsCallPending(std::string_view name) const;
 
     // Routines: coroutines that wait across frames. They stop when their object is
     // deactivated or destroyed. The routine runs until its first wait at once.
@@ -86,12 +86,12 @@ public:
 
 private:
     friend class World;
-    friend class GameObject;
-    GameObject* m_gameObject = nullptr;
+    friend class SceneObject;
+    SceneObject* m_object = nullptr;
     bool m_enabled = true;       // the component's own switch
-    bool m_awoken = false;       // Awake has run
-    bool m_enabledState = false; // OnEnable has run without a matching OnDisable
-    bool m_started = false;      // Start has run
+    bool m_created = false;       // OnCreate has run
+    bool m_enabledState = false; // OnActivate has run without a matching OnDeactivate
+    bool m_started = false;      // OnFirstFrame has run
     bool m_startQueued = false;  // waiting in the start queue
     bool m_destroyQueued = false;
     unsigned m_callbacks = 0;    // which per-frame calls it overrides (World::k*)
@@ -99,5 +99,5 @@ private:
 
 }  // namespace engine
 
-// GetComponent's body needs the whole GameObject, which in turn needs Component.
-#include "platform/engine/game_object.h"
+// GetComponent's body needs the whole SceneObject, which in turn needs Component.
+#include "platform/engine/scene_object.h"

@@ -5,7 +5,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/main_thread.h"
 #include "platform/engine/random.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/scenes.h"
 #include "platform/engine/scheduler.h"
 #include "platform/engine/templates.h"
 #include "platform/engine/world.h"
@@ -48,11 +48,11 @@ void Engine::Init(const EngineConfig& config) {
 void Engine::Shutdown() {
     World::Get().Clear();
     Scheduler::Get().Clear();
-    SceneManager::ResetClassState();
+    Scenes::ResetClassState();
     Templates::ResetClassState();
     MainThread::ResetClassState();
     Time::ResetClassState();
-    Application::ResetClassState();
+    Program::ResetClassState();
     Random::ResetClassState();
     EngineState& state = State();
     state.fixedAccumulator = 0.0;
@@ -68,9 +68,9 @@ void Engine::Frame() {
     double now = state.clock->Now();
     float unscaled = static_cast<float>(std::max(0.0, now - state.lastFrameClock));
     state.lastFrameClock = now;
-    unscaled = std::min(unscaled, Time::maximumDeltaTime);
+    unscaled = std::min(unscaled, Time::maxFrameStep);
 
-    float scale = std::max(0.0f, Time::timeScale);
+    float scale = std::max(0.0f, Time::scale);
     ++Time::m_frameCount;
     Time::m_unscaledDeltaTime = unscaled;
     Time::m_unscaledTime += unscaled;
@@ -80,29 +80,29 @@ void Engine::Frame() {
     World& world = World::Get();
     if (state.inputHook) state.inputHook();
     MainThread::Drain();
-    world.RunStarts();
+    world.RunFirstFrames();
 
     state.fixedAccumulator += Time::m_deltaTime;
-    const double step = Time::fixedDeltaTime;
+    const double step = Time::physicsStep;
     // The small slack keeps float noise from dropping a step at exact multiples.
     while (step > 0.0 && state.fixedAccumulator + 1e-7 >= step) {
         state.fixedAccumulator -= step;
         Time::m_fixedTime += step;
         Time::m_inFixedStep = true;
-        world.RunFixedUpdate();
+        world.RunPhysicsTicks();
         if (state.physics) state.physics->Step(static_cast<float>(step));
         Time::m_inFixedStep = false;
     }
     if (state.fixedAccumulator < 0.0) state.fixedAccumulator = 0.0;
 
-    world.RunStarts();
-    world.RunUpdate();
+    world.RunFirstFrames();
+    world.RunTicks();
     Scheduler::Get().RunInvokes();
     Scheduler::Get().RunRoutines();
-    world.RunLateUpdate();
+    world.RunLateTicks();
     if (state.renderHook) state.renderHook();
     world.ProcessDestroyed();
-    SceneManager::ProcessPendingLoad();
+    Scenes::ProcessPendingLoad();
 }
 
 void Engine::RunFrames(int count) {

@@ -2,17 +2,17 @@
 /// The frame loop. One frame, in this order:
 ///  1. input (the input hook);
 ///  2. answers queued for the main thread;
-///  3. Start of components that became ready;
+///  3. OnFirstFrame of components that became ready;
 ///  4. as many fixed steps as the accumulated scaled time asks (each:
-///     FixedUpdate, the physics step with its trigger reports);
-///  5. Start of components made during the fixed steps;
-///  6. Update;
-///  7. due invokes, then routines;
-///  8. LateUpdate;
+///     PhysicsTick, the physics step with its trigger reports);
+///  5. OnFirstFrame of components made during the fixed steps;
+///  6. Tick;
+///  7. due delayed calls, then routines;
+///  8. LateTick;
 ///  9. rendering (the render hook);
 /// 10. deferred destruction, then a pending scene switch.
 ///
-/// The frame time is capped at Time::maximumDeltaTime, so a long stall plays
+/// The frame time is capped at Time::maxFrameStep, so a long stall plays
 /// as at most ~17 fixed steps.
 
 #include <functional>
@@ -41,7 +41,7 @@ class Engine {
 public:
     /// Puts every engine service back to its start values and installs the clock.
     static void Init(const EngineConfig& config = {});
-    /// Destroys every object (with OnDisable/OnDestroy) and clears scenes and templates.
+    /// Destroys every object (with OnDeactivate/OnDestroy) and clears scenes and templates.
     static void Shutdown();
     /// Runs one frame.
     static void Frame();

@@ -10,48 +10,48 @@
 
 namespace engine {
 
-struct Mathf {
-    static constexpr float PI = 3.14159265358979323846f;
-    static constexpr float Deg2Rad = PI / 180.0f;
-    static constexpr float Rad2Deg = 180.0f / PI;
-    static constexpr float Epsilon = 1e-6f;
+namespace math {
+    inline constexpr float PI = 3.14159265358979323846f;
+    inline constexpr float Deg2Rad = PI / 180.0f;
+    inline constexpr float Rad2Deg = 180.0f / PI;
+    inline constexpr float Epsilon = 1e-6f;
 
-    static float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-    static int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-    static float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+    inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+    inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+    inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
     /// Linear blend from a to b; t is clamped to [0, 1].
-    static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-    static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+    inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+    inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
     /// Where v lies between a and b, clamped to [0, 1]; 0 when a equals b.
-    static float InverseLerp(float a, float b, float v) {
+    inline float InverseLerp(float a, float b, float v) {
         return a == b ? 0.0f : Clamp01((v - a) / (b - a));
     }
     /// Steps current toward target by at most maxDelta, never past it.
-    static float MoveTowards(float current, float target, float maxDelta) {
+    inline float MoveTowards(float current, float target, float maxDelta) {
         if (std::fabs(target - current) <= maxDelta) return target;
         return current + (target > current ? maxDelta : -maxDelta);
     }
     /// Goes from 0 up to length and back down as t grows.
-    static float PingPong(float t, float length) {
+    inline float PingPong(float t, float length) {
         if (length <= 0.0f) return 0.0f;
         float m = std::fmod(t, length * 2.0f);
         if (m < 0.0f) m += length * 2.0f;
         return length - std::fabs(m - length);
     }
-    static float Repeat(float t, float length) {
+    inline float Repeat(float t, float length) {
         if (length <= 0.0f) return 0.0f;
         return Clamp(t - std::floor(t / length) * length, 0.0f, length);
     }
     /// Rounds half to even ("banker's rounding"): 0.5 -> 0, 1.5 -> 2, 2.5 -> 2.
-    static float Round(float v) { return std::nearbyint(v); }
-    static int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
-    static int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-    static int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
-    static float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
-    static bool Approximately(float a, float b) {
+    inline float Round(float v) { return std::nearbyint(v); }
+    inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+    inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
+    inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+    inline float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+    inline bool Approximately(float a, float b) {
         return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
     }
-};
+}  // namespace math
 
 struct Vector2 {
     float x = 0.0f;  ///< world units
@@ -79,7 +79,7 @@ struct Vector2 {
     static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
     static Vector2 Lerp(Vector2 a, Vector2 b, float t) {
-        t = Mathf::Clamp01(t);
+        t = math::Clamp01(t);
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
     }
     static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance) {
@@ -90,7 +90,7 @@ struct Vector2 {
     }
     /// Signed angle from a to b in degrees, in (-180, 180].
     static float SignedAngle(Vector2 a, Vector2 b) {
-        return std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y) * Mathf::Rad2Deg;
+        return std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y) * math::Rad2Deg;
     }
 
     constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
@@ -137,7 +137,7 @@ struct Vector3 {
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
     static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t) {
-        t = Mathf::Clamp01(t);
+        t = math::Clamp01(t);
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance) {
@@ -179,7 +179,7 @@ struct Color {
         return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f};
     }
     static Color Lerp(Color x, Color y, float t) {
-        t = Mathf::Clamp01(t);
+        t = math::Clamp01(t);
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }

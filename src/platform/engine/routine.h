@@ -4,13 +4,13 @@
 /// A member function returning `Routine` may `co_await` a wait:
 ///
 ///     engine::Routine LoadManager::LoadTarget() {
-///         co_await engine::WaitForSecondsRealtime(2.0f);
+///         co_await engine::WaitRealSeconds(2.0f);
 ///         ...
 ///     }
 ///
 /// and is started on its component with `StartRoutine("LoadTarget", LoadTarget())`.
 /// It runs at once until its first wait; afterwards the engine resumes it in
-/// the frame's routine phase (after Update). Waiting on another `Routine`
+/// the frame's routine phase (after Tick). Waiting on another `Routine`
 /// runs that one as a nested step and continues when it ends.
 ///
 /// Why the waits store their condition in the promise: the scheduler only ever
@@ -24,7 +24,7 @@
 
 namespace engine {
 
-class AsyncOperation;
+class SceneLoad;
 
 class Routine {
 public:
@@ -84,8 +84,8 @@ struct NextFrame {
 };
 
 /// Resumes once `seconds` of scaled time have passed (never while the time scale is 0).
-struct WaitForSeconds {
-    explicit WaitForSeconds(float s) : seconds(s) {}
+struct WaitSeconds {
+    explicit WaitSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
@@ -93,8 +93,8 @@ struct WaitForSeconds {
 };
 
 /// Resumes once `seconds` of real time have passed, whatever the time scale.
-struct WaitForSecondsRealtime {
-    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+struct WaitRealSeconds {
+    explicit WaitRealSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
@@ -111,9 +111,9 @@ struct WaitUntil {
 };
 
 /// Resumes once an asynchronous scene load is done.
-struct WaitForAsync {
-    explicit WaitForAsync(std::shared_ptr<AsyncOperation> op) : operation(std::move(op)) {}
-    std::shared_ptr<AsyncOperation> operation;
+struct WaitForLoad {
+    explicit WaitForLoad(std::shared_ptr<SceneLoad> op) : operation(std::move(op)) {}
+    std::shared_ptr<SceneLoad> operation;
     bool await_ready() const;
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/scenes.h"
 #include "platform/engine/time.h"
 
 namespace engine {
@@ -14,17 +14,17 @@ Scheduler& Scheduler::Get() {
     return scheduler;
 }
 
-// ---- invokes -------------------------------------------------------------------
+// ---- delayed calls----------------------------------------------------------------
 
 void Scheduler::AddInvoke(Component& owner, std::string name, double delay, double rate,
                           std::function<void()> fn) {
     if (!fn) return;
     m_invokes.push_back(InvokeEntry{Ref<Component>(owner), &owner, std::move(name),
-                                    Time::timeAsDouble() + std::max(0.0, delay), std::max(0.0, rate),
+                                    Time::nowPrecise() + std::max(0.0, delay), std::max(0.0, rate),
                                     std::move(fn)});
 }
 
-void Scheduler::CancelInvoke(const Component& owner, std::string_view name) {
+void Scheduler::CancelCall(const Component& owner, std::string_view name) {
     for (auto& entry : m_invokes) {
         if (entry.key == &owner && entry.name == name) entry.cancelled = true;
     }
@@ -36,15 +36,15 @@ void Scheduler::CancelInvokes(const Component& owner) {
     }
 }
 
-bool Scheduler::IsInvoking(const Component& owner, std::string_view name) const {
+bool Scheduler::IsCallPending(const Component& owner, std::string_view name) const {
     return std::any_of(m_invokes.begin(), m_invokes.end(), [&](const InvokeEntry& e) {
         return e.key == &owner && !e.cancelled && e.name == name && e.owner;
     });
 }
 
 void Scheduler::RunInvokes() {
-    double now = Time::timeAsDouble();
-    // Invokes added by the calls below wait for the next frame.
+    double now = Time::nowPrecise();
+    // Delayed calls added by the calls below wait for the next frame.
     const std::size_t count = m_invokes.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (m_invokes[i].cancelled) continue;
@@ -53,8 +53,8 @@ void Scheduler::RunInvokes() {
             m_invokes[i].cancelled = true;
             continue;
         }
-        if (m_invokes[i].due > now || !owner->gameObject().activeInHierarchy()) continue;
-        auto fn = m_invokes[i].fn;  // the call may add invokes and move the list
+        if (m_invokes[i].due > now || !owner->object().isActiveInTree()) continue;
+        auto fn = m_invokes[i].fn;  // the call may add delayed calls and move the list
         if (m_invokes[i].rate > 0.0) {
             m_invokes[i].due += m_invokes[i].rate;
         } else {
@@ -70,11 +70,11 @@ void Scheduler::RunInvokes() {
 namespace {
 
 bool IsReady(const Routine::promise_type& p) {
-    if (Time::frameCount() <= p.frame) return false;
+    if (Time::frame() <= p.frame) return false;
     switch (p.wait) {
         case Routine::Wait::None:
         case Routine::Wait::NextFrame: return true;
-        case Routine::Wait::ScaledSeconds: return Time::timeAsDouble() >= p.until;
+        case Routine::Wait::ScaledSeconds: return Time::nowPrecise() >= p.until;
         case Routine::Wait::RealSeconds: return Time::realtimeSinceStartupAsDouble() >= p.until;
         case Routine::Wait::Until: return !p.predicate || p.predicate();
         case Routine::Wait::Child: return false;
@@ -107,8 +107,8 @@ bool ResumeChain(Routine::Handle h) {
 
 void Scheduler::StartRoutine(Component& owner, std::string name, Routine routine) {
     if (!routine.valid()) return;
-    if (!owner.gameObject().activeInHierarchy()) {
-        Log::Warning("routine '{}' not started: '{}' is inactive", name, owner.gameObject().name);
+    if (!owner.object().isActiveInTree()) {
+        Log::Warning("routine '{}' not started: '{}' is inactive", name, owner.object().name);
         return;
     }
     Routine::Handle root = routine.Release();
@@ -162,7 +162,7 @@ void Scheduler::RunRoutines() {
     for (std::size_t i = 0; i < count; ++i) {
         if (m_routines[i].stopped) continue;
         Component* owner = m_routines[i].owner.Get();
-        if (!owner || !owner->gameObject().activeInHierarchy()) {
+        if (!owner || !owner->object().isActiveInTree()) {
             m_routines[i].stopped = true;
             continue;
         }
@@ -213,39 +213,39 @@ bool Routine::await_suspend(Handle parent) {
     }
     parent.promise().child = child;
     parent.promise().wait = Wait::Child;
-    parent.promise().frame = Time::frameCount();
+    parent.promise().frame = Time::frame();
     return true;
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const {
     h.promise().wait = Routine::Wait::NextFrame;
-    h.promise().frame = Time::frameCount();
+    h.promise().frame = Time::frame();
 }
 
-void WaitForSeconds::await_suspend(Routine::Handle h) const {
+void WaitSeconds::await_suspend(Routine::Handle h) const {
     h.promise().wait = Routine::Wait::ScaledSeconds;
-    h.promise().until = Time::timeAsDouble() + seconds;
-    h.promise().frame = Time::frameCount();
+    h.promise().until = Time::nowPrecise() + seconds;
+    h.promise().frame = Time::frame();
 }
 
-void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
+void WaitRealSeconds::await_suspend(Routine::Handle h) const {
     h.promise().wait = Routine::Wait::RealSeconds;
     h.promise().until = Time::realtimeSinceStartupAsDouble() + seconds;
-    h.promise().frame = Time::frameCount();
+    h.promise().frame = Time::frame();
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) {
     h.promise().wait = Routine::Wait::Until;
     h.promise().predicate = std::move(predicate);
-    h.promise().frame = Time::frameCount();
+    h.promise().frame = Time::frame();
 }
 
-bool WaitForAsync::await_ready() const { return !operation || operation->isDone(); }
+bool WaitForLoad::await_ready() const { return !operation || operation->isDone(); }
 
-void WaitForAsync::await_suspend(Routine::Handle h) {
+void WaitForLoad::await_suspend(Routine::Handle h) {
     h.promise().wait = Routine::Wait::Until;
     h.promise().predicate = [op = operation] { return op->isDone(); };
-    h.promise().frame = Time::frameCount();
+    h.promise().frame = Time::frame();
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 /// Delayed calls and routines of components. Internal to the engine; game
-/// code uses Component::Invoke and Component::StartRoutine.
+/// code uses Component::CallLater and Component::StartRoutine.
 ///
-/// Invokes run in scaled time. An invoke that falls due while its object is
+/// Delayed calls run in scaled time. a delayed call that falls due while its object is
 /// inactive waits and fires in the first frame the object is active again.
 /// A routine never resumes in the frame in which it began to wait, so a wait
 /// of zero seconds still lasts to the next frame.
@@ -24,9 +24,9 @@ public:
     static Scheduler& Get();
 
     void AddInvoke(Component& owner, std::string name, double delay, double rate, std::function<void()> fn);
-    void CancelInvoke(const Component& owner, std::string_view name);
+    void CancelCall(const Component& owner, std::string_view name);
     void CancelInvokes(const Component& owner);
-    bool IsInvoking(const Component& owner, std::string_view name) const;
+    bool IsCallPending(const Component& owner, std::string_view name) const;
 
     void StartRoutine(Component& owner, std::string name, Routine routine);
     void StopRoutine(const Component& owner, std::string_view name);

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 struct TemplateEntry {
     Templates::Builder builder;
-    GameObject* prototype = nullptr;  // owned by the world's dormant list
+    SceneObject* prototype = nullptr;  // owned by the world's dormant list
 };
 
 std::map<std::string, TemplateEntry, std::less<>>& Registry() {
@@ -35,14 +35,14 @@ void Templates::Register(std::string path, Builder builder) {
 
 bool Templates::Has(std::string_view path) { return Registry().find(path) != Registry().end(); }
 
-const GameObject* Templates::Load(std::string_view path) {
+const SceneObject* Templates::Load(std::string_view path) {
     auto it = Registry().find(path);
     if (it == Registry().end()) return nullptr;
     TemplateEntry& entry = it->second;
     if (!entry.prototype) {
         World& world = World::Get();
         world.BeginDormant();
-        GameObject& root = GameObject::Create(LastSegment(path));
+        SceneObject& root = SceneObject::Create(LastSegment(path));
         entry.builder(root);
         world.EndDormant();
         entry.prototype = &root;
@@ -50,10 +50,10 @@ const GameObject* Templates::Load(std::string_view path) {
     return entry.prototype;
 }
 
-std::vector<const GameObject*> Templates::LoadAll(std::string_view folder) {
+std::vector<const SceneObject*> Templates::LoadAll(std::string_view folder) {
     std::string prefix(folder);
     if (!prefix.empty() && prefix.back() != '/') prefix += '/';
-    std::vector<const GameObject*> found;
+    std::vector<const SceneObject*> found;
     for (auto it = Registry().lower_bound(prefix); it != Registry().end(); ++it) {
         if (it->first.compare(0, prefix.size(), prefix) != 0) break;
         found.push_back(Load(it->first));
@@ -69,20 +69,20 @@ std::vector<std::string> Templates::Paths() {
 
 void Templates::ResetClassState() { Registry().clear(); }
 
-GameObject* Instantiate(std::string_view path, Vector3 position, Transform* parent) {
+SceneObject* CreateFrom(std::string_view path, Vector3 position, Transform* parent) {
     auto it = Registry().find(path);
     if (it == Registry().end()) {
-        Log::Error("Instantiate: no template at '{}'", path);
+        Log::Error("CreateFrom: no template at '{}'", path);
         return nullptr;
     }
     Templates::Builder builder = it->second.builder;  // the builder may register templates
-    return &Instantiate(builder, LastSegment(path), position, parent);
+    return &CreateFrom(builder, LastSegment(path), position, parent);
 }
 
-GameObject& Instantiate(const Templates::Builder& builder, std::string name, Vector3 position, Transform* parent) {
+SceneObject& CreateFrom(const Templates::Builder& builder, std::string name, Vector3 position, Transform* parent) {
     World& world = World::Get();
     world.BeginBatch();
-    GameObject& root = GameObject::Create(std::move(name), parent);
+    SceneObject& root = SceneObject::Create(std::move(name), parent);
     if (builder) builder(root);
     root.transform().SetPosition(position);
     world.EndBatch();

@@ -11,9 +11,9 @@ float Time::realtimeSinceStartup() { return static_cast<float>(realtimeSinceStar
 double Time::realtimeSinceStartupAsDouble() { return Engine::clock().Now(); }
 
 void Time::ResetClassState() {
-    timeScale = 1.0f;
-    fixedDeltaTime = 0.02f;
-    maximumDeltaTime = 0.3333333f;
+    scale = 1.0f;
+    physicsStep = 0.02f;
+    maxFrameStep = 0.3333333f;
     m_deltaTime = m_unscaledDeltaTime = 0.0f;
     m_time = m_unscaledTime = m_fixedTime = 0.0;
     m_frameCount = 0;

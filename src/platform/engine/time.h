@@ -10,30 +10,30 @@ namespace engine {
 class Time {
 public:
     /// Multiplies the passage of game time; 0 pauses everything scaled
-    /// (Update still runs, deltaTime is 0, no physics steps). Negative counts as 0.
-    static inline float timeScale = 1.0f;
+    /// (Tick still runs, step() is 0, no physics steps). Negative counts as 0.
+    static inline float scale = 1.0f;
     /// Physics step in seconds.
-    static inline float fixedDeltaTime = 0.02f;
+    static inline float physicsStep = 0.02f;
     /// Longest frame the game will simulate, in seconds; longer frames are cut to this.
-    static inline float maximumDeltaTime = 0.3333333f;
+    static inline float maxFrameStep = 0.3333333f;
 
-    /// Scaled seconds of this frame (fixedDeltaTime inside FixedUpdate).
-    static float deltaTime() { return m_inFixedStep ? fixedDeltaTime : m_deltaTime; }
+    /// Scaled seconds of this frame (physicsStep inside PhysicsTick).
+    static float step() { return m_inFixedStep ? physicsStep : m_deltaTime; }
     /// Unscaled seconds of this frame, after the cap.
-    static float unscaledDeltaTime() { return m_unscaledDeltaTime; }
-    /// Scaled seconds since the engine started (the fixed-step time inside FixedUpdate).
-    static float time() { return static_cast<float>(m_inFixedStep ? m_fixedTime : m_time); }
-    static double timeAsDouble() { return m_inFixedStep ? m_fixedTime : m_time; }
-    static float unscaledTime() { return static_cast<float>(m_unscaledTime); }
-    static double unscaledTimeAsDouble() { return m_unscaledTime; }
-    static float fixedTime() { return static_cast<float>(m_fixedTime); }
+    static float realStep() { return m_unscaledDeltaTime; }
+    /// Scaled seconds since the engine started (the fixed-step time inside PhysicsTick).
+    static float now() { return static_cast<float>(m_inFixedStep ? m_fixedTime : m_time); }
+    static double nowPrecise() { return m_inFixedStep ? m_fixedTime : m_time; }
+    static float realNow() { return static_cast<float>(m_unscaledTime); }
+    static double realNowPrecise() { return m_unscaledTime; }
+    static float physicsNow() { return static_cast<float>(m_fixedTime); }
     /// Real seconds since the application started (scripted seconds under the scripted clock);
-    /// unlike unscaledTime it is not capped per frame and grows between frames too.
+    /// unlike realNow it is not capped per frame and grows between frames too.
     static float realtimeSinceStartup();
     static double realtimeSinceStartupAsDouble();
     /// Frames begun since the engine started; the first frame is 1.
-    static std::int64_t frameCount() { return m_frameCount; }
-    static bool inFixedTimeStep() { return m_inFixedStep; }
+    static std::int64_t frame() { return m_frameCount; }
+    static bool inPhysicsStep() { return m_inFixedStep; }
 
     static void ResetClassState();
 
@@ -84,16 +84,16 @@ private:
     double m_now = 0.0;
 };
 
-/// Application-level switches shared by the window loop and the game.
-class Application {
+/// Program-level switches shared by the window loop and the game.
+class Program {
 public:
     /// Frames per second the window loop aims for; -1 means as the display syncs.
-    static inline int targetFrameRate = -1;
+    static inline int frameRateLimit = -1;
     /// Asks the program to stop after this frame.
     static void Quit() { m_quitRequested = true; }
     static bool quitRequested() { return m_quitRequested; }
     static void ResetClassState() {
-        targetFrameRate = -1;
+        frameRateLimit = -1;
         m_quitRequested = false;
     }
 

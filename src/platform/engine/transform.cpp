@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 Vector2 Rotate(Vector2 v, float degrees) {
     if (degrees == 0.0f) return v;
-    float r = degrees * Mathf::Deg2Rad;
+    float r = degrees * math::Deg2Rad;
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
@@ -59,29 +59,29 @@ Vector2 Transform::right() const { return Rotate(Vector2::right(), rotation()); 
 
 void Transform::SetUp(Vector2 v) {
     if (v.sqrMagnitude() < 1e-12f) return;
-    SetRotation(std::atan2(v.y, v.x) * Mathf::Rad2Deg - 90.0f);
+    SetRotation(std::atan2(v.y, v.x) * math::Rad2Deg - 90.0f);
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == m_parent) return;
     for (Transform* t = newParent; t; t = t->m_parent) {
         if (t == this) {
-            Log::Error("SetParent: '{}' cannot become a child of its own child", m_gameObject->name);
+            Log::Error("SetParent: '{}' cannot become a child of its own child", m_object->name);
             return;
         }
     }
     Vector3 worldPos = position();
     float worldRot = rotation();
-    if (m_parent) std::erase(m_parent->m_children, m_gameObject);
+    if (m_parent) std::erase(m_parent->m_children, m_object);
     m_parent = newParent;
-    if (newParent) newParent->m_children.push_back(m_gameObject);
+    if (newParent) newParent->m_children.push_back(m_object);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
     }
     World& world = World::Get();
-    world.SetScene(*m_gameObject, newParent ? newParent->m_gameObject->scene() : world.activeScene());
-    world.RefreshActive(*m_gameObject);
+    world.SetScene(*m_object, newParent ? newParent->m_object->scene() : world.activeScene());
+    world.RefreshActive(*m_object);
 }
 
 Transform& Transform::root() {
@@ -108,7 +108,7 @@ Transform* Transform::Find(std::string_view path) const {
         std::size_t slash = path.find('/');
         std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
-        for (GameObject* child : current->m_children) {
+        for (SceneObject* child : current->m_children) {
             if (!child->IsDestroyed() && child->name == part) {
                 next = &child->transform();
                 break;
@@ -124,15 +124,15 @@ Transform* Transform::Find(std::string_view path) const {
 int Transform::GetSiblingIndex() const {
     if (!m_parent) return 0;
     auto& siblings = m_parent->m_children;
-    return static_cast<int>(std::find(siblings.begin(), siblings.end(), m_gameObject) - siblings.begin());
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), m_object) - siblings.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!m_parent) return;
     auto& siblings = m_parent->m_children;
-    std::erase(siblings, m_gameObject);
+    std::erase(siblings, m_object);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
-    siblings.insert(siblings.begin() + index, m_gameObject);
+    siblings.insert(siblings.begin() + index, m_object);
 }
 
 void Transform::SetAsLastSibling() {

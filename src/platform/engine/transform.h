@@ -12,17 +12,17 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : m_gameObject(&owner) {}
+    explicit Transform(SceneObject& owner) : m_object(&owner) {}
 
     Vector3 localPosition;            ///< world units, in the parent's space
     float localRotation = 0.0f;       ///< degrees, counter-clockwise, relative to the parent
     Vector3 localScale{1.0f, 1.0f, 1.0f};
 
-    GameObject& gameObject() const { return *m_gameObject; }
+    SceneObject& object() const { return *m_object; }
 
     /// World position (z is depth).
     Vector3 position() const;
@@ -58,14 +58,14 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
-    const std::vector<GameObject*>& children() const { return m_children; }
+    const std::vector<SceneObject*>& children() const { return m_children; }
 
 private:
-    friend class GameObject;
+    friend class SceneObject;
     friend class World;
-    GameObject* m_gameObject;
+    SceneObject* m_object;
     Transform* m_parent = nullptr;
-    std::vector<GameObject*> m_children;  // owned by the world's object list
+    std::vector<SceneObject*> m_children;  // owned by the world's object list
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scheduler.h"
 #include "platform/engine/time.h"
@@ -14,7 +14,7 @@ World& World::Get() {
     return world;
 }
 
-void World::Adopt(std::shared_ptr<GameObject> object) {
+void World::Adopt(std::shared_ptr<SceneObject> object) {
     if (object->m_dormant) {
         object->m_live = false;
         m_dormant.push_back(std::move(object));
@@ -34,52 +34,52 @@ void World::EndBatch() {
     if (--m_batchDepth > 0) return;
     // Everything built in the batch exists now: let it live, then wake it in
     // the order it was made (parents before their children).
-    std::vector<Ref<GameObject>> batch;
+    std::vector<Ref<SceneObject>> batch;
     batch.swap(m_batchObjects);
     for (auto& ref : batch) {
-        if (GameObject* object = ref.Get()) object->m_live = true;
+        if (SceneObject* object = ref.Get()) object->m_live = true;
     }
     for (auto& ref : batch) {
-        GameObject* object = ref.Get();
+        SceneObject* object = ref.Get();
         if (object && object->m_activeInHierarchy) Wake(*object);
     }
 }
 
 std::vector<Component*>& World::ListFor(unsigned callback) {
     switch (callback) {
-        case GameObject::kUpdate: return m_updaters;
-        case GameObject::kFixedUpdate: return m_fixedUpdaters;
-        default: return m_lateUpdaters;
+        case SceneObject::kTick: return m_tickers;
+        case SceneObject::kPhysicsTick: return m_physicsTickers;
+        default: return m_lateTickers;
     }
 }
 
 void World::ComponentAdded(Component& component) {
-    GameObject& object = *component.m_gameObject;
+    SceneObject& object = *component.m_object;
     if (object.m_dormant) return;
-    for (unsigned callback : {GameObject::kUpdate, GameObject::kFixedUpdate, GameObject::kLateUpdate}) {
+    for (unsigned callback : {SceneObject::kTick, SceneObject::kPhysicsTick, SceneObject::kLateTick}) {
         if (component.m_callbacks & callback) ListFor(callback).push_back(&component);
     }
     if (object.m_live && object.m_activeInHierarchy) EnableComponent(component);
 }
 
-void World::Wake(GameObject& object) {
-    // Index loop: a component's Awake may add more components to its object.
+void World::Wake(SceneObject& object) {
+    // Index loop: a component's OnCreate may add more components to its object.
     for (std::size_t i = 0; i < object.m_components.size(); ++i) {
         EnableComponent(*object.m_components[i]);
     }
 }
 
 void World::EnableComponent(Component& component) {
-    GameObject& object = *component.m_gameObject;
+    SceneObject& object = *component.m_object;
     if (!object.m_live || object.m_dormant || component.m_destroyed || !object.m_activeInHierarchy) return;
-    if (!component.m_awoken) {
-        component.m_awoken = true;
-        component.Awake();
-        if (component.m_destroyed || !object.m_activeInHierarchy) return;  // Awake may switch it off
+    if (!component.m_created) {
+        component.m_created = true;
+        component.OnCreate();
+        if (component.m_destroyed || !object.m_activeInHierarchy) return;  // OnCreate may switch it off
     }
     if (component.m_enabled && !component.m_enabledState) {
         component.m_enabledState = true;
-        component.OnEnable();
+        component.OnActivate();
         if (!component.m_started && !component.m_startQueued) {
             component.m_startQueued = true;
             m_startQueue.emplace_back(&component);
@@ -90,18 +90,18 @@ void World::EnableComponent(Component& component) {
 void World::DisableComponent(Component& component, bool stopRoutines) {
     if (component.m_enabledState) {
         component.m_enabledState = false;
-        component.OnDisable();
+        component.OnDeactivate();
     }
     if (stopRoutines) Scheduler::Get().StopAll(component);
 }
 
-void World::RefreshActive(GameObject& object) {
+void World::RefreshActive(SceneObject& object) {
     Transform* parent = object.m_transform.m_parent;
-    bool parentActive = parent ? parent->m_gameObject->m_activeInHierarchy : true;
+    bool parentActive = parent ? parent->m_object->m_activeInHierarchy : true;
     SetActiveInHierarchy(object, object.m_activeSelf && parentActive);
 }
 
-void World::SetActiveInHierarchy(GameObject& object, bool active) {
+void World::SetActiveInHierarchy(SceneObject& object, bool active) {
     if (object.m_activeInHierarchy == active) return;
     object.m_activeInHierarchy = active;
     if (object.m_live && !object.m_dormant) {
@@ -115,19 +115,19 @@ void World::SetActiveInHierarchy(GameObject& object, bool active) {
         }
     }
     // A copy: callbacks above or below may re-parent children.
-    std::vector<GameObject*> children = object.m_transform.m_children;
-    for (GameObject* child : children) {
+    std::vector<SceneObject*> children = object.m_transform.m_children;
+    for (SceneObject* child : children) {
         if (child->m_transform.m_parent != &object.m_transform) continue;
         SetActiveInHierarchy(*child, child->m_activeSelf && object.m_activeInHierarchy);
     }
 }
 
-void World::SetScene(GameObject& object, Scene& scene) {
+void World::SetScene(SceneObject& object, Scene& scene) {
     object.m_scene = &scene;
-    for (GameObject* child : object.m_transform.m_children) SetScene(*child, scene);
+    for (SceneObject* child : object.m_transform.m_children) SetScene(*child, scene);
 }
 
-void World::RunStarts() {
+void World::RunFirstFrames() {
     while (!m_startQueue.empty()) {
         std::vector<Ref<Component>> queue;
         queue.swap(m_startQueue);
@@ -135,10 +135,10 @@ void World::RunStarts() {
             Component* component = ref.Get();
             if (!component) continue;
             component->m_startQueued = false;
-            // A component switched off before its Start waits for its next OnEnable.
+            // A component switched off before its OnFirstFrame waits for its next OnActivate.
             if (component->m_started || !component->m_enabledState) continue;
             component->m_started = true;
-            component->Start();
+            component->OnFirstFrame();
         }
     }
 }
@@ -146,31 +146,31 @@ void World::RunStarts() {
 bool World::Ticks(const Component& c) { return c.m_started && c.m_enabledState && !c.m_destroyed; }
 
 // Index loops: a call may add components, which land at the end of the list
-// and wait for their Start.
-void World::RunFixedUpdate() {
-    for (std::size_t i = 0; i < m_fixedUpdaters.size(); ++i) {
-        if (Ticks(*m_fixedUpdaters[i])) m_fixedUpdaters[i]->FixedUpdate();
+// and wait for their OnFirstFrame.
+void World::RunPhysicsTicks() {
+    for (std::size_t i = 0; i < m_physicsTickers.size(); ++i) {
+        if (Ticks(*m_physicsTickers[i])) m_physicsTickers[i]->PhysicsTick();
     }
 }
-void World::RunUpdate() {
-    for (std::size_t i = 0; i < m_updaters.size(); ++i) {
-        if (Ticks(*m_updaters[i])) m_updaters[i]->Update();
+void World::RunTicks() {
+    for (std::size_t i = 0; i < m_tickers.size(); ++i) {
+        if (Ticks(*m_tickers[i])) m_tickers[i]->Tick();
     }
 }
-void World::RunLateUpdate() {
-    for (std::size_t i = 0; i < m_lateUpdaters.size(); ++i) {
-        if (Ticks(*m_lateUpdaters[i])) m_lateUpdaters[i]->LateUpdate();
+void World::RunLateTicks() {
+    for (std::size_t i = 0; i < m_lateTickers.size(); ++i) {
+        if (Ticks(*m_lateTickers[i])) m_lateTickers[i]->LateTick();
     }
 }
 
-void World::QueueDestroy(GameObject& object, float delay) {
+void World::QueueDestroy(SceneObject& object, float delay) {
     if (object.m_dormant) {
         Log::Error("Destroy: '{}' is a template prototype and cannot be destroyed", object.name);
         return;
     }
     if (object.IsDestroyed()) return;
     if (delay > 0.0f) {
-        m_timedDestroys.push_back({Ref<GameObject>(object), Time::timeAsDouble() + delay});
+        m_timedDestroys.push_back({Ref<SceneObject>(object), Time::nowPrecise() + delay});
         return;
     }
     if (object.m_destroyQueued) return;
@@ -186,7 +186,7 @@ void World::QueueDestroy(Component& component) {
 
 void World::ProcessDestroyed() {
     if (!m_timedDestroys.empty()) {
-        double now = Time::timeAsDouble();
+        double now = Time::nowPrecise();
         std::vector<TimedDestroy> due;
         std::erase_if(m_timedDestroys, [&](TimedDestroy& timed) {
             if (!timed.object) return true;
@@ -195,14 +195,14 @@ void World::ProcessDestroyed() {
             return true;
         });
         for (auto& timed : due) {
-            if (GameObject* object = timed.object.Get()) QueueDestroy(*object, 0.0f);
+            if (SceneObject* object = timed.object.Get()) QueueDestroy(*object, 0.0f);
         }
     }
     if (m_destroyQueue.empty() && m_componentDestroyQueue.empty()) return;
 
-    std::vector<std::shared_ptr<GameObject>> graveyard;
+    std::vector<std::shared_ptr<SceneObject>> graveyard;
     std::vector<std::shared_ptr<Component>> componentGraveyard;
-    // OnDisable and OnDestroy may destroy more; go round until nothing is left.
+    // OnDeactivate and OnDestroy may destroy more; go round until nothing is left.
     while (!m_destroyQueue.empty() || !m_componentDestroyQueue.empty()) {
         std::vector<Ref<Component>> components;
         components.swap(m_componentDestroyQueue);
@@ -210,10 +210,10 @@ void World::ProcessDestroyed() {
             Component* component = ref.Get();
             if (!component) continue;
             DisableComponent(*component, true);
-            if (component->m_awoken) component->OnDestroy();
+            if (component->m_created) component->OnDestroy();
             component->m_destroyed = true;
             Scheduler::Get().Forget(*component);
-            auto& list = component->m_gameObject->m_components;
+            auto& list = component->m_object->m_components;
             auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == component; });
             if (it != list.end()) {
                 componentGraveyard.push_back(std::move(*it));
@@ -221,15 +221,15 @@ void World::ProcessDestroyed() {
             }
             m_needsCompact = true;
         }
-        std::vector<Ref<GameObject>> objects;
+        std::vector<Ref<SceneObject>> objects;
         objects.swap(m_destroyQueue);
-        // Mark every tree of this round first: an OnDisable that reports to other
+        // Mark every tree of this round first: an OnDeactivate that reports to other
         // objects (a trigger exit) must see that they are going too.
         for (auto& ref : objects) {
-            if (GameObject* object = ref.Get()) MarkDying(*object);
+            if (SceneObject* object = ref.Get()) MarkDying(*object);
         }
         for (auto& ref : objects) {
-            if (GameObject* object = ref.Get()) DestroyTree(*object);
+            if (SceneObject* object = ref.Get()) DestroyTree(*object);
         }
     }
     Compact(graveyard);
@@ -238,29 +238,29 @@ void World::ProcessDestroyed() {
     componentGraveyard.clear();
 }
 
-void World::MarkDying(GameObject& object) {
+void World::MarkDying(SceneObject& object) {
     object.m_dying = true;
-    for (GameObject* child : object.m_transform.m_children) MarkDying(*child);
+    for (SceneObject* child : object.m_transform.m_children) MarkDying(*child);
 }
 
-void World::DestroyTree(GameObject& root) {
-    std::vector<GameObject*> tree{&root};
+void World::DestroyTree(SceneObject& root) {
+    std::vector<SceneObject*> tree{&root};
     for (std::size_t i = 0; i < tree.size(); ++i) {
-        for (GameObject* child : tree[i]->m_transform.m_children) tree.push_back(child);
+        for (SceneObject* child : tree[i]->m_transform.m_children) tree.push_back(child);
     }
-    for (GameObject* object : tree) {
+    for (SceneObject* object : tree) {
         if (!object->m_live) continue;
         for (std::size_t i = 0; i < object->m_components.size(); ++i) {
             DisableComponent(*object->m_components[i], true);
         }
     }
-    for (GameObject* object : tree) {
+    for (SceneObject* object : tree) {
         for (std::size_t i = 0; i < object->m_components.size(); ++i) {
             Component& component = *object->m_components[i];
-            if (component.m_awoken && !component.m_destroyed) component.OnDestroy();
+            if (component.m_created && !component.m_destroyed) component.OnDestroy();
         }
     }
-    for (GameObject* object : tree) {
+    for (SceneObject* object : tree) {
         for (auto& component : object->m_components) {
             component->m_destroyed = true;
             Scheduler::Get().Forget(*component);
@@ -270,7 +270,7 @@ void World::DestroyTree(GameObject& root) {
     // The parent's child list drops its dead in one sweep in Compact: clearing a
     // dungeon destroys thousands of children of one object in a single pass.
     if (Transform* parent = root.m_transform.m_parent) {
-        GameObject& parentObject = *parent->m_gameObject;
+        SceneObject& parentObject = *parent->m_object;
         if (!parentObject.m_dying && !parentObject.m_childrenToSweep) {
             parentObject.m_childrenToSweep = true;
             m_parentsToSweep.push_back(&parentObject);
@@ -279,21 +279,21 @@ void World::DestroyTree(GameObject& root) {
     m_needsCompact = true;
 }
 
-void World::Compact(std::vector<std::shared_ptr<GameObject>>& graveyard) {
+void World::Compact(std::vector<std::shared_ptr<SceneObject>>& graveyard) {
     if (!m_needsCompact) return;
     m_needsCompact = false;
     auto dead = [](Component* c) { return c->IsDestroyed(); };
-    std::erase_if(m_updaters, dead);
-    std::erase_if(m_fixedUpdaters, dead);
-    std::erase_if(m_lateUpdaters, dead);
+    std::erase_if(m_tickers, dead);
+    std::erase_if(m_physicsTickers, dead);
+    std::erase_if(m_lateTickers, dead);
     std::erase_if(m_startQueue, [](const Ref<Component>& r) { return !r; });
-    for (GameObject* parent : m_parentsToSweep) {
+    for (SceneObject* parent : m_parentsToSweep) {
         parent->m_childrenToSweep = false;
-        std::erase_if(parent->m_transform.m_children, [](GameObject* c) { return c->m_destroyed; });
+        std::erase_if(parent->m_transform.m_children, [](SceneObject* c) { return c->m_destroyed; });
     }
     m_parentsToSweep.clear();
     // The dead keep living in the graveyard until the caller lets them go.
-    std::erase_if(m_objects, [&](std::shared_ptr<GameObject>& o) {
+    std::erase_if(m_objects, [&](std::shared_ptr<SceneObject>& o) {
         if (!o->m_destroyed) return false;
         graveyard.push_back(std::move(o));
         return true;
@@ -315,9 +315,9 @@ void World::Clear() {
     ProcessDestroyed();
     m_dormant.clear();
     m_objects.clear();
-    m_updaters.clear();
-    m_fixedUpdaters.clear();
-    m_lateUpdaters.clear();
+    m_tickers.clear();
+    m_physicsTickers.clear();
+    m_lateTickers.clear();
     m_startQueue.clear();
     m_batchObjects.clear();
     m_destroyQueue.clear();

@@ -56,7 +56,7 @@ public:
     /// Feeds nothing for `frames` frames.
     InputScript& Wait(int frames);
     /// Feeds nothing until `seconds` of real time (scripted under the scripted
-    /// clock; not slowed by timeScale) have passed since the step began.
+    /// clock; not slowed by the time scale) have passed since the step began.
     InputScript& WaitSeconds(double seconds);
     /// Feeds nothing until the condition holds; it is asked once a frame, before
     /// the frame's input, so it sees what the previous frame left.

@@ -1,5 +1,5 @@
 #pragma once
-/// `Bounds`: an axis-aligned box in world space, what `Collider2D::bounds()`
+/// `Bounds`: an axis-aligned box in world space, what `Collider::bounds()`
 /// returns and what the static grid files colliders under.
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
-#include "platform/physics/rigidbody_2d.h"
+#include "platform/physics/body.h"
 #include "platform/physics/wall_solver.h"
 
 namespace engine {
@@ -32,10 +32,10 @@ void PhysicsWorld::EnsureInstalled() {
 void PhysicsWorld::Reset() {
     m_pairs.Clear();
     for (auto* list : {&m_statics, &m_moving, &m_inert}) {
-        for (Collider2D* collider : *list) collider->m_proxy = Collider2D::Proxy{};
+        for (Collider* collider : *list) collider->m_proxy = Collider::Proxy{};
         list->clear();
     }
-    for (Rigidbody2D* body : m_bodies) {
+    for (Body* body : m_bodies) {
         body->m_registered = false;
         body->m_colliders.clear();
     }
@@ -49,62 +49,62 @@ void PhysicsWorld::Reset() {
 
 // ---- registration ------------------------------------------------------------
 
-void PhysicsWorld::AddCollider(Collider2D& collider) {
+void PhysicsWorld::AddCollider(Collider& collider) {
     EnsureInstalled();
     if (collider.m_proxy.role != Role::None) return;
-    collider.m_proxy = Collider2D::Proxy{};
+    collider.m_proxy = Collider::Proxy{};
     PoseMemo memo;
     SyncCollider(collider, memo);
     Classify(collider);
 }
 
-void PhysicsWorld::RemoveCollider(Collider2D& collider) {
+void PhysicsWorld::RemoveCollider(Collider& collider) {
     if (collider.m_proxy.role == Role::None) return;
     Detach(collider);
     // Switched off on its own (SetEnabled(false)) the collider's object is
     // still there and hears the exits too; deactivated or destroyed, only the
     // other sides do.
-    bool leaverHears = !collider.enabled() && collider.gameObject().activeInHierarchy();
+    bool leaverHears = !collider.enabled() && collider.object().isActiveInTree();
     m_pairs.EndPairsOf(collider, leaverHears);
 }
 
-void PhysicsWorld::AddBody(Rigidbody2D& body) {
+void PhysicsWorld::AddBody(Body& body) {
     EnsureInstalled();
     if (body.m_registered) return;
     body.m_registered = true;
     body.m_hasResolved = false;  // wherever it was last, it starts here
     body.m_slot = static_cast<std::uint32_t>(m_bodies.size());
     m_bodies.push_back(&body);
-    ClassifyTree(body.gameObject());
+    ClassifyTree(body.object());
 }
 
-void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
+void PhysicsWorld::RemoveBody(Body& body) {
     if (!body.m_registered) return;
     body.m_registered = false;
-    Rigidbody2D* last = m_bodies.back();
+    Body* last = m_bodies.back();
     m_bodies[body.m_slot] = last;
     last->m_slot = body.m_slot;
     m_bodies.pop_back();
-    std::vector<Collider2D*> attached = body.m_colliders;
-    for (Collider2D* collider : attached) Classify(*collider);
+    std::vector<Collider*> attached = body.m_colliders;
+    for (Collider* collider : attached) Classify(*collider);
 }
 
-void PhysicsWorld::ForgetBody(Rigidbody2D& body) {
+void PhysicsWorld::ForgetBody(Body& body) {
     RemoveBody(body);
     // Still findable while its OnDestroy runs; ask again once it is gone.
-    for (Collider2D* collider : body.gameObject().GetComponentsInChildren<Collider2D>(true)) {
+    for (Collider* collider : body.object().GetComponentsInChildren<Collider>(true)) {
         if (collider->m_proxy.role != Role::None) m_reclassify.emplace_back(collider);
     }
 }
 
-void PhysicsWorld::ClassifyTree(GameObject& root) {
-    for (Collider2D* collider : root.GetComponentsInChildren<Collider2D>()) {
+void PhysicsWorld::ClassifyTree(SceneObject& root) {
+    for (Collider* collider : root.GetComponentsInChildren<Collider>()) {
         if (collider->m_proxy.role != Role::None) Classify(*collider);
     }
 }
 
-void PhysicsWorld::Classify(Collider2D& collider) {
-    Rigidbody2D* body = collider.gameObject().GetComponentInParent<Rigidbody2D>();
+void PhysicsWorld::Classify(Collider& collider) {
+    Body* body = collider.object().GetComponentInParent<Body>();
     Role role = !body ? Role::Static : body->m_registered ? Role::Body : Role::Inert;
     if (role != Role::Body) body = nullptr;
     collider.m_proxy.parentSeen = collider.transform().parent();
@@ -113,7 +113,7 @@ void PhysicsWorld::Classify(Collider2D& collider) {
     Attach(collider, role, body);
 }
 
-std::vector<Collider2D*>& PhysicsWorld::ListOf(Role role) {
+std::vector<Collider*>& PhysicsWorld::ListOf(Role role) {
     switch (role) {
         case Role::Static:
             return m_statics;
@@ -124,8 +124,8 @@ std::vector<Collider2D*>& PhysicsWorld::ListOf(Role role) {
     }
 }
 
-void PhysicsWorld::Attach(Collider2D& collider, Role role, Rigidbody2D* body) {
-    Collider2D::Proxy& proxy = collider.m_proxy;
+void PhysicsWorld::Attach(Collider& collider, Role role, Body* body) {
+    Collider::Proxy& proxy = collider.m_proxy;
     proxy.role = role;
     proxy.body = body;
     auto& list = ListOf(role);
@@ -135,10 +135,10 @@ void PhysicsWorld::Attach(Collider2D& collider, Role role, Rigidbody2D* body) {
     if (body) body->m_colliders.push_back(&collider);
 }
 
-void PhysicsWorld::Detach(Collider2D& collider) {
-    Collider2D::Proxy& proxy = collider.m_proxy;
+void PhysicsWorld::Detach(Collider& collider) {
+    Collider::Proxy& proxy = collider.m_proxy;
     auto& list = ListOf(proxy.role);
-    Collider2D* last = list.back();
+    Collider* last = list.back();
     list[proxy.slot] = last;
     last->m_proxy.slot = proxy.slot;
     list.pop_back();
@@ -150,9 +150,9 @@ void PhysicsWorld::Detach(Collider2D& collider) {
 
 // ---- shapes ------------------------------------------------------------------
 
-bool PhysicsWorld::SyncCollider(Collider2D& collider, PoseMemo& memo) {
-    Collider2D::Proxy& proxy = collider.m_proxy;
-    const Transform& transform = collider.gameObject().transform();
+bool PhysicsWorld::SyncCollider(Collider& collider, PoseMemo& memo) {
+    Collider::Proxy& proxy = collider.m_proxy;
+    const Transform& transform = collider.object().transform();
     if (transform.parent() != proxy.parentSeen && proxy.role != Role::None)
         m_parentChanged.push_back(&collider);
     WorldPose pose = memo.Of(transform);
@@ -171,10 +171,10 @@ bool PhysicsWorld::SyncCollider(Collider2D& collider, PoseMemo& memo) {
 
 void PhysicsWorld::Sync() {
     if (!m_reclassify.empty()) {
-        std::vector<Ref<Collider2D>> again;
+        std::vector<Ref<Collider>> again;
         again.swap(m_reclassify);
         for (auto& ref : again) {
-            Collider2D* collider = ref.Get();
+            Collider* collider = ref.Get();
             if (collider && collider->m_proxy.role != Role::None) Classify(*collider);
         }
     }
@@ -182,15 +182,15 @@ void PhysicsWorld::Sync() {
     // A static collider that moved or changed shape is noticed here: one pose
     // check each per step (the README gives what that costs).
     PoseMemo memo;
-    for (Collider2D* collider : m_statics) {
+    for (Collider* collider : m_statics) {
         if (SyncCollider(*collider, memo)) m_grid.Update(*collider);
     }
-    for (Collider2D* collider : m_moving) SyncCollider(*collider, memo);
-    for (Collider2D* collider : m_inert) SyncCollider(*collider, memo);
+    for (Collider* collider : m_moving) SyncCollider(*collider, memo);
+    for (Collider* collider : m_inert) SyncCollider(*collider, memo);
     // A new parent may bring a new body (or take one away).
-    std::vector<Collider2D*> changed;
+    std::vector<Collider*> changed;
     changed.swap(m_parentChanged);
-    for (Collider2D* collider : changed) Classify(*collider);
+    for (Collider* collider : changed) Classify(*collider);
 }
 
 void PhysicsWorld::PrepareQuery() {
@@ -202,26 +202,26 @@ void PhysicsWorld::PrepareQuery() {
 
 void PhysicsWorld::Step(float dt) {
     for (std::size_t i = 0; i < m_bodies.size(); ++i) {
-        Rigidbody2D& body = *m_bodies[i];
+        Body& body = *m_bodies[i];
         if (body.velocity == Vector2::zero()) continue;
         Transform& transform = body.transform();
         transform.SetPosition(transform.position() + Vector3(body.velocity * dt));
     }
     Sync();
-    for (Rigidbody2D* body : m_bodies) MoveBody(*body);
+    for (Body* body : m_bodies) MoveBody(*body);
     FindTouching();
     m_pairs.Update(m_touching);
     m_pairs.Deliver();
 }
 
-void PhysicsWorld::MoveBody(Rigidbody2D& body) {
+void PhysicsWorld::MoveBody(Body& body) {
     Transform& transform = body.transform();
     Vector3 now = transform.position();
     bool solid = false;
     // A body inside another may have moved with it a moment ago; take its shapes from where it is now.
     bool nested = transform.parent() != nullptr;
     PoseMemo memo;
-    for (Collider2D* collider : body.m_colliders) {
+    for (Collider* collider : body.m_colliders) {
         if (nested) SyncCollider(*collider, memo);
         solid = solid || !collider->isTrigger;
     }
@@ -230,7 +230,7 @@ void PhysicsWorld::MoveBody(Rigidbody2D& body) {
         if (end != now.xy()) {
             transform.SetPosition({end.x, end.y, now.z});
             PoseMemo moved;
-            for (Collider2D* collider : body.m_colliders) SyncCollider(*collider, moved);
+            for (Collider* collider : body.m_colliders) SyncCollider(*collider, moved);
             now = transform.position();
         }
     }
@@ -240,30 +240,30 @@ void PhysicsWorld::MoveBody(Rigidbody2D& body) {
 
 void PhysicsWorld::FindTouching() {
     m_touching.clear();
-    auto add = [&](Collider2D* x, Collider2D* y) {
+    auto add = [&](Collider* x, Collider* y) {
         if (x->GetInstanceID() > y->GetInstanceID()) std::swap(x, y);
         m_touching.push_back({x, y});
     };
     // Bodies against the static colliders near them.
-    for (Collider2D* mover : m_moving) {
+    for (Collider* mover : m_moving) {
         const WorldShape& shape = mover->m_proxy.shape;
-        m_grid.Query(shape.bounds, [&](Collider2D& fixed) {
+        m_grid.Query(shape.bounds, [&](Collider& fixed) {
             if (!mover->isTrigger && !fixed.isTrigger) return;
-            if (mover->gameObject().layer != fixed.gameObject().layer) return;
+            if (mover->object().layer != fixed.object().layer) return;
             if (Overlaps(shape, fixed.m_proxy.shape)) add(mover, &fixed);
         });
     }
     // Bodies against each other.
     m_movingBoxes.clear();
-    for (Collider2D* collider : m_moving) m_movingBoxes.push_back(collider->m_proxy.shape.bounds);
+    for (Collider* collider : m_moving) m_movingBoxes.push_back(collider->m_proxy.shape.bounds);
     m_bodyGrid.Build(m_movingBoxes);
     m_bodyGrid.ForEachPair([&](std::uint32_t i, std::uint32_t j) {
-        Collider2D* first = m_moving[i];
-        Collider2D* second = m_moving[j];
+        Collider* first = m_moving[i];
+        Collider* second = m_moving[j];
         // The colliders of one body never report each other.
         if (first->m_proxy.body == second->m_proxy.body) return;
         if (!first->isTrigger && !second->isTrigger) return;
-        if (first->gameObject().layer != second->gameObject().layer) return;
+        if (first->object().layer != second->object().layer) return;
         if (Overlaps(first->m_proxy.shape, second->m_proxy.shape)) add(first, second);
     });
     std::sort(m_touching.begin(), m_touching.end(),

@@ -1,7 +1,7 @@
 #pragma once
 /// `PhysicsWorld`: the colliders and bodies of the running game and the fixed
-/// step the engine calls between FixedUpdate and the rest of the frame.
-/// Game code uses the components and `Physics2D`; this is the machinery.
+/// step the engine calls between PhysicsTick and the rest of the frame.
+/// Game code uses the components and `PhysicsQuery`; this is the machinery.
 ///
 /// One step:
 ///  1. bodies with a velocity move by it;
@@ -22,14 +22,14 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/physics/body_grid.h"
-#include "platform/physics/collider_2d.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/static_grid.h"
 #include "platform/physics/trigger_pairs.h"
 
 namespace engine {
 
-class GameObject;
-class Rigidbody2D;
+class SceneObject;
+class Body;
 
 class PhysicsWorld final : public PhysicsStepper {
 public:
@@ -39,16 +39,16 @@ public:
     void Step(float dt) override;
 
     // ---- registration, from the components' lifecycle calls
-    void AddCollider(Collider2D& collider);
-    void RemoveCollider(Collider2D& collider);
-    void AddBody(Rigidbody2D& body);
-    void RemoveBody(Rigidbody2D& body);
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void AddBody(Body& body);
+    void RemoveBody(Body& body);
     /// A body is being destroyed: its colliders look for their body again at the next step.
-    void ForgetBody(Rigidbody2D& body);
+    void ForgetBody(Body& body);
 
     /// Installs the world in the engine when it is not, then brings every shape up to date.
     void PrepareQuery();
-    /// Calls visit(Collider2D&, const WorldShape&) for every registered collider
+    /// Calls visit(Collider&, const WorldShape&) for every registered collider
     /// whose world box meets `area`, with its shape as of the last sync.
     template <class Visit>
     void ForEachInArea(const Bounds& area, Visit&& visit);
@@ -62,7 +62,7 @@ public:
     std::size_t pairCount() const { return m_pairs.pairCount(); }
 
 private:
-    using Role = Collider2D::Role;
+    using Role = Collider::Role;
     // The last parent's world pose, reused while consecutive colliders share it
     // (the tiles of a level sit under a few parents).
     struct PoseMemo {
@@ -74,21 +74,21 @@ private:
     void EnsureInstalled();
     void Sync();
     /// Rebuilds the collider's shape when its pose or settings changed; true when they had.
-    bool SyncCollider(Collider2D& collider, PoseMemo& memo);
-    void Classify(Collider2D& collider);
-    void Attach(Collider2D& collider, Role role, Rigidbody2D* body);
-    void Detach(Collider2D& collider);
-    std::vector<Collider2D*>& ListOf(Role role);
-    void ClassifyTree(GameObject& root);
-    void MoveBody(Rigidbody2D& body);
+    bool SyncCollider(Collider& collider, PoseMemo& memo);
+    void Classify(Collider& collider);
+    void Attach(Collider& collider, Role role, Body* body);
+    void Detach(Collider& collider);
+    std::vector<Collider*>& ListOf(Role role);
+    void ClassifyTree(SceneObject& root);
+    void MoveBody(Body& body);
     void FindTouching();
 
-    std::vector<Collider2D*> m_statics;  // no body: filed in the grid
-    std::vector<Collider2D*> m_moving;   // on an enabled body
-    std::vector<Collider2D*> m_inert;    // on a disabled body: found by queries only
-    std::vector<Rigidbody2D*> m_bodies;
-    std::vector<Ref<Collider2D>> m_reclassify;  // look for their body again at the next sync
-    std::vector<Collider2D*> m_parentChanged;   // scratch lists of one step
+    std::vector<Collider*> m_statics;  // no body: filed in the grid
+    std::vector<Collider*> m_moving;   // on an enabled body
+    std::vector<Collider*> m_inert;    // on a disabled body: found by queries only
+    std::vector<Body*> m_bodies;
+    std::vector<Ref<Collider>> m_reclassify;  // look for their body again at the next sync
+    std::vector<Collider*> m_parentChanged;   // scratch lists of one step
     std::vector<Bounds> m_movingBoxes;
     BodyGrid m_bodyGrid;
     std::vector<TriggerPairs::Touch> m_touching;
@@ -98,9 +98,9 @@ private:
 
 template <class Visit>
 void PhysicsWorld::ForEachInArea(const Bounds& area, Visit&& visit) {
-    m_grid.Query(area, [&](Collider2D& collider) { visit(collider, collider.m_proxy.shape); });
+    m_grid.Query(area, [&](Collider& collider) { visit(collider, collider.m_proxy.shape); });
     for (auto* list : {&m_moving, &m_inert}) {
-        for (Collider2D* collider : *list) {
+        for (Collider* collider : *list) {
             if (collider->m_proxy.shape.bounds.Intersects(area)) visit(*collider, collider->m_proxy.shape);
         }
     }

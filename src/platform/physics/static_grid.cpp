@@ -4,7 +4,7 @@
 #include <cmath>
 
 namespace engine {
-void StaticGrid::EraseEntry(std::vector<Entry>& list, const Collider2D* collider) {
+void StaticGrid::EraseEntry(std::vector<Entry>& list, const Collider* collider) {
     auto it = std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.collider == collider; });
     if (it == list.end()) return;
     *it = list.back();
@@ -63,8 +63,8 @@ bool StaticGrid::Cover(const Span& span) {
     return true;
 }
 
-void StaticGrid::Insert(Collider2D& collider) {
-    Collider2D::Proxy& proxy = collider.m_proxy;
+void StaticGrid::Insert(Collider& collider) {
+    Collider::Proxy& proxy = collider.m_proxy;
     Span span;
     bool filed = SpanOf(proxy.shape.bounds, span) && span.Cells() <= kMaxCellsPerCollider && Cover(span);
     if (!filed) {
@@ -82,8 +82,8 @@ void StaticGrid::Insert(Collider2D& collider) {
     }
 }
 
-void StaticGrid::Remove(Collider2D& collider) {
-    Collider2D::Proxy& proxy = collider.m_proxy;
+void StaticGrid::Remove(Collider& collider) {
+    Collider::Proxy& proxy = collider.m_proxy;
     if (proxy.inLargeList) {
         EraseEntry(m_large, &collider);
         proxy.inLargeList = false;
@@ -95,8 +95,8 @@ void StaticGrid::Remove(Collider2D& collider) {
     proxy.cellX1 = proxy.cellX0 - 1;  // an empty span
 }
 
-void StaticGrid::Update(Collider2D& collider) {
-    Collider2D::Proxy& proxy = collider.m_proxy;
+void StaticGrid::Update(Collider& collider) {
+    Collider::Proxy& proxy = collider.m_proxy;
     Span span;
     if (proxy.inLargeList || !SpanOf(proxy.shape.bounds, span) || span.x0 != proxy.cellX0 ||
         span.y0 != proxy.cellY0 || span.x1 != proxy.cellX1 || span.y1 != proxy.cellY1) {

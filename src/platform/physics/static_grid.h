@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "platform/physics/bounds.h"
-#include "platform/physics/collider_2d.h"
+#include "platform/physics/collider.h"
 
 namespace engine {
 
@@ -34,21 +34,21 @@ public:
     static constexpr int kGrowMargin = 8;            ///< cells added around the area when growing
 
     /// Files a collider under the cells of its current shape.
-    void Insert(Collider2D& collider);
-    void Remove(Collider2D& collider);
+    void Insert(Collider& collider);
+    void Remove(Collider& collider);
     /// Refiles a collider whose shape changed.
-    void Update(Collider2D& collider);
+    void Update(Collider& collider);
     void Clear();
     long cellCount() const { return static_cast<long>(m_cells.size()); }
 
-    /// Calls visit(Collider2D&) once for every filed collider whose box may meet `area`.
+    /// Calls visit(Collider&) once for every filed collider whose box may meet `area`.
     template <class Visit>
     void Query(const Bounds& area, Visit&& visit);
 
 private:
     struct Entry {
         Bounds bounds;  // the box the collider was filed with
-        Collider2D* collider;
+        Collider* collider;
     };
     struct Span {
         int x0, y0, x1, y1;
@@ -64,7 +64,7 @@ private:
                        static_cast<std::size_t>(x - m_originX)];
     }
     static int CellOf(float world);
-    static void EraseEntry(std::vector<Entry>& list, const Collider2D* collider);
+    static void EraseEntry(std::vector<Entry>& list, const Collider* collider);
 
     std::vector<std::vector<Entry>> m_cells;  // row by row
     int m_originX = 0, m_originY = 0;         // cell coordinates of m_cells[0]
@@ -76,7 +76,7 @@ inline int StaticGrid::CellOf(float world) {
     // floor() is a library call on plain x86-64; the grid asks for thousands of these a step.
     constexpr float kInverseCellSize = 1.0f / kCellSize;
     constexpr float kCellLimit = 1.0e8f;  // far beyond any level, so a wild value cannot overflow
-    float cell = Mathf::Clamp(world * kInverseCellSize, -kCellLimit, kCellLimit);
+    float cell = math::Clamp(world * kInverseCellSize, -kCellLimit, kCellLimit);
     int truncated = static_cast<int>(cell);
     return cell < static_cast<float>(truncated) ? truncated - 1 : truncated;
 }

@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-#include "platform/engine/game_object.h"
-#include "platform/physics/collider_2d.h"
-#include "platform/physics/rigidbody_2d.h"
+#include "platform/engine/scene_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/body.h"
 
 namespace engine {
 
-TriggerPairs::Key TriggerPairs::KeyOf(const Collider2D& a, const Collider2D& b) {
+TriggerPairs::Key TriggerPairs::KeyOf(const Collider& a, const Collider& b) {
     std::uint64_t x = a.GetInstanceID(), y = b.GetInstanceID();
     return x < y ? Key{x, y} : Key{y, x};
 }
 
-TriggerPairs::Side TriggerPairs::MakeSide(Collider2D& collider) {
+TriggerPairs::Side TriggerPairs::MakeSide(Collider& collider) {
     Side side{&collider, {}, false};
-    Rigidbody2D* body = collider.m_proxy.body;
-    if (body && &body->gameObject() != &collider.gameObject()) side.bodyObject.Reset(&body->gameObject());
+    Body* body = collider.m_proxy.body;
+    if (body && &body->object() != &collider.object()) side.bodyObject.Reset(&body->object());
     return side;
 }
 
@@ -84,7 +84,7 @@ void TriggerPairs::Deliver() {
             Pair* pair = Find(report, removalsAtUpdate);
             if (!pair) break;
             Side& self = side == 0 ? pair->a : pair->b;
-            Collider2D* other = side == 0 ? pair->b.collider : pair->a.collider;
+            Collider* other = side == 0 ? pair->b.collider : pair->a.collider;
             // A side that somehow missed its enter hears it now rather than a bare stay.
             Kind kind = self.heard ? report.kind : Kind::Enter;
             self.heard = true;
@@ -94,7 +94,7 @@ void TriggerPairs::Deliver() {
     reports.clear();
 }
 
-void TriggerPairs::EndPairsOf(Collider2D& collider, bool leaverHears) {
+void TriggerPairs::EndPairsOf(Collider& collider, bool leaverHears) {
     if (collider.m_proxy.pairCount == 0) return;
     std::vector<Pair> ended;
     ++m_removals;
@@ -105,7 +105,7 @@ void TriggerPairs::EndPairsOf(Collider2D& collider, bool leaverHears) {
     });
     collider.m_proxy.pairCount = 0;
     for (Pair& pair : ended) {
-        Collider2D* other = pair.a.collider == &collider ? pair.b.collider : pair.a.collider;
+        Collider* other = pair.a.collider == &collider ? pair.b.collider : pair.a.collider;
         --other->m_proxy.pairCount;
     }
     // Handlers below may end more pairs (ours are out of the list already) or add colliders.
@@ -130,13 +130,13 @@ void TriggerPairs::Clear() {
     ++m_removals;  // reports being delivered now find no pair and stop (exits still go out)
 }
 
-void TriggerPairs::Send(Kind kind, Collider2D& self, GameObject* bodyObject, Collider2D& other) {
-    GameObject& own = self.gameObject();
+void TriggerPairs::Send(Kind kind, Collider& self, SceneObject* bodyObject, Collider& other) {
+    SceneObject& own = self.object();
     SendTo(own, kind, other);
     if (bodyObject && bodyObject != &own) SendTo(*bodyObject, kind, other);
 }
 
-void TriggerPairs::SendTo(GameObject& object, Kind kind, Collider2D& other) {
+void TriggerPairs::SendTo(SceneObject& object, Kind kind, Collider& other) {
     // Index loop over the count at the start: a handler may add components,
     // which do not hear a report that began before they existed. Components
     // are only removed at the end of a frame, so indices stay put meanwhile.
@@ -144,18 +144,18 @@ void TriggerPairs::SendTo(GameObject& object, Kind kind, Collider2D& other) {
     std::size_t count = components.size();
     for (std::size_t i = 0; i < count && i < components.size(); ++i) {
         // A deactivated or destroyed object hears nothing more, even mid-way.
-        if (!object.activeInHierarchy() || object.IsBeingDestroyed()) return;
+        if (!object.isActiveInTree() || object.IsBeingDestroyed()) return;
         Component* component = components[i].get();
-        if (component->IsDestroyed() || !component->awake()) continue;
+        if (component->IsDestroyed() || !component->created()) continue;
         switch (kind) {
             case Kind::Enter:
-                component->OnTriggerEnter2D(other);
+                component->OnTriggerEnter(other);
                 break;
             case Kind::Stay:
-                component->OnTriggerStay2D(other);
+                component->OnTriggerStay(other);
                 break;
             case Kind::Exit:
-                component->OnTriggerExit2D(other);
+                component->OnTriggerExit(other);
                 break;
         }
     }

@@ -13,7 +13,7 @@
 /// - a side hears an exit only if it heard the enter, so every exit follows an
 ///   enter and every enter is followed by exactly one exit;
 /// - a collider that leaves the world (disabled, deactivated, destroyed) ends
-///   its pairs at once, from its OnDisable, while both colliders' memory is
+///   its pairs at once, from its OnDeactivate, while both colliders' memory is
 ///   still alive. The other side hears the exit; the leaving side hears it
 ///   only when it was merely disabled (its object is still there and active).
 
@@ -25,15 +25,15 @@
 
 namespace engine {
 
-class Collider2D;
-class GameObject;
+class Collider;
+class SceneObject;
 
 class TriggerPairs {
 public:
     /// A touching pair found by the overlap pass; `a` has the lower instance id.
     struct Touch {
-        Collider2D* a;
-        Collider2D* b;
+        Collider* a;
+        Collider* b;
     };
 
     /// Takes this step's touching pairs (sorted by ids, no repeats), buffers the reports.
@@ -42,7 +42,7 @@ public:
     void Deliver();
     /// Ends every pair of a collider that leaves the world, reporting the exits now.
     /// `leaverHears`: the leaving side's own object also hears them.
-    void EndPairsOf(Collider2D& collider, bool leaverHears);
+    void EndPairsOf(Collider& collider, bool leaverHears);
     /// Forgets every pair without reports.
     void Clear();
 
@@ -55,8 +55,8 @@ private:
         auto operator<=>(const Key&) const = default;
     };
     struct Side {
-        Collider2D* collider;
-        Ref<GameObject> bodyObject;  // the body's object when the body sits on a parent
+        Collider* collider;
+        Ref<SceneObject> bodyObject;  // the body's object when the body sits on a parent
         bool heard = false;          // this side has heard the enter
     };
     struct Pair {
@@ -68,22 +68,22 @@ private:
     struct Report {
         Kind kind;
         Key key;
-        Collider2D* a;
-        Collider2D* b;
-        GameObject* bodyA;  // exits only
-        GameObject* bodyB;
+        Collider* a;
+        Collider* b;
+        SceneObject* bodyA;  // exits only
+        SceneObject* bodyB;
         bool heardA;
         bool heardB;
         std::uint32_t slot;  // enters and stays: where the pair stood in m_pairs after the update
     };
 
-    static Key KeyOf(const Collider2D& a, const Collider2D& b);
-    static Side MakeSide(Collider2D& collider);
+    static Key KeyOf(const Collider& a, const Collider& b);
+    static Side MakeSide(Collider& collider);
     Pair* Find(const Key& key);
     /// The report's pair, or nullptr when it has ended since the report was made.
     Pair* Find(const Report& report, std::uint64_t removalsAtUpdate);
-    static void Send(Kind kind, Collider2D& self, GameObject* bodyObject, Collider2D& other);
-    static void SendTo(GameObject& object, Kind kind, Collider2D& other);
+    static void Send(Kind kind, Collider& self, SceneObject* bodyObject, Collider& other);
+    static void SendTo(SceneObject& object, Kind kind, Collider& other);
 
     std::vector<Pair> m_pairs;     // sorted by key
     std::uint64_t m_removals = 0;  // pairs taken out of m_pairs since the world began

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/physics/collider_2d.h"
-#include "platform/physics/rigidbody_2d.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/body.h"
 #include "platform/physics/static_grid.h"
 
 namespace engine {
 
-Vector2 WallSolver::Solve(const Rigidbody2D& body, Vector2 current, StaticGrid& grid) {
+Vector2 WallSolver::Solve(const Body& body, Vector2 current, StaticGrid& grid) {
     // The move since the last step; nothing to replay for a new body or a teleport.
     Vector2 move;
     if (body.m_hasResolved) {
@@ -26,19 +26,19 @@ Vector2 WallSolver::Solve(const Rigidbody2D& body, Vector2 current, StaticGrid& 
     return current + pushed;
 }
 
-Vector2 WallSolver::PushOut(const Rigidbody2D& body, Vector2 shift, StaticGrid& grid) {
+Vector2 WallSolver::PushOut(const Body& body, Vector2 shift, StaticGrid& grid) {
     Vector2 pushed;
     for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
         Contact deepest;
         deepest.depth = kContactSlop;
         std::uint64_t deepestWall = 0;
         bool found = false;
-        for (Collider2D* collider : body.m_colliders) {
+        for (Collider* collider : body.m_colliders) {
             if (collider->isTrigger) continue;
             WorldShape shape = collider->m_proxy.shape;
             shape.Translate(shift + pushed);
-            grid.Query(shape.bounds, [&](Collider2D& wall) {
-                if (wall.isTrigger || wall.gameObject().layer != collider->gameObject().layer) return;
+            grid.Query(shape.bounds, [&](Collider& wall) {
+                if (wall.isTrigger || wall.object().layer != collider->object().layer) return;
                 Contact contact;
                 if (!FindContact(shape, wall.m_proxy.shape, contact)) return;
                 std::uint64_t id = wall.GetInstanceID();

@@ -17,7 +17,7 @@
 
 namespace engine {
 
-class Rigidbody2D;
+class Body;
 class StaticGrid;
 
 class WallSolver {
@@ -29,12 +29,12 @@ public:
 
     /// Where the body ends up, in world units, given where its object stands
     /// now (`current`, where its colliders' shapes were built).
-    static Vector2 Solve(const Rigidbody2D& body, Vector2 current, StaticGrid& grid);
+    static Vector2 Solve(const Body& body, Vector2 current, StaticGrid& grid);
 
 private:
     /// The push, in world units, that takes the body's solid colliders out of
     /// the walls when they are moved by `shift` from where they were built.
-    static Vector2 PushOut(const Rigidbody2D& body, Vector2 shift, StaticGrid& grid);
+    static Vector2 PushOut(const Body& body, Vector2 shift, StaticGrid& grid);
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace {
 // The same turn as Transform's, so poses computed here match the engine's.
 Vector2 Rotate(Vector2 v, float degrees) {
     if (degrees == 0.0f) return v;
-    float r = degrees * Mathf::Deg2Rad;
+    float r = degrees * math::Deg2Rad;
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
@@ -51,8 +51,8 @@ bool CircleOutOfBox(const WorldShape& circle, const WorldShape& box, Contact& ou
     float hx = box.halfSize.x, hy = box.halfSize.y;
     bool inside = std::fabs(lx) <= hx && std::fabs(ly) <= hy;
     if (!inside) {
-        float cx = Mathf::Clamp(lx, -hx, hx);
-        float cy = Mathf::Clamp(ly, -hy, hy);
+        float cx = math::Clamp(lx, -hx, hx);
+        float cy = math::Clamp(ly, -hy, hy);
         Vector2 local{lx - cx, ly - cy};
         float distSq = local.sqrMagnitude();
         if (distSq >= circle.radius * circle.radius) return false;
@@ -81,7 +81,7 @@ bool CircleCircle(const WorldShape& mover, const WorldShape& other, Contact& out
     float distSq = d.sqrMagnitude();
     if (distSq >= reach * reach) return false;
     float dist = std::sqrt(distSq);
-    out.normal = dist > Mathf::Epsilon ? d / dist : Vector2::up();
+    out.normal = dist > math::Epsilon ? d / dist : Vector2::up();
     out.depth = reach - dist;
     return true;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/render/render_system.h"
 
 namespace render {
@@ -18,13 +18,13 @@ Camera* Camera::main() {
     return m_enabledCameras.empty() ? nullptr : m_enabledCameras.front();
 }
 
-void Camera::OnEnable() {
+void Camera::OnActivate() {
     if (std::find(m_enabledCameras.begin(), m_enabledCameras.end(), this) == m_enabledCameras.end()) {
         m_enabledCameras.push_back(this);
     }
 }
 
-void Camera::OnDisable() {
+void Camera::OnDeactivate() {
     std::erase(m_enabledCameras, this);
 }
 

@@ -31,8 +31,8 @@ public:
     bool IsVisible(engine::Vector2 world, float margin = 0.0f) const;
 
     /// Subclasses that override these must call them.
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
     static void ResetClassState() { m_enabledCameras.clear(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 /// What one frame draws, as plain data: world sprites seen through the camera,
 /// then screen items (canvases) in painter's order. Game components never
-/// touch a back end; they fill this list through SpriteRenderer and the UI.
+/// touch a back end; they fill this list through SpriteView and the UI.
 ///
 /// Screen space is in window pixels, origin at the top-left corner, y down.
 /// World space is in world units (one dungeon tile), y up, z is depth.

@@ -19,12 +19,12 @@
 
 #include "platform/art/sprite.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_lookup.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprite_view.h"
 
 namespace render {
 namespace {
@@ -43,7 +43,7 @@ struct Submitter {
 
 struct State {
     Renderer* renderer = nullptr;
-    std::vector<SpriteRenderer*> sprites;  // every enabled renderer, in no particular order
+    std::vector<SpriteView*> sprites;  // every enabled renderer, in no particular order
     std::uint64_t nextEnableSequence = 1;
     std::vector<Submitter> submitters;  // sorted by (order, id)
     std::uint64_t nextSubmitterId = 1;
@@ -69,7 +69,7 @@ struct Pose {
 
 engine::Vector2 Rotate(engine::Vector2 v, float degrees) {
     if (degrees == 0.0f) return v;
-    float r = degrees * engine::Mathf::Deg2Rad;
+    float r = degrees * engine::math::Deg2Rad;
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
@@ -191,9 +191,9 @@ void RenderSystem::RenderFrame() {
 void RenderSystem::GatherWorld(DrawList& frame) {
     State& state = S();
     const ViewBounds bounds = BoundsOf(frame.view);
-    for (SpriteRenderer* renderer : state.sprites) {
+    for (SpriteView* renderer : state.sprites) {
         const art::Sprite* sprite = renderer->sprite;
-        if (!sprite || !renderer->isActiveAndEnabled()) continue;
+        if (!sprite || !renderer->isRunning()) continue;
         Pose pose = WorldPose(renderer->transform());
         WorldSprite item;
         item.sprite = sprite;
@@ -248,7 +248,7 @@ int RenderSystem::screenHeight() {
 
 void RenderSystem::ResetClassState() {
     State& state = S();
-    for (SpriteRenderer* sprite : state.sprites) sprite->m_registryIndex = SpriteRenderer::kNotRegistered;
+    for (SpriteView* sprite : state.sprites) sprite->m_registryIndex = SpriteView::kNotRegistered;
     state.sprites.clear();
     state.renderer = nullptr;
     state.nextEnableSequence = 1;
@@ -259,25 +259,25 @@ void RenderSystem::ResetClassState() {
     SpriteLookup::ResetClassState();
 }
 
-void RenderSystem::Register(SpriteRenderer& sprite) {
+void RenderSystem::Register(SpriteView& sprite) {
     State& state = S();
     sprite.m_enableSequence = state.nextEnableSequence++;
-    if (sprite.m_registryIndex != SpriteRenderer::kNotRegistered) return;
+    if (sprite.m_registryIndex != SpriteView::kNotRegistered) return;
     sprite.m_registryIndex = state.sprites.size();
     state.sprites.push_back(&sprite);
 }
 
-void RenderSystem::Unregister(SpriteRenderer& sprite) {
+void RenderSystem::Unregister(SpriteView& sprite) {
     State& state = S();
     std::size_t index = sprite.m_registryIndex;
-    if (index == SpriteRenderer::kNotRegistered) return;
+    if (index == SpriteView::kNotRegistered) return;
     if (index < state.sprites.size() && state.sprites[index] == &sprite) {
-        SpriteRenderer* last = state.sprites.back();
+        SpriteView* last = state.sprites.back();
         state.sprites[index] = last;
         last->m_registryIndex = index;
         state.sprites.pop_back();
     }
-    sprite.m_registryIndex = SpriteRenderer::kNotRegistered;
+    sprite.m_registryIndex = SpriteView::kNotRegistered;
 }
 
 }  // namespace render

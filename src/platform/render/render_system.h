@@ -17,7 +17,7 @@ namespace render {
 
 class FontMetrics;
 class Renderer;
-class SpriteRenderer;
+class SpriteView;
 
 class RenderSystem {
 public:
@@ -50,9 +50,9 @@ public:
     static void ResetClassState();
 
 private:
-    friend class SpriteRenderer;
-    static void Register(SpriteRenderer& sprite);
-    static void Unregister(SpriteRenderer& sprite);
+    friend class SpriteView;
+    static void Register(SpriteView& sprite);
+    static void Unregister(SpriteView& sprite);
     /// Appends the visible world sprites to the frame, sorted far to near.
     static void GatherWorld(DrawList& frame);
 };

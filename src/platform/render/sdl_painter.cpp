@@ -56,7 +56,7 @@ void Raw(SDL_Texture* texture) {
 /// Turns screen point p about c clockwise by degrees (screen y points down).
 SDL_FPoint Turn(SDL_FPoint p, SDL_FPoint c, float degrees) {
     if (degrees == 0.0f) return p;
-    float r = degrees * engine::Mathf::Deg2Rad;
+    float r = degrees * engine::math::Deg2Rad;
     float cs = std::cos(r), sn = std::sin(r);
     float dx = p.x - c.x, dy = p.y - c.y;
     return {c.x + dx * cs - dy * sn, c.y + dx * sn + dy * cs};
@@ -125,7 +125,7 @@ void SdlPainter::DrawWorld(const View& view, const WorldSprite& item) {
 
 void SdlPainter::DrawQuad(const ScreenQuad& quad) {
     if (quad.color.a <= 0.0f || !(quad.rect.width > 0.0f && quad.rect.height > 0.0f)) return;
-    const float amount = engine::Mathf::Clamp01(quad.fillAmount);
+    const float amount = engine::math::Clamp01(quad.fillAmount);
     const bool filling = quad.fill != FillMethod::None && amount < 1.0f;
     if (filling && amount <= 0.0f) return;
 
@@ -306,11 +306,11 @@ void SdlPainter::DrawRadial(const ScreenQuad& quad, float amount) {
     const engine::Rect& r = quad.rect;
     const float hw = r.width * 0.5f, hh = r.height * 0.5f;
     const SDL_FPoint c{r.x + hw, r.y + hh};
-    const float sweep = amount * 2.0f * engine::Mathf::PI;
+    const float sweep = amount * 2.0f * engine::math::PI;
     // The rim: the top middle, the corners passed on the way, the sweep's end.
     const float cornerAngle = std::atan2(hw, hh);
-    const float corners[4] = {cornerAngle, engine::Mathf::PI - cornerAngle, engine::Mathf::PI + cornerAngle,
-                              2.0f * engine::Mathf::PI - cornerAngle};
+    const float corners[4] = {cornerAngle, engine::math::PI - cornerAngle, engine::math::PI + cornerAngle,
+                              2.0f * engine::math::PI - cornerAngle};
     const SDL_FPoint cornerPoints[4] = {
         {c.x + hw, c.y - hh}, {c.x + hw, c.y + hh}, {c.x - hw, c.y + hh}, {c.x - hw, c.y - hh}};
     std::array<SDL_FPoint, 6> rim;

@@ -14,11 +14,11 @@
 #include <cmath>
 
 #include "platform/art/art_keys.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
 #include "platform/render/sprite_lookup.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprite_view.h"
 
 namespace render {
 namespace {
@@ -74,7 +74,7 @@ void SpriteAnimator::AddClip(SpriteClip clip) {
         return;
     }
     m_clips.push_back(std::move(entry));
-    if (m_current < 0 && isActiveAndEnabled() && DefaultIndex() >= 0) Start(DefaultIndex());
+    if (m_current < 0 && isRunning() && DefaultIndex() >= 0) Start(DefaultIndex());
 }
 
 void SpriteAnimator::AddTrigger(std::string trigger, std::string clip) {
@@ -90,12 +90,12 @@ void SpriteAnimator::AddTrigger(std::string trigger, std::string clip) {
 void SpriteAnimator::AddFrameEvent(std::string_view clip, int frame, Callback fn) {
     int index = IndexOf(clip);
     if (index < 0) {
-        engine::Log::Warning("render: '{}' has no clip \"{}\" for a frame event", gameObject().name, clip);
+        engine::Log::Warning("render: '{}' has no clip \"{}\" for a frame event", object().name, clip);
         return;
     }
     if (frame < 0 || frame >= static_cast<int>(m_clips[index].sprites.size())) {
         engine::Log::Warning("render: clip \"{}\" of '{}' has no frame {} for an event", clip,
-                             gameObject().name, frame);
+                             object().name, frame);
         return;
     }
     m_clips[index].frameEvents.push_back({frame, std::move(fn)});
@@ -104,7 +104,7 @@ void SpriteAnimator::AddFrameEvent(std::string_view clip, int frame, Callback fn
 void SpriteAnimator::AddEndEvent(std::string_view clip, Callback fn) {
     int index = IndexOf(clip);
     if (index < 0) {
-        engine::Log::Warning("render: '{}' has no clip \"{}\" for an end event", gameObject().name, clip);
+        engine::Log::Warning("render: '{}' has no clip \"{}\" for an end event", object().name, clip);
         return;
     }
     m_clips[index].endEvents.push_back(std::move(fn));
@@ -113,7 +113,7 @@ void SpriteAnimator::AddEndEvent(std::string_view clip, Callback fn) {
 void SpriteAnimator::Play(std::string_view clip) {
     int index = IndexOf(clip);
     if (index < 0) {
-        engine::Log::Warning("render: '{}' has no clip \"{}\" to play", gameObject().name, clip);
+        engine::Log::Warning("render: '{}' has no clip \"{}\" to play", object().name, clip);
         return;
     }
     Start(index);
@@ -129,7 +129,7 @@ void SpriteAnimator::SetTrigger(std::string_view trigger) {
     }
     int index = IndexOf(target);
     if (index < 0) {
-        engine::Log::Warning("render: '{}' has no clip for the trigger \"{}\"", gameObject().name, trigger);
+        engine::Log::Warning("render: '{}' has no clip for the trigger \"{}\"", object().name, trigger);
         return;
     }
     if (index == m_current && isPlaying()) return;
@@ -149,15 +149,15 @@ std::string_view SpriteAnimator::currentClip() const {
     return m_current >= 0 ? std::string_view(m_clips[m_current].clip.name) : std::string_view();
 }
 
-void SpriteAnimator::OnEnable() {
+void SpriteAnimator::OnActivate() {
     // Like a freshly placed prop: coming back on starts the default clip again.
     m_current = -1;
     if (DefaultIndex() >= 0) Start(DefaultIndex());
 }
 
-void SpriteAnimator::Update() {
+void SpriteAnimator::Tick() {
     if (m_current < 0 || m_finished || m_stopped) return;
-    float dt = useUnscaledTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
+    float dt = useUnscaledTime ? engine::Time::realStep() : engine::Time::step();
     Advance(static_cast<double>(dt) * std::max(speed, 0.0f));
 }
 
@@ -185,7 +185,7 @@ void SpriteAnimator::Start(int index) {
 }
 
 bool SpriteAnimator::Interrupted(std::uint64_t generation) const {
-    return generation != m_generation || !isActiveAndEnabled();
+    return generation != m_generation || !isRunning();
 }
 
 bool SpriteAnimator::FireFrame(int frame) {
@@ -246,7 +246,7 @@ void SpriteAnimator::Advance(double seconds) {
                     Start(next);
                 } else {
                     engine::Log::Warning("render: '{}' has no clip \"{}\" to follow \"{}\"",
-                                         gameObject().name, clip.next, clip.name);
+                                         object().name, clip.next, clip.name);
                 }
             }
             return;
@@ -260,8 +260,8 @@ void SpriteAnimator::Advance(double seconds) {
 
 void SpriteAnimator::Show(int frame) {
     m_shownFrame = frame;
-    if (!m_renderer) m_renderer = gameObject().GetComponent<SpriteRenderer>();
-    if (SpriteRenderer* renderer = m_renderer.Get()) renderer->sprite = m_clips[m_current].sprites[frame];
+    if (!m_renderer) m_renderer = object().GetComponent<SpriteView>();
+    if (SpriteView* renderer = m_renderer.Get()) renderer->sprite = m_clips[m_current].sprites[frame];
 }
 
 }  // namespace render

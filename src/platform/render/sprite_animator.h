@@ -1,6 +1,6 @@
 #pragma once
 /// Frame animations of props and effects: named clips of sprite keys, played on
-/// the SpriteRenderer of the same object.
+/// the SpriteView of the same object.
 ///
 /// A clip shows its frames in turn at its frames-per-second rate, either in a
 /// loop or once (then the last frame holds, or the clip's `next` clip starts).
@@ -33,7 +33,7 @@ struct Sprite;
 
 namespace render {
 
-class SpriteRenderer;
+class SpriteView;
 
 /// One animation: sprite keys shown in turn.
 struct SpriteClip {
@@ -87,8 +87,8 @@ public:
     bool isFinished() const { return m_finished; }
     bool isPlaying() const { return m_current >= 0 && !m_finished && !m_stopped; }
 
-    void OnEnable() override;
-    void Update() override;
+    void OnActivate() override;
+    void Tick() override;
 
 private:
     struct FrameEvent {
@@ -121,7 +121,7 @@ private:
     bool m_finished = false;
     bool m_stopped = false;
     std::uint64_t m_generation = 0;  // bumped by every Start and Stop
-    engine::Ref<SpriteRenderer> m_renderer;
+    engine::Ref<SpriteView> m_renderer;
 };
 
 }  // namespace render

@@ -8,10 +8,10 @@
 
 namespace rig {
 
-void AnimationManager::Awake() {
+void AnimationManager::OnCreate() {
     // A little of the object's identity goes into the breathing, so a room of
     // goblins does not heave in unison.
-    m_idlePhase = std::fmod(static_cast<float>(gameObject().GetInstanceID() % 97) * 0.173f, kIdleCycle);
+    m_idlePhase = std::fmod(static_cast<float>(object().GetInstanceID() % 97) * 0.173f, kIdleCycle);
     character();
 }
 
@@ -35,7 +35,7 @@ std::string_view AnimationManager::StateName(int state) {
 
 bool AnimationManager::SetState(int state) {
     if (StateName(state).empty()) {
-        engine::Log::Warning("rig: '{}' has no animation state {}", gameObject().name, state);
+        engine::Log::Warning("rig: '{}' has no animation state {}", object().name, state);
         return false;
     }
     if (state == m_state) return true;
@@ -64,7 +64,7 @@ bool AnimationManager::AddStateExitHook(std::string_view stateName, std::functio
             m_exitHooks.push_back({s, std::move(hook)});
             return true;
         }
-    engine::Log::Warning("rig: '{}' has no animation state named \"{}\"", gameObject().name, stateName);
+    engine::Log::Warning("rig: '{}' has no animation state named \"{}\"", object().name, stateName);
     return false;
 }
 
@@ -81,9 +81,9 @@ void AnimationManager::Hit() {
     if (m_state != Death) m_hitTime = 0.0f;
 }
 
-void AnimationManager::LateUpdate() {
+void AnimationManager::LateTick() {
     Character* c = character();
-    const float dt = engine::Time::deltaTime();
+    const float dt = engine::Time::step();
     int strikes = 0;
     bool deathBegins = false, deathEnds = false;
 

@@ -9,13 +9,13 @@
 /// or the arrow leaves the string. Death calls `onDeathBegin` on its first
 /// frame and `onDeathEnd` on its last, in that order, once per death.
 ///
-/// Events are called from LateUpdate, never from inside a call into this
+/// Events are called from LateTick, never from inside a call into this
 /// class, so game code may start attacks, change states or destroy the
 /// character from an event. Time is the scaled frame time: a paused game
 /// freezes every animation and its events.
 ///
 /// When an attack starts before the previous one reached its strike frame,
-/// the earlier strike is still delivered (at the next LateUpdate), so a quick
+/// the earlier strike is still delivered (at the next LateTick), so a quick
 /// attacker never loses a blow; dying cancels any strike not yet delivered.
 
 #include <functional>
@@ -42,8 +42,8 @@ public:
     std::function<void()> onDeathEnd;    ///< last frame of the death (the game's Death)
     float attackSpeed = 1.0f;            ///< plays attacks faster (>1) or slower
 
-    void Awake() override;
-    void LateUpdate() override;
+    void OnCreate() override;
+    void LateTick() override;
 
     /// Switches the state; an unknown value logs a line and changes nothing (false).
     bool SetState(int state);

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprite_view.h"
 #include "platform/rig/animation_clips.h"
 #include "platform/rig/character_art.h"
 #include "platform/rig/rig_geometry.h"
@@ -13,7 +13,7 @@
 namespace rig {
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Vector3;
 
 // Depth between consecutive layers of a view. Layers sit just in front of the
@@ -88,14 +88,14 @@ std::string_view EquipmentPartName(EquipmentPart part) {
     return kPartNames[static_cast<std::size_t>(part)];
 }
 
-void Character::Awake() {
+void Character::OnCreate() {
     EnsureBuilt();
 }
 
 void Character::EnsureBuilt() {
     if (m_built || m_building) return;
     m_building = true;
-    GameObject& rig = GameObject::Create("Rig", &transform());
+    SceneObject& rig = SceneObject::Create("Rig", &transform());
     m_rig = &rig;
     for (int f = 0; f < kFacings; ++f) BuildView(static_cast<Facing>(f));
     m_built = true;
@@ -109,17 +109,17 @@ void Character::EnsureBuilt() {
 void Character::BuildView(Facing facing) {
     ViewRig& vr = m_views[static_cast<std::size_t>(facing)];
     const View view = ViewOf(facing);
-    GameObject& root = GameObject::Create("Rig" + std::string(FacingName(facing)), &m_rig->transform());
-    GameObject& body = GameObject::Create("Body", &root.transform());
-    GameObject& upper = GameObject::Create("Upper", &body.transform());
+    SceneObject& root = SceneObject::Create("Rig" + std::string(FacingName(facing)), &m_rig->transform());
+    SceneObject& body = SceneObject::Create("Body", &root.transform());
+    SceneObject& upper = SceneObject::Create("Upper", &body.transform());
     vr.root = &root;
     vr.body = &body;
     vr.upper = &upper;
 
     auto make = [&](Layer layer, engine::Transform& parent) {
         Slot& slot = vr.slots[static_cast<std::size_t>(layer)];
-        GameObject& object = GameObject::Create(std::string(LayerName(layer)), &parent);
-        auto& renderer = object.AddComponent<render::SpriteRenderer>();
+        SceneObject& object = SceneObject::Create(std::string(LayerName(layer)), &parent);
+        auto& renderer = object.AddComponent<render::SpriteView>();
         renderer.sortingOrder = sortingOrderBase + DrawIndex(view, layer);
         const float want = -static_cast<float>(DrawIndex(view, layer)) * kLayerDepth;
         const Layer parentLayer = ParentLayer(layer);
@@ -148,12 +148,12 @@ void Character::BuildView(Facing facing) {
     make(Layer::Trail, upper.transform());
     make(Layer::ArmFar, upper.transform());
     make(Layer::BracerFar, tf(Layer::ArmFar));
-    GameObject& handFar = GameObject::Create("HandFar", &tf(Layer::ArmFar));
+    SceneObject& handFar = SceneObject::Create("HandFar", &tf(Layer::ArmFar));
     make(Layer::Shield, handFar.transform());
     make(Layer::ArmNear, upper.transform());
     make(Layer::BracerNear, tf(Layer::ArmNear));
     make(Layer::Fist, tf(Layer::ArmNear));
-    GameObject& handNear = GameObject::Create("HandNear", &tf(Layer::ArmNear));
+    SceneObject& handNear = SceneObject::Create("HandNear", &tf(Layer::ArmNear));
     make(Layer::Weapon, handNear.transform());
     make(Layer::Nock, handNear.transform());
     make(Layer::Glow, handNear.transform());
@@ -178,7 +178,7 @@ void Character::SetBody(const BodyLook& look) {
 bool Character::SetExpression(std::string_view name) {
     const auto e = ExpressionFromName(name);
     if (!e) {
-        engine::Log::Warning("rig: unknown face expression \"{}\" on '{}'", name, gameObject().name);
+        engine::Log::Warning("rig: unknown face expression \"{}\" on '{}'", name, object().name);
         return false;
     }
     SetExpression(*e);
@@ -199,7 +199,7 @@ bool Character::EquipOne(EquipmentPart part, std::string_view spriteId) {
         key = ReplaceArmor(spriteId, want);
     const auto parsed = ParseSpriteKey(key);
     if (!parsed || parsed->collection != want || !CharacterArt::CanDraw(key)) {
-        engine::Log::Warning("rig: '{}' cannot wear \"{}\" as {}: no such sprite", gameObject().name,
+        engine::Log::Warning("rig: '{}' cannot wear \"{}\" as {}: no such sprite", object().name,
                              spriteId, EquipmentPartName(part));
         return false;
     }
@@ -212,7 +212,7 @@ bool Character::Equip(EquipmentPart part, std::string_view spriteId) {
         // A suit goes on whole or not at all.
         const auto parsed = ParseSpriteKey(spriteId);
         if (!parsed || parsed->collection != Collection::Armor || !CharacterArt::CanDraw(spriteId)) {
-            engine::Log::Warning("rig: '{}' cannot wear \"{}\" as Armor: no such sprite", gameObject().name,
+            engine::Log::Warning("rig: '{}' cannot wear \"{}\" as Armor: no such sprite", object().name,
                                  spriteId);
             return false;
         }
@@ -290,7 +290,7 @@ bool Character::SetDirection(engine::Vector2 direction) {
     const bool zero = direction.x == 0.0f && direction.y == 0.0f;
     if (!zero && !FacingFromDirection(direction)) {
         engine::Log::Error("rig: '{}' cannot face ({}, {}): only up, down, left, right or zero",
-                           gameObject().name, direction.x, direction.y);
+                           object().name, direction.x, direction.y);
         return false;
     }
     m_direction = direction;
@@ -303,7 +303,7 @@ bool Character::SetDirection(engine::Vector2 direction) {
 
 bool Character::IsShown(Facing facing) const {
     const ViewRig& vr = m_views[static_cast<std::size_t>(facing)];
-    return m_built && m_viewsVisible && vr.root && vr.root->activeSelf();
+    return m_built && m_viewsVisible && vr.root && vr.root->isActive();
 }
 
 void Character::SetViewsVisible(bool visible) {
@@ -326,17 +326,17 @@ void Character::RefreshVisibility() {
     }
 }
 
-engine::GameObject* Character::ViewObject(Facing facing) {
+engine::SceneObject* Character::ViewObject(Facing facing) {
     EnsureBuilt();
     return m_views[static_cast<std::size_t>(facing)].root.Get();
 }
 
-engine::GameObject* Character::PartObject(Facing facing, Layer layer) {
+engine::SceneObject* Character::PartObject(Facing facing, Layer layer) {
     EnsureBuilt();
     return m_views[static_cast<std::size_t>(facing)].slots[static_cast<std::size_t>(layer)].object.Get();
 }
 
-render::SpriteRenderer* Character::PartRenderer(Facing facing, Layer layer) {
+render::SpriteView* Character::PartRenderer(Facing facing, Layer layer) {
     EnsureBuilt();
     return m_views[static_cast<std::size_t>(facing)].slots[static_cast<std::size_t>(layer)].renderer.Get();
 }
@@ -358,7 +358,7 @@ void Character::RefreshSprites(Facing f) {
         return k ? art.Gear(*k, piece, f) : nullptr;
     };
     const auto set = [&](Layer layer, const art::Sprite* sprite) {
-        render::SpriteRenderer* r = vr.slots[static_cast<std::size_t>(layer)].renderer.Get();
+        render::SpriteView* r = vr.slots[static_cast<std::size_t>(layer)].renderer.Get();
         if (!r) return;
         r->sprite = sprite;
         r->SetEnabled(r->sprite != nullptr);
@@ -425,7 +425,7 @@ void Character::RefreshColors() {
     trail.a = tint.a * m_pose.alpha * m_pose.trail;
     for (ViewRig& vr : m_views)
         for (int l = 0; l < kLayers; ++l) {
-            render::SpriteRenderer* r = vr.slots[static_cast<std::size_t>(l)].renderer.Get();
+            render::SpriteView* r = vr.slots[static_cast<std::size_t>(l)].renderer.Get();
             if (!r) continue;
             const auto layer = static_cast<Layer>(l);
             r->color = layer == Layer::Shadow

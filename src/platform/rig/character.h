@@ -4,7 +4,7 @@
 ///
 /// On its object it builds a child "Rig" holding four views ("RigFront",
 /// "RigBack", "RigLeft", "RigRight"), each a small tree of part objects with a
-/// SpriteRenderer per layer (see layer.h): shadow, legs, torso, head, face,
+/// SpriteView per layer (see layer.h): shadow, legs, torso, head, face,
 /// hair, arms and the equipment over them. One view shows at a time, chosen
 /// by `SetDirection`; a zero direction lays all four out side by side, as a
 /// preview does. Equipment is put on by sprite key (see sprite_key.h) and
@@ -13,13 +13,13 @@
 /// The character only draws a pose; an AnimationManager on the same object
 /// moves it every frame. Without one it stands in its rest pose.
 ///
-/// The views are built in Awake; dressing, facing and the face may be set
+/// The views are built in OnCreate; dressing, facing and the face may be set
 /// before that (a template's builder does) and show once they exist. A
 /// template's dormant prototype therefore builds no part objects at all.
 ///
 /// Why it has no per-frame calls of its own: the game's combatant derives from
-/// it and may override Update or LateUpdate freely. A derived class that
-/// overrides Awake calls Character::Awake.
+/// it and may override Tick or LateTick freely. A derived class that
+/// overrides OnCreate calls Character::OnCreate.
 
 #include <array>
 #include <string>
@@ -40,7 +40,7 @@ namespace art {
 struct Sprite;
 }
 namespace render {
-class SpriteRenderer;
+class SpriteView;
 }
 
 namespace rig {
@@ -70,14 +70,14 @@ public:
     /// rim reads better than a bald nape.
     bool hideHairUnderHelmet = false;
     /// Added to every layer's sorting order; layers use base … base + 20. Set it
-    /// before the views are built (before Awake).
+    /// before the views are built (before OnCreate).
     int sortingOrderBase = 0;
     /// Depth added per world unit of height, so a character lower on the screen
     /// is drawn over one behind it; 0 turns it off. Whole characters stay within
     /// ±0.05 of their own depth on any level the game builds.
     float ySortDepthPerUnit = 1.0e-4f;
 
-    void Awake() override;
+    void OnCreate() override;
 
     // ---- look ---------------------------------------------------------------
 
@@ -136,11 +136,11 @@ public:
     // ---- parts --------------------------------------------------------------
 
     /// The root object of a view ("RigFront", …).
-    engine::GameObject* ViewObject(Facing facing);
+    engine::SceneObject* ViewObject(Facing facing);
     /// The object of one layer of one view (e.g. the helmet of the left view,
     /// which the game may move or scale); nullptr before the views exist.
-    engine::GameObject* PartObject(Facing facing, Layer layer);
-    render::SpriteRenderer* PartRenderer(Facing facing, Layer layer);
+    engine::SceneObject* PartObject(Facing facing, Layer layer);
+    render::SpriteView* PartRenderer(Facing facing, Layer layer);
 
     /// Poses every shown view. The animation controller calls this every frame.
     void ApplyPose(const Pose& pose);
@@ -149,16 +149,16 @@ public:
 
 private:
     struct Slot {
-        engine::Ref<engine::GameObject> object;
-        engine::Ref<render::SpriteRenderer> renderer;
+        engine::Ref<engine::SceneObject> object;
+        engine::Ref<render::SpriteView> renderer;
         float depth = 0.0f;  // local z that puts the layer at its place in the draw order
     };
     struct ViewRig {
-        engine::Ref<engine::GameObject> root;
-        engine::Ref<engine::GameObject> body;
-        engine::Ref<engine::GameObject> upper;
-        engine::Ref<engine::GameObject> handNear;
-        engine::Ref<engine::GameObject> handFar;
+        engine::Ref<engine::SceneObject> root;
+        engine::Ref<engine::SceneObject> body;
+        engine::Ref<engine::SceneObject> upper;
+        engine::Ref<engine::SceneObject> handNear;
+        engine::Ref<engine::SceneObject> handFar;
         std::array<Slot, kLayers> slots;
     };
 
@@ -174,7 +174,7 @@ private:
     std::string& Worn(EquipmentPart part) { return m_worn[static_cast<std::size_t>(part)]; }
     const std::string& WornKey(EquipmentPart part) const { return m_worn[static_cast<std::size_t>(part)]; }
 
-    engine::Ref<engine::GameObject> m_rig;
+    engine::Ref<engine::SceneObject> m_rig;
     std::array<ViewRig, kFacings> m_views;
     bool m_built = false;
     bool m_building = false;

@@ -1,5 +1,5 @@
 #pragma once
-/// The layers of a character view: one child object with a SpriteRenderer
+/// The layers of a character view: one child object with a SpriteView
 /// each, and the order they are drawn in, which differs by view (from behind,
 /// the weapon held in front of the body is hidden by it).
 

@@ -36,7 +36,7 @@ public:
     std::size_t listenerCount() const { return m_listeners.size(); }
 
     /// Calls every bound listener with the arguments.
-    void Invoke(Args... args) const {
+    void CallLater(Args... args) const {
         if (m_listeners.empty()) return;
         std::vector<Entry> snapshot = m_listeners;
         for (const Entry& entry : snapshot) entry.fn(args...);

@@ -4,49 +4,49 @@ namespace ui {
 
 bool Button::Click() {
     if (!IsInteractable()) return false;
-    onClick.Invoke();
+    onClick.CallLater();
     return true;
 }
 
-void Button::OnDisable() {
+void Button::OnDeactivate() {
     bool wasPressed = m_pressed;
     m_clickArmed = false;
-    Selectable::OnDisable();
-    if (wasPressed) onRelease.Invoke();
+    Control::OnDeactivate();
+    if (wasPressed) onRelease.CallLater();
 }
 
-void Button::OnPointerDown(PointerEventData& data) {
+void Button::OnPointerDown(PointerEvent& data) {
     (void)data;
     m_clickArmed = IsInteractable();
     if (!m_clickArmed) return;
     m_pressed = true;
     m_pointerInside = true;
     RefreshLook();
-    onPress.Invoke();
+    onPress.CallLater();
 }
 
-void Button::OnPointerUp(PointerEventData& data) {
+void Button::OnPointerUp(PointerEvent& data) {
     (void)data;
     if (!m_pressed) return;
     m_pressed = false;
     RefreshLook();
-    onRelease.Invoke();
+    onRelease.CallLater();
 }
 
-void Button::OnPointerClick(PointerEventData& data) {
+void Button::OnPointerClick(PointerEvent& data) {
     (void)data;
     bool armed = m_clickArmed;
     m_clickArmed = false;
     if (armed) Click();
 }
 
-void Button::OnPointerEnter(PointerEventData& data) {
+void Button::OnPointerEnter(PointerEvent& data) {
     (void)data;
     m_pointerInside = true;
     RefreshLook();
 }
 
-void Button::OnPointerExit(PointerEventData& data) {
+void Button::OnPointerExit(PointerEvent& data) {
     (void)data;
     m_pointerInside = false;
     RefreshLook();

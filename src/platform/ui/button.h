@@ -12,11 +12,11 @@
 
 #include "platform/ui/action.h"
 #include "platform/ui/pointer_event.h"
-#include "platform/ui/selectable.h"
+#include "platform/ui/control.h"
 
 namespace ui {
 
-class Button : public Selectable,
+class Button : public Control,
                public PointerDownHandler,
                public PointerUpHandler,
                public PointerClickHandler,
@@ -31,12 +31,12 @@ public:
     /// the button is interactable and live; false when it is not.
     bool Click();
 
-    void OnDisable() override;
-    void OnPointerDown(PointerEventData& data) override;
-    void OnPointerUp(PointerEventData& data) override;
-    void OnPointerClick(PointerEventData& data) override;
-    void OnPointerEnter(PointerEventData& data) override;
-    void OnPointerExit(PointerEventData& data) override;
+    void OnDeactivate() override;
+    void OnPointerDown(PointerEvent& data) override;
+    void OnPointerUp(PointerEvent& data) override;
+    void OnPointerClick(PointerEvent& data) override;
+    void OnPointerEnter(PointerEvent& data) override;
+    void OnPointerExit(PointerEvent& data) override;
 
 private:
     bool m_clickArmed = false;  // the press was taken, so a release over the button clicks

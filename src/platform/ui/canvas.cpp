@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/canvas_layout.h"
 #include "platform/ui/canvas_walk.h"
-#include "platform/ui/event_system.h"
+#include "platform/ui/pointer_router.h"
 #include "platform/ui/rect_transform.h"
 
 namespace ui {
@@ -20,24 +20,24 @@ namespace {
 constexpr float kSmallestScale = 1e-4f;  // keeps a zero-sized window from dividing by zero
 }
 
-void Canvas::Awake() {
-    RectTransform::Of(gameObject());
+void Canvas::OnCreate() {
+    RectTransform::Of(object());
 }
 
-void Canvas::OnEnable() {
+void Canvas::OnActivate() {
     Register();
     if (!isNested()) CanvasLayout::LayoutCanvas(*this);
 }
 
-void Canvas::OnDisable() {
+void Canvas::OnDeactivate() {
     Unregister();
 }
 
-void Canvas::Update() {
-    EventSystem::Process();
+void Canvas::Tick() {
+    PointerRouter::Process();
 }
 
-void Canvas::LateUpdate() {
+void Canvas::LateTick() {
     if (sortingOrder != m_registeredOrder) {
         // Re-registering puts the canvas last among its new equals, as a fresh one would be.
         Unregister();
@@ -62,13 +62,13 @@ void Canvas::Unregister() {
     m_submitterId = 0;
     std::erase_if(s_canvases, [this](const engine::Ref<Canvas>& c) { return !c || c.Get() == this; });
     // No canvas, no gesture: what was pressed cannot be released over anything.
-    if (s_canvases.empty()) EventSystem::CancelGesture();
+    if (s_canvases.empty()) PointerRouter::CancelGesture();
 }
 
 void Canvas::Submit(render::DrawList& frame) {
-    if (!isActiveAndEnabled() || isNested()) return;
+    if (!isRunning() || isNested()) return;
     CanvasLayout::LayoutCanvas(*this);
-    CanvasWalk::ForEachGraphic(*this, [&frame](Graphic& graphic, const DrawContext& context) {
+    CanvasWalk::ForEachGraphic(*this, [&frame](Visual& graphic, const DrawContext& context) {
         graphic.Emit(context, frame.screen);
     });
 }
@@ -83,7 +83,7 @@ float Canvas::scaleFactor() const {
     // which a plain average of the two ratios would not give.
     float logWidth = std::log2(sw / referenceResolution.x);
     float logHeight = std::log2(sh / referenceResolution.y);
-    float match = engine::Mathf::Clamp01(matchWidthOrHeight);
+    float match = engine::math::Clamp01(matchWidthOrHeight);
     return std::max(std::exp2(logWidth + (logHeight - logWidth) * match), kSmallestScale);
 }
 
@@ -117,7 +117,7 @@ engine::Vector3 Canvas::CanvasToWorldPoint(Vector2 canvasPoint) const {
 }
 
 RectTransform& Canvas::rectTransform() const {
-    return RectTransform::Of(gameObject());
+    return RectTransform::Of(object());
 }
 
 void Canvas::ForceLayout() {
@@ -126,14 +126,14 @@ void Canvas::ForceLayout() {
 
 bool Canvas::isNested() const {
     engine::Transform* parent = transform().parent();
-    return parent && parent->gameObject().GetComponentInParent<Canvas>() != nullptr;
+    return parent && parent->object().GetComponentInParent<Canvas>() != nullptr;
 }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> out;
     for (const auto& ref : s_canvases) {
         Canvas* canvas = ref.Get();
-        if (canvas && canvas->isActiveAndEnabled() && !canvas->isNested()) out.push_back(canvas);
+        if (canvas && canvas->isRunning() && !canvas->isNested()) out.push_back(canvas);
     }
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         // The field as it stands: a canvas given its order just after it was made

@@ -14,7 +14,7 @@
 ///
 /// Drawing: each enabled canvas registers one screen submitter with the render
 /// system under its `sortingOrder` (higher draws later, on top). It walks its
-/// children in hierarchy order, so a later sibling draws over an earlier one;
+/// children in tree order, so a later sibling draws over an earlier one;
 /// inactive objects and disabled widgets are skipped.
 ///
 /// Coordinates: canvas space is y up with the origin at the canvas's
@@ -54,13 +54,13 @@ public:
     bool receivesPointer = true;       ///< false: display only, the pointer passes through
     bool pixelPerfect = true;          ///< snaps drawn rectangles and text to whole pixels
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
     /// Routes this frame's pointer (once per frame for all canvases).
-    void Update() override;
+    void Tick() override;
     /// Lays out again so the Transforms are current for the next physics steps.
-    void LateUpdate() override;
+    void LateTick() override;
 
     /// Screen pixels per canvas unit for the current screen.
     float scaleFactor() const;
@@ -78,7 +78,7 @@ public:
     RectTransform& rectTransform() const;
     /// Lays the tree out now (the pass the canvas runs each frame).
     void ForceLayout();
-    /// True when another canvas up the hierarchy draws this one as part of itself.
+    /// True when another canvas up the tree draws this one as part of itself.
     bool isNested() const;
 
     /// Order of registration among canvases of equal sortingOrder (later draws later).

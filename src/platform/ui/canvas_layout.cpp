@@ -2,23 +2,23 @@
 
 #include <vector>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 
 namespace ui {
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Vector2;
 
 template <class Call>
-void RunHooks(GameObject& object, Call call) {
+void RunHooks(SceneObject& object, Call call) {
     // Index loop: a hook may add a component (a scroll view adds its mask).
     const auto& components = object.components();
     for (std::size_t i = 0; i < components.size(); ++i) {
         engine::Component* component = components[i].get();
-        if (!component->isActiveAndEnabled()) continue;
+        if (!component->isRunning()) continue;
         if (auto* hook = dynamic_cast<LayoutHook*>(component)) call(*hook);
     }
 }
@@ -38,7 +38,7 @@ Vector2 SizeIn(const RectTransform& rt, Vector2 parentSize) {
     return {s.x < 0.0f ? 0.0f : s.x, s.y < 0.0f ? 0.0f : s.y};
 }
 
-void LayoutNode(GameObject& object, Vector2 parentSize, Vector2 parentPivot, bool placeSelf) {
+void LayoutNode(SceneObject& object, Vector2 parentSize, Vector2 parentPivot, bool placeSelf) {
     Vector2 ownSize;
     Vector2 ownPivot;
     RectTransform* rt = object.GetComponent<RectTransform>();
@@ -55,7 +55,7 @@ void LayoutNode(GameObject& object, Vector2 parentSize, Vector2 parentPivot, boo
     }
     const auto& children = object.transform().children();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        GameObject* child = children[i];
+        SceneObject* child = children[i];
         if (child->IsDestroyed()) continue;
         LayoutNode(*child, ownSize, ownPivot, true);
     }
@@ -79,7 +79,7 @@ void PlaceCanvasRoot(Canvas& canvas) {
 }
 
 /// Places the object's own Transform in its parent's current rect (nothing below it).
-void PlaceSelf(GameObject& object) {
+void PlaceSelf(SceneObject& object) {
     if (auto* canvas = object.GetComponent<Canvas>(); canvas && !canvas->isNested()) {
         PlaceCanvasRoot(*canvas);
         return;
@@ -96,19 +96,19 @@ void PlaceSelf(GameObject& object) {
 
 void CanvasLayout::LayoutCanvas(Canvas& canvas) {
     PlaceCanvasRoot(canvas);
-    LayoutNode(canvas.gameObject(), {}, {}, false);
+    LayoutNode(canvas.object(), {}, {}, false);
 }
 
-void CanvasLayout::LayoutSubtree(GameObject& object) {
+void CanvasLayout::LayoutSubtree(SceneObject& object) {
     if (auto* canvas = object.GetComponent<Canvas>(); canvas && !canvas->isNested()) {
         LayoutCanvas(*canvas);
         return;
     }
     // The ancestors first, top down, so the subtree lands where it belongs even
     // when nothing has been laid out since they were made or moved.
-    std::vector<GameObject*> ancestors;
+    std::vector<SceneObject*> ancestors;
     for (engine::Transform* t = object.transform().parent(); t; t = t->parent())
-        ancestors.push_back(&t->gameObject());
+        ancestors.push_back(&t->object());
     for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) PlaceSelf(**it);
     Vector2 parentSize;
     Vector2 parentPivot;

@@ -16,7 +16,7 @@
 /// active and enabled components run.
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace ui {
@@ -38,7 +38,7 @@ public:
     /// Sizes the canvas from the screen and lays out its whole tree.
     static void LayoutCanvas(Canvas& canvas);
     /// Lays out an object and its subtree in its parent's current rect.
-    static void LayoutSubtree(engine::GameObject& object);
+    static void LayoutSubtree(engine::SceneObject& object);
 };
 
 }  // namespace ui

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
@@ -10,11 +10,11 @@
 namespace ui {
 namespace {
 
-void Visit(engine::GameObject& object, DrawContext context, const CanvasWalk::Visitor& visit) {
-    if (!object.activeInHierarchy() || object.IsDestroyed()) return;
+void Visit(engine::SceneObject& object, DrawContext context, const CanvasWalk::Visitor& visit) {
+    if (!object.isActiveInTree() || object.IsDestroyed()) return;
     for (const auto& component : object.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (graphic && graphic->isActiveAndEnabled()) visit(*graphic, context);
+        auto* graphic = dynamic_cast<Visual*>(component.get());
+        if (graphic && graphic->isRunning()) visit(*graphic, context);
     }
     auto* mask = object.GetComponent<RectMask>();
     if (mask && mask->enabled()) {
@@ -26,7 +26,7 @@ void Visit(engine::GameObject& object, DrawContext context, const CanvasWalk::Vi
             if (context.clipRect.width <= 0.0f || context.clipRect.height <= 0.0f) return;
         }
     }
-    for (engine::GameObject* child : object.transform().children()) Visit(*child, context, visit);
+    for (engine::SceneObject* child : object.transform().children()) Visit(*child, context, visit);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ void CanvasWalk::ForEachGraphic(const Canvas& canvas, const Visitor& visit) {
     context.canvas = &canvas;
     context.scaleFactor = canvas.scaleFactor();
     context.pixelPerfect = canvas.pixelPerfect;
-    Visit(canvas.gameObject(), context, visit);
+    Visit(canvas.object(), context, visit);
 }
 
 engine::Rect CanvasWalk::Intersect(const engine::Rect& a, const engine::Rect& b) {

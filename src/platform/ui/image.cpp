@@ -52,7 +52,7 @@ bool Image::SetSprite(std::string_view key) {
     sprite = art::ArtLibrary::Get().Find(key);
     if (sprite) return true;
     if (s_reportedKeys.insert(std::string(key)).second) {
-        engine::Log::Warning("Image on '{}': no sprite \"{}\"; drawing a plain rectangle", gameObject().name,
+        engine::Log::Warning("Image on '{}': no sprite \"{}\"; drawing a plain rectangle", object().name,
                              key);
     }
     return false;
@@ -67,7 +67,7 @@ void Image::SetNativeSize() {
 void Image::Emit(const DrawContext& context, std::vector<render::ScreenItem>& out) {
     engine::Color drawn = drawnColor();
     if (drawn.a <= 0.0f) return;
-    float amount = engine::Mathf::Clamp01(fillAmount);
+    float amount = engine::math::Clamp01(fillAmount);
     if (type == Type::Filled && amount <= 0.0f) return;
     engine::Rect local = rectTransform().rect();
     if (local.width <= 0.0f || local.height <= 0.0f) return;

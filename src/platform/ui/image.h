@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/graphic.h"
+#include "platform/ui/visual.h"
 
 namespace art {
 struct Sprite;
@@ -16,7 +16,7 @@ struct Sprite;
 
 namespace ui {
 
-class Image : public Graphic {
+class Image : public Visual {
 public:
     enum class Type {
         Simple,  ///< the sprite stretched over the rect

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/input/input.h"
 #include "platform/ui/rect_transform.h"
 
@@ -14,7 +14,7 @@ using input::Key;
 
 float Joystick::effectiveRadius() const {
     if (radius > 0.0f) return radius;
-    const auto* base = gameObject().GetComponent<RectTransform>();
+    const auto* base = object().GetComponent<RectTransform>();
     if (!base) return 0.0f;
     Vector2 size = base->size();
     return std::min(size.x, size.y) * 0.5f;
@@ -34,35 +34,35 @@ Vector2 Joystick::value() const {
     return r > 0.0f ? m_offset / r : Vector2{};
 }
 
-void Joystick::Start() {
+void Joystick::OnFirstFrame() {
     Refresh();
 }
-void Joystick::FixedUpdate() {
+void Joystick::PhysicsTick() {
     Refresh();
 }
-void Joystick::Update() {
+void Joystick::Tick() {
     Refresh();
 }
 
-void Joystick::OnDisable() {
+void Joystick::OnDeactivate() {
     m_held = false;
     PlaceKnob({});
 }
 
-void Joystick::OnPointerDown(PointerEventData& data) {
+void Joystick::OnPointerDown(PointerEvent& data) {
     m_held = true;
     FollowPointer(data.position);
 }
 
-void Joystick::OnInitializePotentialDrag(PointerEventData& data) {
+void Joystick::OnInitializePotentialDrag(PointerEvent& data) {
     data.useDragThreshold = false;
 }
 
-void Joystick::OnDrag(PointerEventData& data) {
+void Joystick::OnDrag(PointerEvent& data) {
     if (m_held) FollowPointer(data.position);
 }
 
-void Joystick::OnPointerUp(PointerEventData& data) {
+void Joystick::OnPointerUp(PointerEvent& data) {
     (void)data;
     m_held = false;
     Refresh();  // back to the centre, or to where the keys push it
@@ -86,7 +86,7 @@ Vector2 Joystick::KeyDirection() const {
 }
 
 void Joystick::FollowPointer(Vector2 screen) {
-    const RectTransform& base = RectTransform::Of(gameObject());
+    const RectTransform& base = RectTransform::Of(object());
     Vector2 offset = base.ScreenToLocalPoint(screen) - base.rect().center();
     float r = effectiveRadius();
     if (offset.magnitude() > r) offset = offset.normalized() * r;

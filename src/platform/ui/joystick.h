@@ -9,7 +9,7 @@
 /// diagonals included; opposite keys cancel out.
 ///
 /// The knob's Transform moves at once, and the stick refreshes itself in
-/// FixedUpdate as well as Update, so a trigger collider riding on the knob is
+/// PhysicsTick as well as Tick, so a trigger collider riding on the knob is
 /// where the player put it for the very next physics step. Knob positions are
 /// canvas units, like every UI Transform.
 
@@ -44,14 +44,14 @@ public:
     /// The travel in use: radius, or half the base's smaller side when radius is 0.
     float effectiveRadius() const;
 
-    void Start() override;
-    void FixedUpdate() override;
-    void Update() override;
-    void OnDisable() override;
-    void OnPointerDown(PointerEventData& data) override;
-    void OnInitializePotentialDrag(PointerEventData& data) override;
-    void OnDrag(PointerEventData& data) override;
-    void OnPointerUp(PointerEventData& data) override;
+    void OnFirstFrame() override;
+    void PhysicsTick() override;
+    void Tick() override;
+    void OnDeactivate() override;
+    void OnPointerDown(PointerEvent& data) override;
+    void OnInitializePotentialDrag(PointerEvent& data) override;
+    void OnDrag(PointerEvent& data) override;
+    void OnPointerUp(PointerEvent& data) override;
 
 private:
     void Refresh();

@@ -31,7 +31,7 @@ void Label::Draw(const engine::Rect& screenRect, std::string_view text, const La
 void Label::DropStale() {
     // Requests live for the frame that made them; without a renderer nothing
     // would ever take them away otherwise.
-    std::int64_t frame = engine::Time::frameCount();
+    std::int64_t frame = engine::Time::frame();
     if (frame != s_frame) {
         s_requests.clear();
         s_frame = frame;

@@ -1,6 +1,6 @@
 #pragma once
 /// `Label`: immediate-mode text for overlays such as the frame counter. Any
-/// component may call `Label::Draw` from its Update (or later in the frame);
+/// component may call `Label::Draw` from its Tick (or later in the frame);
 /// the text is drawn that frame on top of every canvas, then forgotten. No
 /// object, no layout: positions are screen pixels from the top-left corner.
 /// Rich text tags work as in `Text`.

@@ -10,76 +10,76 @@
 #include "platform/engine/object.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace ui {
 
-struct PointerEventData {
+struct PointerEvent {
     engine::Vector2 position;                      ///< screen pixels, y down
     engine::Vector2 delta;                         ///< pixels moved since the last frame
     engine::Vector2 pressPosition;                 ///< screen pixels where the press began
     float scrollDelta = 0.0f;                      ///< wheel notches this frame, positive away from the user
     bool dragging = false;                         ///< a drag has begun
     bool eligibleForClick = false;                 ///< a release over the pressed control still clicks it
-    bool useDragThreshold = true;                  ///< a drag begins only past EventSystem::dragThreshold
-    engine::Ref<engine::GameObject> pointerEnter;  ///< topmost raycast target under the pointer
-    engine::Ref<engine::GameObject> pointerPress;  ///< the control that took the press
-    engine::Ref<engine::GameObject> rawPointerPress;  ///< the raycast target the press landed on
-    engine::Ref<engine::GameObject> pointerDrag;      ///< the control that takes the drag
+    bool useDragThreshold = true;                  ///< a drag begins only past PointerRouter::dragThreshold
+    engine::Ref<engine::SceneObject> pointerEnter;  ///< topmost raycast target under the pointer
+    engine::Ref<engine::SceneObject> pointerPress;  ///< the control that took the press
+    engine::Ref<engine::SceneObject> rawPointerPress;  ///< the raycast target the press landed on
+    engine::Ref<engine::SceneObject> pointerDrag;      ///< the control that takes the drag
 };
 
 class PointerEnterHandler {
 public:
     virtual ~PointerEnterHandler() = default;
     /// The pointer came over this object or one of its children.
-    virtual void OnPointerEnter(PointerEventData& data) = 0;
+    virtual void OnPointerEnter(PointerEvent& data) = 0;
 };
 
 class PointerExitHandler {
 public:
     virtual ~PointerExitHandler() = default;
     /// The pointer left this object and its children.
-    virtual void OnPointerExit(PointerEventData& data) = 0;
+    virtual void OnPointerExit(PointerEvent& data) = 0;
 };
 
 class PointerDownHandler {
 public:
     virtual ~PointerDownHandler() = default;
     /// The pointer went down on this control.
-    virtual void OnPointerDown(PointerEventData& data) = 0;
+    virtual void OnPointerDown(PointerEvent& data) = 0;
 };
 
 class PointerUpHandler {
 public:
     virtual ~PointerUpHandler() = default;
     /// The pointer that went down on this control came up, wherever it is now.
-    virtual void OnPointerUp(PointerEventData& data) = 0;
+    virtual void OnPointerUp(PointerEvent& data) = 0;
 };
 
 class PointerClickHandler {
 public:
     virtual ~PointerClickHandler() = default;
     /// Pressed and released over this control, without a drag in between.
-    virtual void OnPointerClick(PointerEventData& data) = 0;
+    virtual void OnPointerClick(PointerEvent& data) = 0;
 };
 
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
     /// At the press, before any drag: a control that must follow at once turns the threshold off.
-    virtual void OnInitializePotentialDrag(PointerEventData& data) { (void)data; }
-    virtual void OnBeginDrag(PointerEventData& data) { (void)data; }
+    virtual void OnInitializePotentialDrag(PointerEvent& data) { (void)data; }
+    virtual void OnBeginDrag(PointerEvent& data) { (void)data; }
     /// The pointer moved while dragging.
-    virtual void OnDrag(PointerEventData& data) = 0;
-    virtual void OnEndDrag(PointerEventData& data) { (void)data; }
+    virtual void OnDrag(PointerEvent& data) = 0;
+    virtual void OnEndDrag(PointerEvent& data) { (void)data; }
 };
 
 class ScrollHandler {
 public:
     virtual ~ScrollHandler() = default;
     /// The wheel turned over this object.
-    virtual void OnScroll(PointerEventData& data) = 0;
+    virtual void OnScroll(PointerEvent& data) = 0;
 };
 
 }  // namespace ui

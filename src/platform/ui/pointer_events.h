@@ -24,11 +24,11 @@ public:
     Action<> onPointerUp;     ///< that press ended
     Action<> onPointerClick;  ///< pressed and released over it
 
-    void OnPointerEnter(PointerEventData&) override { onPointerEnter.Invoke(); }
-    void OnPointerExit(PointerEventData&) override { onPointerExit.Invoke(); }
-    void OnPointerDown(PointerEventData&) override { onPointerDown.Invoke(); }
-    void OnPointerUp(PointerEventData&) override { onPointerUp.Invoke(); }
-    void OnPointerClick(PointerEventData&) override { onPointerClick.Invoke(); }
+    void OnPointerEnter(PointerEvent&) override { onPointerEnter.CallLater(); }
+    void OnPointerExit(PointerEvent&) override { onPointerExit.CallLater(); }
+    void OnPointerDown(PointerEvent&) override { onPointerDown.CallLater(); }
+    void OnPointerUp(PointerEvent&) override { onPointerUp.CallLater(); }
+    void OnPointerClick(PointerEvent&) override { onPointerClick.CallLater(); }
 };
 
 }  // namespace ui

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/log.h"
 #include "platform/ui/canvas.h"
@@ -13,7 +13,7 @@ namespace ui {
 using engine::Rect;
 using engine::Vector2;
 
-RectTransform& RectTransform::Of(engine::GameObject& object) {
+RectTransform& RectTransform::Of(engine::SceneObject& object) {
     if (auto* existing = object.GetComponent<RectTransform>()) return *existing;
     // Canvas objects sit in canvas units: their colliders (the joystick's) must
     // never meet the dungeon's, which may lie at the same numbers.
@@ -21,18 +21,18 @@ RectTransform& RectTransform::Of(engine::GameObject& object) {
     return object.AddComponent<RectTransform>();
 }
 
-void RectTransform::Awake() {
-    gameObject().layer = engine::Layers::UI;
+void RectTransform::OnCreate() {
+    object().layer = engine::Layers::UI;
     if (GetComponent<RectTransform>() != this) {
         engine::Log::Error(
             "'{}' has two rect transforms; the second is ignored (build with RectTransform::Of)",
-            gameObject().name);
+            object().name);
     }
 }
 
 RectTransform* RectTransform::parentRect() const {
     engine::Transform* parent = transform().parent();
-    return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    return parent ? parent->object().GetComponent<RectTransform>() : nullptr;
 }
 
 Vector2 RectTransform::size() const {
@@ -101,11 +101,11 @@ void RectTransform::Stretch(float left, float right, float bottom, float top) {
 }
 
 void RectTransform::Apply() {
-    CanvasLayout::LayoutSubtree(gameObject());
+    CanvasLayout::LayoutSubtree(object());
 }
 
 Canvas* RectTransform::canvas() const {
-    return gameObject().GetComponentInParent<Canvas>();
+    return object().GetComponentInParent<Canvas>();
 }
 
 std::array<Vector2, 4> RectTransform::worldCorners() const {

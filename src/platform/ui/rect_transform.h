@@ -15,7 +15,7 @@
 /// `transform().position()` of a UI object is its pivot point in canvas units.
 /// Colliders on UI objects (the joystick's sectors) therefore live in canvas
 /// units. Fields written directly reach the Transform at the canvas's next
-/// layout (start of the UI's frame work, after LateUpdate and before drawing);
+/// layout (start of the UI's frame work, after LateTick and before drawing);
 /// the `Set...` helpers and `Apply()` move the Transform at once.
 
 #include <array>
@@ -24,7 +24,7 @@
 #include "platform/engine/math.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace ui {
@@ -41,9 +41,9 @@ public:
 
     /// The object's rect transform, added when it has none. Scene builders use
     /// this so a widget and its layout never end up with two.
-    static RectTransform& Of(engine::GameObject& object);
+    static RectTransform& Of(engine::SceneObject& object);
 
-    void Awake() override;
+    void OnCreate() override;
 
     /// Size in canvas units (the anchors' span of the parent plus sizeDelta), never negative.
     engine::Vector2 size() const;
@@ -67,7 +67,7 @@ public:
     /// Lays out this object and its children now (Transform positions included).
     void Apply();
 
-    /// The nearest canvas up the hierarchy, or nullptr.
+    /// The nearest canvas up the tree, or nullptr.
     Canvas* canvas() const;
     /// Corners in canvas units: lower-left, upper-left, upper-right, lower-right.
     std::array<engine::Vector2, 4> worldCorners() const;

@@ -3,23 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 
 namespace ui {
 
-using engine::Mathf;
+namespace math = engine::math;
 using engine::Vector2;
 
 float Slider::Constrain(float v) const {
     float lo = std::min(minValue, maxValue);
     float hi = std::max(minValue, maxValue);
-    v = Mathf::Clamp(v, lo, hi);
+    v = math::Clamp(v, lo, hi);
     if (!wholeNumbers) return v;
-    float rounded = Mathf::Round(v);
+    float rounded = math::Round(v);
     // A range without a whole number inside keeps the nearest end.
-    return std::ceil(lo) <= std::floor(hi) ? Mathf::Clamp(rounded, std::ceil(lo), std::floor(hi)) : v;
+    return std::ceil(lo) <= std::floor(hi) ? math::Clamp(rounded, std::ceil(lo), std::floor(hi)) : v;
 }
 
 float Slider::value() const {
@@ -38,16 +38,16 @@ void Slider::Set(float v, bool notify) {
     bool changed = constrained != m_value;
     m_value = constrained;
     UpdateVisuals(true);
-    if (changed && notify) onValueChanged.Invoke(constrained);
+    if (changed && notify) onValueChanged.CallLater(constrained);
 }
 
 float Slider::normalizedValue() const {
-    if (Mathf::Approximately(minValue, maxValue)) return 0.0f;
-    return Mathf::InverseLerp(minValue, maxValue, value());
+    if (math::Approximately(minValue, maxValue)) return 0.0f;
+    return math::InverseLerp(minValue, maxValue, value());
 }
 
 void Slider::SetNormalizedValue(float n) {
-    SetValue(Mathf::LerpUnclamped(minValue, maxValue, Mathf::Clamp01(n)));
+    SetValue(math::LerpUnclamped(minValue, maxValue, math::Clamp01(n)));
 }
 
 RectTransform* Slider::Track() const {
@@ -57,7 +57,7 @@ RectTransform* Slider::Track() const {
     if (RectTransform* fill = fillRect.Get()) {
         if (RectTransform* parent = fill->parentRect()) return parent;
     }
-    return gameObject().GetComponent<RectTransform>();
+    return object().GetComponent<RectTransform>();
 }
 
 void Slider::UpdateVisuals(bool applyNow) {
@@ -67,7 +67,7 @@ void Slider::UpdateVisuals(bool applyNow) {
     if (RectTransform* fill = fillRect.Get()) {
         fill->anchorMin = {0.0f, 0.0f};
         fill->anchorMax = {1.0f, 1.0f};
-        Image* image = fill->gameObject().GetComponent<Image>();
+        Image* image = fill->object().GetComponent<Image>();
         if (image && image->type == Image::Type::Filled) {
             image->fillAmount = n;
         } else if (Reversed()) {
@@ -88,11 +88,11 @@ void Slider::UpdateVisuals(bool applyNow) {
 }
 
 void Slider::PreLayoutChildren() {
-    Selectable::PreLayoutChildren();
+    Control::PreLayoutChildren();
     UpdateVisuals(false);  // the walk lays out the fill and handle next
 }
 
-void Slider::OnPointerDown(PointerEventData& data) {
+void Slider::OnPointerDown(PointerEvent& data) {
     if (!IsInteractable()) return;
     m_grip = {};
     RectTransform* track = Track();
@@ -108,11 +108,11 @@ void Slider::OnPointerDown(PointerEventData& data) {
     FollowPointer(data.position);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& data) {
+void Slider::OnInitializePotentialDrag(PointerEvent& data) {
     data.useDragThreshold = false;
 }
 
-void Slider::OnDrag(PointerEventData& data) {
+void Slider::OnDrag(PointerEvent& data) {
     if (IsInteractable()) FollowPointer(data.position);
 }
 
@@ -123,7 +123,7 @@ void Slider::FollowPointer(Vector2 screen) {
     Vector2 local = track->ScreenToLocalPoint(screen) - m_grip;
     float n = Vertical() ? (r.height > 0.0f ? (local.y - r.y) / r.height : 0.0f)
                          : (r.width > 0.0f ? (local.x - r.x) / r.width : 0.0f);
-    n = Mathf::Clamp01(n);
+    n = math::Clamp01(n);
     SetNormalizedValue(Reversed() ? 1.0f - n : n);
 }
 

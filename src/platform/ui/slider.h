@@ -14,13 +14,13 @@
 #include "platform/engine/object.h"
 #include "platform/ui/action.h"
 #include "platform/ui/pointer_event.h"
-#include "platform/ui/selectable.h"
+#include "platform/ui/control.h"
 
 namespace ui {
 
 class RectTransform;
 
-class Slider : public Selectable, public PointerDownHandler, public DragHandler {
+class Slider : public Control, public PointerDownHandler, public DragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -40,9 +40,9 @@ public:
     float normalizedValue() const;
     void SetNormalizedValue(float n);
 
-    void OnPointerDown(PointerEventData& data) override;
-    void OnInitializePotentialDrag(PointerEventData& data) override;
-    void OnDrag(PointerEventData& data) override;
+    void OnPointerDown(PointerEvent& data) override;
+    void OnInitializePotentialDrag(PointerEvent& data) override;
+    void OnDrag(PointerEvent& data) override;
     void PreLayoutChildren() override;
 
 private:

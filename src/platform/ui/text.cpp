@@ -6,14 +6,14 @@
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/selectable.h"
+#include "platform/ui/control.h"
 
 namespace ui {
 
-void Text::Awake() {
-    Graphic::Awake();
+void Text::OnCreate() {
+    Visual::OnCreate();
     // Whichever of the two is added first, a label-only button stays tappable.
-    if (GetComponent<Selectable>()) raycastTarget = true;
+    if (GetComponent<Control>()) catchesPointer = true;
 }
 
 std::vector<RichSpan> Text::Spans(engine::Color base) const {

@@ -4,7 +4,7 @@
 /// wrapping at the rect's width or not, bold and an outline for legibility
 /// over the battlefield.
 ///
-/// Texts do not catch the pointer unless asked (`raycastTarget`): a floating
+/// Texts do not catch the pointer unless asked (`catchesPointer`): a floating
 /// number drifting over a button or the joystick must not swallow the tap.
 ///
 /// The layout is measured with the renderer's fonts at the pixel size the
@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "platform/ui/graphic.h"
+#include "platform/ui/visual.h"
 #include "platform/ui/text_layout.h"
 
 namespace render {
@@ -21,7 +21,7 @@ class FontMetrics;
 
 namespace ui {
 
-class Text : public Graphic {
+class Text : public Visual {
 public:
     std::string text;        ///< UTF-8, rich text unless richText is off
     float fontSize = 36.0f;  ///< canvas units: the font's em height
@@ -32,10 +32,10 @@ public:
     bool richText = true;      ///< read colour and bold tags
     float lineSpacing = 1.0f;  ///< multiple of the font's line height
 
-    Text() { raycastTarget = false; }
+    Text() { catchesPointer = false; }
 
     /// A label that is a button's own graphic catches the pointer.
-    void Awake() override;
+    void OnCreate() override;
 
     /// Width of the longest line without wrapping, canvas units.
     float preferredWidth() const;

@@ -1,7 +1,7 @@
 #include "platform/ui/ui_reset.h"
 
 #include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
+#include "platform/ui/pointer_router.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
@@ -9,7 +9,7 @@ namespace ui {
 
 void ResetClassState() {
     Canvas::ResetClassState();
-    EventSystem::ResetClassState();
+    PointerRouter::ResetClassState();
     Label::ResetClassState();
     Image::ResetClassState();
 }

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/templates.h"
 #include "testing/harness.h"
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 
 std::vector<std::string> g_log;
 
@@ -19,12 +19,12 @@ std::vector<std::string> g_log;
 class Recorder : public engine::Component {
 public:
     explicit Recorder(std::string label) : m_label(std::move(label)) {}
-    void Awake() override { Note("Awake"); }
-    void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); }
-    void Update() override { Note("Update"); }
-    void LateUpdate() override { Note("LateUpdate"); }
-    void OnDisable() override { Note("OnDisable"); }
+    void OnCreate() override { Note("OnCreate"); }
+    void OnActivate() override { Note("OnActivate"); }
+    void OnFirstFrame() override { Note("Start"); }
+    void Tick() override { Note("Update"); }
+    void LateTick() override { Note("LateTick"); }
+    void OnDeactivate() override { Note("OnDeactivate"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
 private:
@@ -32,10 +32,10 @@ private:
     std::string m_label;
 };
 
-/// Reads its sibling in Awake: the whole template must exist by then.
+/// Reads its sibling in OnCreate: the whole template must exist by then.
 class NeedsSibling : public engine::Component {
 public:
-    void Awake() override { sawSibling = GetComponent<Recorder>() != nullptr; }
+    void OnCreate() override { sawSibling = GetComponent<Recorder>() != nullptr; }
     bool sawSibling = false;
 };
 
@@ -46,94 +46,94 @@ protected:
 };
 
 TEST_F(LifecycleTest, AwakeAndEnableAtCreationStartBeforeFirstUpdateLateAfterUpdate) {
-    GameObject& object = GameObject::Create("A");
+    SceneObject& object = SceneObject::Create("A");
     object.AddComponent<Recorder>("a");
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.OnCreate", "a.OnActivate"}));
     harness.StepFrames(2);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate",
-                                               "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.OnCreate", "a.OnActivate", "a.Start", "a.Update", "a.LateTick",
+                                               "a.Update", "a.LateTick"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectsGetNoCallsAndWakeWhenActivated) {
-    GameObject& parent = GameObject::Create("Parent");
-    GameObject& child = GameObject::Create("Child", &parent.transform());
+    SceneObject& parent = SceneObject::Create("Parent");
+    SceneObject& child = SceneObject::Create("Child", &parent.transform());
     parent.SetActive(false);
     child.AddComponent<Recorder>("c");
     harness.StepFrames(3);
     EXPECT_TRUE(g_log.empty());
-    EXPECT_FALSE(child.activeInHierarchy());
-    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.isActiveInTree());
+    EXPECT_TRUE(child.isActive());
 
     parent.SetActive(true);
     harness.StepFrames(1);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.OnCreate", "c.OnActivate", "c.Start", "c.Update", "c.LateTick"}));
 
     g_log.clear();
     parent.SetActive(false);
     harness.StepFrames(1);
     parent.SetActive(true);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"}));  // Start and Awake only once
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.OnDeactivate", "c.OnActivate"}));  // Start and OnCreate only once
 }
 
 TEST_F(LifecycleTest, DisabledComponentIsSkippedAndStartsOnlyWhenEnabled) {
-    GameObject& object = GameObject::Create("A");
+    SceneObject& object = SceneObject::Create("A");
     auto& recorder = object.AddComponent<Recorder>("a");
     recorder.SetEnabled(false);
     harness.StepFrames(2);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.OnCreate", "a.OnActivate", "a.OnDeactivate"}));
     g_log.clear();
     recorder.SetEnabled(true);
     harness.StepFrames(1);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.OnActivate", "a.Start", "a.Update", "a.LateTick"}));
 }
 
 TEST_F(LifecycleTest, DestructionHappensAtTheEndOfTheFrameWithChildren) {
-    GameObject& parent = GameObject::Create("Parent");
+    SceneObject& parent = SceneObject::Create("Parent");
     parent.AddComponent<Recorder>("p");
-    GameObject& child = GameObject::Create("Child", &parent.transform());
+    SceneObject& child = SceneObject::Create("Child", &parent.transform());
     child.AddComponent<Recorder>("c");
-    engine::Ref<GameObject> parentRef(parent), childRef(child);
+    engine::Ref<SceneObject> parentRef(parent), childRef(child);
     harness.StepFrames(1);
     g_log.clear();
 
     /// Destroys its target in Update: the target still gets the rest of the frame.
     struct Destroyer : engine::Component {
-        engine::Ref<GameObject> target;
-        void Update() override {
+        engine::Ref<SceneObject> target;
+        void Tick() override {
             engine::Destroy(target.Get());
             g_log.push_back(target ? "target still there" : "target gone");
         }
     };
-    GameObject::Create("Killer").AddComponent<Destroyer>().target = parentRef;
+    SceneObject::Create("Killer").AddComponent<Destroyer>().target = parentRef;
     harness.StepFrames(1);
 
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(childRef);
-    EXPECT_EQ(GameObject::Find("Child"), nullptr);
+    EXPECT_EQ(SceneObject::Find("Child"), nullptr);
     auto at = [&](const std::string& s) { return std::find(g_log.begin(), g_log.end(), s) - g_log.begin(); };
-    EXPECT_LT(at("target still there"), at("p.LateUpdate"));
-    EXPECT_LT(at("p.LateUpdate"), at("p.OnDisable"));
-    EXPECT_LT(at("c.OnDisable"), at("p.OnDestroy"));
+    EXPECT_LT(at("target still there"), at("p.LateTick"));
+    EXPECT_LT(at("p.LateTick"), at("p.OnDeactivate"));
+    EXPECT_LT(at("c.OnDeactivate"), at("p.OnDestroy"));
     EXPECT_LT(at("p.OnDestroy"), static_cast<long>(g_log.size()));
     EXPECT_LT(at("c.OnDestroy"), static_cast<long>(g_log.size()));
 }
 
 TEST_F(LifecycleTest, DestroyingManyChildrenLeavesTheSurvivorsInOrder) {
-    GameObject& dungeon = GameObject::Create("Dungeonizer");
-    std::vector<GameObject*> tiles;
-    for (int i = 0; i < 3000; ++i) tiles.push_back(&GameObject::Create("Tile" + std::to_string(i), &dungeon.transform()));
+    SceneObject& dungeon = SceneObject::Create("Dungeonizer");
+    std::vector<SceneObject*> tiles;
+    for (int i = 0; i < 3000; ++i) tiles.push_back(&SceneObject::Create("Tile" + std::to_string(i), &dungeon.transform()));
     for (int i = 0; i < 3000; ++i) {
         if (i % 1000 != 0) engine::Destroy(tiles[static_cast<std::size_t>(i)]);
     }
     harness.StepFrames(1);
     ASSERT_EQ(dungeon.transform().childCount(), 3);
-    EXPECT_EQ(dungeon.transform().GetChild(0)->gameObject().name, "Tile0");
-    EXPECT_EQ(dungeon.transform().GetChild(2)->gameObject().name, "Tile2000");
-    EXPECT_EQ(GameObject::AllObjects().size(), 4u);
+    EXPECT_EQ(dungeon.transform().GetChild(0)->object().name, "Tile0");
+    EXPECT_EQ(dungeon.transform().GetChild(2)->object().name, "Tile2000");
+    EXPECT_EQ(SceneObject::AllObjects().size(), 4u);
 }
 
 TEST_F(LifecycleTest, DelayedDestroyWaitsScaledSeconds) {
-    engine::Ref<GameObject> object(GameObject::Create("Doomed"));
+    engine::Ref<SceneObject> object(SceneObject::Create("Doomed"));
     engine::Destroy(object.Get(), 0.5f);
     harness.StepSeconds(0.45);
     EXPECT_TRUE(object);
@@ -142,66 +142,66 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsScaledSeconds) {
 }
 
 TEST_F(LifecycleTest, TemplateComponentsWakeAfterTheWholeTreeIsBuilt) {
-    engine::Templates::Register("Props/Thing", [](GameObject& root) {
+    engine::Templates::Register("Props/Thing", [](SceneObject& root) {
         root.AddComponent<NeedsSibling>();
         root.AddComponent<Recorder>("t");
-        GameObject::Create("Part", &root.transform()).AddComponent<Recorder>("part");
+        SceneObject::Create("Part", &root.transform()).AddComponent<Recorder>("part");
     });
-    GameObject* made = engine::Instantiate("Props/Thing", {3, 4, 0});
+    SceneObject* made = engine::CreateFrom("Props/Thing", {3, 4, 0});
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->name, "Thing");
     EXPECT_TRUE(made->GetComponent<NeedsSibling>()->sawSibling);
     EXPECT_EQ(made->transform().position(), engine::Vector3(3, 4, 0));
     EXPECT_EQ(made->transform().Find("Part")->position(), engine::Vector3(3, 4, 0));
-    EXPECT_EQ(g_log, (std::vector<std::string>{"t.Awake", "t.OnEnable", "part.Awake", "part.OnEnable"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"t.OnCreate", "t.OnActivate", "part.OnCreate", "part.OnActivate"}));
 
     // The prototype is readable but never wakes and is never found.
     g_log.clear();
-    const GameObject* prototype = engine::Templates::Load("Props/Thing");
+    const SceneObject* prototype = engine::Templates::Load("Props/Thing");
     ASSERT_NE(prototype, nullptr);
     EXPECT_NE(prototype->GetComponent<Recorder>(), nullptr);
     EXPECT_TRUE(g_log.empty());
-    EXPECT_EQ(GameObject::Find("Thing"), made);
-    EXPECT_EQ(engine::Instantiate("Props/Missing"), nullptr);
+    EXPECT_EQ(SceneObject::Find("Thing"), made);
+    EXPECT_EQ(engine::CreateFrom("Props/Missing"), nullptr);
 }
 
 TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartNextFrame) {
     struct Spawner : engine::Component {
         bool spawned = false;
-        void Update() override {
+        void Tick() override {
             if (spawned) return;
             spawned = true;
-            gameObject().AddComponent<Recorder>("late");
+            object().AddComponent<Recorder>("late");
         }
     };
-    GameObject::Create("S").AddComponent<Spawner>();
+    SceneObject::Create("S").AddComponent<Spawner>();
     harness.StepFrames(1);
-    // Awake at once, but no LateUpdate before its Start.
-    EXPECT_EQ(g_log, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    // OnCreate at once, but no LateTick before its Start.
+    EXPECT_EQ(g_log, (std::vector<std::string>{"late.OnCreate", "late.OnActivate"}));
     harness.StepFrames(1);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"late.Awake", "late.OnEnable", "late.Start", "late.Update",
-                                               "late.LateUpdate"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"late.OnCreate", "late.OnActivate", "late.Start", "late.Update",
+                                               "late.LateTick"}));
 }
 
 TEST_F(LifecycleTest, FindSeesActiveObjectsOnlyByNameTagAndPath) {
-    GameObject& hero = GameObject::Create("Hero");
+    SceneObject& hero = SceneObject::Create("Hero");
     hero.tag = "Player";
-    GameObject& bar = GameObject::Create("Bar", &GameObject::Create("UI").transform());
-    EXPECT_EQ(GameObject::Find("Hero"), &hero);
-    EXPECT_EQ(GameObject::FindWithTag("Player"), &hero);
-    EXPECT_EQ(GameObject::Find("UI/Bar"), &bar);
+    SceneObject& bar = SceneObject::Create("Bar", &SceneObject::Create("UI").transform());
+    EXPECT_EQ(SceneObject::Find("Hero"), &hero);
+    EXPECT_EQ(SceneObject::FindWithTag("Player"), &hero);
+    EXPECT_EQ(SceneObject::Find("UI/Bar"), &bar);
     hero.SetActive(false);
-    EXPECT_EQ(GameObject::Find("Hero"), nullptr);
-    EXPECT_EQ(GameObject::FindWithTag("Player"), nullptr);
-    EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Player").empty());
+    EXPECT_EQ(SceneObject::Find("Hero"), nullptr);
+    EXPECT_EQ(SceneObject::FindWithTag("Player"), nullptr);
+    EXPECT_TRUE(SceneObject::FindAllWithTag("Player").empty());
 }
 
 TEST_F(LifecycleTest, TransformsComposeThroughParents) {
-    GameObject& parent = GameObject::Create("P");
+    SceneObject& parent = SceneObject::Create("P");
     parent.transform().localPosition = {10, 0, 1};
     parent.transform().localRotation = 90.0f;
     parent.transform().localScale = {2, 2, 1};
-    GameObject& child = GameObject::Create("C", &parent.transform());
+    SceneObject& child = SceneObject::Create("C", &parent.transform());
     child.transform().localPosition = {1, 0, 0};
     engine::Vector3 p = child.transform().position();
     EXPECT_NEAR(p.x, 10.0f, 1e-5f);

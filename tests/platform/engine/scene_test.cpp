@@ -4,107 +4,107 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/main_thread.h"
 #include "platform/engine/routine.h"
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/scenes.h"
 #include "platform/engine/templates.h"
 #include "testing/harness.h"
 
 namespace {
 
-using engine::GameObject;
-using engine::SceneManager;
+using engine::SceneObject;
+using engine::Scenes;
 
 std::vector<std::string> g_events;
 
 struct Announcer : engine::Component {
-    void Awake() override { g_events.push_back("awake " + gameObject().name); }
-    void OnDestroy() override { g_events.push_back("destroy " + gameObject().name); }
+    void OnCreate() override { g_events.push_back("awake " + object().name); }
+    void OnDestroy() override { g_events.push_back("destroy " + object().name); }
 };
 
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_events.clear();
-        harness.RegisterScene("Hub", [] { GameObject::Create("HubThing").AddComponent<Announcer>(); });
-        harness.RegisterScene("Loading", [] { GameObject::Create("Spinner").AddComponent<Announcer>(); });
-        harness.RegisterScene("SampleScene", [] { GameObject::Create("Dungeon").AddComponent<Announcer>(); });
+        harness.RegisterScene("Hub", [] { SceneObject::Create("HubThing").AddComponent<Announcer>(); });
+        harness.RegisterScene("Loading", [] { SceneObject::Create("Spinner").AddComponent<Announcer>(); });
+        harness.RegisterScene("SampleScene", [] { SceneObject::Create("Dungeon").AddComponent<Announcer>(); });
     }
     delvetest::Harness harness;
 };
 
 TEST_F(SceneTest, LoadSceneReplacesTheObjectsAtTheEndOfTheFrame) {
     harness.LoadScene("Hub");
-    EXPECT_EQ(SceneManager::GetActiveScene().name, "Hub");
-    EXPECT_NE(GameObject::Find("HubThing"), nullptr);
+    EXPECT_EQ(Scenes::CurrentScene().name, "Hub");
+    EXPECT_NE(SceneObject::Find("HubThing"), nullptr);
 
-    SceneManager::LoadScene("SampleScene");
-    EXPECT_NE(GameObject::Find("HubThing"), nullptr);  // still there until the frame ends
+    Scenes::LoadScene("SampleScene");
+    EXPECT_NE(SceneObject::Find("HubThing"), nullptr);  // still there until the frame ends
     harness.StepFrames(1);
-    EXPECT_EQ(GameObject::Find("HubThing"), nullptr);
-    EXPECT_NE(GameObject::Find("Dungeon"), nullptr);
+    EXPECT_EQ(SceneObject::Find("HubThing"), nullptr);
+    EXPECT_NE(SceneObject::Find("Dungeon"), nullptr);
     EXPECT_EQ(g_events, (std::vector<std::string>{"awake HubThing", "destroy HubThing", "awake Dungeon"}));
 
-    SceneManager::LoadScene("Nowhere");  // unknown: nothing changes
+    Scenes::LoadScene("Nowhere");  // unknown: nothing changes
     harness.StepFrames(1);
-    EXPECT_EQ(SceneManager::GetActiveScene().name, "SampleScene");
+    EXPECT_EQ(Scenes::CurrentScene().name, "SampleScene");
 }
 
 TEST_F(SceneTest, KeptObjectSurvivesSceneChangesWithItsChildren) {
     harness.LoadScene("Hub");
-    GameObject& loader = GameObject::Create("Loader");
-    GameObject& child = GameObject::Create("LoaderPart", &loader.transform());
-    SceneManager::DontDestroyOnLoad(child);  // applies to the whole tree
-    engine::Ref<GameObject> loaderRef(loader), childRef(child);
+    SceneObject& loader = SceneObject::Create("Loader");
+    SceneObject& child = SceneObject::Create("LoaderPart", &loader.transform());
+    Scenes::KeepAcrossScenes(child);  // applies to the whole tree
+    engine::Ref<SceneObject> loaderRef(loader), childRef(child);
     harness.LoadScene("SampleScene");
     harness.LoadScene("Hub");
     EXPECT_TRUE(loaderRef);
     EXPECT_TRUE(childRef);
-    EXPECT_EQ(loader.scene().name, "DontDestroyOnLoad");
+    EXPECT_EQ(loader.scene().name, "KeepAcrossScenes");
 }
 
 TEST_F(SceneTest, AsyncLoadHoldsActivationUntilAllowed) {
     harness.LoadScene("Loading");
-    auto loading = SceneManager::LoadSceneAsync("Hub");
+    auto loading = Scenes::LoadSceneInBackground("Hub");
     ASSERT_TRUE(loading);
-    loading->allowSceneActivation = false;
+    loading->activationAllowed = false;
     harness.StepSeconds(3.0);
-    EXPECT_EQ(SceneManager::GetActiveScene().name, "Loading");
+    EXPECT_EQ(Scenes::CurrentScene().name, "Loading");
     EXPECT_FLOAT_EQ(loading->progress(), 0.9f);
     EXPECT_FALSE(loading->isDone());
 
-    loading->allowSceneActivation = true;
+    loading->activationAllowed = true;
     harness.StepFrames(1);
-    EXPECT_EQ(SceneManager::GetActiveScene().name, "Hub");
+    EXPECT_EQ(Scenes::CurrentScene().name, "Hub");
     EXPECT_TRUE(loading->isDone());
     EXPECT_FLOAT_EQ(loading->progress(), 1.0f);
-    EXPECT_EQ(GameObject::Find("Spinner"), nullptr);
+    EXPECT_EQ(SceneObject::Find("Spinner"), nullptr);
 }
 
 TEST_F(SceneTest, LoadingScreenRoutineShowsAtLeastItsMinimumTime) {
     /// The loading screen's shape: load in the background, hold two real seconds, then let go.
     struct LoadManager : engine::Component {
-        void Start() override { StartRoutine("LoadTarget", LoadTarget()); }
+        void OnFirstFrame() override { StartRoutine("LoadTarget", LoadTarget()); }
         engine::Routine LoadTarget() {
-            auto loading = SceneManager::LoadSceneAsync("Hub");
-            loading->allowSceneActivation = false;
-            co_await engine::WaitForSecondsRealtime(2.0f);
-            loading->allowSceneActivation = true;
+            auto loading = Scenes::LoadSceneInBackground("Hub");
+            loading->activationAllowed = false;
+            co_await engine::WaitRealSeconds(2.0f);
+            loading->activationAllowed = true;
         }
     };
-    harness.RegisterScene("Loading", [] { GameObject::Create("Loading").AddComponent<LoadManager>(); });
+    harness.RegisterScene("Loading", [] { SceneObject::Create("Loading").AddComponent<LoadManager>(); });
     harness.LoadScene("Loading");
     harness.StepSeconds(1.9);
-    EXPECT_EQ(SceneManager::GetActiveScene().name, "Loading");
+    EXPECT_EQ(Scenes::CurrentScene().name, "Loading");
     harness.StepSeconds(0.2);
-    EXPECT_EQ(SceneManager::GetActiveScene().name, "Hub");
+    EXPECT_EQ(Scenes::CurrentScene().name, "Hub");
 }
 
 TEST_F(SceneTest, TemplatesAreFoundByFolder) {
-    engine::Templates::Register("Items/Sword1", [](GameObject&) {});
-    engine::Templates::Register("Items/Bow1", [](GameObject&) {});
-    engine::Templates::Register("ItemsOld/Axe", [](GameObject&) {});
+    engine::Templates::Register("Items/Sword1", [](SceneObject&) {});
+    engine::Templates::Register("Items/Bow1", [](SceneObject&) {});
+    engine::Templates::Register("ItemsOld/Axe", [](SceneObject&) {});
     auto items = engine::Templates::LoadAll("Items");
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0]->name, "Bow1");

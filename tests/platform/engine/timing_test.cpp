@@ -1,17 +1,17 @@
-// Invokes and routines under time scale 1 and 0 and in real time.
+// Delayed calls and routines under time scale 1 and 0 and in real time.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/time.h"
 #include "testing/harness.h"
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Time;
 
 struct Host : engine::Component {
@@ -21,44 +21,44 @@ struct Host : engine::Component {
 class TimingTest : public ::testing::Test {
 protected:
     delvetest::Harness harness;
-    Host& host = GameObject::Create("Host").AddComponent<Host>();
+    Host& host = SceneObject::Create("Host").AddComponent<Host>();
 };
 
 TEST_F(TimingTest, InvokeFiresOnceAfterItsDelayAndNotWhilePaused) {
-    host.Invoke("Save", 1.0f, [&] { host.events.push_back("save"); });
+    host.CallLater("Save", 1.0f, [&] { host.events.push_back("save"); });
     harness.StepSeconds(0.98);
     EXPECT_TRUE(host.events.empty());
-    EXPECT_TRUE(host.IsInvoking("Save"));
+    EXPECT_TRUE(host.IsCallPending("Save"));
 
-    Time::timeScale = 0.0f;
+    Time::scale = 0.0f;
     harness.StepSeconds(5.0);
     EXPECT_TRUE(host.events.empty());
 
-    Time::timeScale = 1.0f;
+    Time::scale = 1.0f;
     harness.StepSeconds(0.05);
     harness.StepSeconds(2.0);
     EXPECT_EQ(host.events, std::vector<std::string>{"save"});
-    EXPECT_FALSE(host.IsInvoking("Save"));
+    EXPECT_FALSE(host.IsCallPending("Save"));
 }
 
 TEST_F(TimingTest, RepeatingInvokeKeepsItsRateAndEndsWithItsObject) {
     int calls = 0;
-    host.InvokeRepeating("Tick", 3.0f, 6.0f, [&] { ++calls; });
+    host.CallEvery("Tick", 3.0f, 6.0f, [&] { ++calls; });
     harness.StepSeconds(3.01);
     EXPECT_EQ(calls, 1);
     harness.StepSeconds(12.0);
     EXPECT_EQ(calls, 3);  // at 3, 9 and 15 seconds
 
-    engine::Destroy(&host.gameObject());
+    engine::Destroy(&host.object());
     harness.StepSeconds(20.0);
     EXPECT_EQ(calls, 3);
 }
 
 TEST_F(TimingTest, CancelInvokeByNameLeavesTheOthers) {
     int a = 0, b = 0;
-    host.InvokeRepeating("A", 0.1f, 0.1f, [&] { ++a; });
-    host.Invoke("B", 0.5f, [&] { ++b; });
-    host.CancelInvoke("A");
+    host.CallEvery("A", 0.1f, 0.1f, [&] { ++a; });
+    host.CallLater("B", 0.5f, [&] { ++b; });
+    host.CancelCall("A");
     harness.StepSeconds(1.0);
     EXPECT_EQ(a, 0);
     EXPECT_EQ(b, 1);
@@ -66,11 +66,11 @@ TEST_F(TimingTest, CancelInvokeByNameLeavesTheOthers) {
 
 TEST_F(TimingTest, InvokeOnAnInactiveObjectWaitsUntilItIsActive) {
     int calls = 0;
-    host.Invoke("Later", 0.2f, [&] { ++calls; });
-    host.gameObject().SetActive(false);
+    host.CallLater("Later", 0.2f, [&] { ++calls; });
+    host.object().SetActive(false);
     harness.StepSeconds(1.0);
     EXPECT_EQ(calls, 0);
-    host.gameObject().SetActive(true);
+    host.object().SetActive(true);
     harness.StepFrames(1);
     EXPECT_EQ(calls, 1);
 }
@@ -79,9 +79,9 @@ engine::Routine Waits(Host& host) {
     host.events.push_back("begin");
     co_await engine::NextFrame{};
     host.events.push_back("next frame");
-    co_await engine::WaitForSeconds(1.0f);
+    co_await engine::WaitSeconds(1.0f);
     host.events.push_back("scaled");
-    co_await engine::WaitForSecondsRealtime(1.0f);
+    co_await engine::WaitRealSeconds(1.0f);
     host.events.push_back("real");
 }
 
@@ -97,7 +97,7 @@ TEST_F(TimingTest, RoutineRunsToItsFirstWaitAtOnceThenResumesAcrossFrames) {
     EXPECT_EQ(host.events.back(), "scaled");
 
     // Real-time waits ignore the time scale.
-    Time::timeScale = 0.0f;
+    Time::scale = 0.0f;
     harness.StepSeconds(1.05);
     EXPECT_EQ(host.events.back(), "real");
     EXPECT_FALSE(host.IsRoutineRunning("Waits"));
@@ -105,19 +105,19 @@ TEST_F(TimingTest, RoutineRunsToItsFirstWaitAtOnceThenResumesAcrossFrames) {
 
 TEST_F(TimingTest, ScaledWaitHoldsWhilePausedAndZeroSecondsLastsAFrame) {
     auto routine = [](Host& h) -> engine::Routine {
-        co_await engine::WaitForSeconds(0.0f);
+        co_await engine::WaitSeconds(0.0f);
         h.events.push_back("zero");
-        co_await engine::WaitForSeconds(0.5f);
+        co_await engine::WaitSeconds(0.5f);
         h.events.push_back("half");
     };
     host.StartRoutine(routine(host));
     EXPECT_TRUE(host.events.empty());
     harness.StepFrames(1);
     EXPECT_EQ(host.events, std::vector<std::string>{"zero"});
-    Time::timeScale = 0.0f;
+    Time::scale = 0.0f;
     harness.StepSeconds(3.0);
     EXPECT_EQ(host.events.size(), 1u);
-    Time::timeScale = 1.0f;
+    Time::scale = 1.0f;
     harness.StepSeconds(0.55);
     EXPECT_EQ(host.events.back(), "half");
 }
@@ -138,10 +138,10 @@ TEST_F(TimingTest, RoutinesStopByNameAndWhenTheirObjectIsDeactivated) {
     harness.StepFrames(2);
     EXPECT_EQ(host.events, (std::vector<std::string>{"b", "b"}));
 
-    host.gameObject().SetActive(false);
+    host.object().SetActive(false);
     host.events.clear();
     harness.StepFrames(2);
-    host.gameObject().SetActive(true);  // routines do not come back by themselves
+    host.object().SetActive(true);  // routines do not come back by themselves
     harness.StepFrames(2);
     EXPECT_TRUE(host.events.empty());
     EXPECT_FALSE(host.IsRoutineRunning("B"));
@@ -150,7 +150,7 @@ TEST_F(TimingTest, RoutinesStopByNameAndWhenTheirObjectIsDeactivated) {
 TEST_F(TimingTest, NestedRoutineRunsAsAStepOfItsParent) {
     auto inner = [](Host& h) -> engine::Routine {
         h.events.push_back("inner start");
-        co_await engine::WaitForSeconds(0.5f);
+        co_await engine::WaitSeconds(0.5f);
         h.events.push_back("inner end");
     };
     auto outer = [inner](Host& h) -> engine::Routine {
@@ -168,7 +168,7 @@ TEST_F(TimingTest, RoutineMayStopItselfAndDestroyItsObject) {
     auto selfStop = [](Host& h) -> engine::Routine {
         co_await engine::NextFrame{};
         h.events.push_back("stopping");
-        engine::Destroy(&h.gameObject());
+        engine::Destroy(&h.object());
         h.StopAllRoutines();
         co_await engine::NextFrame{};
         h.events.push_back("never");
@@ -182,9 +182,9 @@ TEST_F(TimingTest, RoutineMayStopItselfAndDestroyItsObject) {
 TEST_F(TimingTest, FrameTimeIsCappedAndFixedStepsFollowScaledTime) {
     struct Stepper : engine::Component {
         int steps = 0;
-        void FixedUpdate() override { ++steps; }
+        void PhysicsTick() override { ++steps; }
     };
-    auto& stepper = GameObject::Create("S").AddComponent<Stepper>();
+    auto& stepper = SceneObject::Create("S").AddComponent<Stepper>();
     harness.StepFrames(1);  // Start
     stepper.steps = 0;
     harness.StepSeconds(1.0);
@@ -193,15 +193,15 @@ TEST_F(TimingTest, FrameTimeIsCappedAndFixedStepsFollowScaledTime) {
     stepper.steps = 0;
     engine::Engine::scriptedClock()->Advance(10.0);  // a long stall
     harness.StepFrames(1);
-    EXPECT_NEAR(Time::unscaledDeltaTime(), Time::maximumDeltaTime, 1e-5);
+    EXPECT_NEAR(Time::realStep(), Time::maxFrameStep, 1e-5);
     EXPECT_LE(stepper.steps, 17);
 
     stepper.steps = 0;
-    Time::timeScale = 0.0f;
+    Time::scale = 0.0f;
     harness.StepSeconds(1.0);
     EXPECT_EQ(stepper.steps, 0);
-    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.0f);
-    EXPECT_GT(Time::unscaledDeltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(Time::step(), 0.0f);
+    EXPECT_GT(Time::realStep(), 0.0f);
 }
 
 }  // namespace

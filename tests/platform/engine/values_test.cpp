@@ -9,7 +9,7 @@
 
 namespace {
 
-using engine::Mathf;
+namespace math = engine::math;
 using engine::Random;
 
 TEST(RandomTest, IntRangeExcludesTheUpperBoundAndFloatRangeIncludesBoth) {
@@ -55,14 +55,14 @@ TEST(MathTest, HelpersTable) {
         float got, want;
     };
     const Case cases[] = {
-        {Mathf::Round(0.5f), 0.0f},           {Mathf::Round(1.5f), 2.0f},
-        {Mathf::Round(2.5f), 2.0f},           {Mathf::Round(-2.5f), -2.0f},
-        {Mathf::Round(2.6f), 3.0f},           {Mathf::PingPong(0.5f, 1.0f), 0.5f},
-        {Mathf::PingPong(1.5f, 1.0f), 0.5f},  {Mathf::PingPong(2.0f, 1.0f), 0.0f},
-        {Mathf::MoveTowards(0, 10, 3), 3.0f}, {Mathf::MoveTowards(9, 10, 3), 10.0f},
-        {Mathf::MoveTowards(0, -10, 3), -3.0f}, {Mathf::Clamp01(-1.0f), 0.0f},
-        {Mathf::Clamp01(2.0f), 1.0f},         {Mathf::Lerp(2, 4, 0.5f), 3.0f},
-        {Mathf::Lerp(2, 4, 3.0f), 4.0f},
+        {math::Round(0.5f), 0.0f},           {math::Round(1.5f), 2.0f},
+        {math::Round(2.5f), 2.0f},           {math::Round(-2.5f), -2.0f},
+        {math::Round(2.6f), 3.0f},           {math::PingPong(0.5f, 1.0f), 0.5f},
+        {math::PingPong(1.5f, 1.0f), 0.5f},  {math::PingPong(2.0f, 1.0f), 0.0f},
+        {math::MoveTowards(0, 10, 3), 3.0f}, {math::MoveTowards(9, 10, 3), 10.0f},
+        {math::MoveTowards(0, -10, 3), -3.0f}, {math::Clamp01(-1.0f), 0.0f},
+        {math::Clamp01(2.0f), 1.0f},         {math::Lerp(2, 4, 0.5f), 3.0f},
+        {math::Lerp(2, 4, 3.0f), 4.0f},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_FLOAT_EQ(cases[i].got, cases[i].want) << "case " << i;
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "probe.h"
 #include "testing/harness.h"
@@ -26,7 +26,7 @@ using inputtest::Probe;
 class InputScriptTest : public ::testing::Test {
 protected:
     delvetest::Harness harness;
-    Probe& probe = engine::GameObject::Create("Probe").AddComponent<Probe>();
+    Probe& probe = engine::SceneObject::Create("Probe").AddComponent<Probe>();
     InputScript script;
 };
 
@@ -90,7 +90,7 @@ TEST_F(InputScriptTest, KeyStepsHoldTapAndOverlap) {
 
 TEST_F(InputScriptTest, WaitsCountFramesSecondsAndConditions) {
     std::map<std::string, std::int64_t> at;
-    auto mark = [&](std::string name) { return [&at, name] { at[name] = engine::Time::frameCount(); }; };
+    auto mark = [&](std::string name) { return [&at, name] { at[name] = engine::Time::frame(); }; };
     bool ready = false;
     script.Wait(2)
         .Do(mark("tap"))
@@ -104,9 +104,9 @@ TEST_F(InputScriptTest, WaitsCountFramesSecondsAndConditions) {
     script.Install();
 
     harness.StepFrames(10);
-    engine::Time::timeScale = 0.0f;  // a paused game still takes scripted clicks on time
+    engine::Time::scale = 0.0f;  // a paused game still takes scripted clicks on time
     harness.StepFrames(30);
-    engine::Time::timeScale = 1.0f;
+    engine::Time::scale = 1.0f;
     EXPECT_FALSE(script.done());
     ready = true;
     harness.StepFrames(1);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "probe.h"
 #include "testing/harness.h"
 
@@ -25,7 +25,7 @@ protected:
     InputTest() { Input::Install(); }
 
     delvetest::Harness harness;
-    Probe& probe = engine::GameObject::Create("Probe").AddComponent<Probe>();
+    Probe& probe = engine::SceneObject::Create("Probe").AddComponent<Probe>();
 };
 
 TEST_F(InputTest, PointerEventsBetweenTwoFramesApplyInOrder) {
@@ -201,7 +201,7 @@ TEST_F(InputTest, ReleaseAllLetsGoOfWhatIsHeldOnly) {
 struct Presser : engine::Component {
     bool pressedAlready = false;
     bool sawDownThisFrame = true;
-    void Update() override {
+    void Tick() override {
         if (pressedAlready) return;
         pressedAlready = true;
         Input::PressKey(Key::Enter);
@@ -210,7 +210,7 @@ struct Presser : engine::Component {
 };
 
 TEST_F(InputTest, InputFedDuringAFrameWaitsForTheNext) {
-    Presser& presser = engine::GameObject::Create("Presser").AddComponent<Presser>();
+    Presser& presser = engine::SceneObject::Create("Presser").AddComponent<Presser>();
     harness.StepFrames(1);
     EXPECT_FALSE(presser.sawDownThisFrame);
     EXPECT_FALSE(Input::GetKey(Key::Enter));

@@ -27,8 +27,8 @@ struct KeySample {
 struct Probe : engine::Component {
     std::vector<Sample> samples;
 
-    void Update() override {
-        samples.push_back({engine::Time::frameCount(), input::Input::pointerPosition(),
+    void Tick() override {
+        samples.push_back({engine::Time::frame(), input::Input::pointerPosition(),
                            input::Input::GetPointer(), input::Input::GetPointerDown(),
                            input::Input::GetPointerUp(), input::Input::scrollDelta()});
     }

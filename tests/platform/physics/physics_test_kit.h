@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
-#include "platform/physics/box_collider_2d.h"
-#include "platform/physics/circle_collider_2d.h"
-#include "platform/physics/rigidbody_2d.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/circle_collider.h"
+#include "platform/physics/body.h"
 
 namespace physicstest {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Vector2;
 
 /// Every report heard by every listener, as "<object> <enter|stay|exit> <other object>".
@@ -24,13 +24,13 @@ inline std::vector<std::string> g_reports;
 /// also proves the collider handed over is still alive.
 class Listener : public engine::Component {
 public:
-    void OnTriggerEnter2D(engine::Collider2D& other) override { Note("enter", other); }
-    void OnTriggerStay2D(engine::Collider2D& other) override { Note("stay", other); }
-    void OnTriggerExit2D(engine::Collider2D& other) override { Note("exit", other); }
+    void OnTriggerEnter(engine::Collider& other) override { Note("enter", other); }
+    void OnTriggerStay(engine::Collider& other) override { Note("stay", other); }
+    void OnTriggerExit(engine::Collider& other) override { Note("exit", other); }
 
 private:
-    void Note(const char* what, engine::Collider2D& other) {
-        g_reports.push_back(gameObject().name + " " + what + " " + other.gameObject().name);
+    void Note(const char* what, engine::Collider& other) {
+        g_reports.push_back(object().name + " " + what + " " + other.object().name);
     }
 };
 
@@ -39,28 +39,28 @@ class Mover : public engine::Component {
 public:
     explicit Mover(Vector2 v) : velocity(v) {}
     Vector2 velocity;
-    void Update() override { transform().Translate(engine::Vector3(velocity * engine::Time::deltaTime())); }
+    void Tick() override { transform().Translate(engine::Vector3(velocity * engine::Time::step())); }
 };
 
-inline GameObject& Place(const std::string& name, Vector2 at) {
-    GameObject& object = GameObject::Create(name);
+inline SceneObject& Place(const std::string& name, Vector2 at) {
+    SceneObject& object = SceneObject::Create(name);
     object.transform().localPosition = {at.x, at.y, 0};
     return object;
 }
 
 /// A static box (no body), solid or a trigger, that listens.
-inline GameObject& StaticBox(const std::string& name, Vector2 at, Vector2 size, bool trigger) {
-    GameObject& object = Place(name, at);
-    object.AddComponent<engine::BoxCollider2D>(size).isTrigger = trigger;
+inline SceneObject& StaticBox(const std::string& name, Vector2 at, Vector2 size, bool trigger) {
+    SceneObject& object = Place(name, at);
+    object.AddComponent<engine::BoxCollider>(size).isTrigger = trigger;
     object.AddComponent<Listener>();
     return object;
 }
 
 /// A body with one box collider, solid or a trigger, that listens.
-inline GameObject& BodyBox(const std::string& name, Vector2 at, Vector2 size, bool trigger) {
-    GameObject& object = Place(name, at);
-    object.AddComponent<engine::Rigidbody2D>();
-    object.AddComponent<engine::BoxCollider2D>(size).isTrigger = trigger;
+inline SceneObject& BodyBox(const std::string& name, Vector2 at, Vector2 size, bool trigger) {
+    SceneObject& object = Place(name, at);
+    object.AddComponent<engine::Body>();
+    object.AddComponent<engine::BoxCollider>(size).isTrigger = trigger;
     object.AddComponent<Listener>();
     return object;
 }

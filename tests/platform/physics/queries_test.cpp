@@ -6,22 +6,22 @@
 #include <vector>
 
 #include "physics_test_kit.h"
-#include "platform/physics/physics_2d.h"
+#include "platform/physics/physics_query.h"
 
 namespace physicstest {
 namespace {
 
-using engine::Collider2D;
-using engine::Physics2D;
+using engine::Collider;
+using engine::PhysicsQuery;
 
-std::vector<std::string> Names(const std::vector<Collider2D*>& colliders) {
+std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
     std::vector<std::string> names;
-    for (Collider2D* c : colliders) names.push_back(c->gameObject().name);
+    for (Collider* c : colliders) names.push_back(c->object().name);
     return names;
 }
 
-std::string Name(const Collider2D* collider) {
-    return collider ? collider->gameObject().name : "none";
+std::string Name(const Collider* collider) {
+    return collider ? collider->object().name : "none";
 }
 
 class QueryTest : public ::testing::Test {
@@ -32,11 +32,11 @@ protected:
         StaticBox("Wall", {0, 0}, {2, 2}, false);
         StaticBox("Coin", {1.5f, 0}, {1, 1}, true);
         BodyBox("Hero", {3, 0}, {1, 1}, false);
-        GameObject& turned = StaticBox("Diamond", {0, 4}, {2, 2}, false);
+        SceneObject& turned = StaticBox("Diamond", {0, 4}, {2, 2}, false);
         turned.transform().localRotation = 45;
-        GameObject& orb = Place("Orb", {6, 0});
+        SceneObject& orb = Place("Orb", {6, 0});
         orb.transform().localScale = {0.5f, 3, 1};  // a circle grows with the larger scale
-        orb.AddComponent<engine::CircleCollider2D>(0.5f);
+        orb.AddComponent<engine::CircleCollider>(0.5f);
     }
     void TearDown() override { engine::Engine::Shutdown(); }
 };
@@ -45,77 +45,77 @@ TEST_F(QueryTest, PointCircleAndBoxFindShapesNotJustTheirBounds) {
     struct Case {
         std::string name;
         std::vector<std::string> expected;
-        std::vector<Collider2D*> found;
+        std::vector<Collider*> found;
     };
     const Case cases[] = {
-        {"point on a wall's edge", {"Wall", "Coin"}, Physics2D::OverlapPointAll({1, 0})},
-        {"point in a diamond's bounds but outside it", {}, Physics2D::OverlapPointAll({0.9f, 4.9f})},
-        {"point in the diamond's tip", {"Diamond"}, Physics2D::OverlapPointAll({0, 5.3f})},
-        {"point in the scaled circle", {"Orb"}, Physics2D::OverlapPointAll({6, 1.4f})},
+        {"point on a wall's edge", {"Wall", "Coin"}, PhysicsQuery::OverlapPointAll({1, 0})},
+        {"point in a diamond's bounds but outside it", {}, PhysicsQuery::OverlapPointAll({0.9f, 4.9f})},
+        {"point in the diamond's tip", {"Diamond"}, PhysicsQuery::OverlapPointAll({0, 5.3f})},
+        {"point in the scaled circle", {"Orb"}, PhysicsQuery::OverlapPointAll({6, 1.4f})},
         {"circle reaching wall, coin and hero",
          {"Wall", "Coin", "Hero"},
-         Physics2D::OverlapCircleAll({1.75f, 0}, 0.85f)},
+         PhysicsQuery::OverlapCircleAll({1.75f, 0}, 0.85f)},
         {"circle missing the diamond between bounds and shape",
          {},
-         Physics2D::OverlapCircleAll({1.1f, 5.1f}, 0.2f)},
-        {"box touching edges only finds nothing", {}, Physics2D::OverlapBoxAll({0, -1.5f}, {2, 1})},
+         PhysicsQuery::OverlapCircleAll({1.1f, 5.1f}, 0.2f)},
+        {"box touching edges only finds nothing", {}, PhysicsQuery::OverlapBoxAll({0, -1.5f}, {2, 1})},
         {"thin turned box across hero and orb",
          {"Hero", "Orb"},
-         Physics2D::OverlapBoxAll({4.5f, 0}, {0.2f, 4}, 90)},
+         PhysicsQuery::OverlapBoxAll({4.5f, 0}, {0.2f, 4}, 90)},
         {"box over everything",
          {"Wall", "Coin", "Hero", "Diamond", "Orb"},
-         Physics2D::OverlapBoxAll({3, 2}, {20, 20})},
+         PhysicsQuery::OverlapBoxAll({3, 2}, {20, 20})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Names(c.found), c.expected);
     }
-    EXPECT_EQ(Name(Physics2D::OverlapPoint({1, 0})), "Wall");  // the oldest of the hits
-    EXPECT_EQ(Name(Physics2D::OverlapCircle({1.75f, 0}, 0.85f)), "Wall");
-    EXPECT_EQ(Name(Physics2D::OverlapBox({4.5f, 0}, {0.2f, 4}, 90)), "Hero");
-    EXPECT_EQ(Name(Physics2D::OverlapPoint({-5, -5})), "none");
+    EXPECT_EQ(Name(PhysicsQuery::OverlapPoint({1, 0})), "Wall");  // the oldest of the hits
+    EXPECT_EQ(Name(PhysicsQuery::OverlapCircle({1.75f, 0}, 0.85f)), "Wall");
+    EXPECT_EQ(Name(PhysicsQuery::OverlapBox({4.5f, 0}, {0.2f, 4}, 90)), "Hero");
+    EXPECT_EQ(Name(PhysicsQuery::OverlapPoint({-5, -5})), "none");
 }
 
 TEST_F(QueryTest, OnlyEnabledCollidersOnActiveObjectsWhereTheyStandNow) {
-    GameObject* coin = GameObject::Find("Coin");
-    GameObject* hero = GameObject::Find("Hero");
-    coin->GetComponent<Collider2D>()->SetEnabled(false);
+    SceneObject* coin = SceneObject::Find("Coin");
+    SceneObject* hero = SceneObject::Find("Hero");
+    coin->GetComponent<Collider>()->SetEnabled(false);
     hero->SetActive(false);
-    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({1.75f, 0}, 0.85f)), std::vector<std::string>{"Wall"});
-    coin->GetComponent<Collider2D>()->SetEnabled(true);
+    EXPECT_EQ(Names(PhysicsQuery::OverlapCircleAll({1.75f, 0}, 0.85f)), std::vector<std::string>{"Wall"});
+    coin->GetComponent<Collider>()->SetEnabled(true);
     hero->SetActive(true);
     // Moved by code this very frame, before any physics step: found at the new place.
-    GameObject::Find("Wall")->transform().localPosition = {10, 10, 0};
+    SceneObject::Find("Wall")->transform().localPosition = {10, 10, 0};
     hero->transform().localPosition = {10, 12, 0};
-    EXPECT_EQ(Names(Physics2D::OverlapBoxAll({10, 11}, {1, 4})), (std::vector<std::string>{"Wall", "Hero"}));
-    EXPECT_EQ(Name(Physics2D::OverlapPoint({0, 0})), "none");
+    EXPECT_EQ(Names(PhysicsQuery::OverlapBoxAll({10, 11}, {1, 4})), (std::vector<std::string>{"Wall", "Hero"}));
+    EXPECT_EQ(Name(PhysicsQuery::OverlapPoint({0, 0})), "none");
     // So is a collider whose shape was changed, as an arrow's box is when it turns.
-    auto* coinBox = coin->GetComponent<engine::BoxCollider2D>();
+    auto* coinBox = coin->GetComponent<engine::BoxCollider>();
     coinBox->size = {1, 4};
     coinBox->offset = {0, 2};
-    EXPECT_EQ(Name(Physics2D::OverlapPoint({1.5f, 3.9f})), "Coin");
+    EXPECT_EQ(Name(PhysicsQuery::OverlapPoint({1.5f, 3.9f})), "Coin");
     // A body switched off is not simulated but is still there to be found.
-    hero->GetComponent<engine::Rigidbody2D>()->SetEnabled(false);
-    EXPECT_EQ(Name(Physics2D::OverlapPoint({10, 12})), "Hero");
+    hero->GetComponent<engine::Body>()->SetEnabled(false);
+    EXPECT_EQ(Name(PhysicsQuery::OverlapPoint({10, 12})), "Hero");
 }
 
 TEST_F(QueryTest, ColliderBoundsAndPointFollowTheObject) {
-    auto* diamond = GameObject::Find("Diamond")->GetComponent<Collider2D>();
+    auto* diamond = SceneObject::Find("Diamond")->GetComponent<Collider>();
     EXPECT_NEAR(diamond->bounds().extents.x, 1.41421356f, 1e-5f);
     EXPECT_EQ(diamond->bounds().center, Vector2(0, 4));
-    auto* orb = GameObject::Find("Orb")->GetComponent<Collider2D>();
+    auto* orb = SceneObject::Find("Orb")->GetComponent<Collider>();
     EXPECT_NEAR(orb->bounds().size().x, 3.0f, 1e-5f);
-    GameObject& child = GameObject::Create("Shield", &GameObject::Find("Hero")->transform());
+    SceneObject& child = SceneObject::Create("Shield", &SceneObject::Find("Hero")->transform());
     child.transform().localPosition = {0.5f, 0, 0};
-    auto& shield = child.AddComponent<engine::BoxCollider2D>(Vector2{0.5f, 1}, Vector2{0.25f, 0});
+    auto& shield = child.AddComponent<engine::BoxCollider>(Vector2{0.5f, 1}, Vector2{0.25f, 0});
     EXPECT_EQ(shield.bounds().center, Vector2(3.75f, 0));
-    EXPECT_EQ(shield.attachedRigidbody(), GameObject::Find("Hero")->GetComponent<engine::Rigidbody2D>());
-    GameObject::Find("Hero")->transform().localRotation = 90;
+    EXPECT_EQ(shield.attachedRigidbody(), SceneObject::Find("Hero")->GetComponent<engine::Body>());
+    SceneObject::Find("Hero")->transform().localRotation = 90;
     EXPECT_NEAR(shield.bounds().center.x, 3.0f, 1e-5f);
     EXPECT_NEAR(shield.bounds().center.y, 0.75f, 1e-5f);
     EXPECT_TRUE(shield.OverlapPoint({3.2f, 0.9f}));
     EXPECT_FALSE(shield.OverlapPoint({3.75f, 0}));
-    EXPECT_EQ(GameObject::Find("Wall")->GetComponent<Collider2D>()->attachedRigidbody(), nullptr);
+    EXPECT_EQ(SceneObject::Find("Wall")->GetComponent<Collider>()->attachedRigidbody(), nullptr);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/physics/world_shape.h"
 
 namespace {
@@ -123,15 +123,15 @@ TEST(WorldShapeTest, BoundsAndPointsOfTurnedShapes) {
 
 TEST(WorldShapeTest, PoseMatchesTheEngineTransformThroughTurnedScaledParents) {
     engine::Engine::Init();
-    auto& root = engine::GameObject::Create("Root");
+    auto& root = engine::SceneObject::Create("Root");
     root.transform().localPosition = {3, -2, 5};
     root.transform().localRotation = 30;
     root.transform().localScale = {2, 0.5f, 1};
-    auto& middle = engine::GameObject::Create("Middle", &root.transform());
+    auto& middle = engine::SceneObject::Create("Middle", &root.transform());
     middle.transform().localPosition = {1, 4, 0};
     middle.transform().localRotation = -75;
     middle.transform().localScale = {-1, 3, 1};
-    auto& leaf = engine::GameObject::Create("Leaf", &middle.transform());
+    auto& leaf = engine::SceneObject::Create("Leaf", &middle.transform());
     leaf.transform().localPosition = {0.5f, -0.25f, 0};
     leaf.transform().localRotation = 10;
 

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "physics_test_kit.h"
-#include "platform/physics/physics_2d.h"
+#include "platform/physics/physics_query.h"
 #include "platform/engine/layers.h"
 #include "platform/physics/physics_world.h"
 
@@ -24,7 +24,7 @@ protected:
     }
     void TearDown() override { engine::Engine::Shutdown(); }
     static void Step(int frames = 1) { engine::Engine::RunFrames(frames); }
-    static void MoveTo(GameObject& object, Vector2 at) { object.transform().localPosition = {at.x, at.y, 0}; }
+    static void MoveTo(SceneObject& object, Vector2 at) { object.transform().localPosition = {at.x, at.y, 0}; }
 };
 
 // Every listener heard an enter before each exit, and as many exits as enters.
@@ -47,7 +47,7 @@ void ExpectBalanced(const Reports& reports) {
 
 TEST_F(TriggerTest, WalkingInStayingAndWalkingOut) {
     StaticBox("Zone", {0, 0}, {2, 2}, true);
-    GameObject& walker = BodyBox("Walker", {-3, 0}, {1, 1}, false);
+    SceneObject& walker = BodyBox("Walker", {-3, 0}, {1, 1}, false);
     Step();
     EXPECT_EQ(TakeReports(), Reports{});
     MoveTo(walker, {-1.2f, 0});
@@ -88,17 +88,17 @@ class TriggerEndingTest : public TriggerTest, public ::testing::WithParamInterfa
 
 TEST_P(TriggerEndingTest, EndsWithExitsToTheSidesStillThereAndComesBack) {
     const Ending& ending = GetParam();
-    GameObject& zone = StaticBox("Zone", {0, 0}, {2, 2}, true);
-    GameObject& walker = BodyBox("Walker", {0.5f, 0}, {1, 1}, false);
+    SceneObject& zone = StaticBox("Zone", {0, 0}, {2, 2}, true);
+    SceneObject& walker = BodyBox("Walker", {0.5f, 0}, {1, 1}, false);
     Step(2);
     TakeReports();
-    GameObject& acted = ending.side == "Zone" ? zone : walker;
-    auto* collider = acted.GetComponent<engine::Collider2D>();
-    auto* body = acted.GetComponent<engine::Rigidbody2D>();
+    SceneObject& acted = ending.side == "Zone" ? zone : walker;
+    auto* collider = acted.GetComponent<engine::Collider>();
+    auto* body = acted.GetComponent<engine::Body>();
     switch (ending.action) {
         case Action::DisableCollider:
             collider->SetEnabled(false);
-            // Reported at once, from the collider's OnDisable.
+            // Reported at once, from the collider's OnDeactivate.
             EXPECT_EQ(TakeReports(), ending.exits);
             break;
         case Action::Deactivate:
@@ -168,25 +168,25 @@ INSTANTIATE_TEST_SUITE_P(
 /// Destroys whatever enters it, as a pit would.
 class Pit : public engine::Component {
 public:
-    void OnTriggerEnter2D(engine::Collider2D& other) override { engine::Destroy(&other.gameObject()); }
+    void OnTriggerEnter(engine::Collider& other) override { engine::Destroy(&other.object()); }
 };
 
 /// Switches the other side's collider off the moment it enters.
 class Repeller : public engine::Component {
 public:
-    void OnTriggerEnter2D(engine::Collider2D& other) override { other.SetEnabled(false); }
+    void OnTriggerEnter(engine::Collider& other) override { other.SetEnabled(false); }
 };
 
 /// Deactivates its own object when something enters, as a picked-up coin does.
 class Pickup : public engine::Component {
 public:
-    void OnTriggerEnter2D(engine::Collider2D&) override { gameObject().SetActive(false); }
+    void OnTriggerEnter(engine::Collider&) override { object().SetActive(false); }
 };
 
 TEST_F(TriggerTest, BothSidesDestroyedTogetherHearNothing) {
     // A scene switch takes both sides in one pass: neither hears the other leave.
-    GameObject& zone = StaticBox("Zone", {0, 0}, {2, 2}, true);
-    GameObject& walker = BodyBox("Walker", {0.5f, 0}, {1, 1}, false);
+    SceneObject& zone = StaticBox("Zone", {0, 0}, {2, 2}, true);
+    SceneObject& walker = BodyBox("Walker", {0.5f, 0}, {1, 1}, false);
     Step();
     TakeReports();
     engine::Destroy(&walker);
@@ -199,24 +199,24 @@ TEST_F(TriggerTest, BothSidesDestroyedTogetherHearNothing) {
 
 TEST_F(TriggerTest, CollidersOfDifferentLayersNeverMeet) {
     // A knob of the on-screen joystick lives in canvas units on the UI layer.
-    GameObject& knob = BodyBox("Knob", {0, 0}, {1, 1}, true);
+    SceneObject& knob = BodyBox("Knob", {0, 0}, {1, 1}, true);
     knob.layer = engine::Layers::UI;
-    GameObject& wall = StaticBox("Wall", {0.4f, 0}, {1, 1}, false);
+    SceneObject& wall = StaticBox("Wall", {0.4f, 0}, {1, 1}, false);
     StaticBox("Zone", {0, 0}, {2, 2}, true);
     Step(2);
     EXPECT_EQ(TakeReports(), Reports{});
     EXPECT_EQ(knob.transform().position().x, 0.0f);  // not pushed by the wall either
-    EXPECT_EQ(engine::Physics2D::OverlapPoint({0, 0}, engine::Layers::Bit(engine::Layers::UI))->gameObject().name,
+    EXPECT_EQ(engine::PhysicsQuery::OverlapPoint({0, 0}, engine::Layers::Bit(engine::Layers::UI))->object().name,
               "Knob");
-    EXPECT_NE(engine::Physics2D::OverlapPoint({0, 0})->gameObject().name, "Knob");  // the default mask skips UI
+    EXPECT_NE(engine::PhysicsQuery::OverlapPoint({0, 0})->object().name, "Knob");  // the default mask skips UI
     (void)wall;
 }
 
 TEST_F(TriggerTest, HandlerDestroyingTheOtherSide) {
-    GameObject& pit = StaticBox("Pit", {0, 0}, {2, 2}, true);
+    SceneObject& pit = StaticBox("Pit", {0, 0}, {2, 2}, true);
     pit.AddComponent<Pit>();
-    GameObject& walker = BodyBox("Walker", {0.5f, 0}, {1, 1}, false);
-    engine::Ref<GameObject> walkerRef(walker);
+    SceneObject& walker = BodyBox("Walker", {0.5f, 0}, {1, 1}, false);
+    engine::Ref<SceneObject> walkerRef(walker);
     Step();
     // The walker heard its enter, then went at the frame's end; the pit heard it go.
     EXPECT_EQ(TakeReports(), (Reports{"Pit enter Walker", "Walker enter Pit", "Pit exit Walker"}));
@@ -231,7 +231,7 @@ TEST_F(TriggerTest, HandlerEndingThePairMidReportNeverLeavesAnExitWithoutEnter) 
         SCOPED_TRACE(walkerFirst ? "walker older" : "repeller older");
         engine::Engine::Init(engine::EngineConfig{.scriptedFrameSeconds = 0.02});
         g_reports.clear();
-        GameObject* walker = walkerFirst ? &BodyBox("Walker", {0.5f, 0}, {1, 1}, false) : nullptr;
+        SceneObject* walker = walkerFirst ? &BodyBox("Walker", {0.5f, 0}, {1, 1}, false) : nullptr;
         StaticBox("Repeller", {0, 0}, {2, 2}, true).AddComponent<Repeller>();
         if (!walker) walker = &BodyBox("Walker", {0.5f, 0}, {1, 1}, false);
         Step();
@@ -243,19 +243,19 @@ TEST_F(TriggerTest, HandlerEndingThePairMidReportNeverLeavesAnExitWithoutEnter) 
         } else {
             EXPECT_EQ(reports, (Reports{"Repeller enter Walker", "Repeller exit Walker"}));
         }
-        EXPECT_FALSE(walker->GetComponent<engine::Collider2D>()->enabled());
+        EXPECT_FALSE(walker->GetComponent<engine::Collider>()->enabled());
     }
 }
 
 TEST_F(TriggerTest, PickupDeactivatingItselfWithManyVisitors) {
-    GameObject& coin = StaticBox("Coin", {0, 0}, {1, 1}, true);
+    SceneObject& coin = StaticBox("Coin", {0, 0}, {1, 1}, true);
     coin.AddComponent<Pickup>();
     BodyBox("A", {0.7f, 0}, {1, 1}, false);
     BodyBox("B", {-0.7f, 0}, {1, 1}, true);
     Step(3);
     // The coin heard A and went; A never heard it, and B never met it.
     EXPECT_EQ(TakeReports(), Reports{"Coin enter A"});
-    EXPECT_FALSE(coin.activeSelf());
+    EXPECT_FALSE(coin.isActive());
     EXPECT_EQ(engine::PhysicsWorld::Get().pairCount(), 0u);
 }
 
@@ -270,7 +270,7 @@ class TriggerPairKindTest : public TriggerTest, public ::testing::WithParamInter
 
 TEST_P(TriggerPairKindTest, ReportsNeedATriggerAndABody) {
     const PairKind& kind = GetParam();
-    auto make = [](const char* name, bool body, bool trigger, Vector2 at) -> GameObject& {
+    auto make = [](const char* name, bool body, bool trigger, Vector2 at) -> SceneObject& {
         return body ? BodyBox(name, at, {1, 1}, trigger) : StaticBox(name, at, {1, 1}, trigger);
     };
     make("First", kind.firstHasBody, kind.firstTrigger, {0, 0});
@@ -295,13 +295,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PairKind>& info) { return info.param.name; });
 
 TEST_F(TriggerTest, ColliderOnAChildReportsToItsObjectAndToTheBodyAbove) {
-    GameObject& hero = Place("Hero", {0, 0});
-    hero.AddComponent<engine::Rigidbody2D>();
-    hero.AddComponent<engine::CircleCollider2D>(0.3f);
+    SceneObject& hero = Place("Hero", {0, 0});
+    hero.AddComponent<engine::Body>();
+    hero.AddComponent<engine::CircleCollider>(0.3f);
     hero.AddComponent<Listener>();
-    GameObject& front = GameObject::Create("Front", &hero.transform());
+    SceneObject& front = SceneObject::Create("Front", &hero.transform());
     front.transform().localPosition = {0, -0.6f, 0};
-    front.AddComponent<engine::BoxCollider2D>(Vector2{0.8f, 0.4f}).isTrigger = true;
+    front.AddComponent<engine::BoxCollider>(Vector2{0.8f, 0.4f}).isTrigger = true;
     front.AddComponent<Listener>();
     StaticBox("Wall", {0, -1.2f}, {4, 1}, false);
     Step();
@@ -317,14 +317,14 @@ TEST_F(TriggerTest, ColliderOnAChildReportsToItsObjectAndToTheBodyAbove) {
 class Sleeper : public engine::Component {
 public:
     bool woken = false;
-    void OnTriggerEnter2D(engine::Collider2D&) override {
+    void OnTriggerEnter(engine::Collider&) override {
         woken = true;
         SetEnabled(true);
     }
 };
 
 TEST_F(TriggerTest, DisabledComponentsHearReportsAndCanBeSwitchedOn) {
-    GameObject& zone = StaticBox("Zone", {0, 0}, {2, 2}, true);
+    SceneObject& zone = StaticBox("Zone", {0, 0}, {2, 2}, true);
     auto& sleeper = zone.AddComponent<Sleeper>();
     sleeper.SetEnabled(false);
     zone.GetComponent<Listener>()->SetEnabled(false);
@@ -338,7 +338,7 @@ TEST_F(TriggerTest, DisabledComponentsHearReportsAndCanBeSwitchedOn) {
 /// Drops a new trigger under whatever enters it, from inside the report.
 class Spawner : public engine::Component {
 public:
-    void OnTriggerEnter2D(engine::Collider2D& other) override {
+    void OnTriggerEnter(engine::Collider& other) override {
         Vector2 at = other.transform().position().xy();
         StaticBox("Spawned" + std::to_string(++made), at, {1, 1}, true);
     }
@@ -358,28 +358,28 @@ TEST_F(TriggerTest, ColliderMadeInsideAReportJoinsAtTheNextStep) {
 TEST_F(TriggerTest, ReportsFollowTheInstanceIdsWhateverTheOrderOfEnabling) {
     // Interleaved creation, then switching some off and on again, scrambles
     // every internal list; the reports must not care.
-    std::vector<GameObject*> all;
+    std::vector<SceneObject*> all;
     all.push_back(&BodyBox("W1", {0.1f, 0}, {1, 1}, false));
     all.push_back(&StaticBox("Z1", {0, 0}, {3, 3}, true));
     all.push_back(&BodyBox("W2", {-0.1f, 0.2f}, {1, 1}, true));
     all.push_back(&StaticBox("Z2", {0.3f, 0}, {3, 3}, true));
     all.push_back(&BodyBox("W3", {0, -0.1f}, {1, 1}, false));
     for (int i : {1, 0, 3}) {
-        all[i]->GetComponent<engine::Collider2D>()->SetEnabled(false);
-        all[i]->GetComponent<engine::Collider2D>()->SetEnabled(true);
+        all[i]->GetComponent<engine::Collider>()->SetEnabled(false);
+        all[i]->GetComponent<engine::Collider>()->SetEnabled(true);
     }
     Step();
     // Expected: every reporting pair, ordered by (older collider id, younger), older side first.
     std::vector<std::tuple<std::uint64_t, std::uint64_t, std::string, std::string>> pairs;
     for (std::size_t i = 0; i < all.size(); ++i) {
         for (std::size_t j = i + 1; j < all.size(); ++j) {
-            auto* a = all[i]->GetComponent<engine::Collider2D>();
-            auto* b = all[j]->GetComponent<engine::Collider2D>();
+            auto* a = all[i]->GetComponent<engine::Collider>();
+            auto* b = all[j]->GetComponent<engine::Collider>();
             bool bodyA = a->attachedRigidbody(), bodyB = b->attachedRigidbody();
             if (!(a->isTrigger || b->isTrigger) || !(bodyA || bodyB)) continue;
             if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);
-            pairs.emplace_back(a->GetInstanceID(), b->GetInstanceID(), a->gameObject().name,
-                               b->gameObject().name);
+            pairs.emplace_back(a->GetInstanceID(), b->GetInstanceID(), a->object().name,
+                               b->object().name);
         }
     }
     std::sort(pairs.begin(), pairs.end());

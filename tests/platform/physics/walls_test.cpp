@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "physics_test_kit.h"
-#include "platform/physics/rigidbody_2d.h"
+#include "platform/physics/body.h"
 
 namespace physicstest {
 namespace {
@@ -23,24 +23,24 @@ void WallRow(float y, int x0, int x1) {
 }
 
 /// A hero-like body: a body, one solid shape and a mover.
-GameObject& Walker(Vector2 at, bool circle, Vector2 velocity) {
-    GameObject& object = Place("Walker", at);
-    object.AddComponent<engine::Rigidbody2D>();
+SceneObject& Walker(Vector2 at, bool circle, Vector2 velocity) {
+    SceneObject& object = Place("Walker", at);
+    object.AddComponent<engine::Body>();
     if (circle) {
-        object.AddComponent<engine::CircleCollider2D>(0.5f);
+        object.AddComponent<engine::CircleCollider>(0.5f);
     } else {
-        object.AddComponent<engine::BoxCollider2D>(Vector2{1, 1});
+        object.AddComponent<engine::BoxCollider>(Vector2{1, 1});
     }
     object.AddComponent<Mover>(velocity);
     return object;
 }
 
-Vector2 Where(const GameObject& object) {
+Vector2 Where(const SceneObject& object) {
     return object.transform().position().xy();
 }
 
 // Stops the mover and runs long enough for one more physics step.
-void Settle(GameObject& walker) {
+void Settle(SceneObject& walker) {
     walker.GetComponent<Mover>()->velocity = {};
     engine::Engine::RunFrames(2);
 }
@@ -60,11 +60,11 @@ TEST_P(WallWalkTest, WalkingIntoAWallStopsAtItsFace) {
     engine::Engine::Init(engine::EngineConfig{.scriptedFrameSeconds = c.frameSeconds});
     WallColumn(3, -3, 3);  // its face at x = 2.5
     // Level with a joint of two tiles, where a careless push goes sideways.
-    GameObject& walker = Walker({0, 0.5f}, c.circle, {c.speed, 0});
+    SceneObject& walker = Walker({0, 0.5f}, c.circle, {c.speed, 0});
     const float stop = 2.0f;
     // Frames faster than the physics step show up to two frames' moves before the next step.
     const int framesPerStep =
-        static_cast<int>(std::ceil(engine::Time::fixedDeltaTime / c.frameSeconds - 1e-6));
+        static_cast<int>(std::ceil(engine::Time::physicsStep / c.frameSeconds - 1e-6));
     const float betweenSteps =
         c.speed * static_cast<float>(c.frameSeconds) * static_cast<float>(framesPerStep);
     float furthest = 0;
@@ -95,7 +95,7 @@ class WallSlideTest : public ::testing::TestWithParam<bool> {};
 TEST_P(WallSlideTest, SlidingAlongAWallOfTilesKeepsTheSidewaysMove) {
     engine::Engine::Init();
     WallRow(2, -2, 20);  // a ceiling of tiles, its face at y = 1.5
-    GameObject& walker = Walker({0, 0}, GetParam(), {3, 3});
+    SceneObject& walker = Walker({0, 0}, GetParam(), {3, 3});
     engine::Engine::RunFrames(120);  // two seconds
     Settle(walker);
     EXPECT_NEAR(Where(walker).y, 1.0f, 1e-3f);
@@ -111,7 +111,7 @@ TEST(WallTest, PushingIntoAnInnerCornerStopsAtBothWalls) {
     engine::Engine::Init();
     WallColumn(3, -3, 3);
     WallRow(2, -3, 2);
-    GameObject& walker = Walker({0, 0}, false, {4, 5});
+    SceneObject& walker = Walker({0, 0}, false, {4, 5});
     engine::Engine::RunFrames(90);
     Settle(walker);
     EXPECT_NEAR(Where(walker).x, 2.0f, 1e-3f);
@@ -121,9 +121,9 @@ TEST(WallTest, PushingIntoAnInnerCornerStopsAtBothWalls) {
 TEST(WallTest, VelocityMovesABodyAndWallsStopItWithoutChangingTheVelocity) {
     engine::Engine::Init();
     WallColumn(3, -1, 1);
-    GameObject& body = Place("Arrowless", {0, 0});
-    auto& rigidbody = body.AddComponent<engine::Rigidbody2D>();
-    body.AddComponent<engine::CircleCollider2D>(0.25f);
+    SceneObject& body = Place("Arrowless", {0, 0});
+    auto& rigidbody = body.AddComponent<engine::Body>();
+    body.AddComponent<engine::CircleCollider>(0.25f);
     rigidbody.velocity = {10, 0};
     engine::Engine::RunFrames(6);  // 0.1 s: five steps
     EXPECT_NEAR(rigidbody.position().x, 1.0f, 1e-4f);
@@ -134,8 +134,8 @@ TEST(WallTest, VelocityMovesABodyAndWallsStopItWithoutChangingTheVelocity) {
 
 TEST(WallTest, BodiesDoNotPushEachOtherAndTriggersDoNotStopBodies) {
     engine::Engine::Init();
-    GameObject& a = Walker({0, 0}, false, {});
-    GameObject& b = Walker({0.5f, 0}, true, {});
+    SceneObject& a = Walker({0, 0}, false, {});
+    SceneObject& b = Walker({0.5f, 0}, true, {});
     StaticBox("Puddle", {0.2f, 0}, {3, 3}, true);
     engine::Engine::RunFrames(5);
     EXPECT_EQ(Where(a), Vector2(0, 0));
@@ -145,12 +145,12 @@ TEST(WallTest, BodiesDoNotPushEachOtherAndTriggersDoNotStopBodies) {
 TEST(WallTest, AShapeOnAChildStopsTheWholeBody) {
     engine::Engine::Init();
     WallColumn(3, -2, 2);
-    GameObject& hero = Place("Hero", {0, 0});
-    hero.AddComponent<engine::Rigidbody2D>();
+    SceneObject& hero = Place("Hero", {0, 0});
+    hero.AddComponent<engine::Body>();
     hero.AddComponent<Mover>(Vector2{5, 0});
-    GameObject& feet = GameObject::Create("Feet", &hero.transform());
+    SceneObject& feet = SceneObject::Create("Feet", &hero.transform());
     feet.transform().localPosition = {0.3f, -0.4f, 0};
-    feet.AddComponent<engine::CircleCollider2D>(0.2f);
+    feet.AddComponent<engine::CircleCollider>(0.2f);
     engine::Engine::RunFrames(60);
     hero.GetComponent<Mover>()->velocity = {};
     engine::Engine::RunFrames(2);
@@ -161,8 +161,8 @@ TEST(WallTest, AShapeOnAChildStopsTheWholeBody) {
 TEST(WallTest, WhatABodyCarriesFollowsTheHierarchy) {
     engine::Engine::Init();
     WallColumn(6, -3, 5);  // its face at x = 5.5
-    GameObject& walker = Walker({0, 0}, false, {5, 0});
-    GameObject& crate = StaticBox("Crate", {1.5f, 3}, {1, 1}, false);
+    SceneObject& walker = Walker({0, 0}, false, {5, 0});
+    SceneObject& crate = StaticBox("Crate", {1.5f, 3}, {1, 1}, false);
     engine::Engine::RunFrames(2);
     // Picked up: the crate stops being a wall and becomes part of the body,
     // so the walker stops where the crate meets the wall.
@@ -173,9 +173,9 @@ TEST(WallTest, WhatABodyCarriesFollowsTheHierarchy) {
     const float stopped = 5.5f - 0.5f - carriedAhead;
     EXPECT_NEAR(Where(walker).x, stopped, 1e-3f);
     // Without its body the walker's box is a wall like any other.
-    engine::Destroy(walker.GetComponent<engine::Rigidbody2D>());
+    engine::Destroy(walker.GetComponent<engine::Body>());
     engine::Engine::Frame();
-    GameObject& other = Walker({3.5f, -3}, true, {0, 5});
+    SceneObject& other = Walker({3.5f, -3}, true, {0, 5});
     engine::Engine::RunFrames(60);
     Settle(other);
     EXPECT_NEAR(Where(other).y, -1.0f, 1e-3f);
@@ -185,12 +185,12 @@ TEST(WallTest, WhatABodyCarriesFollowsTheHierarchy) {
 TEST(WallTest, TurnedAndScaledWallsStopAtTheirRealShape) {
     engine::Engine::Init();
     // A 4 x 0.5 bar stood upright by its object's turn, and a tile stretched twice as wide.
-    GameObject& bar = StaticBox("Bar", {3, 0}, {4, 0.5f}, false);
+    SceneObject& bar = StaticBox("Bar", {3, 0}, {4, 0.5f}, false);
     bar.transform().localRotation = 90;
-    GameObject& wide = StaticBox("Wide", {-3, 0}, {1, 1}, false);
+    SceneObject& wide = StaticBox("Wide", {-3, 0}, {1, 1}, false);
     wide.transform().localScale = {2, 1, 1};
-    GameObject& right = Walker({0, 0}, false, {5, 0});
-    GameObject& left = Walker({0, 3}, false, {-5, 0});
+    SceneObject& right = Walker({0, 0}, false, {5, 0});
+    SceneObject& left = Walker({0, 3}, false, {-5, 0});
     left.transform().localPosition = {-0.5f, 0, 0};
     left.transform().localScale = {0.5f, 0.5f, 1};  // a half-size walker
     engine::Engine::RunFrames(60);
@@ -203,10 +203,10 @@ TEST(WallTest, TurnedAndScaledWallsStopAtTheirRealShape) {
 TEST(WallTest, AWallThatMovesOrOpensIsNoticed) {
     engine::Engine::Init();
     // The wall sits under a parent; moving the parent moves the wall.
-    GameObject& level = Place("Level", {20, 0});
-    GameObject& door = GameObject::Create("Door", &level.transform());
-    door.AddComponent<engine::BoxCollider2D>(Vector2{1, 1});
-    GameObject& walker = Walker({0, 0}, false, {5, 0});
+    SceneObject& level = Place("Level", {20, 0});
+    SceneObject& door = SceneObject::Create("Door", &level.transform());
+    door.AddComponent<engine::BoxCollider>(Vector2{1, 1});
+    SceneObject& walker = Walker({0, 0}, false, {5, 0});
     engine::Engine::RunFrames(6);
     level.transform().localPosition = {2.5f, 0, 0};  // the door's face now at x = 2
     engine::Engine::RunFrames(60);
@@ -214,7 +214,7 @@ TEST(WallTest, AWallThatMovesOrOpensIsNoticed) {
     Settle(walker);
     EXPECT_NEAR(Where(walker).x, 1.5f, 1e-3f);
     // The door opens: its collider is switched off and the walker goes on.
-    door.GetComponent<engine::Collider2D>()->SetEnabled(false);
+    door.GetComponent<engine::Collider>()->SetEnabled(false);
     walker.GetComponent<Mover>()->velocity = {5, 0};
     engine::Engine::RunFrames(60);
     EXPECT_GT(Where(walker).x, 5.0f);
@@ -223,7 +223,7 @@ TEST(WallTest, AWallThatMovesOrOpensIsNoticed) {
 TEST(WallTest, FastMovesAreStoppedAndTeleportsAreNot) {
     engine::Engine::Init(engine::EngineConfig{.scriptedFrameSeconds = 0.02});
     WallColumn(3, -2, 2);
-    GameObject& walker = Walker({1.4f, 0}, false, {});
+    SceneObject& walker = Walker({1.4f, 0}, false, {});
     engine::Engine::Frame();
     // 1.8 units in one step, past the wall's middle: still stopped at its face.
     walker.transform().localPosition = {3.2f, 0, 0};

@@ -16,7 +16,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/prefs/prefs_store.h"
+#include "platform/prefs/store_file.h"
 #include "prefs_test_support.h"
 
 namespace prefs {
@@ -44,7 +44,7 @@ std::string ValueFor(std::uint64_t round, int key) {
            "\n" + marker;
 }
 
-void WriteRound(PrefsStore& store, std::uint64_t round) {
+void WriteRound(StoreFile& store, std::uint64_t round) {
     store.DeleteAll();
     for (int key = 0; key < KeyCountFor(round); ++key)
         store.SetString("k" + std::to_string(key), ValueFor(round, key));
@@ -56,7 +56,7 @@ void WriteRound(PrefsStore& store, std::uint64_t round) {
 [[noreturn]] void SaveUntilKilled(const std::filesystem::path& folder, int reportFd) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     engine::Log::SetLevel(engine::LogLevel::Off);
-    PrefsStore store(folder);
+    StoreFile store(folder);
     std::uint64_t round = ParseRound(store.GetString("round"));
     WriteRound(store, ++round);
     store.Save();
@@ -71,7 +71,7 @@ void WriteRound(PrefsStore& store, std::uint64_t round) {
 }
 
 // Checks that the store holds exactly one round's state; returns that round.
-std::uint64_t CheckOneWholeGeneration(const PrefsStore& store) {
+std::uint64_t CheckOneWholeGeneration(const StoreFile& store) {
     const std::uint64_t round = ParseRound(store.GetString("round"));
     const int keys = KeyCountFor(round);
     EXPECT_EQ(store.KeyCount(), static_cast<std::size_t>(keys + 1)) << "round " << round;
@@ -107,7 +107,7 @@ TEST(PrefsCrash, KillingTheGameMidSaveAlwaysLeavesOneWholeGeneration) {
         ASSERT_EQ(got, static_cast<ssize_t>(sizeof flushedRound)) << "the child died before its first save";
         ASSERT_GT(flushedRound, seen) << "the child could not save";
 
-        PrefsStore store(dir.Path());
+        StoreFile store(dir.Path());
         ASSERT_EQ(store.LoadedFrom(), PrefsLoadSource::Newest) << "attempt " << attempt;
         ASSERT_TRUE(store.KeptAside().empty()) << "attempt " << attempt << " left an unreadable file";
         const std::uint64_t round = CheckOneWholeGeneration(store);

@@ -14,7 +14,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Vector3;
 using render::RenderSystem;
 
@@ -44,10 +44,10 @@ TEST_F(DrawListTest, SortsFarToNearThenBySortingOrderThenByEnableOrder) {
     // Enabled again, a sprite counts as enabled last among its peers.
     late.SetEnabled(false);
     late.SetEnabled(true);
-    auto& first = *GameObject::Find("Sprite")->GetComponent<render::SpriteRenderer>();
+    auto& first = *SceneObject::Find("Sprite")->GetComponent<render::SpriteView>();
     ASSERT_EQ(first.transform().position().x, 1.0f);
-    first.gameObject().SetActive(false);
-    first.gameObject().SetActive(true);
+    first.object().SetActive(false);
+    first.object().SetActive(true);
     EXPECT_EQ(DrawOrder(Frame()), (std::vector<float>{2, 6, 3, 4, 1, 5}));
 }
 
@@ -56,20 +56,20 @@ TEST_F(DrawListTest, OnlyEnabledRenderersOnActiveObjectsWithASpriteAreDrawn) {
     auto& disabled = Place(&kRed, {1, 0, 0});
     disabled.SetEnabled(false);
     auto& inactive = Place(&kRed, {2, 0, 0});
-    inactive.gameObject().SetActive(false);
-    GameObject& parent = GameObject::Create("Parent");
+    inactive.object().SetActive(false);
+    SceneObject& parent = SceneObject::Create("Parent");
     auto& underInactiveParent = Place(&kRed, {3, 0, 0}, &parent.transform());
     parent.SetActive(false);
     Place(nullptr, {4, 0, 0});
     auto& destroyed = Place(&kRed, {5, 0, 0});
-    engine::Destroy(&destroyed.gameObject());
+    engine::Destroy(&destroyed.object());
     harness.StepFrames(1);  // the destruction happens at the end of that frame
 
     EXPECT_EQ(DrawOrder(Frame()), (std::vector<float>{0}));
     EXPECT_EQ(Frame().world.front().sprite, shown.sprite);
 
     disabled.SetEnabled(true);
-    inactive.gameObject().SetActive(true);
+    inactive.object().SetActive(true);
     parent.SetActive(true);
     EXPECT_EQ(DrawOrder(Frame()), (std::vector<float>{0, 1, 2, 3}));
     (void)underInactiveParent;
@@ -119,17 +119,17 @@ TEST_F(DrawListTest, CullsSpritesWhoseBodyLiesOutsideTheView) {
         sprite.transform().localRotation = c.rotation;
         sprite.transform().localScale = {c.scale, c.scale, 1};
         EXPECT_EQ(Frame().world.size(), c.visible ? 1u : 0u) << c.what;
-        engine::Destroy(&sprite.gameObject());
+        engine::Destroy(&sprite.object());
         harness.StepFrames(1);
     }
 }
 
 TEST_F(DrawListTest, PartsOfACharacterTakeTheirWorldPoseFromTheirParents) {
-    GameObject& body = GameObject::Create("Body");
+    SceneObject& body = SceneObject::Create("Body");
     body.transform().SetPosition({2, 1, 3});
     body.transform().localRotation = 30.0f;
     body.transform().localScale = {-1, 2, 1};  // facing left, stretched
-    GameObject& arm = GameObject::Create("Arm", &body.transform());
+    SceneObject& arm = SceneObject::Create("Arm", &body.transform());
     arm.transform().localPosition = {0.5f, 0.25f, -0.1f};
     arm.transform().localRotation = 15.0f;
     auto& part = Place(&kRed, {}, &arm.transform());
@@ -189,7 +189,7 @@ TEST_F(DrawListTest, ViewComesFromTheMainCameraOrADefaultAndNothingIsBuiltWithou
     EXPECT_EQ(view.screenHeight, 720);
 
     // A second camera waits until the first is switched off.
-    auto& second = GameObject::Create("Second").AddComponent<render::Camera>();
+    auto& second = SceneObject::Create("Second").AddComponent<render::Camera>();
     second.orthographicSize = 3.0f;
     EXPECT_EQ(render::Camera::main(), camera);
     camera->SetEnabled(false);

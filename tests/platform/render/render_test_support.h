@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "platform/art/sprite.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/null_renderer.h"
 #include "platform/render/render_system.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprite_view.h"
 #include "testing/harness.h"
 
 namespace rendertest {
@@ -30,16 +30,16 @@ protected:
         render::RenderSystem::ResetClassState();
         render::RenderSystem::SetRenderer(&renderer);
         render::RenderSystem::Install();
-        camera = &engine::GameObject::Create("Main Camera").AddComponent<render::Camera>();
+        camera = &engine::SceneObject::Create("Main Camera").AddComponent<render::Camera>();
     }
     ~RenderFixture() override { render::RenderSystem::ResetClassState(); }
 
     /// An object at a world position with a renderer showing `sprite`.
-    render::SpriteRenderer& Place(const art::Sprite* sprite, engine::Vector3 position,
+    render::SpriteView& Place(const art::Sprite* sprite, engine::Vector3 position,
                                   engine::Transform* parent = nullptr) {
-        engine::GameObject& object = engine::GameObject::Create("Sprite", parent);
+        engine::SceneObject& object = engine::SceneObject::Create("Sprite", parent);
         object.transform().SetPosition(position);
-        auto& renderer = object.AddComponent<render::SpriteRenderer>();
+        auto& renderer = object.AddComponent<render::SpriteView>();
         renderer.sprite = sprite;
         return renderer;
     }

@@ -9,26 +9,26 @@
 
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sprite_lookup.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprite_view.h"
 
 namespace rendertest {
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 
 constexpr int kRoomWidth = 22;   // tiles
 constexpr int kRoomHeight = 12;  // tiles
 constexpr float kFloorDepth = 10.0f;
 constexpr float kPropDepth = 5.0f;
 
-render::SpriteRenderer& Put(std::string_view key, engine::Vector3 at) {
-    GameObject& object = GameObject::Create(std::string(key));
+render::SpriteView& Put(std::string_view key, engine::Vector3 at) {
+    SceneObject& object = SceneObject::Create(std::string(key));
     object.transform().SetPosition(at);
-    auto& renderer = object.AddComponent<render::SpriteRenderer>();
+    auto& renderer = object.AddComponent<render::SpriteView>();
     renderer.SetSprite(key);
     return renderer;
 }
@@ -113,7 +113,7 @@ void SubmitHud(render::DrawList& frame) {
 }  // namespace
 
 void BuildShowcase() {
-    GameObject& eye = GameObject::Create("Main Camera");
+    SceneObject& eye = SceneObject::Create("Main Camera");
     eye.transform().SetPosition({10.5f, 5.5f, -10.0f});
     auto& camera = eye.AddComponent<render::Camera>();
     camera.orthographicSize = 6.0f;  // 60 pixels to a tile on a 720-pixel screen

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "platform/art/art_library.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/render/sprite_animator.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprite_view.h"
 #include "testing/harness.h"
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using render::SpriteAnimator;
 using render::SpriteClip;
 
@@ -30,8 +30,8 @@ SpriteClip FourFrames(std::string name, bool loop) {
 class SpriteAnimatorTest : public ::testing::Test {
 protected:
     explicit SpriteAnimatorTest(double frameSeconds = 1.0 / 60.0) : harness({frameSeconds}) {
-        GameObject& object = GameObject::Create("Prop");
-        sprite = &object.AddComponent<render::SpriteRenderer>();
+        SceneObject& object = SceneObject::Create("Prop");
+        sprite = &object.AddComponent<render::SpriteView>();
         animator = &object.AddComponent<SpriteAnimator>();
     }
 
@@ -42,7 +42,7 @@ protected:
     void Expect(std::vector<std::string> expected) { EXPECT_EQ(log, expected); }
 
     delvetest::Harness harness;
-    render::SpriteRenderer* sprite = nullptr;
+    render::SpriteView* sprite = nullptr;
     SpriteAnimator* animator = nullptr;
     std::vector<std::string> log;
 };
@@ -146,9 +146,9 @@ TEST_F(SpriteAnimatorTest, ADecorationThatDiesAtTheEndOfItsPlayClipDiesOnce) {
     animator->AddClip(FourFrames("Play", false));
     animator->AddEndEvent("Play", [&] {
         ++deaths;
-        engine::Destroy(&animator->gameObject());
+        engine::Destroy(&animator->object());
     });
-    engine::Ref<GameObject> decoration = animator->gameObject();
+    engine::Ref<SceneObject> decoration = animator->object();
     harness.StepFrames(10);
     EXPECT_EQ(deaths, 0);
     animator->SetTrigger("Play");
@@ -171,21 +171,21 @@ TEST_F(SpriteAnimatorTest, AFinishedClipHandsOverToItsNextAndEnablingRestartsThe
     EXPECT_EQ(animator->currentClip(), "Open");
     EXPECT_EQ(sprite->sprite, art::ArtLibrary::Get().Find("prop/chest_open"));
 
-    animator->gameObject().SetActive(false);
-    animator->gameObject().SetActive(true);
+    animator->object().SetActive(false);
+    animator->object().SetActive(true);
     EXPECT_EQ(animator->currentClip(), "Closed");
     EXPECT_EQ(sprite->sprite, art::ArtLibrary::Get().Find("prop/chest_closed"));
 }
 
 TEST_F(SpriteAnimatorTest, PausedGameTimeHoldsTheClipUnlessItRunsOnRealTime) {
     animator->AddClip(FourFrames("Spin", true));
-    engine::Time::timeScale = 0.0f;
+    engine::Time::scale = 0.0f;
     harness.StepFrames(30);
     EXPECT_EQ(animator->currentFrame(), 0);
     animator->useUnscaledTime = true;
     harness.StepFrames(12);
     EXPECT_EQ(animator->currentFrame(), 2);
-    engine::Time::timeScale = 1.0f;
+    engine::Time::scale = 1.0f;
 }
 
 }  // namespace

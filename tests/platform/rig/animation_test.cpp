@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/rig/animation_manager.h"
 #include "platform/rig/character.h"
@@ -20,7 +20,7 @@ using rig::Clip;
 class AnimationTest : public ::testing::Test {
 protected:
     AnimationTest() {
-        engine::GameObject& o = engine::GameObject::Create("Goblin");
+        engine::SceneObject& o = engine::SceneObject::Create("Goblin");
         character = &o.AddComponent<rig::Character>();
         anim = &o.AddComponent<AnimationManager>();
         character->Equip(rig::EquipmentPart::MeleeWeapon1H, "Delve.Sword.Short.Common");
@@ -135,11 +135,11 @@ TEST_F(AnimationTest, StatesSwitchByValueAndUnknownValuesChangeNothing) {
 
 TEST_F(AnimationTest, APausedGameFreezesAttacksAndTheirStrikes) {
     anim->HeavySlash();
-    engine::Time::timeScale = 0.0f;
+    engine::Time::scale = 0.0f;
     harness.StepSeconds(2.0);
     EXPECT_EQ(Count("strike"), 0);
     EXPECT_EQ(anim->clipTime(), 0.0f);
-    engine::Time::timeScale = 1.0f;
+    engine::Time::scale = 1.0f;
     harness.StepSeconds(1.0);
     EXPECT_EQ(Count("strike"), 1);
 }
@@ -147,17 +147,17 @@ TEST_F(AnimationTest, APausedGameFreezesAttacksAndTheirStrikes) {
 TEST_F(AnimationTest, EventsMayEndTheCharacter) {
     anim->onDeathEnd = [this] {
         events.push_back("end");
-        engine::Destroy(&anim->gameObject());
+        engine::Destroy(&anim->object());
     };
-    anim->onStrike = [this] { anim->gameObject().SetActive(false); };
+    anim->onStrike = [this] { anim->object().SetActive(false); };
     anim->Slash1H();
     harness.StepSeconds(0.5);
-    EXPECT_FALSE(anim->gameObject().activeSelf());
-    anim->gameObject().SetActive(true);
+    EXPECT_FALSE(anim->object().isActive());
+    anim->object().SetActive(true);
     anim->SetState(AnimationManager::Death);
     harness.StepSeconds(1.5);
     EXPECT_EQ(Count("end"), 1);
-    EXPECT_EQ(engine::GameObject::Find("Goblin"), nullptr);
+    EXPECT_EQ(engine::SceneObject::Find("Goblin"), nullptr);
 }
 
 }  // namespace

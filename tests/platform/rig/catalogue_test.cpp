@@ -12,7 +12,7 @@
 
 #include "platform/art/sprite.h"
 #include "platform/engine/log.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprite_view.h"
 #include "platform/rig/character.h"
 #include "platform/rig/item_catalogue.h"
 #include "testing/harness.h"
@@ -66,7 +66,7 @@ TEST(ItemCatalogueTest, EveryTemplateDressesTheHeroInEveryView) {
     delvetest::Harness harness;
     const auto result = ItemCatalogue::Load(kItems);
     ASSERT_TRUE(result.ok()) << result.error;
-    rig::Character& hero = engine::GameObject::Create("Hero").AddComponent<rig::Character>();
+    rig::Character& hero = engine::SceneObject::Create("Hero").AddComponent<rig::Character>();
     for (const auto& t : result.catalogue->templates()) {
         rig::EquipmentPart part = rig::EquipmentPart::Helmet;
         std::string key = t.Id;  // helmets and armour are worn by Id, the rest by SpriteId

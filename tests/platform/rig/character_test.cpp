@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/art/sprite.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/templates.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprite_view.h"
 #include "platform/rig/animation_manager.h"
 #include "platform/rig/character.h"
 #include "platform/rig/enemy_looks.h"
@@ -28,13 +28,13 @@ class CharacterTest : public ::testing::Test {
 protected:
     CharacterTest() {
         engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
-        engine::GameObject& o = engine::GameObject::Create("Hero");
+        engine::SceneObject& o = engine::SceneObject::Create("Hero");
         hero = &o.AddComponent<rig::Character>();
     }
     ~CharacterTest() override { engine::Log::SetSink({}); }
 
     const art::Sprite* SpriteOf(Facing f, Layer l) {
-        render::SpriteRenderer* r = hero->PartRenderer(f, l);
+        render::SpriteView* r = hero->PartRenderer(f, l);
         return r && r->enabled() ? r->sprite : nullptr;
     }
     static bool HasColor(const art::Sprite& s, art::Rgba c) {
@@ -207,7 +207,7 @@ TEST_F(CharacterTest, FaceExpressionsByName) {
 TEST_F(CharacterTest, TheGameMayMoveTheHelmetOfAView) {
     // The battle's helmet placement modes move and squash the helmet objects.
     hero->Equip(EquipmentPart::Helmet, "Delve.Helmet.Horned.Rare");
-    engine::GameObject* helmet = hero->PartObject(Facing::Front, Layer::Helmet);
+    engine::SceneObject* helmet = hero->PartObject(Facing::Front, Layer::Helmet);
     ASSERT_NE(helmet, nullptr);
     helmet->transform().localPosition = engine::Vector3(0.0f, 0.45f, helmet->transform().localPosition.z);
     helmet->transform().localScale = engine::Vector3(0.8f, 0.5f, 0.0f);
@@ -217,21 +217,21 @@ TEST_F(CharacterTest, TheGameMayMoveTheHelmetOfAView) {
 }
 
 TEST_F(CharacterTest, ATemplateDressedInItsBuilderShowsOnceInstantiatedAndItsPrototypeBuildsNothing) {
-    engine::Templates::Register("Enemies/TestGoblin", [](engine::GameObject& root) {
+    engine::Templates::Register("Enemies/TestGoblin", [](engine::SceneObject& root) {
         auto& c = root.AddComponent<rig::Character>();
         c.Equip(EquipmentPart::Helmet, "Delve.Helmet.Hood.Rare");
         c.SetDirection(Vector2::left());
     });
-    const engine::GameObject* prototype = engine::Templates::Load("Enemies/TestGoblin");
+    const engine::SceneObject* prototype = engine::Templates::Load("Enemies/TestGoblin");
     ASSERT_NE(prototype, nullptr);
     EXPECT_EQ(prototype->transform().Find("Rig"), nullptr);
 
-    engine::GameObject* goblin = engine::Instantiate("Enemies/TestGoblin", {2.0f, 3.0f, 0.0f});
+    engine::SceneObject* goblin = engine::CreateFrom("Enemies/TestGoblin", {2.0f, 3.0f, 0.0f});
     ASSERT_NE(goblin, nullptr);
     auto* c = goblin->GetComponent<rig::Character>();
     EXPECT_TRUE(c->IsShown(Facing::Left));
     EXPECT_FALSE(c->IsShown(Facing::Front));
-    render::SpriteRenderer* helmet = c->PartRenderer(Facing::Left, Layer::Helmet);
+    render::SpriteView* helmet = c->PartRenderer(Facing::Left, Layer::Helmet);
     ASSERT_TRUE(helmet && helmet->enabled() && helmet->sprite);
     EXPECT_NE(helmet->sprite->key.find("Delve.Helmet.Hood.Rare"), std::string::npos);
 }
@@ -251,10 +251,10 @@ TEST_F(CharacterTest, LayersStackInTheirViewsOrderAndTheLowerOfTwoCharactersIsIn
     }
 
     // Two goblins, one a pixel row lower: all of its layers are nearer than all of the other's.
-    auto& upper = engine::GameObject::Create("Upper").AddComponent<rig::Character>();
-    auto& lower = engine::GameObject::Create("Lower").AddComponent<rig::Character>();
-    upper.gameObject().AddComponent<rig::AnimationManager>();
-    lower.gameObject().AddComponent<rig::AnimationManager>();
+    auto& upper = engine::SceneObject::Create("Upper").AddComponent<rig::Character>();
+    auto& lower = engine::SceneObject::Create("Lower").AddComponent<rig::Character>();
+    upper.object().AddComponent<rig::AnimationManager>();
+    lower.object().AddComponent<rig::AnimationManager>();
     upper.transform().localPosition = engine::Vector3(0.0f, 10.0f, 0.0f);
     lower.transform().localPosition = engine::Vector3(0.2f, 10.0f - 1.0f / 32.0f, 0.0f);
     harness.StepFrames(1);

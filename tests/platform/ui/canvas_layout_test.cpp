@@ -114,7 +114,7 @@ TEST_F(CanvasLayoutTest, StretchedRectsReadTheirMarginsAsOffsets) {
 TEST_F(CanvasLayoutTest, PointsMoveBetweenScreenCanvasAndWorld) {
     screen.Resize(1280, 720);
     ui::Canvas& canvas = MakeCanvas();
-    GameObject& cameraObject = GameObject::Create("Camera");
+    SceneObject& cameraObject = SceneObject::Create("Camera");
     cameraObject.transform().localPosition = {10, 5, -10};
     cameraObject.AddComponent<render::Camera>().orthographicSize = 5;
     harness.StepFrames(1);
@@ -145,7 +145,7 @@ TEST_F(CanvasLayoutTest, SiblingOrderIsDrawOrderAndHiddenThingsAreSkipped) {
     ui::Image& b = MakeImage("B", back, {50, 50}, {10, 10});
     b.color = Color::green();
     MakeImage("B1", b, {5, 5}, {10, 10}).color = Color::blue();
-    MakeImage("Hidden", back, {50, 50}, {10, 10}).gameObject().SetActive(false);
+    MakeImage("Hidden", back, {50, 50}, {10, 10}).object().SetActive(false);
     MakeImage("Switched", back, {50, 50}, {10, 10}).SetEnabled(false);
     MakeImage("Clear", back, {50, 50}, {10, 10}).color = Color::clear();
 

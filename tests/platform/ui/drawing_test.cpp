@@ -33,7 +33,7 @@ TEST_F(DrawingTest, ImagesPassTheirFillSliceAndShape) {
     icon.sprite = &panel;  // 2:1 in a 5:1 box
     icon.preserveAspect = true;
     MakeImage("Empty", canvas, {300, 300}, {120, 120}).type = ui::Image::Type::Filled;
-    canvas.transform().Find("Empty")->gameObject().GetComponent<ui::Image>()->fillAmount = 0;
+    canvas.transform().Find("Empty")->object().GetComponent<ui::Image>()->fillAmount = 0;
     harness.StepFrames(1);
 
     auto quads = DrawnQuads();
@@ -51,7 +51,7 @@ TEST_F(DrawingTest, TextIsMeasuredAndPlacedAtTheSizeItIsDrawn) {
     for (int height : {1080, 540}) {
         screen.Resize(height * 16 / 9, height);
         ui::Canvas& canvas = MakeCanvas("Canvas" + std::to_string(height));
-        auto& label = MakeBox("Gold", canvas, {960, 540}, {400, 100}).gameObject().AddComponent<ui::Text>();
+        auto& label = MakeBox("Gold", canvas, {960, 540}, {400, 100}).object().AddComponent<ui::Text>();
         label.text = "<color=#FFA00D>1.5K</color> gold";
         label.fontSize = 40;
         label.alignment = ui::TextAnchor::MiddleCenter;
@@ -71,7 +71,7 @@ TEST_F(DrawingTest, TextIsMeasuredAndPlacedAtTheSizeItIsDrawn) {
         EXPECT_NEAR(texts[0].position.x, height * 8 / 9.0f - width / 2, 1.5f);
         EXPECT_GT(texts[1].position.x, texts[0].position.x);
         EXPECT_NEAR(label.preferredWidth(), width / s, 1.0f);
-        engine::Destroy(&canvas.gameObject());
+        engine::Destroy(&canvas.object());
         harness.StepFrames(1);
     }
 }
@@ -83,11 +83,11 @@ TEST_F(DrawingTest, AnOverlayLabelDrawsOnTopForOneFrame) {
     /// Draws the frame counter from its Update, as the HUD does.
     struct Counter : engine::Component {
         bool show = true;
-        void Update() override {
+        void Tick() override {
             if (show) ui::Label::Draw("FPS: 60", {10, 10}, 80, Color::white());
         }
     };
-    auto& counter = GameObject::Create("Fps").AddComponent<Counter>();
+    auto& counter = SceneObject::Create("Fps").AddComponent<Counter>();
     harness.StepFrames(1);
     const auto& items = render::RenderSystem::lastFrame().screen;
     ASSERT_EQ(items.size(), 2u);

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics/box_collider_2d.h"
-#include "platform/physics/circle_collider_2d.h"
-#include "platform/physics/rigidbody_2d.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/circle_collider.h"
+#include "platform/physics/body.h"
 #include "platform/ui/joystick.h"
 #include "ui_test_kit.h"
 
@@ -38,7 +38,7 @@ protected:
     JoystickTest() {
         ui::Canvas& canvas = MakeCanvas();
         ui::Image& base = MakeImage("Joystick", canvas, kBase, {300, 300});
-        stick = &base.gameObject().AddComponent<ui::Joystick>();
+        stick = &base.object().AddComponent<ui::Joystick>();
         stick->radius = kRadius;
         stick->knob = &MakeImage("Knob", base, {}, {100, 100}).rectTransform();
         harness.StepFrames(1);
@@ -124,11 +124,11 @@ TEST_F(JoystickTest, AFingerOverridesTheKeysAndTheKeysReturnWhenItLetsGo) {
 
 TEST_F(JoystickTest, HidingTheStickWhileHeldCentresItAndLetsGo) {
     Press(Screen(kBase + Vector2{0, 80}));
-    stick->gameObject().SetActive(false);  // the map view hides it
+    stick->object().SetActive(false);  // the map view hides it
     EXPECT_FALSE(stick->isHeld());
     ExpectNear(KnobPosition(), kBase);
     Release(Screen(kBase + Vector2{0, 80}));
-    stick->gameObject().SetActive(true);
+    stick->object().SetActive(true);
     harness.StepFrames(1);
     EXPECT_FALSE(stick->isHeld());
     ExpectNear(stick->offset(), {0, 0});
@@ -138,8 +138,8 @@ TEST_F(JoystickTest, HidingTheStickWhileHeldCentresItAndLetsGo) {
 class SectorProbe : public engine::Component {
 public:
     std::vector<std::string> inside;
-    void OnTriggerEnter2D(engine::Collider2D& other) override { inside.push_back(other.gameObject().tag); }
-    void OnTriggerExit2D(engine::Collider2D& other) override { std::erase(inside, other.gameObject().tag); }
+    void OnTriggerEnter(engine::Collider& other) override { inside.push_back(other.object().tag); }
+    void OnTriggerExit(engine::Collider& other) override { std::erase(inside, other.object().tag); }
 };
 
 TEST_F(JoystickTest, TheKnobsTriggerOverlapsTheSectorItIsPushedInto) {
@@ -151,12 +151,12 @@ TEST_F(JoystickTest, TheKnobsTriggerOverlapsTheSectorItIsPushedInto) {
     for (Sector s : {Sector{"Up", {150, 225}}, Sector{"Down", {150, 75}}, Sector{"Left", {75, 150}},
                      Sector{"Right", {225, 150}}}) {
         ui::RectTransform& box = MakeBox(s.tag, *stick, s.at, {60, 60});
-        box.gameObject().tag = s.tag;
-        box.gameObject().AddComponent<engine::BoxCollider2D>(Vector2{60, 60}).isTrigger = true;
+        box.object().tag = s.tag;
+        box.object().AddComponent<engine::BoxCollider>(Vector2{60, 60}).isTrigger = true;
     }
-    GameObject& knob = stick->knob->gameObject();
-    knob.AddComponent<engine::Rigidbody2D>();
-    knob.AddComponent<engine::CircleCollider2D>(10.0f).isTrigger = true;
+    SceneObject& knob = stick->knob->object();
+    knob.AddComponent<engine::Body>();
+    knob.AddComponent<engine::CircleCollider>(10.0f).isTrigger = true;
     auto& probe = knob.AddComponent<SectorProbe>();
     harness.StepFrames(3);
     EXPECT_EQ(probe.inside, std::vector<std::string>{});

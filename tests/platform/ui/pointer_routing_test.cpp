@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/art/sprite.h"
-#include "platform/ui/event_system.h"
+#include "platform/ui/pointer_router.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/widget_lookup.h"
 #include "ui_test_kit.h"
@@ -40,13 +40,13 @@ TEST_F(PointerRoutingTest, TheTopmostTargetTakesTheTapAcrossCanvasesAndSiblings)
 
     // A graphic that is not a raycast target lets the pointer through.
     log.clear();
-    top.target()->raycastTarget = false;
+    top.target()->catchesPointer = false;
     Tap(kCentre);
     EXPECT_EQ(log, (Log{"LowSecond.press", "LowSecond.release", "LowSecond.click"}));
 
     // Lowering the canvas puts it under the other one.
     log.clear();
-    top.target()->raycastTarget = true;
+    top.target()->catchesPointer = true;
     high.sortingOrder = -1;
     harness.StepFrames(1);
     Tap(kCentre);
@@ -59,7 +59,7 @@ TEST_F(PointerRoutingTest, ATapOnAnIconReachesTheButtonAroundItButTextsLetThePoi
     MakeImage("Icon", button, {100, 100}, {50, 50});
     ui::Button& behind = MakeButton("Behind", canvas, {800, 500}, {200, 200}, &log);
     (void)behind;
-    auto& caption = MakeBox("Caption", canvas, {800, 500}, {300, 300}).gameObject().AddComponent<ui::Text>();
+    auto& caption = MakeBox("Caption", canvas, {800, 500}, {300, 300}).object().AddComponent<ui::Text>();
     caption.text = "over the other button";
 
     Tap(kCentre);
@@ -70,7 +70,7 @@ TEST_F(PointerRoutingTest, ATapOnAnIconReachesTheButtonAroundItButTextsLetThePoi
 
 TEST_F(PointerRoutingTest, AButtonMadeOfALabelCatchesTheTapAndAGraphicAddedLaterIsTinted) {
     ui::Canvas& canvas = MakeCanvas();
-    GameObject& link = MakeBox("Credits", canvas, {500, 500}, {200, 60}).gameObject();
+    SceneObject& link = MakeBox("Credits", canvas, {500, 500}, {200, 60}).object();
     auto& button = link.AddComponent<ui::Button>();  // before its label: the label is found when needed
     auto& label = link.AddComponent<ui::Text>();
     label.text = "Credits";
@@ -109,7 +109,7 @@ TEST_F(PointerRoutingTest, PressAndReleaseAreReportedApartAndAClickNeedsTheRelea
     EXPECT_EQ(log, Log{"Attack.press"});
     EXPECT_TRUE(attack.isPressed());
     EXPECT_EQ(attack.target()->tint(), attack.colors.pressedColor);
-    EXPECT_TRUE(ui::EventSystem::IsPointerCapturedByUI());
+    EXPECT_TRUE(ui::PointerRouter::IsPointerCapturedByUI());
 
     harness.StepFrames(5);  // held: nothing new
     MoveTo({kCentre.x + 400, kCentre.y});
@@ -124,7 +124,7 @@ TEST_F(PointerRoutingTest, PressAndReleaseAreReportedApartAndAClickNeedsTheRelea
     MoveTo(kCentre);
     Release(kCentre);
     EXPECT_EQ(log, (Log{"Attack.press", "Attack.release", "Attack.click"}));
-    EXPECT_FALSE(ui::EventSystem::IsPointerCapturedByUI());
+    EXPECT_FALSE(ui::PointerRouter::IsPointerCapturedByUI());
 }
 
 TEST_F(PointerRoutingTest, ASpriteSwapButtonShowsTheArtsFacesOverItsOwnSprite) {
@@ -133,9 +133,9 @@ TEST_F(PointerRoutingTest, ASpriteSwapButtonShowsTheArtsFacesOverItsOwnSprite) {
     art::Sprite disabled = art::UiSprite("ui/test/disabled", art::Pixmap(4, 4));
     ui::Canvas& canvas = MakeCanvas();
     ui::Button& button = MakeButton("Fight", canvas, {500, 500}, {200, 200}, &log);
-    auto& image = *button.gameObject().GetComponent<ui::Image>();
+    auto& image = *button.object().GetComponent<ui::Image>();
     image.sprite = &normal;
-    button.transition = ui::Selectable::Transition::SpriteSwap;
+    button.transition = ui::Control::Transition::SpriteSwap;
     button.spriteState = {&pressed, &disabled};
 
     Press(kCentre);
@@ -153,10 +153,10 @@ TEST_F(PointerRoutingTest, AButtonSwitchedOffWhileHeldReportsItsReleaseOnce) {
     ui::Canvas& canvas = MakeCanvas();
     ui::Button& attack = MakeButton("Attack", canvas, {500, 500}, {200, 200}, &log);
     Press(kCentre);
-    attack.gameObject().SetActive(false);
+    attack.object().SetActive(false);
     EXPECT_EQ(log, (Log{"Attack.press", "Attack.release"}));
     Release(kCentre);
-    attack.gameObject().SetActive(true);
+    attack.object().SetActive(true);
     harness.StepFrames(1);
     EXPECT_EQ(log, (Log{"Attack.press", "Attack.release"}));
     EXPECT_FALSE(attack.isPressed());
@@ -165,11 +165,11 @@ TEST_F(PointerRoutingTest, AButtonSwitchedOffWhileHeldReportsItsReleaseOnce) {
 TEST_F(PointerRoutingTest, HoverEntersTheWholeChainAndLeavesItAgain) {
     ui::Canvas& canvas = MakeCanvas();
     ui::Image& row = MakeImage("Row", canvas, {500, 500}, {400, 100});
-    auto& rowEvents = row.gameObject().AddComponent<ui::PointerEvents>();
+    auto& rowEvents = row.object().AddComponent<ui::PointerEvents>();
     rowEvents.onPointerEnter.AddListener([this] { log.push_back("row.enter"); });
     rowEvents.onPointerExit.AddListener([this] { log.push_back("row.exit"); });
     ui::Image& icon = MakeImage("Icon", row, {50, 50}, {80, 80});
-    auto& iconEvents = icon.gameObject().AddComponent<ui::PointerEvents>();
+    auto& iconEvents = icon.object().AddComponent<ui::PointerEvents>();
     iconEvents.onPointerEnter.AddListener([this] { log.push_back("icon.enter"); });
     iconEvents.onPointerExit.AddListener([this] { log.push_back("icon.exit"); });
 
@@ -196,7 +196,7 @@ TEST_F(PointerRoutingTest, ButtonsAreFoundAndClickedByName) {
     EXPECT_EQ(ui::FindButton("Canvas/Bag/Buy"), ui::FindButton("Bag/Buy"));
     EXPECT_NE(ui::FindButton("Shop/Buy"), ui::FindButton("Bag/Buy"));
 
-    panel.gameObject().SetActive(false);  // a hidden panel's buttons are out of reach
+    panel.object().SetActive(false);  // a hidden panel's buttons are out of reach
     EXPECT_FALSE(ui::ClickButton("Shop/Buy"));
     EXPECT_EQ(ui::FindButton("Nope"), nullptr);
     EXPECT_EQ(ui::FindButton("Buy"), ui::FindButton("Bag/Buy"));

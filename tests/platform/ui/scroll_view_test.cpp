@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/layout_group.h"
-#include "platform/ui/scroll_rect.h"
+#include "platform/ui/list_layout.h"
+#include "platform/ui/scroll_view.h"
 #include "ui_test_kit.h"
 
 namespace {
@@ -22,12 +22,12 @@ protected:
     void Build(int rows) {
         ui::Canvas& canvas = MakeCanvas();
         ui::Image& view = MakeImage("Bag", canvas, {500, 500}, {400, 300});
-        scroll = &view.gameObject().AddComponent<ui::ScrollRect>();
+        scroll = &view.object().AddComponent<ui::ScrollView>();
         content = &MakeBox("Content", view, {}, {0, 0});
         content->anchorMin = {0, 1};
         content->anchorMax = {1, 1};
         content->pivot = {0.5f, 1};
-        list = &content->gameObject().AddComponent<ui::LayoutGroup>();
+        list = &content->object().AddComponent<ui::ListLayout>();
         scroll->content = content;
         for (int i = 0; i < rows; ++i) AddRow();
         harness.StepFrames(1);
@@ -39,9 +39,9 @@ protected:
     }
     float ContentTop() const { return content->worldCorners()[1].y; }
 
-    ui::ScrollRect* scroll = nullptr;
+    ui::ScrollView* scroll = nullptr;
     ui::RectTransform* content = nullptr;
-    ui::LayoutGroup* list = nullptr;
+    ui::ListLayout* list = nullptr;
     int rowCount = 0;
     Log log;
 };
@@ -56,12 +56,12 @@ TEST_F(ScrollViewTest, AListStacksActiveRowsAndTheContentFitsThem) {
     Build(4);
     list->padding = {5, 5, 10, 20};
     list->spacing = {0, 4};
-    GameObject& hidden = content->transform().GetChild(1)->gameObject();
+    SceneObject& hidden = content->transform().GetChild(1)->object();
     hidden.SetActive(false);
     harness.StepFrames(1);
     // Three visible rows: 10 + 3 x 100 + 2 x 4 + 20.
     EXPECT_FLOAT_EQ(content->size().y, 338);
-    auto* third = content->transform().GetChild(2)->gameObject().GetComponent<ui::RectTransform>();
+    auto* third = content->transform().GetChild(2)->object().GetComponent<ui::RectTransform>();
     EXPECT_FLOAT_EQ(third->size().x, 400 - 10);  // rows span the inner width
     EXPECT_NEAR(third->worldCorners()[1].y, kViewTop - 10 - 104,
                 1e-3f);  // second slot: the hidden row takes none
@@ -85,8 +85,8 @@ TEST_P(Grids, CellsFillRowsFromTheTopLeft) {
     const GridCase& c = GetParam();
     ui::Canvas& canvas = MakeCanvas();
     ui::RectTransform& grid = MakeBox("Grid", canvas, {960, 540}, {c.width, 10});
-    auto& group = grid.gameObject().AddComponent<ui::LayoutGroup>();
-    group.kind = ui::LayoutGroup::Kind::Grid;
+    auto& group = grid.object().AddComponent<ui::ListLayout>();
+    group.kind = ui::ListLayout::Kind::Grid;
     group.cellSize = {100, 80};
     group.spacing = {10, 5};
     group.padding = {10, 10, 10, 10};
@@ -136,7 +136,7 @@ TEST_F(ScrollViewTest, ThePositionIsClampedBetweenTopAndBottom) {
     EXPECT_NEAR(ContentTop(), kViewTop, 1e-3f);
 
     // Content shorter than the view rests at the top whatever is asked.
-    for (int i = 9; i >= 2; --i) content->transform().GetChild(i)->gameObject().SetActive(false);
+    for (int i = 9; i >= 2; --i) content->transform().GetChild(i)->object().SetActive(false);
     scroll->SetVerticalNormalizedPosition(0);
     harness.StepFrames(1);
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);

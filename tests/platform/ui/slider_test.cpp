@@ -17,7 +17,7 @@ protected:
     /// A 400 x 40 slider centred on canvas (600, 300), track x 400..800, with a fill and a handle.
     ui::Slider& MakeSlider(ui::Canvas& canvas) {
         ui::Image& track = MakeImage("Volume", canvas, {600, 300}, {400, 40});
-        auto& slider = track.gameObject().AddComponent<ui::Slider>();
+        auto& slider = track.object().AddComponent<ui::Slider>();
         ui::RectTransform& fillArea = MakeBox("FillArea", track, {}, {});
         fillArea.Stretch();
         ui::Image& fill = MakeImage("Fill", fillArea, {}, {});

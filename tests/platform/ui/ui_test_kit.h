@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/input/input.h"
 #include "platform/render/null_renderer.h"
 #include "platform/render/render_system.h"
@@ -25,7 +25,7 @@
 namespace uitest {
 
 using engine::Color;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Rect;
 using engine::Vector2;
 
@@ -57,7 +57,7 @@ protected:
 
     // ---- building
     ui::Canvas& MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
-        GameObject& object = GameObject::Create(name);
+        SceneObject& object = SceneObject::Create(name);
         auto& canvas = object.AddComponent<ui::Canvas>();
         canvas.sortingOrder = sortingOrder;
         return canvas;
@@ -65,7 +65,7 @@ protected:
     /// A box anchored at the parent's lower-left corner: `at` is its centre, canvas units.
     static ui::RectTransform& MakeBox(const std::string& name, engine::Component& parent, Vector2 at,
                                       Vector2 size) {
-        GameObject& object = GameObject::Create(name, &parent.transform());
+        SceneObject& object = SceneObject::Create(name, &parent.transform());
         auto& rt = ui::RectTransform::Of(object);
         rt.anchorMin = {0, 0};
         rt.anchorMax = {0, 0};
@@ -75,13 +75,13 @@ protected:
     }
     static ui::Image& MakeImage(const std::string& name, engine::Component& parent, Vector2 at,
                                 Vector2 size) {
-        return MakeBox(name, parent, at, size).gameObject().AddComponent<ui::Image>();
+        return MakeBox(name, parent, at, size).object().AddComponent<ui::Image>();
     }
     /// An image with a button, counting what it reports into `log` as "<name>.<report>".
     static ui::Button& MakeButton(const std::string& name, engine::Component& parent, Vector2 at,
                                   Vector2 size, std::vector<std::string>* log = nullptr) {
         ui::Image& image = MakeImage(name, parent, at, size);
-        auto& button = image.gameObject().AddComponent<ui::Button>();
+        auto& button = image.object().AddComponent<ui::Button>();
         if (log) {
             button.onPress.AddListener([log, name] { log->push_back(name + ".press"); });
             button.onRelease.AddListener([log, name] { log->push_back(name + ".release"); });

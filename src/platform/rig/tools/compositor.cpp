@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/art/sprite.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprite_view.h"
 
 namespace rig::tools {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 constexpr float kPpu = 32.0f;
 
 struct Item {
-    const render::SpriteRenderer* r;
+    const render::SpriteView* r;
     engine::Vector3 pos;
     float rotation;
     engine::Vector3 scale;
@@ -29,11 +29,11 @@ art::Rgba Tinted(art::Rgba c, const engine::Color& t) {
 }  // namespace
 
 void Composite(art::Pixmap& out, int left, int top, const Frame& frame,
-               const std::vector<engine::GameObject*>& roots) {
+               const std::vector<engine::SceneObject*>& roots) {
     std::vector<Item> items;
-    for (engine::GameObject* root : roots) {
-        for (render::SpriteRenderer* r : root->GetComponentsInChildren<render::SpriteRenderer>()) {
-            if (!r->isActiveAndEnabled() || !r->sprite) continue;
+    for (engine::SceneObject* root : roots) {
+        for (render::SpriteView* r : root->GetComponentsInChildren<render::SpriteView>()) {
+            if (!r->isRunning() || !r->sprite) continue;
             const engine::Transform& t = r->transform();
             items.push_back({r, t.position(), t.rotation(), t.lossyScale(), items.size()});
         }

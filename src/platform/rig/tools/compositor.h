@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/art/pixmap.h"
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/math.h"
 
 namespace rig::tools {
@@ -19,9 +19,9 @@ struct Frame {
     int scale = 1;           ///< picture pixels per world pixel (1/32 unit)
 };
 
-/// Draws every enabled SpriteRenderer on an active object under the roots.
+/// Draws every enabled SpriteView on an active object under the roots.
 void Composite(art::Pixmap& out, int left, int top, const Frame& frame,
-               const std::vector<engine::GameObject*>& roots);
+               const std::vector<engine::SceneObject*>& roots);
 /// Tiles a 32-pixel floor sprite under a frame (aligned to world units).
 void Floor(art::Pixmap& out, int left, int top, const Frame& frame, const art::Pixmap& tile);
 

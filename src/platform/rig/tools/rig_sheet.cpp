@@ -18,8 +18,8 @@
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/game_object.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/engine/scene_object.h"
+#include "platform/render/sprite_view.h"
 #include "platform/rig/animation_manager.h"
 #include "platform/rig/character.h"
 #include "platform/rig/enemy_looks.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
 using rig::Character;
@@ -67,7 +67,7 @@ public:
     /// Where the centre-bottom of cell (c, r) is in the world: characters stand there.
     Vector2 Spot(int c, int r) const { return {c * m_cellX + m_cellX * 0.5f, -(r + 1) * m_cellY + 0.35f}; }
 
-    void Draw(int c, int r, const std::vector<GameObject*>& roots) {
+    void Draw(int c, int r, const std::vector<SceneObject*>& roots) {
         rig::tools::Frame f;
         f.origin = {c * m_cellX, -(r + 1) * m_cellY};
         f.width = static_cast<int>(m_cellX * 32 * m_scale);
@@ -89,7 +89,7 @@ private:
 };
 
 Character& Make(Vector2 at, Facing facing) {
-    GameObject& o = GameObject::Create("Character");
+    SceneObject& o = SceneObject::Create("Character");
     o.transform().localPosition = Vector3(at.x, at.y, 0.0f);
     Character& c = o.AddComponent<Character>();
     const Vector2 dirs[] = {Vector2::down(), Vector2::up(), Vector2::left(), Vector2::right()};
@@ -126,7 +126,7 @@ void HeroSheet(const std::string& dir, const std::string& name, int firstLook, i
             if (r >= 1 && r <= 4) Dress(c, variant, kTints[r - 1], false);
             if (r == 5) Dress(c, variant, kTints[variant], true);
             if (r == 0) c.SetBody({rig::BodyKind::Human, variant, variant % 3, variant});
-            sheet.Draw(col, r, {&c.gameObject()});
+            sheet.Draw(col, r, {&c.object()});
         }
     sheet.Save(dir + "/" + name + ".png");
 }
@@ -143,7 +143,7 @@ void EnemySheet(const std::string& dir, const std::string& name, int firstKind, 
         for (int col = 0; col < columns; ++col) {
             Character& c = Make(sheet.Spot(col, r), facings[col]);
             rig::Dress(c, rig::EnemyLoadout(static_cast<rig::EnemyKind>(firstKind + r), tiers[col]));
-            sheet.Draw(col, r, {&c.gameObject()});
+            sheet.Draw(col, r, {&c.object()});
         }
     sheet.Save(dir + "/" + name + ".png");
 }
@@ -161,13 +161,13 @@ void AnimationSheet(const std::string& dir, const std::string& name, const std::
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (int col = 0; col < columns; ++col) {
             Character& c = Make(sheet.Spot(col, static_cast<int>(r)) + Vector2(0.2f, 0.1f), rows[r].facing);
-            auto& anim = c.gameObject().AddComponent<rig::AnimationManager>();
+            auto& anim = c.object().AddComponent<rig::AnimationManager>();
             rows[r].setup(c, anim);
             const int frames =
                 static_cast<int>(rows[r].length * 60.0f * static_cast<float>(col) / (columns - 1) + 0.5f);
             engine::Engine::RunFrames(std::max(1, frames));
-            sheet.Draw(col, static_cast<int>(r), {&c.gameObject()});
-            engine::Destroy(&c.gameObject());
+            sheet.Draw(col, static_cast<int>(r), {&c.object()});
+            engine::Destroy(&c.object());
             engine::Engine::RunFrames(1);
         }
     sheet.Save(dir + "/" + name + ".png");
@@ -187,7 +187,7 @@ void CloseUps(const std::string& dir) {
             if (r == 1) Dress(c, 0, "Epic", false);
             if (r == 2) rig::Dress(c, rig::EnemyLoadout(rig::EnemyKind::Warrior, 4));
             if (r == 3) rig::Dress(c, rig::EnemyLoadout(rig::EnemyKind::Mage, 5));
-            sheet.Draw(col, r, {&c.gameObject()});
+            sheet.Draw(col, r, {&c.object()});
         }
     sheet.Save(dir + "/closeups.png");
 }
@@ -197,14 +197,14 @@ void CloseUps(const std::string& dir) {
 void Scene(const std::string& dir, int scale, int set) {
     const float w = 12.0f, h = 7.0f;
     Sheet sheet(1, 1, w, h, scale, set);
-    std::vector<GameObject*> all;
+    std::vector<SceneObject*> all;
     const art::Sprite* wall = art::ArtLibrary::Get().Find(art::keys::TileWall(set));
-    std::vector<GameObject*> walls;
+    std::vector<SceneObject*> walls;
     if (wall) {
         for (int x = 0; x < static_cast<int>(w); ++x) {
-            GameObject& o = GameObject::Create("Wall");
+            SceneObject& o = SceneObject::Create("Wall");
             o.transform().localPosition = Vector3(x + 0.5f, -0.5f, 1.0f);
-            auto& r = o.AddComponent<render::SpriteRenderer>();
+            auto& r = o.AddComponent<render::SpriteView>();
             r.sprite = wall;
             all.push_back(&o);
         }
@@ -235,10 +235,10 @@ void Scene(const std::string& dir, int scale, int set) {
             Dress(c, 1, "Epic", false);
         else
             rig::Dress(c, rig::EnemyLoadout(static_cast<rig::EnemyKind>(sp.kind), sp.tier));
-        auto& a = c.gameObject().AddComponent<rig::AnimationManager>();
+        auto& a = c.object().AddComponent<rig::AnimationManager>();
         if (sp.kind == 10) c.transform().localScale = Vector3(1.7f, 1.7f, 0.0f);  // the boss
         anims.push_back(&a);
-        all.push_back(&c.gameObject());
+        all.push_back(&c.object());
     }
     engine::Engine::RunFrames(30);
     for (std::size_t i = 0; i < anims.size(); ++i)
@@ -251,7 +251,7 @@ void Scene(const std::string& dir, int scale, int set) {
     }
     sheet.Draw(0, 0, all);
     sheet.Save(dir + "/scene_" + std::to_string(set) + "_x" + std::to_string(scale) + ".png");
-    for (GameObject* o : all) engine::Destroy(o);
+    for (SceneObject* o : all) engine::Destroy(o);
     engine::Engine::RunFrames(1);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -9,41 +9,41 @@ namespace {
 Scene g_templateScene{"Templates", -1, false};
 }  // namespace
 
-GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
-GameObject::~GameObject() = default;
+SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)) {}
+SceneObject::~SceneObject() = default;
 
-GameObject& GameObject::Create(std::string name, Transform* parent) {
+SceneObject& SceneObject::Create(std::string name, Transform* parent) {
     World& world = World::Get();
-    auto object = std::make_shared<GameObject>(std::move(name));
-    GameObject& result = *object;
-    result.m_dormant = parent ? parent->gameObject().m_dormant : world.dormantBuild();
-    result.m_scene = result.m_dormant ? &g_templateScene : (parent ? parent->gameObject().m_scene : &world.activeScene());
+    auto object = std::make_shared<SceneObject>(std::move(name));
+    SceneObject& result = *object;
+    result.m_dormant = parent ? parent->object().m_dormant : world.dormantBuild();
+    result.m_scene = result.m_dormant ? &g_templateScene : (parent ? parent->object().m_scene : &world.activeScene());
     world.Adopt(std::move(object));
     if (parent) {
         result.m_transform.m_parent = parent;
         parent->m_children.push_back(&result);
-        result.m_activeInHierarchy = parent->gameObject().m_activeInHierarchy;
+        result.m_activeInHierarchy = parent->object().m_activeInHierarchy;
     }
     return result;
 }
 
-void GameObject::SetActive(bool value) {
+void SceneObject::SetActive(bool value) {
     if (m_activeSelf == value) return;
     m_activeSelf = value;
     World::Get().RefreshActive(*this);
 }
 
-void GameObject::AttachComponent(std::shared_ptr<Component> component, unsigned callbacks) {
+void SceneObject::AttachComponent(std::shared_ptr<Component> component, unsigned callbacks) {
     Component& c = *component;
-    c.m_gameObject = this;
+    c.m_object = this;
     c.m_callbacks = callbacks;
     m_components.push_back(std::move(component));
     World::Get().ComponentAdded(c);
 }
 
-const std::vector<std::shared_ptr<GameObject>>& GameObject::AllObjects() { return World::Get().objects(); }
+const std::vector<std::shared_ptr<SceneObject>>& SceneObject::AllObjects() { return World::Get().objects(); }
 
-GameObject* GameObject::Find(std::string_view name) {
+SceneObject* SceneObject::Find(std::string_view name) {
     std::size_t slash = name.find('/');
     if (slash != std::string_view::npos) {
         bool rooted = slash == 0;
@@ -58,7 +58,7 @@ GameObject* GameObject::Find(std::string_view name) {
                 continue;
             }
             Transform* found = object->m_transform.Find(rest);
-            if (found && found->gameObject().m_activeInHierarchy) return &found->gameObject();
+            if (found && found->object().m_activeInHierarchy) return &found->object();
         }
         return nullptr;
     }
@@ -68,22 +68,22 @@ GameObject* GameObject::Find(std::string_view name) {
     return nullptr;
 }
 
-GameObject* GameObject::FindWithTag(std::string_view tag) {
+SceneObject* SceneObject::FindWithTag(std::string_view tag) {
     for (const auto& object : AllObjects()) {
         if (!object->m_destroyed && object->m_activeInHierarchy && object->tag == tag) return object.get();
     }
     return nullptr;
 }
 
-std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
-    std::vector<GameObject*> found;
+std::vector<SceneObject*> SceneObject::FindAllWithTag(std::string_view tag) {
+    std::vector<SceneObject*> found;
     for (const auto& object : AllObjects()) {
         if (!object->m_destroyed && object->m_activeInHierarchy && object->tag == tag) found.push_back(object.get());
     }
     return found;
 }
 
-void Destroy(GameObject* object, float delay) {
+void Destroy(SceneObject* object, float delay) {
     if (object) World::Get().QueueDestroy(*object, delay);
 }
 

@@ -1,11 +1,11 @@
-#include "platform/physics/circle_collider_2d.h"
+#include "platform/physics/circle_collider.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
-WorldShape CircleCollider2D::BuildShape(const WorldPose& pose) const {
+WorldShape CircleCollider::BuildShape(const WorldPose& pose) const {
     float scale = std::max(std::fabs(pose.scale.x), std::fabs(pose.scale.y));
     return WorldShape::Circle(pose.TransformPoint(offset), radius * scale);
 }

@@ -1,9 +1,9 @@
 #pragma once
-/// `Collider2D`: the base of the box and circle colliders. A collider takes
-/// part in physics while it is enabled on an object active in the hierarchy.
+/// `Collider`: the base of the box and circle colliders. A collider takes
+/// part in physics while it is enabled on an object active in the tree.
 ///
 /// What it does depends on the body it belongs to (`attachedRigidbody()`, the
-/// nearest `Rigidbody2D` on its object or a parent):
+/// nearest `Body` on its object or a parent):
 /// - no body: a static collider. Solid ones are walls that stop bodies;
 ///   triggers report bodies that overlap them.
 /// - an enabled body: the collider moves with the body. Solid ones are pushed
@@ -24,15 +24,15 @@
 
 namespace engine {
 
-class Rigidbody2D;
+class Body;
 
-class Collider2D : public Component {
+class Collider : public Component {
 public:
     Vector2 offset;          ///< centre of the shape relative to the object, object units
     bool isTrigger = false;  ///< reports overlaps instead of stopping bodies
 
     /// The nearest body on this object or a parent (enabled or not); nullptr for a static collider.
-    Rigidbody2D* attachedRigidbody() const;
+    Body* attachedRigidbody() const;
     /// The world box around the shape where the object stands now.
     Bounds bounds() const;
     /// True when the world point lies inside the shape (or on its edge), where the object stands now.
@@ -41,8 +41,8 @@ public:
     WorldShape worldShape() const;
 
     // Subclasses that override these must call them.
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
 protected:
     /// The shape for an object standing at `pose`.
@@ -69,7 +69,7 @@ private:
         Vector2 offsetSeen;
         Vector2 settingsSeen;
         int pairCount = 0;                                     // trigger pairs it takes part in
-        Rigidbody2D* body = nullptr;                           // the simulating body (Role::Body only)
+        Body* body = nullptr;                           // the simulating body (Role::Body only)
         WorldShape shape;                                      // world shape at `pose`
         int cellX0 = 0, cellY0 = 0, cellX1 = -1, cellY1 = -1;  // grid cells it is filed under
     };

@@ -1,8 +1,8 @@
-#include "platform/physics/box_collider_2d.h"
+#include "platform/physics/box_collider.h"
 
 namespace engine {
 
-WorldShape BoxCollider2D::BuildShape(const WorldPose& pose) const {
+WorldShape BoxCollider::BuildShape(const WorldPose& pose) const {
     Vector2 scaled{size.x * pose.scale.x, size.y * pose.scale.y};
     return WorldShape::Box(pose.TransformPoint(offset), scaled, pose.rotation);
 }

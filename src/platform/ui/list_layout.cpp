@@ -1,10 +1,10 @@
-#include "platform/ui/layout_group.h"
+#include "platform/ui/list_layout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/ui/rect_transform.h"
 
 namespace ui {
@@ -12,10 +12,10 @@ namespace {
 
 using engine::Vector2;
 
-std::vector<RectTransform*> Items(const engine::GameObject& group) {
+std::vector<RectTransform*> Items(const engine::SceneObject& group) {
     std::vector<RectTransform*> items;
-    for (engine::GameObject* child : group.transform().children()) {
-        if (child->IsDestroyed() || !child->activeSelf()) continue;
+    for (engine::SceneObject* child : group.transform().children()) {
+        if (child->IsDestroyed() || !child->isActive()) continue;
         if (auto* rt = child->GetComponent<RectTransform>()) items.push_back(rt);
     }
     return items;
@@ -37,11 +37,11 @@ float Sum(const std::vector<float>& values) {
 
 }  // namespace
 
-int LayoutGroup::columnCount() const {
+int ListLayout::columnCount() const {
     if (kind == Kind::Vertical) return 1;
-    if (kind == Kind::Horizontal) return std::max(1, static_cast<int>(Items(gameObject()).size()));
+    if (kind == Kind::Horizontal) return std::max(1, static_cast<int>(Items(object()).size()));
     if (columns > 0) return columns;
-    const auto* self = gameObject().GetComponent<RectTransform>();
+    const auto* self = object().GetComponent<RectTransform>();
     float inner = (self ? self->size().x : 0.0f) - padding.left - padding.right;
     float pitch = cellSize.x + spacing.x;
     if (pitch <= 0.0f) return 1;
@@ -49,8 +49,8 @@ int LayoutGroup::columnCount() const {
     return std::max(1, static_cast<int>(std::floor((inner + spacing.x + 1e-3f) / pitch)));
 }
 
-float LayoutGroup::contentLength() const {
-    std::vector<RectTransform*> items = Items(gameObject());
+float ListLayout::contentLength() const {
+    std::vector<RectTransform*> items = Items(object());
     int n = static_cast<int>(items.size());
     float gaps = 0.0f;
     switch (kind) {
@@ -76,13 +76,13 @@ float LayoutGroup::contentLength() const {
     return 0.0f;
 }
 
-void LayoutGroup::PreLayoutChildren() {
-    auto* self = gameObject().GetComponent<RectTransform>();
+void ListLayout::PreLayoutChildren() {
+    auto* self = object().GetComponent<RectTransform>();
     if (!self) return;
     Vector2 size = self->size();
     float innerWidth = std::max(0.0f, size.x - padding.left - padding.right);
     float innerHeight = std::max(0.0f, size.y - padding.top - padding.bottom);
-    std::vector<RectTransform*> items = Items(gameObject());
+    std::vector<RectTransform*> items = Items(object());
 
     switch (kind) {
         case Kind::Vertical: {

@@ -1,7 +1,7 @@
 #pragma once
 /// Scenes: builders registered by name. Loading a scene replaces every object
 /// of the current scene at the end of the frame; objects handed to
-/// `DontDestroyOnLoad` live in the keep-alive scene and survive.
+/// `KeepAcrossScenes` live in the keep-alive scene and survive.
 
 #include <functional>
 #include <memory>
@@ -11,34 +11,34 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 
 class Scene {
 public:
-    std::string name;         ///< the registered name; "DontDestroyOnLoad" for the keep-alive scene
+    std::string name;         ///< the registered name; "KeepAcrossScenes" for the keep-alive scene
     int buildIndex = -1;      ///< order of registration, -1 for the keep-alive scene
     bool isLoaded = false;
 };
 
 /// A background scene load. The target is ready after a frame; it replaces the
 /// current scene at the end of the first frame in which activation is allowed.
-class AsyncOperation {
+class SceneLoad {
 public:
-    bool allowSceneActivation = true;  ///< hold the switch while false
+    bool activationAllowed = true;  ///< hold the switch while false
     /// 0 when asked, 0.9 once loaded and waiting for activation, 1 when done.
     float progress() const { return m_progress; }
     bool isDone() const { return m_done; }
     const std::string& sceneName() const { return m_sceneName; }
 
 private:
-    friend class SceneManager;
+    friend class Scenes;
     std::string m_sceneName;
     float m_progress = 0.0f;
     bool m_done = false;
     std::int64_t m_requestedFrame = 0;
 };
 
-class SceneManager {
+class Scenes {
 public:
     /// Builds the scene's objects; runs inside a build batch, so components wake
     /// only after the whole scene exists.
@@ -51,11 +51,11 @@ public:
     /// Switches to the scene at the end of this frame. An unknown name logs an
     /// error and changes nothing.
     static void LoadScene(std::string_view name);
-    /// Loads in the background; see AsyncOperation. nullptr for an unknown name.
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
-    static const Scene& GetActiveScene();
+    /// Loads in the background; see SceneLoad. nullptr for an unknown name.
+    static std::shared_ptr<SceneLoad> LoadSceneInBackground(std::string_view name);
+    static const Scene& CurrentScene();
     /// Moves the object's whole tree (from its root) to the keep-alive scene.
-    static void DontDestroyOnLoad(GameObject& object);
+    static void KeepAcrossScenes(SceneObject& object);
 
     /// Called after each scene has been built and woken.
     static void AddSceneLoadedListener(std::function<void(const Scene&)> listener);

@@ -2,7 +2,7 @@
 // save in flight, unreadable files kept aside, the backup generation, failed
 // writes, and the process-wide facade.
 
-#include "platform/prefs/prefs_store.h"
+#include "platform/prefs/store_file.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -13,7 +13,7 @@
 #include <latch>
 #include <thread>
 
-#include "platform/prefs/player_prefs.h"
+#include "platform/prefs/store.h"
 #include "platform/prefs/prefs_files.h"
 #include "platform/prefs/prefs_format.h"
 #include "prefs_test_support.h"
@@ -38,12 +38,12 @@ std::string ValueOnDisk(const std::filesystem::path& file, const std::string& ke
     return decoded.Ok() && it != decoded.entries.end() ? *it->second : "<absent>";
 }
 
-TEST(PrefsStore, KeepsItsValuesAcrossReopening) {
+TEST(StoreFile, KeepsItsValuesAcrossReopening) {
     TempDir dir;
     const std::string nul("zero\0byte", 9);
     const std::string record(256 * 1024, 'B');
     {
-        PrefsStore store(dir.Path());
+        StoreFile store(dir.Path());
         EXPECT_TRUE(store.FolderReady());
         EXPECT_EQ(store.LoadedFrom(), PrefsLoadSource::Nothing);
         EXPECT_EQ(store.GetString("profile", "fallback"), "fallback");
@@ -58,7 +58,7 @@ TEST(PrefsStore, KeepsItsValuesAcrossReopening) {
         EXPECT_EQ(store.WriteCount(), 1u);
         EXPECT_FALSE(store.LastWriteFailed());
     }
-    PrefsStore store(dir.Path());
+    StoreFile store(dir.Path());
     EXPECT_EQ(store.LoadedFrom(), PrefsLoadSource::Newest);
     EXPECT_EQ(store.LoadedGeneration(), 1u);
     EXPECT_EQ(store.GetString("profile"), record);
@@ -71,9 +71,9 @@ TEST(PrefsStore, KeepsItsValuesAcrossReopening) {
               std::filesystem::perms::none);
 }
 
-TEST(PrefsStore, SaveWithNothingChangedWritesNothing) {
+TEST(StoreFile, SaveWithNothingChangedWritesNothing) {
     TempDir dir;
-    PrefsStore store(dir.Path());
+    StoreFile store(dir.Path());
     store.Save();  // a new, empty store: nothing to write
     store.SetString("muteMusic", "1");
     store.Save();
@@ -85,7 +85,7 @@ TEST(PrefsStore, SaveWithNothingChangedWritesNothing) {
     EXPECT_EQ(store.WriteCount(), 1u);
 }
 
-TEST(PrefsStore, SavesDuringAWriteMergeIntoOneWriteOfTheNewestState) {
+TEST(StoreFile, SavesDuringAWriteMergeIntoOneWriteOfTheNewestState) {
     TempDir dir;
     std::latch writing(1);
     std::promise<void> release;
@@ -96,7 +96,7 @@ TEST(PrefsStore, SavesDuringAWriteMergeIntoOneWriteOfTheNewestState) {
         writing.count_down();
         released.wait();  // hold the first write on the disk while the game keeps saving
     };
-    PrefsStore store(dir.Path(), options);
+    StoreFile store(dir.Path(), options);
     store.SetString("n", "0");
     store.Save();
     writing.wait();
@@ -121,14 +121,14 @@ TEST(PrefsStore, SavesDuringAWriteMergeIntoOneWriteOfTheNewestState) {
     EXPECT_EQ(ValueOnDisk(dir / "prefs.dat.bak", "n"), "0");
 }
 
-TEST(PrefsStore, QuittingWaitsForTheSaveInFlightAndTheOneWaiting) {
+TEST(StoreFile, QuittingWaitsForTheSaveInFlightAndTheOneWaiting) {
     TempDir dir;
     PrefsOptions options;
     // A slow disk: quitting must still wait. The sleep only widens the window;
     // the outcome does not depend on it.
     options.beforeWrite = [](std::uint64_t) { std::this_thread::sleep_for(std::chrono::milliseconds(30)); };
     {
-        PrefsStore store(dir.Path(), options);
+        StoreFile store(dir.Path(), options);
         store.SetString("gold", "100");
         store.Save();
         store.SetString("gold", "250");
@@ -136,14 +136,14 @@ TEST(PrefsStore, QuittingWaitsForTheSaveInFlightAndTheOneWaiting) {
     }  // the destructor quits at once
     EXPECT_EQ(ValueOnDisk(dir / "prefs.dat", "gold"), "250");
 
-    PlayerPrefs::Open(dir.Path(), options);
-    PlayerPrefs::SetString("gold", "900");
-    PlayerPrefs::Save();
-    PlayerPrefs::Close();
+    Store::Open(dir.Path(), options);
+    Store::SetString("gold", "900");
+    Store::Save();
+    Store::Close();
     EXPECT_EQ(ValueOnDisk(dir / "prefs.dat", "gold"), "900");
 }
 
-TEST(PrefsStore, UnreadableFileIsKeptAsideReportedOnceAndNeverOverwritten) {
+TEST(StoreFile, UnreadableFileIsKeptAsideReportedOnceAndNeverOverwritten) {
     const std::string good = PrefsFormat::Encode({{"gems", std::make_shared<const std::string>("5")}}, 3);
     std::string flipped = good;
     flipped[PrefsFormat::kHeaderBytes + 5] ^= 0x01;
@@ -163,7 +163,7 @@ TEST(PrefsStore, UnreadableFileIsKeptAsideReportedOnceAndNeverOverwritten) {
         }
         LogCapture log;
         {
-            PrefsStore store(dir.Path());
+            StoreFile store(dir.Path());
             EXPECT_EQ(store.LoadedFrom(), PrefsLoadSource::Nothing);
             EXPECT_EQ(store.KeyCount(), 0u);
             ASSERT_EQ(store.KeptAside().size(), 1u);
@@ -180,18 +180,18 @@ TEST(PrefsStore, UnreadableFileIsKeptAsideReportedOnceAndNeverOverwritten) {
         EXPECT_NE(log.Errors()[0].find(aside[0]), std::string::npos) << log.Errors()[0];
 
         // The next start reads the new file and says nothing more.
-        PrefsStore again(dir.Path());
+        StoreFile again(dir.Path());
         EXPECT_EQ(again.GetString("gems"), "7");
         EXPECT_EQ(log.Errors().size(), 1u);
         EXPECT_EQ(NamesStartingWith(dir.Path(), "prefs.dat.corrupt-"), aside);
     }
 }
 
-TEST(PrefsStore, AFileKeptAsideNeverReplacesAnEarlierOne) {
+TEST(StoreFile, AFileKeptAsideNeverReplacesAnEarlierOne) {
     TempDir dir;
     for (const char* garbage : {"first bad file", "second bad file", "third bad file"}) {
         WriteBytes(dir / "prefs.dat", garbage);
-        PrefsStore store(dir.Path());
+        StoreFile store(dir.Path());
         EXPECT_EQ(store.KeptAside().size(), 1u);
     }
     // Within one second the names take "-2", "-3"; across seconds they differ by date.
@@ -203,16 +203,16 @@ TEST(PrefsStore, AFileKeptAsideNeverReplacesAnEarlierOne) {
     EXPECT_EQ(contents, (std::vector<std::string>{"first bad file", "second bad file", "third bad file"}));
 }
 
-TEST(PrefsStore, AsideNamesCarryTheLocalDateAndTime) {
+TEST(StoreFile, AsideNamesCarryTheLocalDateAndTime) {
     ::setenv("TZ", "UTC", 1);
     ::tzset();
     EXPECT_EQ(PrefsFiles::AsideName("prefs.dat", 1798034709), "prefs.dat.corrupt-20261223-140509");
 }
 
-TEST(PrefsStore, DamagedNewestGenerationFallsBackToTheBackup) {
+TEST(StoreFile, DamagedNewestGenerationFallsBackToTheBackup) {
     TempDir dir;
     {
-        PrefsStore store(dir.Path());
+        StoreFile store(dir.Path());
         for (const char* round : {"1", "2"}) {
             store.SetString("round", round);
             store.SetString("also", round);
@@ -226,7 +226,7 @@ TEST(PrefsStore, DamagedNewestGenerationFallsBackToTheBackup) {
 
     LogCapture log;
     {
-        PrefsStore store(dir.Path());
+        StoreFile store(dir.Path());
         EXPECT_EQ(store.LoadedFrom(), PrefsLoadSource::Backup);
         EXPECT_EQ(store.LoadedGeneration(), 1u);
         EXPECT_EQ(store.GetString("round"), "1");
@@ -237,16 +237,16 @@ TEST(PrefsStore, DamagedNewestGenerationFallsBackToTheBackup) {
         EXPECT_TRUE(store.Flush());
         EXPECT_EQ(store.WriteCount(), 1u);
     }
-    PrefsStore store(dir.Path());
+    StoreFile store(dir.Path());
     EXPECT_EQ(store.LoadedFrom(), PrefsLoadSource::Newest);
     EXPECT_EQ(store.GetString("round"), "1");
     EXPECT_EQ(ReadBytes(dir / NamesStartingWith(dir.Path(), "prefs.dat.corrupt-").at(0)), newest);
 }
 
-TEST(PrefsStore, MissingNewestUsesTheBackupAndBothBadStartsEmpty) {
+TEST(StoreFile, MissingNewestUsesTheBackupAndBothBadStartsEmpty) {
     TempDir dir;
     {
-        PrefsStore store(dir.Path());
+        StoreFile store(dir.Path());
         for (const char* round : {"1", "2"}) {
             store.SetString("round", round);
             store.Save();
@@ -256,7 +256,7 @@ TEST(PrefsStore, MissingNewestUsesTheBackupAndBothBadStartsEmpty) {
     std::filesystem::remove(dir / "prefs.dat");
     {
         LogCapture log;
-        PrefsStore store(dir.Path());
+        StoreFile store(dir.Path());
         EXPECT_EQ(store.LoadedFrom(), PrefsLoadSource::Backup);
         EXPECT_EQ(store.GetString("round"), "1");
         EXPECT_TRUE(store.KeptAside().empty());
@@ -264,7 +264,7 @@ TEST(PrefsStore, MissingNewestUsesTheBackupAndBothBadStartsEmpty) {
     }
     WriteBytes(dir / "prefs.dat", "bad newest");
     WriteBytes(dir / "prefs.dat.bak", "bad backup");
-    PrefsStore store(dir.Path());
+    StoreFile store(dir.Path());
     EXPECT_EQ(store.LoadedFrom(), PrefsLoadSource::Nothing);
     EXPECT_EQ(store.KeyCount(), 0u);
     EXPECT_EQ(store.KeptAside().size(), 2u);
@@ -272,23 +272,23 @@ TEST(PrefsStore, MissingNewestUsesTheBackupAndBothBadStartsEmpty) {
     EXPECT_EQ(NamesStartingWith(dir.Path(), "prefs.dat.bak.corrupt-").size(), 1u);
 }
 
-TEST(PrefsStore, StaleTemporaryFromAnUnfinishedWriteIsIgnoredAndRemoved) {
+TEST(StoreFile, StaleTemporaryFromAnUnfinishedWriteIsIgnoredAndRemoved) {
     TempDir dir;
     {
-        PrefsStore store(dir.Path());
+        StoreFile store(dir.Path());
         store.SetString("round", "1");
         store.Save();
     }
     WriteBytes(dir / "prefs.dat.tmp", "half a write");
-    PrefsStore store(dir.Path());
+    StoreFile store(dir.Path());
     EXPECT_EQ(store.GetString("round"), "1");
     EXPECT_FALSE(std::filesystem::exists(dir / "prefs.dat.tmp"));
 }
 
-TEST(PrefsStore, FailedWritesKeepTheLastGoodFileAndAreReported) {
+TEST(StoreFile, FailedWritesKeepTheLastGoodFileAndAreReported) {
     TempDir dir;
     LogCapture log;
-    PrefsStore store(dir.Path());
+    StoreFile store(dir.Path());
     store.SetString("gold", "10");
     store.Save();
     ASSERT_TRUE(store.Flush());
@@ -329,49 +329,49 @@ TEST(PrefsStore, FailedWritesKeepTheLastGoodFileAndAreReported) {
     EXPECT_EQ(log.Errors().size(), 2u);
 }
 
-TEST(PrefsStore, UnusableDataFolderIsReportedAndEverySaveFails) {
+TEST(StoreFile, UnusableDataFolderIsReportedAndEverySaveFails) {
     TempDir dir;
     WriteBytes(dir / "file", "a regular file");
     LogCapture log;
-    EXPECT_FALSE(PlayerPrefs::Open(dir / "file" / "delve"));
+    EXPECT_FALSE(Store::Open(dir / "file" / "delve"));
     EXPECT_EQ(log.Errors().size(), 1u);
-    PlayerPrefs::SetString("profile", "record");
-    PlayerPrefs::Save();
-    EXPECT_FALSE(PlayerPrefs::Flush());
-    EXPECT_TRUE(PlayerPrefs::Store().LastWriteFailed());
-    EXPECT_EQ(PlayerPrefs::Store().WriteCount(), 0u);
+    Store::SetString("profile", "record");
+    Store::Save();
+    EXPECT_FALSE(Store::Flush());
+    EXPECT_TRUE(Store::File().LastWriteFailed());
+    EXPECT_EQ(Store::File().WriteCount(), 0u);
     EXPECT_EQ(log.Errors().size(), 2u);
-    EXPECT_EQ(PlayerPrefs::GetString("profile"), "record");  // the run goes on in memory
+    EXPECT_EQ(Store::GetString("profile"), "record");  // the run goes on in memory
 }
 
-TEST(PlayerPrefs, WorksInMemoryBeforeOpenAndOnTheFileAfter) {
+TEST(Store, WorksInMemoryBeforeOpenAndOnTheFileAfter) {
     TempDir dir;
-    EXPECT_FALSE(PlayerPrefs::IsOpen());
-    PlayerPrefs::SetString("profile", "early");
-    EXPECT_TRUE(PlayerPrefs::HasKey("profile"));
-    PlayerPrefs::Save();  // no file yet: nothing to write, nothing failed
-    EXPECT_TRUE(PlayerPrefs::Flush());
+    EXPECT_FALSE(Store::IsOpen());
+    Store::SetString("profile", "early");
+    EXPECT_TRUE(Store::HasKey("profile"));
+    Store::Save();  // no file yet: nothing to write, nothing failed
+    EXPECT_TRUE(Store::Flush());
 
-    EXPECT_TRUE(PlayerPrefs::Open(dir / "nested" / "delve"));  // created on the way
-    EXPECT_TRUE(PlayerPrefs::IsOpen());
-    EXPECT_FALSE(PlayerPrefs::HasKey("profile"));  // the file's content, not memory's
-    EXPECT_EQ(PlayerPrefs::GetString("unused profile", "none"), "none");
-    PlayerPrefs::SetString("profile", "saved");
-    PlayerPrefs::SetString("scratch", "x");
-    PlayerPrefs::DeleteKey("scratch");
-    PlayerPrefs::Save();
-    PlayerPrefs::Close();
-    EXPECT_FALSE(PlayerPrefs::IsOpen());
-    EXPECT_EQ(PlayerPrefs::GetString("profile"), "saved");  // still readable while quitting
+    EXPECT_TRUE(Store::Open(dir / "nested" / "delve"));  // created on the way
+    EXPECT_TRUE(Store::IsOpen());
+    EXPECT_FALSE(Store::HasKey("profile"));  // the file's content, not memory's
+    EXPECT_EQ(Store::GetString("unused profile", "none"), "none");
+    Store::SetString("profile", "saved");
+    Store::SetString("scratch", "x");
+    Store::DeleteKey("scratch");
+    Store::Save();
+    Store::Close();
+    EXPECT_FALSE(Store::IsOpen());
+    EXPECT_EQ(Store::GetString("profile"), "saved");  // still readable while quitting
 
-    PlayerPrefs::ResetClassState();
-    EXPECT_FALSE(PlayerPrefs::HasKey("profile"));
-    PlayerPrefs::Open(dir / "nested" / "delve");
-    EXPECT_EQ(PlayerPrefs::GetString("profile"), "saved");
-    EXPECT_FALSE(PlayerPrefs::HasKey("scratch"));
-    PlayerPrefs::DeleteAll();
-    PlayerPrefs::Save();
-    PlayerPrefs::Close();
+    Store::ResetClassState();
+    EXPECT_FALSE(Store::HasKey("profile"));
+    Store::Open(dir / "nested" / "delve");
+    EXPECT_EQ(Store::GetString("profile"), "saved");
+    EXPECT_FALSE(Store::HasKey("scratch"));
+    Store::DeleteAll();
+    Store::Save();
+    Store::Close();
     EXPECT_TRUE(OnDisk(dir / "nested" / "delve" / "prefs.dat").entries.empty());
 }
 

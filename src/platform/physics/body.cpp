@@ -1,23 +1,23 @@
-#include "platform/physics/rigidbody_2d.h"
+#include "platform/physics/body.h"
 
 #include "platform/engine/transform.h"
 #include "platform/physics/physics_world.h"
 
 namespace engine {
 
-Vector2 Rigidbody2D::position() const {
+Vector2 Body::position() const {
     return transform().position().xy();
 }
 
-void Rigidbody2D::OnEnable() {
+void Body::OnActivate() {
     PhysicsWorld::Get().AddBody(*this);
 }
 
-void Rigidbody2D::OnDisable() {
+void Body::OnDeactivate() {
     PhysicsWorld::Get().RemoveBody(*this);
 }
 
-void Rigidbody2D::OnDestroy() {
+void Body::OnDestroy() {
     PhysicsWorld::Get().ForgetBody(*this);
 }
 

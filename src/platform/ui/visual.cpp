@@ -1,26 +1,26 @@
-#include "platform/ui/graphic.h"
+#include "platform/ui/visual.h"
 
 #include <cmath>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 
 namespace ui {
 
-void Graphic::Awake() {
-    RectTransform::Of(gameObject());
+void Visual::OnCreate() {
+    RectTransform::Of(object());
 }
 
-RectTransform& Graphic::rectTransform() const {
-    return RectTransform::Of(gameObject());
+RectTransform& Visual::rectTransform() const {
+    return RectTransform::Of(object());
 }
 
-Canvas* Graphic::canvas() const {
-    return gameObject().GetComponentInParent<Canvas>();
+Canvas* Visual::canvas() const {
+    return object().GetComponentInParent<Canvas>();
 }
 
-bool Graphic::Raycast(engine::Vector2 canvasPoint) const {
+bool Visual::HitTest(engine::Vector2 canvasPoint) const {
     const engine::Transform& t = transform();
     engine::Rect r = rectTransform().rect();
     if (r.width <= 0.0f || r.height <= 0.0f) return false;
@@ -28,7 +28,7 @@ bool Graphic::Raycast(engine::Vector2 canvasPoint) const {
     return r.Contains(local);
 }
 
-ScreenBox Graphic::BoxOnScreen(const engine::Rect& local, const DrawContext& context) const {
+ScreenBox Visual::BoxOnScreen(const engine::Rect& local, const DrawContext& context) const {
     const engine::Transform& t = transform();
     engine::Vector3 scale = t.lossyScale();
     engine::Vector2 centerWorld =

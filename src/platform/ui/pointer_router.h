@@ -1,5 +1,5 @@
 #pragma once
-/// `EventSystem`: routes the pointer to the UI, once per frame, for every
+/// `PointerRouter`: routes the pointer to the UI, once per frame, for every
 /// canvas at once.
 ///
 /// The target is the topmost raycast target under the pointer: canvases with
@@ -15,7 +15,7 @@
 /// the click. A quick tap whose press and release arrive between two frames
 /// is played as press, then release.
 ///
-/// It runs from the first canvas's Update each frame, after laying out every
+/// It runs from the first canvas's Tick each frame, after laying out every
 /// canvas so hit tests see this frame's positions.
 
 #include <cstdint>
@@ -26,59 +26,59 @@
 #include "platform/ui/pointer_event.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace ui {
 
 class Canvas;
-class Graphic;
+class Visual;
 
-struct RaycastHit {
-    engine::Ref<engine::GameObject> object;  ///< the object of the graphic that was hit
-    engine::Ref<Graphic> graphic;
+struct PointerHit {
+    engine::Ref<engine::SceneObject> object;  ///< the object of the graphic that was hit
+    engine::Ref<Visual> graphic;
     engine::Ref<Canvas> canvas;
     explicit operator bool() const { return object.Get() != nullptr; }
 };
 
-class EventSystem {
+class PointerRouter {
 public:
     static inline float dragThreshold = 10.0f;  ///< screen pixels a press travels before it drags
 
     /// Routes this frame's pointer; later calls in the same frame do nothing.
     static void Process();
     /// The topmost raycast target at a screen point (pixels).
-    static RaycastHit Raycast(engine::Vector2 screen);
+    static PointerHit HitTest(engine::Vector2 screen);
     /// Whether the pointer is over a raycast target of any canvas. Game code asks
     /// this before treating a press as a press on the world.
     static bool IsPointerOverUI();
     /// Whether a press that began on a UI control is still held.
     static bool IsPointerCapturedByUI();
     /// The pointer as the UI last saw it.
-    static const PointerEventData& pointer() { return s_pointer; }
+    static const PointerEvent& pointer() { return s_pointer; }
 
     /// Drops the gesture in progress without telling anyone (every canvas went away).
     static void CancelGesture();
     static void ResetClassState();
 
 private:
-    static void UpdateHover(engine::GameObject* target);
-    static void Press(engine::GameObject* target);
+    static void UpdateHover(engine::SceneObject* target);
+    static void Press(engine::SceneObject* target);
     static void Drag(bool held);
-    static void Release(engine::GameObject* target);
-    static void Scroll(engine::GameObject* target, float notches);
+    static void Release(engine::SceneObject* target);
+    static void Scroll(engine::SceneObject* target, float notches);
 
     // ---- class-wide: the one pointer
-    static inline PointerEventData s_pointer;
-    static inline std::vector<engine::Ref<engine::GameObject>> s_hoverChain;  // heard enter, deepest first
+    static inline PointerEvent s_pointer;
+    static inline std::vector<engine::Ref<engine::SceneObject>> s_hoverChain;  // heard enter, deepest first
     static inline std::int64_t s_lastFrame = -1;
     static inline bool s_hasLastPosition = false;
     static inline engine::Vector2 s_lastPosition;
 };
 
-/// Shorthand for game code: EventSystem::IsPointerOverUI().
+/// Shorthand for game code: PointerRouter::IsPointerOverUI().
 inline bool IsPointerOverUI() {
-    return EventSystem::IsPointerOverUI();
+    return PointerRouter::IsPointerOverUI();
 }
 
 }  // namespace ui

@@ -1,15 +1,15 @@
 #pragma once
-/// `BoxCollider2D`: a rectangle turned with its object and scaled by its scale.
+/// `BoxCollider`: a rectangle turned with its object and scaled by its scale.
 
-#include "platform/physics/collider_2d.h"
+#include "platform/physics/collider.h"
 
 namespace engine {
 
-class BoxCollider2D : public Collider2D {
+class BoxCollider : public Collider {
 public:
-    BoxCollider2D() = default;
+    BoxCollider() = default;
     /// size and offset in object units.
-    explicit BoxCollider2D(Vector2 boxSize, Vector2 boxOffset = {}) : size(boxSize) { offset = boxOffset; }
+    explicit BoxCollider(Vector2 boxSize, Vector2 boxOffset = {}) : size(boxSize) { offset = boxOffset; }
 
     Vector2 size{1.0f, 1.0f};  ///< full width and height, object units
 

@@ -1,4 +1,4 @@
-#include "platform/prefs/prefs_store.h"
+#include "platform/prefs/store_file.h"
 
 #include <utility>
 
@@ -8,9 +8,9 @@
 
 namespace prefs {
 
-PrefsStore::PrefsStore() = default;
+StoreFile::StoreFile() = default;
 
-PrefsStore::PrefsStore(std::filesystem::path dataDir, PrefsOptions options) {
+StoreFile::StoreFile(std::filesystem::path dataDir, PrefsOptions options) {
     PrefsFiles files(std::move(dataDir), options.fileName);
     m_storePath = files.Store();
 
@@ -29,20 +29,20 @@ PrefsStore::PrefsStore(std::filesystem::path dataDir, PrefsOptions options) {
     if (!refusal.empty()) m_writer->Refuse(std::move(refusal));
 }
 
-PrefsStore::~PrefsStore() {
+StoreFile::~StoreFile() {
     Close();
 }
 
-bool PrefsStore::IsFileBacked() const {
+bool StoreFile::IsFileBacked() const {
     return m_writer != nullptr;
 }
 
-std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+std::string StoreFile::GetString(std::string_view key, std::string_view defaultValue) const {
     const auto it = m_entries.find(key);
     return std::string(it == m_entries.end() ? defaultValue : std::string_view(*it->second));
 }
 
-void PrefsStore::SetString(std::string_view key, std::string value) {
+void StoreFile::SetString(std::string_view key, std::string value) {
     const auto it = m_entries.find(key);
     if (it == m_entries.end()) {
         m_entries.emplace(std::string(key), std::make_shared<const std::string>(std::move(value)));
@@ -54,31 +54,31 @@ void PrefsStore::SetString(std::string_view key, std::string value) {
     Changed();
 }
 
-bool PrefsStore::HasKey(std::string_view key) const {
+bool StoreFile::HasKey(std::string_view key) const {
     return m_entries.find(key) != m_entries.end();
 }
 
-void PrefsStore::DeleteKey(std::string_view key) {
+void StoreFile::DeleteKey(std::string_view key) {
     const auto it = m_entries.find(key);
     if (it == m_entries.end()) return;
     m_entries.erase(it);
     Changed();
 }
 
-void PrefsStore::DeleteAll() {
+void StoreFile::DeleteAll() {
     if (m_entries.empty()) return;
     m_entries.clear();
     Changed();
 }
 
-std::vector<std::string> PrefsStore::Keys() const {
+std::vector<std::string> StoreFile::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(m_entries.size());
     for (const auto& entry : m_entries) keys.push_back(entry.first);
     return keys;
 }
 
-void PrefsStore::Save() {
+void StoreFile::Save() {
     if (!m_writer) {
         if (!m_warnedMemoryOnly)
             engine::Log::Warning("prefs: Save() on a store with no file; nothing is written");
@@ -94,22 +94,22 @@ void PrefsStore::Save() {
     m_dirty = false;
 }
 
-bool PrefsStore::Flush() {
+bool StoreFile::Flush() {
     return m_writer ? m_writer->Flush() : true;
 }
 
-void PrefsStore::Close() {
+void StoreFile::Close() {
     if (!m_writer) return;
     m_writer->Flush();
     m_closedStatus = m_writer->Status();
     m_writer.reset();
 }
 
-PrefsWriteStatus PrefsStore::Status() const {
+PrefsWriteStatus StoreFile::Status() const {
     return m_writer ? m_writer->Status() : m_closedStatus;
 }
 
-void PrefsStore::Load(PrefsFiles& files, std::string& refusal) {
+void StoreFile::Load(PrefsFiles& files, std::string& refusal) {
     if (TryLoad(files, files.Store(), PrefsLoadSource::Newest, refusal)) return;
     if (TryLoad(files, files.Backup(), PrefsLoadSource::Backup, refusal)) {
         // Write the restored state as the newest generation at the first save,
@@ -118,7 +118,7 @@ void PrefsStore::Load(PrefsFiles& files, std::string& refusal) {
     }
 }
 
-bool PrefsStore::TryLoad(PrefsFiles& files, const std::filesystem::path& path, PrefsLoadSource source,
+bool StoreFile::TryLoad(PrefsFiles& files, const std::filesystem::path& path, PrefsLoadSource source,
                          std::string& refusal) {
     const FileRead read = PrefsFiles::ReadWhole(path);
     if (read.outcome == FileRead::Outcome::Missing) return false;

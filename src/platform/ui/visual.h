@@ -1,5 +1,5 @@
 #pragma once
-/// `Graphic`: the base of everything a canvas draws (images and texts). It
+/// `Visual`: the base of everything a canvas draws (images and texts). It
 /// owns the colour, whether the pointer stops on it, and the tint a button or
 /// slider lays over it to show its pressed or disabled state.
 
@@ -35,15 +35,15 @@ struct ScreenBox {
     engine::Rect rect() const { return {center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y}; }
 };
 
-class Graphic : public engine::Component {
+class Visual : public engine::Component {
 public:
     engine::Color color;        ///< tint and alpha of the graphic
-    bool raycastTarget = true;  ///< the pointer stops on it (and reaches its handlers)
+    bool catchesPointer = true;  ///< the pointer stops on it (and reaches its handlers)
 
-    void Awake() override;
+    void OnCreate() override;
 
     RectTransform& rectTransform() const;
-    /// The nearest canvas up the hierarchy, or nullptr.
+    /// The nearest canvas up the tree, or nullptr.
     Canvas* canvas() const;
 
     /// The colour a selectable lays over `color` (white when none).
@@ -55,7 +55,7 @@ public:
     /// Appends this frame's screen items.
     virtual void Emit(const DrawContext& context, std::vector<render::ScreenItem>& out) = 0;
     /// Whether a canvas point is on the graphic (inside its rectangle by default).
-    virtual bool Raycast(engine::Vector2 canvasPoint) const;
+    virtual bool HitTest(engine::Vector2 canvasPoint) const;
 
 protected:
     /// The box of a local rectangle (canvas units from the pivot) on screen.

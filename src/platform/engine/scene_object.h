@@ -1,7 +1,7 @@
 #pragma once
-/// `GameObject`: a named, tagged thing in a scene with a transform and components.
+/// `SceneObject`: a named, tagged thing in a scene with a transform and components.
 ///
-/// Objects are created with `GameObject::Create` (or by `Instantiate` from a
+/// Objects are created with `SceneObject::Create` (or by `CreateFrom` from a
 /// template), destroyed with `Destroy` at the end of the frame, children with
 /// their parent. Finding by name or tag sees active objects only.
 
@@ -19,32 +19,32 @@ namespace engine {
 
 class Scene;
 
-class GameObject : public Object {
+class SceneObject : public Object {
 public:
     std::string name;               ///< found by `Find`
-    std::string tag = "Untagged";   ///< found by `FindWithTag`, compared by `CompareTag`
+    std::string tag = "Untagged";   ///< found by `FindWithTag`, compared by `HasTag`
     int layer = 0;                  ///< engine::Layers; colliders meet only colliders of the same layer
 
     /// Makes an object in the active scene, under a parent when one is given
     /// (keeping a zero local position). Active, with no components.
-    static GameObject& Create(std::string name = "GameObject", Transform* parent = nullptr);
+    static SceneObject& Create(std::string name = "SceneObject", Transform* parent = nullptr);
 
-    explicit GameObject(std::string objectName);
-    ~GameObject() override;
+    explicit SceneObject(std::string objectName);
+    ~SceneObject() override;
 
     Transform& transform() { return m_transform; }
     const Transform& transform() const { return m_transform; }
 
-    bool activeSelf() const { return m_activeSelf; }
-    bool activeInHierarchy() const { return m_activeInHierarchy; }
+    bool isActive() const { return m_activeSelf; }
+    bool isActiveInTree() const { return m_activeInHierarchy; }
     /// Activates or deactivates the object and, through it, its children:
-    /// components hear OnEnable/OnDisable; deactivation stops their routines.
+    /// components hear OnActivate/OnDeactivate; deactivation stops their routines.
     void SetActive(bool value);
-    bool CompareTag(std::string_view other) const { return tag == other; }
-    /// The scene the object belongs to (the keep-alive scene after DontDestroyOnLoad).
+    bool HasTag(std::string_view other) const { return tag == other; }
+    /// The scene the object belongs to (the keep-alive scene after KeepAcrossScenes).
     Scene& scene() const { return *m_scene; }
     /// True from the moment the end-of-frame pass starts destroying the object
-    /// (its components' OnDisable and OnDestroy run after that), and after.
+    /// (its components' OnDeactivate and OnDestroy run after that), and after.
     bool IsBeingDestroyed() const { return m_dying || IsDestroyed(); }
 
     /// Adds a component built from the arguments; it wakes at once when the object is active.
@@ -66,23 +66,23 @@ public:
     const std::vector<std::shared_ptr<Component>>& components() const { return m_components; }
 
     /// The first active object with the name, or a '/' path from a root; nullptr when none.
-    static GameObject* Find(std::string_view name);
+    static SceneObject* Find(std::string_view name);
     /// The first active object with the tag; nullptr when none.
-    static GameObject* FindWithTag(std::string_view tag);
-    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    static SceneObject* FindWithTag(std::string_view tag);
+    static std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
     /// The first component of type T on an active object; nullptr when none.
     template <class T>
-    static T* FindObjectOfType();
+    static T* FindComponent();
     template <class T>
-    static std::vector<T*> FindObjectsOfType();
+    static std::vector<T*> FindComponents();
 
     /// Every live object of every scene, for engine services and tools.
-    static const std::vector<std::shared_ptr<GameObject>>& AllObjects();
+    static const std::vector<std::shared_ptr<SceneObject>>& AllObjects();
 
 private:
     friend class World;
     friend class Transform;
-    enum : unsigned { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
+    enum : unsigned { kTick = 1, kPhysicsTick = 2, kLateTick = 4 };
 
     void AttachComponent(std::shared_ptr<Component> component, unsigned callbacks);
     template <class T>
@@ -102,29 +102,29 @@ private:
 
 /// Destroys an object (and its children) at the end of this frame, or after
 /// `delay` scaled seconds.
-void Destroy(GameObject* object, float delay = 0.0f);
+void Destroy(SceneObject* object, float delay = 0.0f);
 /// Removes a component at the end of this frame.
 void Destroy(Component* component);
 
 // ---- templates ---------------------------------------------------------------
 
 template <class T, class... Args>
-T& GameObject::AddComponent(Args&&... args) {
+T& SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
     T& result = *component;
     unsigned callbacks = 0;
     // A class that overrides a per-frame call names its own member; one that
     // does not names Component's. That tells us which loops to put it in.
-    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) callbacks |= kUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) callbacks |= kFixedUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) callbacks |= kLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::Tick), void (Component::*)()>) callbacks |= kTick;
+    if constexpr (!std::is_same_v<decltype(&T::PhysicsTick), void (Component::*)()>) callbacks |= kPhysicsTick;
+    if constexpr (!std::is_same_v<decltype(&T::LateTick), void (Component::*)()>) callbacks |= kLateTick;
     AttachComponent(std::move(component), callbacks);
     return result;
 }
 
 template <class T>
-T* GameObject::GetComponent() const {
+T* SceneObject::GetComponent() const {
     for (const auto& c : m_components) {
         if (c->IsDestroyed()) continue;
         if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
@@ -133,7 +133,7 @@ T* GameObject::GetComponent() const {
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponents() const {
+std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : m_components) {
         if (c->IsDestroyed()) continue;
@@ -143,7 +143,7 @@ std::vector<T*> GameObject::GetComponents() const {
 }
 
 template <class T>
-void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
+void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !m_activeInHierarchy && !m_dormant) return;
     for (const auto& c : m_components) {
         if (c->IsDestroyed()) continue;
@@ -152,36 +152,36 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, b
             if (firstOnly) return;
         }
     }
-    for (GameObject* child : m_transform.children()) {
+    for (SceneObject* child : m_transform.children()) {
         child->CollectInChildren(out, includeInactive, firstOnly);
         if (firstOnly && !out.empty()) return;
     }
 }
 
 template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     std::vector<T*> out;
     CollectInChildren(out, includeInactive, true);
     return out.empty() ? nullptr : out.front();
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     CollectInChildren(out, includeInactive, false);
     return out;
 }
 
 template <class T>
-T* GameObject::GetComponentInParent() const {
+T* SceneObject::GetComponentInParent() const {
     for (const Transform* t = &m_transform; t; t = t->parent()) {
-        if (auto* found = t->gameObject().GetComponent<T>()) return found;
+        if (auto* found = t->object().GetComponent<T>()) return found;
     }
     return nullptr;
 }
 
 template <class T>
-T* GameObject::FindObjectOfType() {
+T* SceneObject::FindComponent() {
     for (const auto& object : AllObjects()) {
         if (!object->m_activeInHierarchy || object->IsDestroyed()) continue;
         if (auto* found = object->GetComponent<T>()) return found;
@@ -190,7 +190,7 @@ T* GameObject::FindObjectOfType() {
 }
 
 template <class T>
-std::vector<T*> GameObject::FindObjectsOfType() {
+std::vector<T*> SceneObject::FindComponents() {
     std::vector<T*> out;
     for (const auto& object : AllObjects()) {
         if (!object->m_activeInHierarchy || object->IsDestroyed()) continue;
@@ -201,7 +201,7 @@ std::vector<T*> GameObject::FindObjectsOfType() {
 
 template <class T>
 T* Component::GetComponent() const {
-    return m_gameObject->GetComponent<T>();
+    return m_object->GetComponent<T>();
 }
 
 }  // namespace engine

@@ -43,16 +43,16 @@ struct PrefsOptions {
     PrefsWriteHook beforeWrite;          ///< run on the writer thread before each write (tests)
 };
 
-class PrefsStore {
+class StoreFile {
 public:
     /// A store in memory only: it reads and writes like any other, and `Save()` does nothing.
-    PrefsStore();
+    StoreFile();
     /// Opens the store in `dataDir`, creating the folder when missing, and loads it.
-    explicit PrefsStore(std::filesystem::path dataDir, PrefsOptions options = {});
+    explicit StoreFile(std::filesystem::path dataDir, PrefsOptions options = {});
     /// Waits for the write in flight (see Close).
-    ~PrefsStore();
-    PrefsStore(const PrefsStore&) = delete;
-    PrefsStore& operator=(const PrefsStore&) = delete;
+    ~StoreFile();
+    StoreFile(const StoreFile&) = delete;
+    StoreFile& operator=(const StoreFile&) = delete;
 
     /// The value under `key`, or `defaultValue` when there is none.
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;

@@ -1,6 +1,6 @@
 #pragma once
-/// `ScrollRect`: a scroll view. Its `content` (usually a list laid out by a
-/// LayoutGroup that fits its rows) moves inside the `viewport`, dragged by the
+/// `ScrollView`: a scroll view. Its `content` (usually a list laid out by a
+/// ListLayout that fits its rows) moves inside the `viewport`, dragged by the
 /// pointer, turned by the wheel, and gliding on after a flick.
 ///
 /// The content never leaves the viewport: it stays between its top edge
@@ -31,7 +31,7 @@ namespace ui {
 
 class RectTransform;
 
-class ScrollRect : public engine::Component, public LayoutHook, public DragHandler, public ScrollHandler {
+class ScrollView : public engine::Component, public LayoutHook, public DragHandler, public ScrollHandler {
 public:
     engine::Ref<RectTransform> content;      ///< what scrolls
     engine::Ref<RectTransform> viewport;     ///< the window onto it; the scroll view itself when unset
@@ -54,16 +54,16 @@ public:
     engine::Vector2 velocity() const { return m_velocity; }
     void StopMovement() { m_velocity = {}; }
 
-    void OnDisable() override;
+    void OnDeactivate() override;
     /// The glide after a flick (unscaled time, so a paused game's menus still glide).
-    void LateUpdate() override;
+    void LateTick() override;
     void PreLayoutChildren() override;
     void PostLayoutChildren() override;
-    void OnInitializePotentialDrag(PointerEventData& data) override;
-    void OnBeginDrag(PointerEventData& data) override;
-    void OnDrag(PointerEventData& data) override;
-    void OnEndDrag(PointerEventData& data) override;
-    void OnScroll(PointerEventData& data) override;
+    void OnInitializePotentialDrag(PointerEvent& data) override;
+    void OnBeginDrag(PointerEvent& data) override;
+    void OnDrag(PointerEvent& data) override;
+    void OnEndDrag(PointerEvent& data) override;
+    void OnScroll(PointerEvent& data) override;
 
 private:
     struct Box {

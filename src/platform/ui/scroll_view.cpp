@@ -1,9 +1,9 @@
-#include "platform/ui/scroll_rect.h"
+#include "platform/ui/scroll_view.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_mask.h"
@@ -28,12 +28,12 @@ float Axis(const Vector2& v, int axis) {
 
 }  // namespace
 
-RectTransform* ScrollRect::View() const {
+RectTransform* ScrollView::View() const {
     if (RectTransform* v = viewport.Get()) return v;
-    return gameObject().GetComponent<RectTransform>();
+    return object().GetComponent<RectTransform>();
 }
 
-ScrollRect::Box ScrollRect::ViewBox() const {
+ScrollView::Box ScrollView::ViewBox() const {
     Box box;
     if (RectTransform* view = View()) {
         auto corners = view->worldCorners();
@@ -47,7 +47,7 @@ ScrollRect::Box ScrollRect::ViewBox() const {
     return box;
 }
 
-ScrollRect::Box ScrollRect::ContentBox() const {
+ScrollView::Box ScrollView::ContentBox() const {
     Box box;
     if (RectTransform* c = content.Get()) {
         auto corners = c->worldCorners();
@@ -61,34 +61,34 @@ ScrollRect::Box ScrollRect::ContentBox() const {
     return box;
 }
 
-float ScrollRect::AxisPosition(int axis) const {
+float ScrollView::AxisPosition(int axis) const {
     if (!content) return axis == 1 ? 1.0f : 0.0f;
     Box view = ViewBox(), box = ContentBox();
     float room = Axis(box.size(), axis) - Axis(view.size(), axis);
     if (room <= kFitSlack) return axis == 1 ? 1.0f : 0.0f;  // fits: resting at the top (left)
-    return engine::Mathf::Clamp01((Axis(view.min, axis) - Axis(box.min, axis)) / room);
+    return engine::math::Clamp01((Axis(view.min, axis) - Axis(box.min, axis)) / room);
 }
 
-Vector2 ScrollRect::normalizedPosition() const {
+Vector2 ScrollView::normalizedPosition() const {
     return {AxisPosition(0), AxisPosition(1)};
 }
 
-void ScrollRect::SetNormalizedPosition(Vector2 value) {
+void ScrollView::SetNormalizedPosition(Vector2 value) {
     SetHorizontalNormalizedPosition(value.x);
     SetVerticalNormalizedPosition(value.y);
 }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float value) {
-    m_pendingPosition[0] = engine::Mathf::Clamp01(value);
+void ScrollView::SetHorizontalNormalizedPosition(float value) {
+    m_pendingPosition[0] = engine::math::Clamp01(value);
     SetAxis(0, value);
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float value) {
-    m_pendingPosition[1] = engine::Mathf::Clamp01(value);
+void ScrollView::SetVerticalNormalizedPosition(float value) {
+    m_pendingPosition[1] = engine::math::Clamp01(value);
     SetAxis(1, value);
 }
 
-void ScrollRect::SetAxis(int axis, float value) {
+void ScrollView::SetAxis(int axis, float value) {
     if (!content) return;
     StopMovement();
     Vector2 before = normalizedPosition();
@@ -96,15 +96,15 @@ void ScrollRect::SetAxis(int axis, float value) {
     float room = Axis(box.size(), axis) - Axis(view.size(), axis);
     if (room > kFitSlack) {
         Vector2 delta;
-        Axis(delta, axis) = Axis(view.min, axis) - engine::Mathf::Clamp01(value) * room - Axis(box.min, axis);
+        Axis(delta, axis) = Axis(view.min, axis) - engine::math::Clamp01(value) * room - Axis(box.min, axis);
         Shift(delta);
     }
     Clamp();
     Vector2 after = normalizedPosition();
-    if (after != before) onValueChanged.Invoke(after);
+    if (after != before) onValueChanged.CallLater(after);
 }
 
-void ScrollRect::Shift(Vector2 delta) {
+void ScrollView::Shift(Vector2 delta) {
     RectTransform* c = content.Get();
     if (!c || (delta.x == 0.0f && delta.y == 0.0f)) return;
     engine::Transform* parent = c->transform().parent();
@@ -114,7 +114,7 @@ void ScrollRect::Shift(Vector2 delta) {
     c->Apply();
 }
 
-Vector2 ScrollRect::Clamp() {
+Vector2 ScrollView::Clamp() {
     Vector2 pushed;
     if (!content) return pushed;
     Box view = ViewBox(), box = ContentBox();
@@ -140,7 +140,7 @@ Vector2 ScrollRect::Clamp() {
     return pushed;
 }
 
-void ScrollRect::Move(Vector2 delta) {
+void ScrollView::Move(Vector2 delta) {
     if (!horizontal) delta.x = 0.0f;
     if (!vertical) delta.y = 0.0f;
     if (!content || (delta.x == 0.0f && delta.y == 0.0f)) return;
@@ -150,20 +150,20 @@ void ScrollRect::Move(Vector2 delta) {
     if (pushed.x != 0.0f) m_velocity.x = 0.0f;
     if (pushed.y != 0.0f) m_velocity.y = 0.0f;
     Vector2 after = normalizedPosition();
-    if (after != before) onValueChanged.Invoke(after);
+    if (after != before) onValueChanged.CallLater(after);
 }
 
-void ScrollRect::OnDisable() {
+void ScrollView::OnDeactivate() {
     m_dragging = false;
     StopMovement();
 }
 
-void ScrollRect::LateUpdate() {
-    float dt = engine::Time::unscaledDeltaTime();
+void ScrollView::LateTick() {
+    float dt = engine::Time::realStep();
     if (dt <= 0.0f) return;
     if (m_dragging) {
         // A finger held still is not a flick: the speed estimate falls off between moves.
-        if (m_lastDragFrame != engine::Time::frameCount()) {
+        if (m_lastDragFrame != engine::Time::frame()) {
             m_velocity = Vector2::Lerp(m_velocity, Vector2{}, std::min(1.0f, dt * kVelocitySmoothing));
         }
         return;
@@ -173,16 +173,16 @@ void ScrollRect::LateUpdate() {
         return;
     }
     Move(m_velocity * dt);
-    m_velocity *= std::pow(engine::Mathf::Clamp01(decelerationRate), dt);
+    m_velocity *= std::pow(engine::math::Clamp01(decelerationRate), dt);
 }
 
-void ScrollRect::PreLayoutChildren() {
+void ScrollView::PreLayoutChildren() {
     if (!clipContent) return;
     RectTransform* view = View();
-    if (view && !view->gameObject().GetComponent<RectMask>()) view->gameObject().AddComponent<RectMask>();
+    if (view && !view->object().GetComponent<RectMask>()) view->object().AddComponent<RectMask>();
 }
 
-void ScrollRect::PostLayoutChildren() {
+void ScrollView::PostLayoutChildren() {
     if (!content) return;
     for (int axis = 0; axis < 2; ++axis) {
         if (!m_pendingPosition[axis]) continue;
@@ -193,33 +193,33 @@ void ScrollRect::PostLayoutChildren() {
     Clamp();
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData& data) {
+void ScrollView::OnInitializePotentialDrag(PointerEvent& data) {
     (void)data;
     StopMovement();  // a finger on a gliding list stops it
 }
 
-void ScrollRect::OnBeginDrag(PointerEventData& data) {
+void ScrollView::OnBeginDrag(PointerEvent& data) {
     (void)data;
     m_dragging = true;
 }
 
-void ScrollRect::OnDrag(PointerEventData& data) {
-    const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+void ScrollView::OnDrag(PointerEvent& data) {
+    const Canvas* canvas = object().GetComponentInParent<Canvas>();
     float scale = canvas ? canvas->scaleFactor() : 1.0f;
     Vector2 delta{horizontal ? data.delta.x / scale : 0.0f, vertical ? -data.delta.y / scale : 0.0f};
     Move(delta);
-    m_lastDragFrame = engine::Time::frameCount();
-    float dt = engine::Time::unscaledDeltaTime();
+    m_lastDragFrame = engine::Time::frame();
+    float dt = engine::Time::realStep();
     if (dt > 0.0f)
         m_velocity = Vector2::Lerp(m_velocity, delta / dt, std::min(1.0f, dt * kVelocitySmoothing));
 }
 
-void ScrollRect::OnEndDrag(PointerEventData& data) {
+void ScrollView::OnEndDrag(PointerEvent& data) {
     (void)data;
     m_dragging = false;
 }
 
-void ScrollRect::OnScroll(PointerEventData& data) {
+void ScrollView::OnScroll(PointerEvent& data) {
     StopMovement();
     float step = data.scrollDelta * scrollSensitivity;
     // The wheel turns a one-way view along its own axis.

@@ -1,5 +1,5 @@
 #pragma once
-/// The game's preference store: one process-wide `PrefsStore` behind static
+/// The game's preference store: one process-wide `StoreFile` behind static
 /// calls, opened on the data folder at start-up and closed at quit.
 ///
 /// Before `Open` (and after `Close`) the calls work on a store in memory, so
@@ -15,11 +15,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/prefs/prefs_store.h"
+#include "platform/prefs/store_file.h"
 
 namespace prefs {
 
-class PlayerPrefs {
+class Store {
 public:
     /// Opens the store file in `dataDir` (created when missing), closing a store
     /// opened before. What was set in memory before is replaced by the file's
@@ -34,31 +34,31 @@ public:
 
     /// The value under `key`, or `defaultValue` when there is none.
     static std::string GetString(std::string_view key, std::string_view defaultValue = {}) {
-        return Store().GetString(key, defaultValue);
+        return File().GetString(key, defaultValue);
     }
     /// Stores `value` under `key`; it reaches the disk with the next `Save()`.
     static void SetString(std::string_view key, std::string value) {
-        Store().SetString(key, std::move(value));
+        File().SetString(key, std::move(value));
     }
     /// Whether a value is stored under `key`.
-    static bool HasKey(std::string_view key) { return Store().HasKey(key); }
+    static bool HasKey(std::string_view key) { return File().HasKey(key); }
     /// Removes `key`; nothing happens when it is absent.
-    static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+    static void DeleteKey(std::string_view key) { File().DeleteKey(key); }
     /// Removes every key.
-    static void DeleteAll() { Store().DeleteAll(); }
+    static void DeleteAll() { File().DeleteAll(); }
     /// Starts writing the current state in the background; returns at once.
-    static void Save() { Store().Save(); }
+    static void Save() { File().Save(); }
     /// Waits until every save so far is on disk or failed; true when the newest succeeded.
-    static bool Flush() { return Store().Flush(); }
+    static bool Flush() { return File().Flush(); }
 
     /// The store behind the calls, for status queries (write counts, failures).
-    static PrefsStore& Store();
+    static StoreFile& File();
 
     /// Closes the store and forgets every value: a fresh process's state.
     static void ResetClassState();
 
 private:
-    static inline std::unique_ptr<PrefsStore> m_store;  ///< created on first use
+    static inline std::unique_ptr<StoreFile> m_store;  ///< created on first use
 };
 
 }  // namespace prefs

@@ -1,5 +1,5 @@
 #pragma once
-/// `Rigidbody2D`: makes its object (and the colliders on it and its children)
+/// `Body`: makes its object (and the colliders on it and its children)
 /// a body. Bodies are moved by code setting their position, or by `velocity`;
 /// after every physics step their solid colliders are pushed out of the walls
 /// (solid colliders of objects without a body). Bodies never push each other.
@@ -14,9 +14,9 @@
 
 namespace engine {
 
-class Collider2D;
+class Collider;
 
-class Rigidbody2D : public Component {
+class Body : public Component {
 public:
     Vector2 velocity;  ///< world units per second, moved by in every physics step; walls do not change it
 
@@ -24,14 +24,14 @@ public:
     Vector2 position() const;
 
     // Subclasses that override these must call them.
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
     void OnDestroy() override;
 
 private:
     friend class PhysicsWorld;
     friend class WallSolver;
-    std::vector<Collider2D*> m_colliders;  // registered colliders that move with this body
+    std::vector<Collider*> m_colliders;  // registered colliders that move with this body
     std::uint32_t m_slot = 0;              // index in the world's list of bodies
     bool m_registered = false;
     bool m_hasResolved = false;  // m_resolved holds where the last step left it

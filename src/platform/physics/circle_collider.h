@@ -1,15 +1,15 @@
 #pragma once
-/// `CircleCollider2D`: a circle scaled by the larger of its object's x and y scale.
+/// `CircleCollider`: a circle scaled by the larger of its object's x and y scale.
 
-#include "platform/physics/collider_2d.h"
+#include "platform/physics/collider.h"
 
 namespace engine {
 
-class CircleCollider2D : public Collider2D {
+class CircleCollider : public Collider {
 public:
-    CircleCollider2D() = default;
+    CircleCollider() = default;
     /// radius and offset in object units.
-    explicit CircleCollider2D(float circleRadius, Vector2 circleOffset = {}) : radius(circleRadius) {
+    explicit CircleCollider(float circleRadius, Vector2 circleOffset = {}) : radius(circleRadius) {
         offset = circleOffset;
     }
 

@@ -20,7 +20,7 @@ struct Sprite;
 
 namespace render {
 
-class SpriteRenderer : public engine::Component {
+class SpriteView : public engine::Component {
 public:
     const art::Sprite* sprite = nullptr;  ///< nullptr draws nothing
     engine::Color color;                  ///< tint and alpha
@@ -28,16 +28,16 @@ public:
     bool flipY = false;                   ///< mirror top to bottom about the pivot
     int sortingOrder = 0;                 ///< among sprites of equal depth, higher draws later
 
-    SpriteRenderer() = default;
-    ~SpriteRenderer() override;
+    SpriteView() = default;
+    ~SpriteView() override;
 
     /// Looks the sprite up in the art library by key; an unknown key logs once and keeps a
     /// placeholder so the mistake shows on screen.
     void SetSprite(std::string_view key);
 
     /// Subclasses that override these must call them.
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
 private:
     friend class RenderSystem;

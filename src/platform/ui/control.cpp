@@ -1,31 +1,31 @@
-#include "platform/ui/selectable.h"
+#include "platform/ui/control.h"
 
-#include "platform/engine/game_object.h"
-#include "platform/ui/graphic.h"
+#include "platform/engine/scene_object.h"
+#include "platform/ui/visual.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace ui {
 
-void Selectable::Awake() {
+void Control::OnCreate() {
     // A button made of a label alone must still catch the pointer, although
     // labels do not by default.
-    if (auto* label = GetComponent<Text>()) label->raycastTarget = true;
+    if (auto* label = GetComponent<Text>()) label->catchesPointer = true;
 }
 
-Graphic* Selectable::target() const {
-    if (Graphic* chosen = targetGraphic.Get()) return chosen;
-    return GetComponent<Graphic>();
+Visual* Control::target() const {
+    if (Visual* chosen = targetGraphic.Get()) return chosen;
+    return GetComponent<Visual>();
 }
 
-void Selectable::OnDisable() {
+void Control::OnDeactivate() {
     m_pressed = false;
     m_pointerInside = false;
     RefreshLook();
 }
 
-void Selectable::RefreshLook() {
-    Graphic* graphic = target();
+void Control::RefreshLook() {
+    Visual* graphic = target();
     if (!graphic || transition == Transition::None) return;
     enum class State { Normal, Pressed, Disabled };
     State state = !interactable                    ? State::Disabled

@@ -1,8 +1,8 @@
-#include "platform/engine/scene_manager.h"
+#include "platform/engine/scenes.h"
 
 #include <algorithm>
 
-#include "platform/engine/game_object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
 #include "platform/engine/world.h"
@@ -12,13 +12,13 @@ namespace {
 
 struct Registration {
     std::string name;
-    SceneManager::Builder builder;
+    Scenes::Builder builder;
 };
 
 struct SceneState {
     std::vector<Registration> registered;
     std::string pendingName;                       // a LoadScene waiting for the end of the frame
-    std::shared_ptr<AsyncOperation> pendingAsync;  // a background load
+    std::shared_ptr<SceneLoad> pendingAsync;  // a background load
     std::vector<std::function<void(const Scene&)>> listeners;
 };
 
@@ -52,7 +52,7 @@ void SwitchTo(const Registration& target) {
 
 }  // namespace
 
-void SceneManager::Register(std::string name, Builder builder) {
+void Scenes::Register(std::string name, Builder builder) {
     auto& registered = State().registered;
     auto it = std::find_if(registered.begin(), registered.end(), [&](auto& r) { return r.name == name; });
     if (it != registered.end()) {
@@ -62,15 +62,15 @@ void SceneManager::Register(std::string name, Builder builder) {
     registered.push_back({std::move(name), std::move(builder)});
 }
 
-bool SceneManager::IsRegistered(std::string_view name) { return FindRegistration(name) != nullptr; }
+bool Scenes::IsRegistered(std::string_view name) { return FindRegistration(name) != nullptr; }
 
-std::vector<std::string> SceneManager::RegisteredNames() {
+std::vector<std::string> Scenes::RegisteredNames() {
     std::vector<std::string> names;
     for (const auto& r : State().registered) names.push_back(r.name);
     return names;
 }
 
-void SceneManager::LoadScene(std::string_view name) {
+void Scenes::LoadScene(std::string_view name) {
     if (!IsRegistered(name)) {
         Log::Error("LoadScene: no scene named '{}'", name);
         return;
@@ -78,41 +78,41 @@ void SceneManager::LoadScene(std::string_view name) {
     State().pendingName = std::string(name);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
+std::shared_ptr<SceneLoad> Scenes::LoadSceneInBackground(std::string_view name) {
     if (!IsRegistered(name)) {
-        Log::Error("LoadSceneAsync: no scene named '{}'", name);
+        Log::Error("LoadSceneInBackground: no scene named '{}'", name);
         return nullptr;
     }
-    auto op = std::make_shared<AsyncOperation>();
+    auto op = std::make_shared<SceneLoad>();
     op->m_sceneName = std::string(name);
-    op->m_requestedFrame = Time::frameCount();
+    op->m_requestedFrame = Time::frame();
     State().pendingAsync = op;
     return op;
 }
 
-const Scene& SceneManager::GetActiveScene() { return World::Get().activeScene(); }
+const Scene& Scenes::CurrentScene() { return World::Get().activeScene(); }
 
-void SceneManager::DontDestroyOnLoad(GameObject& object) {
+void Scenes::KeepAcrossScenes(SceneObject& object) {
     World& world = World::Get();
-    world.SetScene(object.transform().root().gameObject(), world.keepAliveScene());
+    world.SetScene(object.transform().root().object(), world.keepAliveScene());
 }
 
-void SceneManager::AddSceneLoadedListener(std::function<void(const Scene&)> listener) {
+void Scenes::AddSceneLoadedListener(std::function<void(const Scene&)> listener) {
     State().listeners.push_back(std::move(listener));
 }
 
-void SceneManager::ProcessPendingLoad() {
+void Scenes::ProcessPendingLoad() {
     SceneState& state = State();
     const Registration* target = nullptr;
-    std::shared_ptr<AsyncOperation> finishing;
+    std::shared_ptr<SceneLoad> finishing;
     if (!state.pendingName.empty()) {
         target = FindRegistration(state.pendingName);
         state.pendingName.clear();
     } else if (auto op = state.pendingAsync) {
         // The target counts as loaded one frame after it was asked for.
-        if (Time::frameCount() > op->m_requestedFrame) {
+        if (Time::frame() > op->m_requestedFrame) {
             op->m_progress = 0.9f;
-            if (op->allowSceneActivation) {
+            if (op->activationAllowed) {
                 target = FindRegistration(op->m_sceneName);
                 finishing = op;
                 state.pendingAsync.reset();
@@ -127,6 +127,6 @@ void SceneManager::ProcessPendingLoad() {
     }
 }
 
-void SceneManager::ResetClassState() { State() = SceneState{}; }
+void Scenes::ResetClassState() { State() = SceneState{}; }
 
 }  // namespace engine

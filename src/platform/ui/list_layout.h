@@ -1,5 +1,5 @@
 #pragma once
-/// `LayoutGroup`: places the object's active children in rows: a vertical
+/// `ListLayout`: places the object's active children in rows: a vertical
 /// list (the bag, the quests), a horizontal strip, or a grid of equal cells
 /// (item grids), filled from the top-left corner. Inactive children take no
 /// room, so hiding a row closes the gap.
@@ -15,7 +15,7 @@
 
 namespace ui {
 
-class LayoutGroup : public engine::Component, public LayoutHook {
+class ListLayout : public engine::Component, public LayoutHook {
 public:
     enum class Kind {
         Vertical,    ///< one column, top to bottom

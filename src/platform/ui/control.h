@@ -1,5 +1,5 @@
 #pragma once
-/// `Selectable`: what buttons and sliders share: the interactable switch and
+/// `Control`: what buttons and sliders share: the interactable switch and
 /// how the control shows its state (normal, pressed, disabled) on its target
 /// graphic: a colour tint, or the art's pressed and disabled faces.
 ///
@@ -19,22 +19,22 @@ struct Sprite;
 
 namespace ui {
 
-class Graphic;
+class Visual;
 
 /// Tints for each state; multiplied over the target graphic's colour.
-struct ColorBlock {
+struct ControlColors {
     engine::Color normalColor = engine::Color::white();
     engine::Color pressedColor{0.784f, 0.784f, 0.784f, 1.0f};
     engine::Color disabledColor{0.784f, 0.784f, 0.784f, 0.502f};
 };
 
 /// Faces for each state; nullptr keeps the image's own sprite.
-struct SpriteState {
+struct ControlSprites {
     const art::Sprite* pressedSprite = nullptr;
     const art::Sprite* disabledSprite = nullptr;
 };
 
-class Selectable : public engine::Component, public LayoutHook {
+class Control : public engine::Component, public LayoutHook {
 public:
     enum class Transition {
         None,        ///< the control never touches its graphic
@@ -44,16 +44,16 @@ public:
 
     bool interactable = true;  ///< false: ignores the pointer and shows disabled
     Transition transition = Transition::ColorTint;
-    ColorBlock colors;
-    SpriteState spriteState;
-    engine::Ref<Graphic> targetGraphic;  ///< shows the state; the graphic on the same object when unset
+    ControlColors colors;
+    ControlSprites spriteState;
+    engine::Ref<Visual> targetGraphic;  ///< shows the state; the graphic on the same object when unset
 
-    void Awake() override;
-    void OnDisable() override;
+    void OnCreate() override;
+    void OnDeactivate() override;
     /// Interactable and live.
-    bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
+    bool IsInteractable() const { return interactable && isRunning(); }
     /// The graphic that shows the state: targetGraphic, else the one on this object.
-    Graphic* target() const;
+    Visual* target() const;
     /// Held down by the pointer right now.
     bool isPressed() const { return m_pressed; }
 
