@@ -8,6 +8,7 @@
 #include "items/probability_armor.h"
 #include "persistence/currency.h"
 #include "persistence/game_gps.h"
+#include "persistence/save_keys.h"
 #include "persistence/scene_names.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
@@ -39,10 +40,10 @@ constexpr int kFixedRewardLevels = static_cast<int>(std::size(kFinalRewards));
 void GameManager::OnCreate() {
     if (!isFirstEnter) return;
     engine::Program::frameRateLimit = kTargetFrameRate;
-    lvlGeneral = GameGPS::GetInt("lvlGeneral", lvlGeneral);
-    lvlMax = GameGPS::GetInt("lvlMax", lvlMax);
-    recordLvlArena = GameGPS::GetInt("recordLvlArena", recordLvlArena);
-    level_count = GameGPS::GetInt("level_count", level_count);
+    GameGPS::Restore(keys::lvlGeneral, lvlGeneral);
+    GameGPS::Restore(keys::lvlMax, lvlMax);
+    GameGPS::Restore(keys::recordLvlArena, recordLvlArena);
+    GameGPS::Restore(keys::level_count, level_count);
     CallEvery("SaveGame", kFirstSaveSeconds, kSaveEverySeconds, [this] { SaveGame(); });
     isFirstEnter = false;
     Call(links.playMusic);
@@ -51,7 +52,7 @@ void GameManager::OnCreate() {
 void GameManager::StartBattle(bool isArena) {
     Call(links.clearFirstGoblin);
     ++level_count;
-    GameGPS::SetInt("level_count", level_count);
+    GameGPS::Set(keys::level_count, level_count);
     GameGPS::Save();
     arena = isArena;
     Call(links.resetSkillCooldowns);
@@ -98,8 +99,8 @@ void GameManager::LoadSceneHub(bool complete) {
         Currency::PlusRuneUpgrade(ItemList::runeUpgradeList);
         if (lvlMax == lvlGeneral) lvlMax = lvlGeneral + 1;
     }
-    GameGPS::SetInt("lvlGeneral", lvlGeneral);
-    GameGPS::SetInt("lvlMax", lvlMax);
+    GameGPS::Set(keys::lvlGeneral, lvlGeneral);
+    GameGPS::Set(keys::lvlMax, lvlMax);
     LoadManager::LoadThroughLoading(SceneNames::Hub);
     Call(links.playMusic);
 }
@@ -120,7 +121,7 @@ void GameManager::CollectEndExitArena() {
     // An arena run has no chests, the only source of spare parts, so there are none to pay.
     arena = false;
     ItemList::ClearPending();
-    GameGPS::SetFloat("curHealthArena", 0.0f);
+    GameGPS::Set(keys::curHealthArena, 0.0f);
     LoadManager::LoadThroughLoading(SceneNames::Hub);
 }
 

@@ -1,14 +1,13 @@
 #include "flow/tutorial.h"
 
+#include "persistence/game_gps.h"
+#include "persistence/save_keys.h"
 #include "persistence/scene_names.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scenes.h"
 #include "platform/ui/text.h"
 
 namespace {
-
-constexpr std::string_view kKeyHub = "isOverTut";
-constexpr std::string_view kKeyBattle = "isOverTutBattle";
 
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (auto* o = object.Get(); o && o->isActive() != shown) o->SetActive(shown);
@@ -58,8 +57,8 @@ void Tutorial::OnCreate() {
     m_inHub = InHub();
     SetShown(Panel, false);
     SetShown(NonTouch, false);
-    isOverTut = GameGPS::GetBool(kKeyHub, isOverTut);
-    isOverTutBattle = GameGPS::GetBool(kKeyBattle, isOverTutBattle);
+    GameGPS::Restore(keys::isOverTut, isOverTut);
+    GameGPS::Restore(keys::isOverTutBattle, isOverTutBattle);
 }
 
 void Tutorial::OnFirstFrame() {
@@ -88,10 +87,10 @@ void Tutorial::Finish() {
     for (const auto& frame : StageFrames) SetShown(frame, false);
     if (m_inHub) {
         isOverTut = true;
-        GameGPS::SetBool(kKeyHub, true);
+        GameGPS::Set(keys::isOverTut, true);
     } else {
         isOverTutBattle = true;
-        GameGPS::SetBool(kKeyBattle, true);
+        GameGPS::Set(keys::isOverTutBattle, true);
     }
     GameGPS::Save();
 }

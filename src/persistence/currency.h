@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "persistence/save_key.h"
 #include "platform/engine/component.h"
 
 class Currency : public engine::Component {
@@ -23,7 +24,7 @@ public:
     static inline std::array<int, kRuneKinds> Rune{};  ///< rune stocks; keys "Rune0" to "Rune2"
     static inline int runeUpgrade = 0;       ///< gear-upgrade stones; key "runeUpgrade"
 
-    /// Reloads every balance from the store (the current value is the default).
+    /// Reloads every balance from the store; a balance the store lacks keeps its value.
     void OnCreate() override;
 
     static void PlusGold(float val);         ///< gold += val; stored and saved
@@ -45,6 +46,6 @@ public:
     static void ResetClassState();
 
 private:
-    static void Change(int& balance, const char* key, long long delta, bool floorAtZero);
+    static void Change(int& balance, const keys::IntKey& key, long long delta, bool floorAtZero);
     static bool ValidRune(int id);
 };

@@ -14,8 +14,9 @@
 /// The store is class-wide and main-thread only; the games-services client
 /// answers on the main thread too, so entries never change under a running
 /// operation. Start-up (`Initialize`) and the cloud exchange live in
-/// game_gps_startup.cpp and game_gps_cloud.cpp; the key table is in the
-/// folder's README.
+/// game_gps_startup.cpp and game_gps_cloud.cpp. Every key the game stores is
+/// in the table of save_keys.h; game code reads and writes through it
+/// (`Get(keys::lvlGeneral)`, `Set(keys::gold, 12.5f)`), never by a text.
 
 #include <cstdint>
 #include <functional>
@@ -25,7 +26,9 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/prefs_keys.h"
 #include "persistence/save_data.h"
+#include "persistence/save_key.h"
 #include "platform/crypto/result.h"
 #include "platform/services/games_services.h"
 
@@ -39,11 +42,12 @@ public:
     /// game starts from an empty store. Copied at first use from the sound
     /// manager's developer switch (see `developerResetSaveGame`).
     static inline bool resetSaveGame = false;
-    static inline const std::string profile1 = "profile";  ///< name of the profile key
+    /// Name of the profile key; also the cloud saved game's name.
+    static inline const std::string profile1{keys::profile.name};
     /// Key of the record in the preference store (`profile1`); never changed.
-    static inline const std::string currentProfile = "profile";
+    static inline const std::string currentProfile = profile1;
     /// Key the local load reads instead when `resetSaveGame` is set; nothing writes it.
-    static inline const std::string unusedProfile = "unused profile";
+    static inline const std::string unusedProfile{keys::unusedProfile.name};
     static inline bool enableSavedGames = false;  ///< mirror saves to the cloud; set by `Initialize`
     static inline DataState data;                 ///< the live store, values masked
     static inline CompleteCallback complete;      ///< start-up report (and later cloud failures)
@@ -64,6 +68,26 @@ public:
     /// Reads the sound manager's developer switch `resetSaveGame`; consulted
     /// once, at the store's first use, when set.
     static inline std::function<bool()> developerResetSaveGame;
+
+    // ---- through the key table (save_keys.h): the kind and the default come from the key ----
+
+    /// The stored value of `key`, or the table's default when the store lacks it.
+    template <StoreKey K>
+    static typename K::Value Get(const K& key);
+    /// Stores `value` under `key`; it must be exactly the key's kind.
+    template <StoreKey K, class V>
+        requires ValueOfKind<V, K::kind>
+    static void Set(const K& key, const V& value);
+    /// Reads `key` into a running value: the stored value when there is one;
+    /// when the store lacks the key, `value` stays as it is (a balance or a
+    /// flag the store has not caught up with yet is not lost).
+    template <StoreKey K>
+    static void Restore(const K& key, typename K::Value& value);
+    /// Whether the store holds `key`.
+    template <StoreKey K>
+    static bool HasKey(const K& key) {
+        return HasKey(std::string_view(key.name));
+    }
 
     // ---- typed setters: nothing happens for an empty name ----
     static void SetBool(std::string_view name, bool value);           ///< "1" or "0"
@@ -177,3 +201,31 @@ private:
     /// lose it, so record writes stay off for the run.
     static inline bool m_recordWritesBlocked = false;
 };
+
+template <StoreKey K>
+typename K::Value GameGPS::Get(const K& key) {
+    const std::string_view name(key.name);
+    if constexpr (K::kind == SaveKind::Bool) return GetBool(name, key.whenAbsent);
+    else if constexpr (K::kind == SaveKind::Int) return GetInt(name, key.whenAbsent);
+    else if constexpr (K::kind == SaveKind::Float) return GetFloat(name, key.whenAbsent);
+    else return GetString(name, key.whenAbsent);
+}
+
+template <StoreKey K, class V>
+    requires ValueOfKind<V, K::kind>
+void GameGPS::Set(const K& key, const V& value) {
+    const std::string_view name(key.name);
+    if constexpr (K::kind == SaveKind::Bool) SetBool(name, value);
+    else if constexpr (K::kind == SaveKind::Int) SetInt(name, value);
+    else if constexpr (K::kind == SaveKind::Float) SetFloat(name, value);
+    else SetString(name, std::string_view(value));
+}
+
+template <StoreKey K>
+void GameGPS::Restore(const K& key, typename K::Value& value) {
+    const std::string_view name(key.name);
+    if constexpr (K::kind == SaveKind::Bool) value = GetBool(name, value);
+    else if constexpr (K::kind == SaveKind::Int) value = GetInt(name, value);
+    else if constexpr (K::kind == SaveKind::Float) value = GetFloat(name, value);
+    else value = GetString(name, value);
+}

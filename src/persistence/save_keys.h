@@ -1,87 +1,106 @@
 #pragma once
-/// Every key the game keeps in the save store: how it is written and read,
-/// what a reader gets when it is absent, and what it holds. A family written
-/// "Rune" + n appends the decimal index without padding ("Rune0").
+/// Every key the game keeps in the save store, in one table: the name it is
+/// stored under, its kind (the type column), what a read gives when the store
+/// lacks it, and what it holds. Code reads and writes through these:
 ///
-/// The preference store itself holds only "profile" (the record) and
-/// "unused profile" (read instead with the developer reset; never written),
-/// plus dated copies of records kept aside (see record_copy.h).
+///     GameManager::lvlGeneral = GameGPS::Get(keys::lvlGeneral);
+///     GameGPS::Set(keys::gold, 12.5f);
+///     GameGPS::Set(keys::Rune[2], 4);          // the family "Rune" + n: "Rune2"
+///     GameGPS::Restore(keys::gold, Currency::gold);  // keeps the running value when absent
+///
+/// A family appends the decimal index to its stem without padding ("Rune0").
+/// Readers that keep a running value in memory (`Restore`) start that value
+/// from the default here, so a fresh process reads the same either way.
+///
+/// The names are the record's format: a saved game from any earlier build
+/// holds exactly these texts, so a name here never changes. The preference
+/// store's own keys ("profile", "unused profile") are in prefs_keys.h.
 
-#include <string>
-#include <string_view>
+#include "persistence/save_key.h"
 
-/// How a value is written and read.
-enum class SaveKind { Bool, Int, Float, Text };
+namespace keys {
 
-struct SaveKey {
-    std::string_view name;          ///< the key, or the stem of an indexed family
-    std::string_view indices;       ///< "" for a single key, else the index range, e.g. "0-2"
-    SaveKind kind;                  ///< setter and getter used
-    std::string_view whenAbsent;    ///< what its reader falls back to
-    std::string_view holds;         ///< what it means
-};
+/// The skill on each attack button before the player chose: button 0 is the
+/// basic attack, button 1 starts with skill 1.
+inline constexpr int kFirstSkillIds[] = {0, 1, 0, 0, 0};
+/// The first goal of each quest, before any reward was claimed.
+inline constexpr float kFirstQuestGoals[] = {1.0f, 5.0f, 2.0f, 2.0f, 2.0f, 3.0f, 2.0f};
 
-/// The key of entry `index` of an indexed family: "Rune" and 0 give "Rune0".
-inline std::string IndexedKey(std::string_view stem, int index) {
-    return std::string(stem) + std::to_string(index);
-}
+// clang-format off
+// ---- levels and the arena ------------------------------------------------------------------
+inline constexpr IntKey   lvlGeneral     {"lvlGeneral",     1,    "level of the current or last chosen battle"};
+inline constexpr IntKey   lvlMax         {"lvlMax",         1,    "highest unlocked level"};
+inline constexpr IntKey   recordLvlArena {"recordLvlArena", 1,    "best arena stage reached"};
+inline constexpr IntKey   level_count    {"level_count",    0,    "battles started"};
+inline constexpr FloatKey curHealthArena {"curHealthArena", 0.0f, "hero health carried into the next arena stage; 0 is none"};
 
-inline constexpr SaveKey kSaveKeys[] = {
-    {"lvlGeneral", "", SaveKind::Int, "1", "level of the current or last chosen battle"},
-    {"lvlMax", "", SaveKind::Int, "1", "highest unlocked level"},
-    {"recordLvlArena", "", SaveKind::Int, "1", "best arena stage reached"},
-    {"level_count", "", SaveKind::Int, "0", "battles started"},
-    {"curHealthArena", "", SaveKind::Float, "0", "hero health carried into the next arena stage; 0 is none"},
-    {"gold", "", SaveKind::Float, "0", "gold"},
-    {"gems", "", SaveKind::Int, "0", "gems"},
-    {"runeUpgrade", "", SaveKind::Int, "0", "gear-upgrade stones"},
-    {"legEssence", "", SaveKind::Int, "0", "legendary essence"},
-    {"spareParts", "", SaveKind::Int, "0", "spare parts"},
-    {"Rune", "0-2", SaveKind::Int, "0", "stock of rune kind n"},
-    {"lvlSpell", "0-20", SaveKind::Int, "1", "level of active skill n (nothing writes it)"},
-    {"skillId", "0-4", SaveKind::Int, "slot 1: 1, others 0", "skill in skill slot n"},
-    {"isClick", "skill id", SaveKind::Bool, "false", "the new-skill marker of skill n was dismissed"},
-    {"lvlPassSpell", "0-1", SaveKind::Int, "0", "level of passive skill n"},
-    {"powerPassSpell", "0-1", SaveKind::Float, "0", "power of passive skill n"},
-    {"Inventory", "", SaveKind::Text, "a new empty bag", "the bag's record (JSON)"},
-    {"isFirstEnter", "", SaveKind::Bool, "true", "the starting equipment is still to be given"},
-    {"isHelmetEquip", "", SaveKind::Bool, "false", "the helmet slot holds an item"},
-    {"isArmorEquip", "", SaveKind::Bool, "false", "the armor slot holds an item"},
-    {"isShieldEquip", "", SaveKind::Bool, "false", "the shield slot holds an item"},
-    {"isWeaponEquip", "", SaveKind::Bool, "false", "the weapon slot holds an item"},
-    {"helmetName", "", SaveKind::Text, "empty", "long name of the worn helmet"},
-    {"armorName", "", SaveKind::Text, "empty", "long name of the worn armor"},
-    {"shieldName", "", SaveKind::Text, "empty", "long name of the worn shield"},
-    {"weaponName", "", SaveKind::Text, "empty", "long name of the worn weapon"},
-    {"HelmetEquip", "", SaveKind::Int, "(never read)", "catalogue position of the worn helmet's template"},
-    {"ArmorEquip", "", SaveKind::Int, "(never read)", "catalogue position of the worn armor's template"},
-    {"ShieldEquip", "", SaveKind::Int, "(never read)", "catalogue position of the worn shield's template"},
-    {"WeaponEquip", "", SaveKind::Int, "(never read)", "catalogue position of the worn weapon's template"},
-    {"savedLvl", "store entry", SaveKind::Int, "0", "old override of a store entry's level (read only)"},
-    {"savedName", "store entry", SaveKind::Text, "empty", "old override of a store entry's name (read only)"},
-    {"savedNamePublic", "store entry", SaveKind::Text, "empty", "old override of a display name (read only)"},
-    {"savedAgility", "store entry", SaveKind::Float, "0", "old override of Agility (read only)"},
-    {"savedDamage", "store entry", SaveKind::Float, "0", "old override of Damage (read only)"},
-    {"savedIntellect", "store entry", SaveKind::Float, "0", "old override of Intellect (read only)"},
-    {"savedDef", "store entry", SaveKind::Float, "0", "old override of Defense (read only)"},
-    {"savedType", "store entry", SaveKind::Text, "empty", "old override of the slot word (read only)"},
-    {"savedSubtype", "store entry", SaveKind::Text, "empty", "old override of the weapon subtype (read only)"},
-    {"DeathCountMobs", "", SaveKind::Int, "0", "enemies killed"},
-    {"CraftItemsCount", "", SaveKind::Int, "0", "items crafted"},
-    {"UpgradeItemsCount", "", SaveKind::Int, "0", "gear upgrades done"},
-    {"DessItemsCount", "", SaveKind::Int, "0", "items disassembled"},
-    {"AdsViewCount", "", SaveKind::Int, "0", "rewarded videos watched to the end"},
-    {"lvlQuest", "0-6", SaveKind::Int, "0", "reward tier reached in quest n"},
-    {"statQuest", "0-6", SaveKind::Float, "quest n's first goal: 1, 5, 2, 2, 2, 3, 2", "current goal of quest n"},
-    {"timeToSave", "", SaveKind::Float, "0", "seconds left on the free ad-chest timer"},
-    {"curTime", "", SaveKind::Float, "the running value", "seconds run since the last start-up, every 2 s"},
-    {"currentTime", "", SaveKind::Float, "0", "running game clock, seconds"},
-    {"Ttime", "", SaveKind::Text, "empty", "Unix seconds of the last start-up, decimal"},
-    {"muteMusic", "", SaveKind::Bool, "false", "music muted"},
-    {"muteSound", "", SaveKind::Bool, "false", "sound effects muted"},
-    {"audioSource.volume", "", SaveKind::Float, "1", "volume of the effects channel"},
-    {"audioSourceLoop", "", SaveKind::Float, "1", "volume of the looped-effects channel"},
-    {"audioSourceMusic", "", SaveKind::Float, "1", "volume of the music channel"},
-    {"isOverTut", "", SaveKind::Bool, "false", "the hub tour is finished; saving starts only then"},
-    {"isOverTutBattle", "", SaveKind::Bool, "false", "the battle tour is finished"},
-};
+// ---- the wallet ----------------------------------------------------------------------------
+inline constexpr FloatKey  gold        {"gold",        0.0f, "gold"};
+inline constexpr IntKey    gems        {"gems",        0,    "gems"};
+inline constexpr IntKey    runeUpgrade {"runeUpgrade", 0,    "gear-upgrade stones"};
+inline constexpr IntKey    legEssence  {"legEssence",  0,    "legendary essence"};
+inline constexpr IntKey    spareParts  {"spareParts",  0,    "spare parts"};
+inline constexpr IntFamily Rune        {"Rune",        3, 0, "stock of rune kind n (0 to 2)"};
+
+// ---- skills --------------------------------------------------------------------------------
+inline constexpr IntFamily   lvlSpell       {"lvlSpell",       21, 1,     "level of active skill n (0 to 20); nothing writes it"};
+inline constexpr IntFamily   skillId        {"skillId",        kFirstSkillIds, "skill on attack button n (0 to 4; 0 is the basic attack)"};
+inline constexpr BoolFamily  isClick        {"isClick",        21, false, "the new-skill marker of skill id n was dismissed"};
+inline constexpr IntFamily   lvlPassSpell   {"lvlPassSpell",   2,  0,     "level of passive skill n (0 to 1)"};
+inline constexpr FloatFamily powerPassSpell {"powerPassSpell", 2,  0.0f,  "power of passive skill n (0 to 1)"};
+
+// ---- the bag and the worn equipment ----------------------------------------------------------
+inline constexpr TextKey Inventory     {"Inventory",     "",    "the bag's record (JSON); absent: a new empty bag"};
+inline constexpr BoolKey isFirstEnter  {"isFirstEnter",  true,  "the starting equipment is still to be given"};
+inline constexpr BoolKey isHelmetEquip {"isHelmetEquip", false, "the helmet slot holds an item"};
+inline constexpr BoolKey isArmorEquip  {"isArmorEquip",  false, "the armor slot holds an item"};
+inline constexpr BoolKey isShieldEquip {"isShieldEquip", false, "the shield slot holds an item"};
+inline constexpr BoolKey isWeaponEquip {"isWeaponEquip", false, "the weapon slot holds an item"};
+inline constexpr TextKey helmetName    {"helmetName",    "",    "long name of the worn helmet"};
+inline constexpr TextKey armorName     {"armorName",     "",    "long name of the worn armor"};
+inline constexpr TextKey shieldName    {"shieldName",    "",    "long name of the worn shield"};
+inline constexpr TextKey weaponName    {"weaponName",    "",    "long name of the worn weapon"};
+inline constexpr IntKey  HelmetEquip   {"HelmetEquip",   0,     "catalogue position of the worn helmet's template; never read"};
+inline constexpr IntKey  ArmorEquip    {"ArmorEquip",    0,     "catalogue position of the worn armor's template; never read"};
+inline constexpr IntKey  ShieldEquip   {"ShieldEquip",   0,     "catalogue position of the worn shield's template; never read"};
+inline constexpr IntKey  WeaponEquip   {"WeaponEquip",   0,     "catalogue position of the worn weapon's template; never read"};
+
+// ---- old overrides of store entry n (read only: nothing writes them) -------------------------
+inline constexpr IntFamily   savedLvl        {"savedLvl",        IntFamily::kOpenEnded,   0,    "level; 0 means no override"};
+inline constexpr TextFamily  savedName       {"savedName",       TextFamily::kOpenEnded,  "",   "entry name"};
+inline constexpr TextFamily  savedNamePublic {"savedNamePublic", TextFamily::kOpenEnded,  "",   "display name"};
+inline constexpr FloatFamily savedAgility    {"savedAgility",    FloatFamily::kOpenEnded, 0.0f, "Agility"};
+inline constexpr FloatFamily savedDamage     {"savedDamage",     FloatFamily::kOpenEnded, 0.0f, "Damage"};
+inline constexpr FloatFamily savedIntellect  {"savedIntellect",  FloatFamily::kOpenEnded, 0.0f, "Intellect"};
+inline constexpr FloatFamily savedDef        {"savedDef",        FloatFamily::kOpenEnded, 0.0f, "Defense"};
+inline constexpr TextFamily  savedType       {"savedType",       TextFamily::kOpenEnded,  "",   "slot word"};
+inline constexpr TextFamily  savedSubtype    {"savedSubtype",    TextFamily::kOpenEnded,  "",   "weapon subtype"};
+
+// ---- quest counters and quests ---------------------------------------------------------------
+inline constexpr IntKey      DeathCountMobs    {"DeathCountMobs",    0, "enemies killed"};
+inline constexpr IntKey      CraftItemsCount   {"CraftItemsCount",   0, "items crafted"};
+inline constexpr IntKey      UpgradeItemsCount {"UpgradeItemsCount", 0, "gear upgrades done"};
+inline constexpr IntKey      DessItemsCount    {"DessItemsCount",    0, "items disassembled"};
+inline constexpr IntKey      AdsViewCount      {"AdsViewCount",      0, "rewarded videos watched to the end"};
+inline constexpr IntFamily   lvlQuest          {"lvlQuest",          7, 0, "reward tier reached in quest n (0 to 6)"};
+inline constexpr FloatFamily statQuest         {"statQuest",         kFirstQuestGoals, "current goal of quest n (0 to 6)"};
+
+// ---- time ------------------------------------------------------------------------------------
+inline constexpr FloatKey timeToSave  {"timeToSave",  0.0f, "seconds left on the free ad-chest timer"};
+inline constexpr FloatKey curTime     {"curTime",     0.0f, "seconds run since the last start-up, handed over every 2 s"};
+inline constexpr FloatKey currentTime {"currentTime", 0.0f, "running game clock, seconds"};
+inline constexpr TextKey  Ttime       {"Ttime",       "",   "Unix seconds of the last start-up, decimal"};
+
+// ---- sound -----------------------------------------------------------------------------------
+inline constexpr BoolKey  muteMusic         {"muteMusic",          false, "music muted"};
+inline constexpr BoolKey  muteSound         {"muteSound",          false, "sound effects (and the looped effect) muted"};
+inline constexpr FloatKey audioSourceVolume {"audioSource.volume", 1.0f,  "volume of the effects channel"};
+inline constexpr FloatKey audioSourceLoop   {"audioSourceLoop",    1.0f,  "volume of the looped-effects channel"};
+inline constexpr FloatKey audioSourceMusic  {"audioSourceMusic",   1.0f,  "volume of the music channel"};
+
+// ---- the tutorial ----------------------------------------------------------------------------
+inline constexpr BoolKey isOverTut       {"isOverTut",       false, "the hub tour is finished; saving starts only then"};
+inline constexpr BoolKey isOverTutBattle {"isOverTutBattle", false, "the battle tour is finished"};
+// clang-format on
+
+}  // namespace keys

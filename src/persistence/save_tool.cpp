@@ -13,6 +13,7 @@
 
 #include "persistence/game_gps.h"
 #include "persistence/record_copy.h"
+#include "persistence/save_keys.h"
 #include "persistence/save_record.h"
 #include "persistence/value_text.h"
 #include "platform/device/device.h"
@@ -24,7 +25,6 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 constexpr std::uintmax_t kMaxImportBytes = 64u << 20;  ///< larger files are not save exports (64 MiB)
-constexpr std::string_view kInventoryKey = "Inventory";
 constexpr std::string_view kBackupTag = "backup";
 
 /// The record's counter as a JSON number with the digits the game writes.
@@ -65,7 +65,7 @@ Json RecordToJson(const DataState& data, bool expandInventory) {
     for (const SaveData& item : data.items) {
         Json entry = Json::object();
         entry["Key"] = item.Key;
-        if (expandInventory && item.Key == kInventoryKey) {
+        if (expandInventory && item.Key == keys::Inventory.name) {
             Json inventory = Json::parse(item.Value, nullptr, false);
             entry["Value"] = inventory.is_discarded() ? Json(item.Value) : std::move(inventory);
         } else {
@@ -109,7 +109,7 @@ std::string CheckExport(const Json& json, DataState& data) {
         std::string value = entry["Value"].get<std::string>();
         if (key.empty()) return fmt::format("item {} has an empty key", index);
         if (!seen.insert(key).second) return fmt::format("the key \"{}\" occurs twice", key);
-        if (key == kInventoryKey && !Json::accept(value)) {
+        if (key == keys::Inventory.name && !Json::accept(value)) {
             return "the \"Inventory\" value is not JSON";
         }
         data.items.push_back({std::move(key), std::move(value)});

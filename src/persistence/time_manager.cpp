@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "persistence/game_gps.h"
+#include "persistence/save_keys.h"
 #include "persistence/scene_names.h"
 #include "platform/device/device.h"
 #include "platform/engine/scene_object.h"
@@ -50,8 +51,8 @@ void TimeManager::_StartSetTime() {
 }
 
 void TimeManager::SaveCurTime() {
-    GameGPS::SetFloat("curTime", curTime);
-    GameGPS::SetFloat("currentTime", currentTime);
+    GameGPS::Set(keys::curTime, curTime);
+    GameGPS::Set(keys::currentTime, currentTime);
 }
 
 bool TimeManager::ParseStoredUnixSeconds(const std::string& text, std::int64_t& seconds) {
@@ -77,12 +78,12 @@ bool TimeManager::ParseStoredUnixSeconds(const std::string& text, std::int64_t& 
 }
 
 engine::Routine TimeManager::SetTimeOffline() {
-    curTime = GameGPS::GetFloat("curTime", curTime);
-    currentTime = GameGPS::GetFloat("currentTime", currentTime);
+    GameGPS::Restore(keys::curTime, curTime);
+    GameGPS::Restore(keys::currentTime, currentTime);
     intTime = device::Device::Current().UnixSeconds();
     time = std::to_string(intTime);
 
-    const std::string stored = GameGPS::GetString("Ttime");
+    const std::string stored = GameGPS::Get(keys::Ttime);
     if (!stored.empty()) {
         std::int64_t previous = 0;
         if (ParseStoredUnixSeconds(stored, previous)) {
@@ -97,9 +98,9 @@ engine::Routine TimeManager::SetTimeOffline() {
     }
     engine::Log::Info("Offline seconds: {}", timePassed);
 
-    GameGPS::SetString("Ttime", time);
+    GameGPS::Set(keys::Ttime, time);
     curTime = 0.0f;
-    GameGPS::SetFloat("curTime", 0.0f);
+    GameGPS::Set(keys::curTime, 0.0f);
     CallEvery("SaveCurTime", kFirstHandOverSeconds, kHandOverEverySeconds, [this] { SaveCurTime(); });
     co_return;
 }

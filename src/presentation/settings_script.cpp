@@ -1,6 +1,7 @@
 #include "presentation/settings_script.h"
 
 #include "persistence/game_gps.h"
+#include "persistence/save_keys.h"
 #include "platform/audio/channel.h"
 #include "platform/engine/scene_object.h"
 #include "platform/ui/image.h"
@@ -61,11 +62,11 @@ void SettingsScript::OnChange() {
     SoundManager* manager = SoundManager::_internal.Get();
     if (!manager) return;
     if (manager->_audioSource)
-        GameGPS::SetFloat(SoundManager::kKeyEffectsVolume, manager->_audioSource->Volume());
+        GameGPS::Set(keys::audioSourceVolume, manager->_audioSource->Volume());
     if (manager->_audioSourceLoop)
-        GameGPS::SetFloat(SoundManager::kKeyLoopVolume, manager->_audioSourceLoop->Volume());
+        GameGPS::Set(keys::audioSourceLoop, manager->_audioSourceLoop->Volume());
     if (manager->_audioSourceMusic) {
-        GameGPS::SetFloat(SoundManager::kKeyMusicVolume, manager->_audioSourceMusic->Volume());
+        GameGPS::Set(keys::audioSourceMusic, manager->_audioSourceMusic->Volume());
     }
     GameGPS::Save();
 }
@@ -73,10 +74,10 @@ void SettingsScript::OnChange() {
 void SettingsScript::MuteSound(int id) {
     if (id == kMuteMusic) {
         SoundManager::muteMusic = !SoundManager::muteMusic;
-        GameGPS::SetBool(SoundManager::kKeyMuteMusic, SoundManager::muteMusic);
+        GameGPS::Set(keys::muteMusic, SoundManager::muteMusic);
     } else if (id == kMuteEffects) {
         SoundManager::muteSound = !SoundManager::muteSound;
-        GameGPS::SetBool(SoundManager::kKeyMuteSound, SoundManager::muteSound);
+        GameGPS::Set(keys::muteSound, SoundManager::muteSound);
     }
     if (auto* manager = SoundManager::_internal.Get()) manager->ApplyMute();
     RefreshIcons();

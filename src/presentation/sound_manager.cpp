@@ -1,6 +1,7 @@
 #include "presentation/sound_manager.h"
 
 #include "persistence/game_gps.h"
+#include "persistence/save_keys.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/channel.h"
 #include "platform/audio/clip_library.h"
@@ -9,12 +10,6 @@
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/time.h"
-
-namespace {
-
-constexpr float kDefaultVolume = 1.0f;
-
-}  // namespace
 
 SoundManager::SoundManager() = default;
 SoundManager::~SoundManager() = default;
@@ -65,11 +60,11 @@ void SoundManager::OnCreate() {
     _audioSourceMusic = out.CreateChannel("music");
     _audioSourceLoop->SetLoop(true);
 
-    muteMusic = GameGPS::GetBool(kKeyMuteMusic, muteMusic);
-    muteSound = GameGPS::GetBool(kKeyMuteSound, muteSound);
-    _audioSource->SetVolume(GameGPS::GetFloat(kKeyEffectsVolume, kDefaultVolume));
-    _audioSourceLoop->SetVolume(GameGPS::GetFloat(kKeyLoopVolume, kDefaultVolume));
-    _audioSourceMusic->SetVolume(GameGPS::GetFloat(kKeyMusicVolume, kDefaultVolume));
+    GameGPS::Restore(keys::muteMusic, muteMusic);
+    GameGPS::Restore(keys::muteSound, muteSound);
+    _audioSource->SetVolume(GameGPS::Get(keys::audioSourceVolume));
+    _audioSourceLoop->SetVolume(GameGPS::Get(keys::audioSourceLoop));
+    _audioSourceMusic->SetVolume(GameGPS::Get(keys::audioSourceMusic));
     ApplyMute();
 }
 

@@ -37,13 +37,6 @@ class SoundManager : public engine::Component {
 public:
     using ClipList = std::vector<audio::ClipPtr>;
 
-    // ---- save keys
-    static constexpr std::string_view kKeyMuteMusic = "muteMusic";
-    static constexpr std::string_view kKeyMuteSound = "muteSound";
-    static constexpr std::string_view kKeyEffectsVolume = "audioSource.volume";
-    static constexpr std::string_view kKeyLoopVolume = "audioSourceLoop";
-    static constexpr std::string_view kKeyMusicVolume = "audioSourceMusic";
-
     static inline engine::Ref<SoundManager> _internal;  ///< the active sound manager; set when it is created
 
     // ---- developer switches (settings of the program)

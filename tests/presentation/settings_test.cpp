@@ -5,6 +5,7 @@
 
 #include "hud_fixture.h"
 #include "persistence/game_gps.h"
+#include "persistence/save_keys.h"
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
 #include "platform/audio/channel.h"
@@ -20,8 +21,8 @@ using namespace hudtest;
 class SettingsTest : public HudTest {
 protected:
     void Open(float effects = 1.0f, float music = 1.0f) {
-        GameGPS::SetFloat(SoundManager::kKeyEffectsVolume, effects);
-        GameGPS::SetFloat(SoundManager::kKeyMusicVolume, music);
+        GameGPS::Set(keys::audioSourceVolume, effects);
+        GameGPS::Set(keys::audioSourceMusic, music);
         manager = &MakeSoundManager();
         harness.LoadScene("Hub");
         harness.StepFrames(1);
@@ -72,20 +73,20 @@ TEST_F(SettingsTest, MusicBelowTheFloorIsSilentAndStoredSo) {
     SliderNamed("MusicSlider").SetValue(0.05f);
     harness.StepFrames(1);
     EXPECT_FLOAT_EQ(manager->_audioSourceMusic->Volume(), 0.0f);
-    EXPECT_FLOAT_EQ(GameGPS::GetFloat(SoundManager::kKeyMusicVolume, -1.0f), 0.0f);
+    EXPECT_FLOAT_EQ(GameGPS::GetFloat(keys::audioSourceMusic.name, -1.0f), 0.0f);
 
     SliderNamed("MusicSlider").SetValue(0.09f);  // the floor itself is heard
     harness.StepFrames(1);
     EXPECT_FLOAT_EQ(manager->_audioSourceMusic->Volume(), 0.09f);
-    EXPECT_FLOAT_EQ(GameGPS::GetFloat(SoundManager::kKeyMusicVolume, -1.0f), 0.09f);
+    EXPECT_FLOAT_EQ(GameGPS::GetFloat(keys::audioSourceMusic.name, -1.0f), 0.09f);
 }
 
 TEST_F(SettingsTest, TheLoopingChannelFollowsTheEffectsSliderAndIsStored) {
     Open();
     SliderNamed("SoundSlider").SetValue(0.4f);
-    EXPECT_FLOAT_EQ(GameGPS::GetFloat(SoundManager::kKeyEffectsVolume, -1.0f), 0.4f);
-    EXPECT_FLOAT_EQ(GameGPS::GetFloat(SoundManager::kKeyLoopVolume, -1.0f), 0.4f);
-    EXPECT_FLOAT_EQ(GameGPS::GetFloat(SoundManager::kKeyMusicVolume, -1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(GameGPS::GetFloat(keys::audioSourceVolume.name, -1.0f), 0.4f);
+    EXPECT_FLOAT_EQ(GameGPS::GetFloat(keys::audioSourceLoop.name, -1.0f), 0.4f);
+    EXPECT_FLOAT_EQ(GameGPS::GetFloat(keys::audioSourceMusic.name, -1.0f), 1.0f);
     harness.StepFrames(1);
     EXPECT_FLOAT_EQ(manager->_audioSource->Volume(), 0.4f);
     EXPECT_FLOAT_EQ(manager->_audioSourceLoop->Volume(), 0.4f);
@@ -104,19 +105,19 @@ TEST_F(SettingsTest, MutingEffectsSilencesTheLoopTooAndUnmutingRestoresBoth) {
     EXPECT_TRUE(manager->_audioSourceLoop->Mute());
     EXPECT_TRUE(manager->_audioSourceLoop->IsPlaying());  // silent, not stopped
     EXPECT_FALSE(manager->_audioSourceMusic->Mute());
-    EXPECT_TRUE(GameGPS::GetBool(SoundManager::kKeyMuteSound));
+    EXPECT_TRUE(GameGPS::Get(keys::muteSound));
     EXPECT_EQ(IconOf("SoundMute"), art.Find(k::SoundIcon(false)));
 
     ASSERT_TRUE(ui::ClickButton("SoundMute"));
     EXPECT_FALSE(manager->_audioSource->Mute());
     EXPECT_FALSE(manager->_audioSourceLoop->Mute());
-    EXPECT_FALSE(GameGPS::GetBool(SoundManager::kKeyMuteSound, true));
+    EXPECT_FALSE(GameGPS::GetBool(keys::muteSound.name, true));
     EXPECT_EQ(IconOf("SoundMute"), art.Find(k::SoundIcon(true)));
 
     ASSERT_TRUE(ui::ClickButton("MusicMute"));
     EXPECT_TRUE(manager->_audioSourceMusic->Mute());
     EXPECT_FALSE(manager->_audioSource->Mute());
-    EXPECT_TRUE(GameGPS::GetBool(SoundManager::kKeyMuteMusic));
+    EXPECT_TRUE(GameGPS::Get(keys::muteMusic));
     EXPECT_EQ(IconOf("MusicMute"), art.Find(k::MusicIcon(false)));
 }
 

@@ -9,6 +9,7 @@
 
 #include "hud_fixture.h"
 #include "persistence/game_gps.h"
+#include "persistence/save_keys.h"
 #include "platform/audio/channel.h"
 #include "platform/audio/clip.h"
 
@@ -129,10 +130,10 @@ TEST_F(SoundManagerTest, WithoutTracksOrAManagerMusicIsQuiet) {
 class StoredSoundSettings : public HudTest {};
 
 TEST_F(StoredSoundSettings, ANewSoundManagerTakesTheStoredVolumesAndMutes) {
-    GameGPS::SetFloat(SoundManager::kKeyEffectsVolume, 0.3f);
-    GameGPS::SetFloat(SoundManager::kKeyLoopVolume, 0.25f);
-    GameGPS::SetFloat(SoundManager::kKeyMusicVolume, 0.6f);
-    GameGPS::SetBool(SoundManager::kKeyMuteSound, true);
+    GameGPS::Set(keys::audioSourceVolume, 0.3f);
+    GameGPS::Set(keys::audioSourceLoop, 0.25f);
+    GameGPS::Set(keys::audioSourceMusic, 0.6f);
+    GameGPS::Set(keys::muteSound, true);
     SoundManager& manager = MakeSoundManager();
     EXPECT_FLOAT_EQ(manager._audioSource->Volume(), 0.3f);
     EXPECT_FLOAT_EQ(manager._audioSourceLoop->Volume(), 0.25f);
