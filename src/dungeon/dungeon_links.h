@@ -6,16 +6,18 @@
 
 #include <functional>
 
+#include "presentation/sound_ids.h"
+
 class Character4D;
 
 class DungeonLinks {
 public:
     /// Plays a numbered sound (the sound manager's PlaySound).
-    static inline std::function<void(int id)> playSound;
+    static inline std::function<void(Sound id)> playSound;
     /// Registers an enemy that arrived during the fight with the battle's list of every enemy (`AllChars`).
     static inline std::function<void(Character4D& enemy)> addToAllChars;
 
-    static void PlaySound(int id) {
+    static void PlaySound(Sound id) {
         if (playSound) playSound(id);
     }
 

@@ -14,6 +14,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/templates.h"
+#include "presentation/sound_ids.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ void DungeonizerStarter::SpawnChest() {
     engine::SceneObject* made = engine::CreateFrom(chest, {feet.x, feet.y + kRewardChestDrop, feet.z});
     if (!made) return;
     if (auto* script = made->GetComponent<ChestScript>()) script->finalChest = true;
-    DungeonLinks::PlaySound(kWinSound);
+    DungeonLinks::PlaySound(Sound::winbattle);
 }
 
 engine::SceneObject* DungeonizerStarter::SpawnGoblin(engine::Vector3 pos) {
@@ -178,6 +179,6 @@ engine::SceneObject* DungeonizerStarter::SpawnGoblin(engine::Vector3 pos) {
         enemy->isSpawn = true;
         if (DungeonLinks::addToAllChars) DungeonLinks::addToAllChars(*enemy);
     }
-    DungeonLinks::PlaySound(kGoblinSpawnSound);
+    DungeonLinks::PlaySound(Sound::goblinSpawn);
     return made;
 }

@@ -31,8 +31,6 @@ public:
     static inline constexpr int kDirtTileSet = 10;           ///< kept off the first ten levels
     static inline constexpr float kPortalDepth = -3.0f;      ///< world units, in front of the tiles
     static inline constexpr float kRewardChestDrop = 10.0f;  ///< world units above the hero
-    static inline constexpr int kWinSound = 8;
-    static inline constexpr int kGoblinSpawnSound = 14;
 
     engine::Ref<Dungeonizer> dungeonizer;                    ///< the level's builder
     static inline engine::Ref<DungeonizerStarter> instance;  ///< the starter of the current scene

@@ -10,7 +10,6 @@
 #include "presentation/sound_manager.h"
 
 namespace {
-constexpr int kOpenMapSound = 4;  // PlaySoundDLC: the map unfolds
 }
 
 void CameraFollow2D::OnCreate() {
@@ -103,5 +102,5 @@ void CameraFollow2D::SetSize() {
     const engine::Vector3 at = transform().position();
     targetPosX = at.x;
     targetPosY = at.y;
-    SoundManager::_PlaySoundDLC(kOpenMapSound, 0);
+    SoundManager::_PlaySoundDLC(ExtraSound::OpenMap, 0);
 }

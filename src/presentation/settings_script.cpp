@@ -9,7 +9,6 @@
 #include "presentation/sound_manager.h"
 
 namespace {
-constexpr int kSelectMenuSound = 12;
 
 const art::Sprite* IconFor(const std::array<const art::Sprite*, 2>& sprites, bool muted) {
     return sprites[muted ? 0 : 1];
@@ -45,12 +44,12 @@ void SettingsScript::ApplySliders() {
 
 void SettingsScript::OpenPanel() {
     if (Panel) Panel->SetActive(true);
-    SoundManager::_PlaySound(kSelectMenuSound);
+    SoundManager::_PlaySound(Sound::selectMenu);
     isOpen = true;
 }
 
 void SettingsScript::ClosePanel() {
-    SoundManager::_PlaySound(kSelectMenuSound);
+    SoundManager::_PlaySound(Sound::selectMenu);
     if (Panel) Panel->SetActive(false);
     isOpen = false;
 }

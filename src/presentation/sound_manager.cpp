@@ -98,73 +98,71 @@ void SoundManager::PlayRandom(const ClipList& clips) {
     PlayOnce(clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))]);
 }
 
-void SoundManager::PlaySound(int id) {
+void SoundManager::PlaySound(Sound id) {
     switch (id) {
-        case 0:
+        case Sound::appoint:
             PlayOnce(appoint);
             break;
-        case 1:
+        case Sound::openChest:
             PlayOnce(openChest);
             break;
-        case 2:
+        case Sound::move:
             if (move && _audioSourceLoop) _audioSourceLoop->Play(move);
             break;
-        case 3:
+        case Sound::BowShot:
             PlayRandom(BowShot);
             break;
-        case 4:
+        case Sound::SwordShot:
             PlayRandom(SwordShot);
             break;
-        case 5:
+        case Sound::coinDrop:
             PlayRandom(coinDrop);
             break;
-        case 6:
+        case Sound::monstrSwoosh:
             PlayRandom(monstrSwoosh);
             break;
-        case 7:
+        case Sound::upgrade:
             PlayOnce(upgrade);
             break;
-        case 8:
+        case Sound::winbattle:
             PlayOnce(winbattle);
             break;
-        case 9:
+        case Sound::losebattle:
             PlayOnce(losebattle);
             break;
-        case 10:
+        case Sound::openInv:
             PlayOnce(openInv);
             break;
-        case 11:
+        case Sound::monstrHit:
             PlayRandom(monstrHit);
             break;
-        case 12:
+        case Sound::selectMenu:
             PlayOnce(selectMenu);
             break;
-        case 13:
+        case Sound::dissSound:
             PlayOnce(dissSound);
             break;
-        case 14:
+        case Sound::goblinSpawn:
             PlayRandom(goblinSpawn);
             break;
-        case 15:
+        case Sound::breakItem:
             PlayRandom(breakItem);
-            break;
-        default:
             break;
     }
 }
 
-void SoundManager::PlaySoundDLC(int id, int subId) {
+void SoundManager::PlaySoundDLC(ExtraSound id, int subId) {
     switch (id) {
-        case 0:
+        case ExtraSound::BowMiss:
             PlayRandom(BowMiss);
             break;
-        case 1:
+        case ExtraSound::BadUpgrade:
             PlayRandom(BadUpgrade);
             break;
-        case 2:
+        case ExtraSound::Boss:
             PlayRandom(Boss);
             break;
-        case 3:
+        case ExtraSound::Spells:
             if (subId >= 0 && subId < static_cast<int>(Spells.size())) {
                 PlayOnce(Spells[static_cast<std::size_t>(subId)]);
             } else {
@@ -172,27 +170,25 @@ void SoundManager::PlaySoundDLC(int id, int subId) {
                                      Spells.size());
             }
             break;
-        case 4:
+        case ExtraSound::OpenMap:
             PlayRandom(OpenMap);
-            break;
-        default:
             break;
     }
 }
 
-void SoundManager::StopSound(int id) {
-    if (id == 2 && _audioSourceLoop) _audioSourceLoop->Stop();
+void SoundManager::StopSound(Sound id) {
+    if (id == Sound::move && _audioSourceLoop) _audioSourceLoop->Stop();
 }
 
-void SoundManager::_PlaySound(int id) {
+void SoundManager::_PlaySound(Sound id) {
     if (auto* manager = _internal.Get()) manager->PlaySound(id);
 }
 
-void SoundManager::_PlaySoundDLC(int id, int subId) {
+void SoundManager::_PlaySoundDLC(ExtraSound id, int subId) {
     if (auto* manager = _internal.Get()) manager->PlaySoundDLC(id, subId);
 }
 
-void SoundManager::_StopSound(int id) {
+void SoundManager::_StopSound(Sound id) {
     if (auto* manager = _internal.Get()) manager->StopSound(id);
 }
 

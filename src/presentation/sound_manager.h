@@ -11,13 +11,9 @@
 /// carries the program's developer switches, which the save store and the
 /// skills read.
 ///
-/// Effect numbers (`PlaySound`): 0 appoint, 1 openChest, 2 move (the looping
-/// channel), 3 BowShot, 4 SwordShot, 5 coinDrop, 6 monstrSwoosh, 7 upgrade,
-/// 8 winbattle, 9 losebattle, 10 openInv, 11 monstrHit, 12 selectMenu,
-/// 13 dissSound, 14 goblinSpawn, 15 breakItem. Extra effects
-/// (`PlaySoundDLC`): 0 BowMiss, 1 BadUpgrade, 2 Boss, 3 Spells entry subId,
-/// 4 OpenMap. A family plays one of its clips at random; any other number
-/// plays nothing.
+/// Effects are played by number: `Sound` and `ExtraSound` (sound_ids.h) are
+/// the tables. A family plays one of its clips at random; a number outside
+/// the tables plays nothing.
 
 #include <memory>
 #include <string_view>
@@ -26,6 +22,7 @@
 #include "platform/audio/clip.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
+#include "presentation/sound_ids.h"
 
 namespace audio {
 class AudioDevice;
@@ -96,17 +93,18 @@ public:
     void Tick() override;
     void OnDestroy() override;
 
-    /// Effect `id` (0 to 15); other ids play nothing.
-    void PlaySound(int id);
-    /// Extra effect `id` (0 to 4); `subId` picks the entry of `Spells` for id 3.
-    void PlaySoundDLC(int id, int subId);
-    /// Id 2 stops the looping effect; other ids do nothing.
-    void StopSound(int id);
+    /// Effect `id`; a number outside the table plays nothing.
+    void PlaySound(Sound id);
+    /// Extra effect `id`; `subId` picks the entry of `Spells` for `ExtraSound::Spells`
+    /// (an `audio::clips::SpellSound`) and is ignored by the others.
+    void PlaySoundDLC(ExtraSound id, int subId);
+    /// `Sound::move` stops the looping effect; other ids do nothing.
+    void StopSound(Sound id);
 
     /// The same on `_internal`; nothing without a sound manager.
-    static void _PlaySound(int id);
-    static void _PlaySoundDLC(int id, int subId);
-    static void _StopSound(int id);
+    static void _PlaySound(Sound id);
+    static void _PlaySoundDLC(ExtraSound id, int subId);
+    static void _StopSound(Sound id);
 
     /// A random general track from its start (the track counter restarts).
     static void PlayMusic();

@@ -30,7 +30,6 @@ using engine::Vector2;
 using hud::Pin;
 
 constexpr const char* kComingSoon = "Coming soon!";
-constexpr int kMenuSound = 12;
 
 constexpr float kTopBarHeight = 116.0f;
 constexpr float kEdge = 40.0f;  // canvas units from the screen's edges
@@ -60,12 +59,12 @@ constexpr Feature kDock[] = {{"Shop", "shop", "Shop"},
 
 /// What a button whose panel is not built yet does.
 void ComingSoon() {
-    SoundManager::_PlaySound(kMenuSound);
+    SoundManager::_PlaySound(Sound::selectMenu);
     UIScript::ShowAllert(kComingSoon);
 }
 
 void Fight() {
-    SoundManager::_PlaySound(kMenuSound);
+    SoundManager::_PlaySound(Sound::selectMenu);
     GameManager::StartBattle(false);
 }
 

@@ -8,7 +8,7 @@
 
 void ConnectGameLinks() {
     GameGPS::developerResetSaveGame = [] { return CurrentSceneContext().resetSaveGame; };
-    DungeonLinks::playSound = [](int id) { SoundManager::_PlaySound(id); };
+    DungeonLinks::playSound = [](Sound id) { SoundManager::_PlaySound(id); };
     hud::LinkPresentation();
 }
 

@@ -246,8 +246,8 @@ TEST_F(DungeonizerStarterTest, TheCentreFinderAndThePortalFollowTheLastRoom) {
 }
 
 TEST_F(DungeonizerStarterTest, TheRewardChestDropsOntoTheHero) {
-    std::vector<int> sounds;
-    DungeonLinks::playSound = [&](int id) { sounds.push_back(id); };
+    std::vector<Sound> sounds;
+    DungeonLinks::playSound = [&](Sound id) { sounds.push_back(id); };
     DungeonizerStarter& s = BuildLevel(3, 2);
     auto rewardChests = [] {
         std::vector<ChestScript*> out;
@@ -271,13 +271,13 @@ TEST_F(DungeonizerStarterTest, TheRewardChestDropsOntoTheHero) {
     auto reward = rewardChests();
     ASSERT_EQ(reward.size(), 1u);
     EXPECT_EQ(reward[0]->transform().position(), engine::Vector3(3.0f, 14.0f, -1.0f));
-    EXPECT_EQ(sounds, (std::vector<int>{DungeonizerStarter::kWinSound}));
+    EXPECT_EQ(sounds, (std::vector<Sound>{Sound::winbattle}));
 }
 
 TEST_F(DungeonizerStarterTest, LaterSpawnsAreOfTheLevelAndDoNotCount) {
-    std::vector<int> sounds;
+    std::vector<Sound> sounds;
     std::vector<Character4D*> allChars;
-    DungeonLinks::playSound = [&](int id) { sounds.push_back(id); };
+    DungeonLinks::playSound = [&](Sound id) { sounds.push_back(id); };
     DungeonLinks::addToAllChars = [&](Character4D& c) { allChars.push_back(&c); };
     DungeonizerStarter& s = BuildLevel(1, 6);
     SceneObject* made = s.SpawnGoblin({5.0f, 6.0f, 0.0f});
@@ -287,7 +287,7 @@ TEST_F(DungeonizerStarterTest, LaterSpawnsAreOfTheLevelAndDoNotCount) {
     ASSERT_EQ(allChars.size(), 1u);
     EXPECT_EQ(allChars[0], made->GetComponent<Character4D>());
     EXPECT_TRUE(allChars[0]->isSpawn);
-    EXPECT_EQ(sounds, (std::vector<int>{DungeonizerStarter::kGoblinSpawnSound}));
+    EXPECT_EQ(sounds, (std::vector<Sound>{Sound::goblinSpawn}));
     // The enemies the dungeon placed are not later spawns.
     for (SceneObject* child : s.dungeonizer->transform().children()) {
         if (child->name != "GoblinGroup") continue;

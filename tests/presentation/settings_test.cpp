@@ -97,7 +97,7 @@ TEST_F(SettingsTest, MutingEffectsSilencesTheLoopTooAndUnmutingRestoresBoth) {
     const art::ArtLibrary& art = art::ArtLibrary::Get();
     Open();
     EXPECT_EQ(IconOf("SoundMute"), art.Find(k::SoundIcon(true)));
-    SoundManager::_PlaySound(2);
+    SoundManager::_PlaySound(Sound::move);
 
     ASSERT_TRUE(ui::ClickButton("SoundMute"));
     EXPECT_TRUE(SoundManager::muteSound);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "hud_fixture.h"
@@ -12,6 +13,7 @@
 #include "persistence/save_keys.h"
 #include "platform/audio/channel.h"
 #include "platform/audio/clip.h"
+#include "platform/audio/clip_names.h"
 
 namespace {
 
@@ -43,53 +45,74 @@ void ExpectOne(const std::vector<std::string>& played, const std::string& expect
 }
 
 TEST_F(SoundManagerTest, EffectNumbersPlayTheirSoundAndOthersNothing) {
-    const std::vector<std::pair<int, std::string>> table{
-        {0, "effects:appoint"},       {1, "effects:openChest"},  {2, "loop:move"},
-        {3, "effects:BowShot_"},      {4, "effects:SwordShot_"}, {5, "effects:coinDrop_"},
-        {6, "effects:monstrSwoosh_"}, {7, "effects:upgrade"},    {8, "effects:winbattle"},
-        {9, "effects:losebattle"},    {10, "effects:openInv"},   {11, "effects:monstrHit_"},
-        {12, "effects:selectMenu"},   {13, "effects:dissSound"}, {14, "effects:goblinSpawn_"},
-        {15, "effects:breakItem_"},
+    // The numbers are the game's: each must still name the same clip field.
+    const std::vector<std::tuple<Sound, int, std::string>> table{
+        {Sound::appoint, 0, "effects:appoint"},
+        {Sound::openChest, 1, "effects:openChest"},
+        {Sound::move, 2, "loop:move"},
+        {Sound::BowShot, 3, "effects:BowShot_"},
+        {Sound::SwordShot, 4, "effects:SwordShot_"},
+        {Sound::coinDrop, 5, "effects:coinDrop_"},
+        {Sound::monstrSwoosh, 6, "effects:monstrSwoosh_"},
+        {Sound::upgrade, 7, "effects:upgrade"},
+        {Sound::winbattle, 8, "effects:winbattle"},
+        {Sound::losebattle, 9, "effects:losebattle"},
+        {Sound::openInv, 10, "effects:openInv"},
+        {Sound::monstrHit, 11, "effects:monstrHit_"},
+        {Sound::selectMenu, 12, "effects:selectMenu"},
+        {Sound::dissSound, 13, "effects:dissSound"},
+        {Sound::goblinSpawn, 14, "effects:goblinSpawn_"},
+        {Sound::breakItem, 15, "effects:breakItem_"},
     };
-    for (const auto& [id, expected] : table) {
-        SCOPED_TRACE(id);
+    for (const auto& [id, number, expected] : table) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(static_cast<int>(id), number);
         ExpectOne(PlayedBy([&, id = id] { manager.PlaySound(id); }), expected);
     }
-    for (int id : {-1, 16, 99}) {
-        SCOPED_TRACE(id);
-        EXPECT_TRUE(PlayedBy([&] { SoundManager::_PlaySound(id); }).empty());
+    for (int number : {-1, 16, 99}) {
+        SCOPED_TRACE(number);
+        EXPECT_TRUE(PlayedBy([&] { SoundManager::_PlaySound(static_cast<Sound>(number)); }).empty());
     }
 }
 
 TEST_F(SoundManagerTest, ExtraEffectsPickFromTheirFamiliesAndSkillEffectsByEntry) {
-    ExpectOne(PlayedBy([&] { manager.PlaySoundDLC(0, 0); }), "effects:BowMiss_");
-    ExpectOne(PlayedBy([&] { manager.PlaySoundDLC(1, 0); }), "effects:BadUpgrade_");
-    ExpectOne(PlayedBy([&] { manager.PlaySoundDLC(2, 0); }), "effects:Boss_");
-    ExpectOne(PlayedBy([&] { SoundManager::_PlaySoundDLC(3, 5); }), "effects:Spells_5");
-    ExpectOne(PlayedBy([&] { manager.PlaySoundDLC(4, 0); }), "effects:OpenMap_");
+    const std::vector<std::tuple<ExtraSound, int, std::string>> table{
+        {ExtraSound::BowMiss, 0, "effects:BowMiss_"},
+        {ExtraSound::BadUpgrade, 1, "effects:BadUpgrade_"},
+        {ExtraSound::Boss, 2, "effects:Boss_"},
+        {ExtraSound::OpenMap, 4, "effects:OpenMap_"},
+    };
+    for (const auto& [id, number, expected] : table) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(static_cast<int>(id), number);
+        ExpectOne(PlayedBy([&, id = id] { manager.PlaySoundDLC(id, 0); }), expected);
+    }
+    EXPECT_EQ(static_cast<int>(ExtraSound::Spells), 3);
+    ExpectOne(PlayedBy([&] { SoundManager::_PlaySoundDLC(ExtraSound::Spells, audio::clips::kSpellSprint); }),
+              "effects:Spells_5");
     // Outside the table, and a skill effect the bank does not hold.
-    for (auto [id, sub] : std::vector<std::pair<int, int>>{{5, 0}, {-1, 0}, {3, 13}, {3, -1}}) {
-        SCOPED_TRACE(testing::Message() << id << "/" << sub);
-        EXPECT_TRUE(PlayedBy([&] { manager.PlaySoundDLC(id, sub); }).empty());
+    for (auto [number, sub] : std::vector<std::pair<int, int>>{{5, 0}, {-1, 0}, {3, 13}, {3, -1}}) {
+        SCOPED_TRACE(testing::Message() << number << "/" << sub);
+        EXPECT_TRUE(PlayedBy([&] { manager.PlaySoundDLC(static_cast<ExtraSound>(number), sub); }).empty());
     }
 }
 
 TEST_F(SoundManagerTest, FamiliesPickEveryClipOverManyPlays) {
     std::set<std::string> heard;
     for (int i = 0; i < 60; ++i) {
-        for (const auto& clip : PlayedBy([&] { manager.PlaySound(4); })) heard.insert(clip);
+        for (const auto& clip : PlayedBy([&] { manager.PlaySound(Sound::SwordShot); })) heard.insert(clip);
     }
     EXPECT_EQ(heard.size(), manager.SwordShot.size());
 }
 
 TEST_F(SoundManagerTest, TheFootstepsLoopUntilStopped) {
-    SoundManager::_PlaySound(2);
+    SoundManager::_PlaySound(Sound::move);
     EXPECT_TRUE(manager._audioSourceLoop->Loop());
     harness.StepSeconds(3.0);  // past the clip's 1.2 s, still going
     EXPECT_TRUE(manager._audioSourceLoop->IsPlaying());
-    SoundManager::_StopSound(3);  // only id 2 stops anything
+    SoundManager::_StopSound(Sound::BowShot);  // only the footsteps stop
     EXPECT_TRUE(manager._audioSourceLoop->IsPlaying());
-    SoundManager::_StopSound(2);
+    SoundManager::_StopSound(Sound::move);
     EXPECT_FALSE(manager._audioSourceLoop->IsPlaying());
 }
 
@@ -123,7 +146,7 @@ TEST_F(SoundManagerTest, WithoutTracksOrAManagerMusicIsQuiet) {
     engine::Destroy(&manager.object());
     harness.StepFrames(1);
     SoundManager::PlayMusic();
-    SoundManager::_PlaySound(1);
+    SoundManager::_PlaySound(Sound::openChest);
     EXPECT_TRUE(speaker.played.empty());
 }
 
