@@ -104,7 +104,7 @@ void RegisterTile(const std::string& path, std::string key, TileRole role) {
 }
 
 std::string SetFolder(int set) {
-    return "Dungeon/Tiles/" + std::string(art::keys::TileSetName(set));
+    return std::string(kTilesFolder) + "/" + std::string(art::keys::TileSetName(set));
 }
 
 void RegisterTileSets() {
@@ -117,8 +117,7 @@ void RegisterTileSets() {
         RegisterTile(paths.corridorWall, keys::TileWallCorridor(set), TileRole::CorridorWall);
         RegisterTile(paths.corner, keys::TileCorner(set), TileRole::Corner);
         for (int n = 0; n < keys::kFloorAltVariants; ++n)
-            RegisterTile(SetFolder(set) + "/FloorAlt" + std::to_string(n), keys::TileFloorAlt(set, n),
-                         TileRole::Floor);
+            RegisterTile(FloorAltPath(set, n), keys::TileFloorAlt(set, n), TileRole::Floor);
         for (int n = 0; n < keys::kFloorExtras; ++n)
             RegisterTile(ExtraFloorPath(set, n), keys::TileFloorExtra(set, n), TileRole::Floor);
     }
@@ -126,7 +125,7 @@ void RegisterTileSets() {
 
 void RegisterDoorAndEntrance() {
     auto door = std::make_shared<SharedSprite>(std::string(art::keys::kDoor));
-    engine::Templates::Register("Dungeon/Door", [door](SceneObject& root) {
+    engine::Templates::Register(kDoorTemplate, [door](SceneObject& root) {
         root.tag = "Door";
         AddSprite(root, door);
         // A body of its own lets the door's trigger hear the walls, which have none.
@@ -137,7 +136,7 @@ void RegisterDoorAndEntrance() {
         root.AddComponent<WallScript>();
     });
     auto entrance = std::make_shared<SharedSprite>(std::string(art::keys::kEntrance));
-    engine::Templates::Register("Dungeon/Entrance",
+    engine::Templates::Register(kEntranceTemplate,
                                 [entrance](SceneObject& root) { AddSprite(root, entrance); });
 }
 
@@ -158,12 +157,12 @@ void RegisterProp(const std::string& path, std::string_view key, bool animated, 
 
 void RegisterProps() {
     namespace keys = art::keys;
-    RegisterProp("Dungeon/Props/Chest", keys::kChestClosed, false, true);
-    RegisterProp("Dungeon/Props/Barrel", keys::kBarrel, false);
-    RegisterProp("Dungeon/Props/Crystal", keys::kCrystal, true);
-    RegisterProp("Dungeon/Props/Coin", keys::kCoin, true);
-    RegisterProp("Dungeon/Props/Portal", keys::kPortal, true);
-    engine::Templates::Register("Dungeon/GoblinGroup",
+    RegisterProp(kChestTemplate, keys::kChestClosed, false, true);
+    RegisterProp(kBarrelTemplate, keys::kBarrel, false);
+    RegisterProp(kCrystalTemplate, keys::kCrystal, true);
+    RegisterProp(kCoinTemplate, keys::kCoin, true);
+    RegisterProp(kPortalTemplate, keys::kPortal, true);
+    engine::Templates::Register(kGoblinGroupTemplate,
                                 [](SceneObject& root) { root.AddComponent<GoblinSpawn>(); });
 }
 
@@ -213,7 +212,7 @@ std::array<EnemyEntry, kEnemyTemplates> EnemyEntries() {
     for (const EnemyKind& kind : kEnemyKinds) {
         for (int tier = 0; tier < GoblinChoose::kTiers; ++tier) {
             EnemyEntry& entry = entries[static_cast<std::size_t>(kind.firstIndex + tier)];
-            entry.path = "Enemies/" + std::string(kind.name) + std::to_string(tier);
+            entry.path = std::string(kEnemiesFolder) + "/" + kind.name + std::to_string(tier);
             entry.cls = kind.cls;
             entry.sub = kind.sub;
             entry.outfit = kind.outfit;
@@ -229,7 +228,7 @@ std::array<EnemyEntry, kEnemyTemplates> EnemyEntries() {
         static constexpr rig::EnemyKind kOutfits[] = {rig::EnemyKind::Warrior, rig::EnemyKind::Archer,
                                                       rig::EnemyKind::Mage};
         EnemyEntry& entry = entries[static_cast<std::size_t>(i)];
-        entry.path = "Enemies/Wild" + std::to_string(i);
+        entry.path = std::string(kEnemiesFolder) + "/Wild" + std::to_string(i);
         entry.cls = kClasses[i % 3];
         entry.sub = kSubs[i % 3];
         entry.outfit = kOutfits[i % 3];
@@ -237,7 +236,7 @@ std::array<EnemyEntry, kEnemyTemplates> EnemyEntries() {
         entry.size = 1.0f + kTierGrowth * static_cast<float>(entry.tier);
     }
     EnemyEntry& undead = entries[kUndeadIndex];
-    undead.path = "Enemies/Undead";
+    undead.path = std::string(kEnemiesFolder) + "/Undead";
     undead.undead = true;
     undead.outfit = rig::EnemyKind::Undead;
     return entries;
@@ -277,6 +276,10 @@ std::string ExtraFloorPath(int set, int n) {
     return SetFolder(set) + "/FloorExtra" + std::to_string(n);
 }
 
+std::string FloorAltPath(int set, int n) {
+    return SetFolder(set) + "/FloorAlt" + std::to_string(n);
+}
+
 std::string EnemyPath(int index) {
     if (index < 0 || index >= kEnemyTemplates) return {};
     return Entries()[static_cast<std::size_t>(index)].path;
@@ -294,8 +297,8 @@ DungeonizerStarter& AddDungeonObjects() {
         [](SceneObject& root) {
             auto& builder = root.AddComponent<Dungeonizer>();
             builder.generate_on_load = false;  // the starter builds each level
-            builder.doorPrefab = "Dungeon/Door";
-            builder.startPrefab = "Dungeon/Entrance";
+            builder.doorPrefab = kDoorTemplate;
+            builder.startPrefab = kEntranceTemplate;
         },
         "Dungeonizer");
     SceneObject& chooserObject = engine::CreateFrom(
@@ -312,12 +315,12 @@ DungeonizerStarter& AddDungeonObjects() {
             s.dungeonizer = dungeonObject.GetComponent<Dungeonizer>();
             s._goblinChoose = chooserObject;
             s.portalPoint = portalPoint;
-            s.chest = "Dungeon/Props/Chest";
-            s.portal = "Dungeon/Props/Portal";
-            s.crystal = "Dungeon/Props/Crystal";
-            s.animBarrel = "Dungeon/Props/Barrel";
-            s.coin = "Dungeon/Props/Coin";
-            s.goblinObj = "Dungeon/GoblinGroup";
+            s.chest = kChestTemplate;
+            s.portal = kPortalTemplate;
+            s.crystal = kCrystalTemplate;
+            s.animBarrel = kBarrelTemplate;
+            s.coin = kCoinTemplate;
+            s.goblinObj = kGoblinGroupTemplate;
             // Tile sets 6 to 11 are drawn by the art's sets 0 to 5.
             const TileSetTemplates sandstone = TileSetPaths(0), ice = TileSetPaths(1),
                                    crypt = TileSetPaths(2), timber = TileSetPaths(3), lava = TileSetPaths(4),
@@ -326,17 +329,17 @@ DungeonizerStarter& AddDungeonObjects() {
             s.wall1 = sandstone.corridorWall;
             s.corner = sandstone.corner;
             s.tile = sandstone.corridorFloor;
-            s.tile1 = SetFolder(0) + "/FloorAlt1";
+            s.tile1 = FloorAltPath(0, 1);
             s.wallBlue = ice.wall;
             s.wall1Blue = ice.corridorWall;
             s.cornerBlue = ice.corner;
             s.tileBlue = ice.corridorFloor;
-            s.tile1Blue = SetFolder(1) + "/FloorAlt1";
+            s.tile1Blue = FloorAltPath(1, 1);
             s.wallStone = crypt.wall;
             s.wall1Stone = crypt.corridorWall;
             s.cornerStone = crypt.corner;
             s.tileStone = crypt.corridorFloor;
-            s.tile1Stone = SetFolder(2) + "/FloorAlt1";
+            s.tile1Stone = FloorAltPath(2, 1);
             s.wallWood = timber.wall;
             s.cornerWood = timber.corner;
             s.wallDirt = lava.corridorWall;
@@ -344,8 +347,8 @@ DungeonizerStarter& AddDungeonObjects() {
             s.wall1Green = ruins.corridorWall;
             s.cornerGreen = ruins.corner;
             s.tileGreen = ruins.corridorFloor;
-            s.tile1Green = SetFolder(5) + "/FloorAlt1";
-            s.floor001 = SetFolder(0) + "/FloorAlt0";
+            s.tile1Green = FloorAltPath(5, 1);
+            s.floor001 = FloorAltPath(0, 0);
             s.floor002 = sandstone.floor;
             s.floor003 = crypt.floor;
             s.floor004 = ice.floor;

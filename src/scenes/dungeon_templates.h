@@ -17,6 +17,26 @@
 
 class DungeonizerStarter;
 
+// ---- template paths: what the builders here register, and what everything
+// that creates from them names
+/// The door: opens the walls on its own tile.
+inline constexpr const char* kDoorTemplate = "Dungeon/Door";
+/// Placed in the start room.
+inline constexpr const char* kEntranceTemplate = "Dungeon/Entrance";
+/// The scattered chests and the reward chest.
+inline constexpr const char* kChestTemplate = "Dungeon/Props/Chest";
+inline constexpr const char* kBarrelTemplate = "Dungeon/Props/Barrel";
+inline constexpr const char* kCrystalTemplate = "Dungeon/Props/Crystal";
+inline constexpr const char* kCoinTemplate = "Dungeon/Props/Coin";
+/// The exit over the goal room.
+inline constexpr const char* kPortalTemplate = "Dungeon/Props/Portal";
+/// The enemy group: makes one enemy of the level.
+inline constexpr const char* kGoblinGroupTemplate = "Dungeon/GoblinGroup";
+/// A folder per tile set, named by the art (`TileSetPaths`, `FloorAltPath`, `ExtraFloorPath`).
+inline constexpr const char* kTilesFolder = "Dungeon/Tiles";
+/// The 126 enemy templates (`EnemyPath`).
+inline constexpr const char* kEnemiesFolder = "Enemies";
+
 /// The template paths of one tile set (art set 0 to 5).
 struct TileSetTemplates {
     std::string floor;          ///< room floor (a WallScript numbers it)
@@ -30,6 +50,8 @@ struct TileSetTemplates {
 TileSetTemplates TileSetPaths(int set);
 /// Path of extra floor n (0 to 4) of a tile set.
 std::string ExtraFloorPath(int set, int n);
+/// Path of the alternative room floor n (0 to 2) of a tile set.
+std::string FloorAltPath(int set, int n);
 /// Path of enemy template `index` (0 to 125), as GoblinChoose addresses them.
 std::string EnemyPath(int index);
 inline constexpr int kEnemyTemplates = 126;

@@ -3,6 +3,7 @@
 #include "platform/engine/scenes.h"
 #include "scenes/dungeon_templates.h"
 #include "scenes/flow_scenes.h"
+#include "scenes/hit_layer.h"
 #include "scenes/scene_wiring.h"
 
 namespace {
@@ -11,9 +12,14 @@ SceneContext g_context;
 
 const SceneContext& CurrentSceneContext() { return g_context; }
 
+void RegisterGameTemplates() {
+    RegisterDungeonTemplates();
+    hud::RegisterHitTemplate();
+}
+
 void RegisterScenes(const SceneContext& context) {
     g_context = context;
-    RegisterDungeonTemplates();
+    RegisterGameTemplates();
     ConnectGameLinks();
     engine::Scenes::Register("Init", BuildInitScene);
     engine::Scenes::Register("Loading", BuildLoadingScene);

@@ -21,5 +21,10 @@ inline constexpr const char* kFirstScene = "Init";
 
 void RegisterScenes(const SceneContext& context);
 
+/// Registers every template the game's scenes create from: the dungeon's
+/// tiles, door, props, enemy group and enemies, and the floating text.
+/// RegisterScenes calls it; safe to call again.
+void RegisterGameTemplates();
+
 /// The context given to RegisterScenes, for scene builders and templates.
 const SceneContext& CurrentSceneContext();

@@ -90,17 +90,18 @@ TEST_F(DungeonizerStarterTest, DirtTileSetNeverComesUpToLevelTen) {
 }
 
 TEST_F(DungeonizerStarterTest, TileSetsSetTheirFiveTemplates) {
+    namespace t = probe::starter;
     struct Set {
         int t;
-        const char *floor, *corridorWall, *wall, *corner;
+        std::string floor, corridorWall, wall, corner;
     };
     const Set sets[] = {
-        {6, "S/Floor2", "S/Wall1", "S/Wall", "S/Corner"},
-        {7, "S/Floor4", "S/Wall1Blue", "S/WallBlue", "S/CornerBlue"},
-        {8, "S/Floor3", "S/Wall1Stone", "S/WallStone", "S/CornerStone"},
-        {9, "S/Floor5", "S/Wall1", "S/WallWood", "S/CornerWood"},
-        {10, "S/Floor6", "S/WallDirt", "S/Wall", "S/Corner"},
-        {11, "S/Floor7", "S/Wall1Green", "S/WallGreen", "S/CornerGreen"},
+        {6, t::Floor(2), t::kWall1, t::kWall, t::kCorner},
+        {7, t::Floor(4), t::kWall1Blue, t::kWallBlue, t::kCornerBlue},
+        {8, t::Floor(3), t::kWall1Stone, t::kWallStone, t::kCornerStone},
+        {9, t::Floor(5), t::kWall1, t::kWallWood, t::kCornerWood},
+        {10, t::Floor(6), t::kWallDirt, t::kWall, t::kCorner},
+        {11, t::Floor(7), t::kWall1Green, t::kWallGreen, t::kCornerGreen},
     };
     std::set<int> seen;
     for (std::uint32_t seed = 1; seed <= 60 && seen.size() < 6; ++seed) {
@@ -126,8 +127,8 @@ TEST_F(DungeonizerStarterTest, ExtraFloorsComeMoreOftenOnMultiplesOfThirteen) {
             if (d.floorPrefab.empty()) continue;  // the tile set's own floor
             ++extra;
             if (level < 20) {  // tier 0: only the first
-                EXPECT_EQ(d.floorPrefab, "S/Extra0");
-                EXPECT_EQ(d.corridorFloorPrefab, "S/Extra0");
+                EXPECT_EQ(d.floorPrefab, probe::starter::Extra(0));
+                EXPECT_EQ(d.corridorFloorPrefab, probe::starter::Extra(0));
             }
         }
         return extra / 300.0;
@@ -159,13 +160,13 @@ TEST_F(DungeonizerStarterTest, BattleLevelsScatterByTheirRoomCount) {
             EXPECT_EQ(d.roomMargin, 6);
             ASSERT_EQ(d.spawnOptions.size(), 5u);
             const auto& o = d.spawnOptions;
-            EXPECT_EQ(o[0].spawnTemplate, "S/Chest");
+            EXPECT_EQ(o[0].spawnTemplate, probe::starter::kChest);
             EXPECT_EQ((std::pair{o[0].minSpawnCount, o[0].maxSpawnCount}), (std::pair{c, c + 2}));
-            EXPECT_EQ(o[1].spawnTemplate, "S/Barrel");
+            EXPECT_EQ(o[1].spawnTemplate, probe::starter::kBarrel);
             EXPECT_EQ((std::pair{o[1].minSpawnCount, o[1].maxSpawnCount}), (std::pair{c, 2 * c}));
-            EXPECT_EQ(o[2].spawnTemplate, "S/Crystal");
+            EXPECT_EQ(o[2].spawnTemplate, probe::starter::kCrystal);
             EXPECT_EQ((std::pair{o[2].minSpawnCount, o[2].maxSpawnCount}), (std::pair{c, 3 * c}));
-            EXPECT_EQ(o[3].spawnTemplate, "S/Coin");
+            EXPECT_EQ(o[3].spawnTemplate, probe::starter::kCoin);
             EXPECT_EQ((std::pair{o[3].minSpawnCount, o[3].maxSpawnCount}), (std::pair{c + 1, c + 4}));
             EXPECT_TRUE(o[4].isEnemy);
             const int e = o[4].minSpawnCount;
@@ -178,11 +179,11 @@ TEST_F(DungeonizerStarterTest, BattleLevelsScatterByTheirRoomCount) {
                 EXPECT_GE(e, 5 * c);
                 EXPECT_LT(e, 6 * c);
             }
-            EXPECT_EQ(Count(d, "S/GoblinGroup"), e);
-            EXPECT_GE(Count(d, "S/Chest"), c);
-            EXPECT_LT(Count(d, "S/Chest"), c + 2);
-            EXPECT_GE(Count(d, "S/Coin"), c + 1);
-            EXPECT_LT(Count(d, "S/Coin"), c + 4);
+            EXPECT_EQ(Count(d, probe::starter::kGoblinGroup), e);
+            EXPECT_GE(Count(d, probe::starter::kChest), c);
+            EXPECT_LT(Count(d, probe::starter::kChest), c + 2);
+            EXPECT_GE(Count(d, probe::starter::kCoin), c + 1);
+            EXPECT_LT(Count(d, probe::starter::kCoin), c + 4);
             // Every group holds one enemy of the level.
             for (SceneObject* child : d.transform().children()) {
                 if (child->name == "GoblinGroup") {
@@ -201,11 +202,11 @@ TEST_F(DungeonizerStarterTest, ArenaStagesHaveTwoRoomsWithOnlyCrystalsAndEnemies
         const Dungeonizer& d = *arena.dungeonizer;
         EXPECT_EQ(Dungeon::rooms.size(), 2u);
         ASSERT_EQ(d.spawnOptions.size(), 2u);
-        EXPECT_EQ(d.spawnOptions[0].spawnTemplate, "S/Crystal");
-        EXPECT_EQ(d.spawnOptions[1].spawnTemplate, "S/GoblinGroup");
-        EXPECT_EQ(Count(d, "S/Chest") + Count(d, "S/Barrel") + Count(d, "S/Coin"), 0);
-        EXPECT_GE(Count(d, "S/Crystal"), 2);
-        EXPECT_GE(Count(d, "S/GoblinGroup"), 6);
+        EXPECT_EQ(d.spawnOptions[0].spawnTemplate, probe::starter::kCrystal);
+        EXPECT_EQ(d.spawnOptions[1].spawnTemplate, probe::starter::kGoblinGroup);
+        EXPECT_EQ(Count(d, probe::starter::kChest) + Count(d, probe::starter::kBarrel) + Count(d, probe::starter::kCoin), 0);
+        EXPECT_GE(Count(d, probe::starter::kCrystal), 2);
+        EXPECT_GE(Count(d, probe::starter::kGoblinGroup), 6);
     }
 }
 

@@ -27,6 +27,14 @@ std::string EnemyAt(int index) {
     return "E/" + std::to_string(index);
 }
 
+std::string starter::Floor(int n) {
+    return "S/Floor" + std::to_string(n);
+}
+
+std::string starter::Extra(int n) {
+    return "S/Extra" + std::to_string(n);
+}
+
 void Register() {
     Tagged(kFloor, "Floor", true);
     Tagged(kFloorB, "Floor", true);
@@ -43,18 +51,20 @@ void Register() {
         root.tag = "Enemy";
         root.AddComponent<Character4D>();
     });
-    for (const char* name : {"Floor2", "Floor3", "Floor4", "Floor5", "Floor6", "Floor7", "Extra0", "Extra1",
-                             "Extra2", "Extra3", "Extra4"})
-        Tagged(std::string("S/") + name, "Floor", true);
-    for (const char* name : {"Wall", "Wall1", "WallBlue", "Wall1Blue", "WallStone", "Wall1Stone", "WallWood",
-                             "WallDirt", "WallGreen", "Wall1Green"})
-        Tagged(std::string("S/") + name, "Wall", false);
-    for (const char* name : {"Corner", "CornerBlue", "CornerStone", "CornerWood", "CornerGreen"})
-        Tagged(std::string("S/") + name, "Corner", true);
-    for (const char* name : {"Barrel", "Crystal", "Coin", "Portal"})
-        Tagged(std::string("S/") + name, "Untagged", false);
-    engine::Templates::Register("S/Chest", [](SceneObject& root) { root.AddComponent<ChestScript>(); });
-    engine::Templates::Register("S/GoblinGroup", [](SceneObject& root) { root.AddComponent<GoblinSpawn>(); });
+    namespace s = starter;
+    for (int n = s::kFirstFloor; n <= s::kLastFloor; ++n) Tagged(s::Floor(n), "Floor", true);
+    for (int n = 0; n < s::kExtras; ++n) Tagged(s::Extra(n), "Floor", true);
+    for (const std::string* path :
+         {&s::kWall, &s::kWall1, &s::kWallBlue, &s::kWall1Blue, &s::kWallStone, &s::kWall1Stone,
+          &s::kWallWood, &s::kWallDirt, &s::kWallGreen, &s::kWall1Green})
+        Tagged(*path, "Wall", false);
+    for (const std::string* path :
+         {&s::kCorner, &s::kCornerBlue, &s::kCornerStone, &s::kCornerWood, &s::kCornerGreen})
+        Tagged(*path, "Corner", true);
+    for (const std::string* path : {&s::kBarrel, &s::kCrystal, &s::kCoin, &s::kPortal})
+        Tagged(*path, "Untagged", false);
+    engine::Templates::Register(s::kChest, [](SceneObject& root) { root.AddComponent<ChestScript>(); });
+    engine::Templates::Register(s::kGoblinGroup, [](SceneObject& root) { root.AddComponent<GoblinSpawn>(); });
     for (int i = 0; i < 126; ++i) {
         engine::Templates::Register(EnemyAt(i), [](SceneObject& root) {
             root.tag = "Enemy";
@@ -97,34 +107,35 @@ DungeonizerStarter& MakeStarter() {
             s.dungeonizer = builder;
             s._goblinChoose = chooserObject;
             s.portalPoint = portalPoint;
-            s.chest = "S/Chest";
-            s.portal = "S/Portal";
-            s.crystal = "S/Crystal";
-            s.animBarrel = "S/Barrel";
-            s.coin = "S/Coin";
-            s.goblinObj = "S/GoblinGroup";
-            s.wall = "S/Wall";
-            s.wall1 = "S/Wall1";
-            s.corner = "S/Corner";
-            s.wallBlue = "S/WallBlue";
-            s.wall1Blue = "S/Wall1Blue";
-            s.cornerBlue = "S/CornerBlue";
-            s.wallStone = "S/WallStone";
-            s.wall1Stone = "S/Wall1Stone";
-            s.cornerStone = "S/CornerStone";
-            s.wallWood = "S/WallWood";
-            s.cornerWood = "S/CornerWood";
-            s.wallDirt = "S/WallDirt";
-            s.wallGreen = "S/WallGreen";
-            s.wall1Green = "S/Wall1Green";
-            s.cornerGreen = "S/CornerGreen";
-            s.floor002 = "S/Floor2";
-            s.floor003 = "S/Floor3";
-            s.floor004 = "S/Floor4";
-            s.floor005 = "S/Floor5";
-            s.floor006 = "S/Floor6";
-            s.floor007 = "S/Floor7";
-            for (int n = 0; n < 5; ++n) s.floorExtra.push_back("S/Extra" + std::to_string(n));
+            namespace t = starter;
+            s.chest = t::kChest;
+            s.portal = t::kPortal;
+            s.crystal = t::kCrystal;
+            s.animBarrel = t::kBarrel;
+            s.coin = t::kCoin;
+            s.goblinObj = t::kGoblinGroup;
+            s.wall = t::kWall;
+            s.wall1 = t::kWall1;
+            s.corner = t::kCorner;
+            s.wallBlue = t::kWallBlue;
+            s.wall1Blue = t::kWall1Blue;
+            s.cornerBlue = t::kCornerBlue;
+            s.wallStone = t::kWallStone;
+            s.wall1Stone = t::kWall1Stone;
+            s.cornerStone = t::kCornerStone;
+            s.wallWood = t::kWallWood;
+            s.cornerWood = t::kCornerWood;
+            s.wallDirt = t::kWallDirt;
+            s.wallGreen = t::kWallGreen;
+            s.wall1Green = t::kWall1Green;
+            s.cornerGreen = t::kCornerGreen;
+            s.floor002 = t::Floor(2);
+            s.floor003 = t::Floor(3);
+            s.floor004 = t::Floor(4);
+            s.floor005 = t::Floor(5);
+            s.floor006 = t::Floor(6);
+            s.floor007 = t::Floor(7);
+            for (int n = 0; n < t::kExtras; ++n) s.floorExtra.push_back(t::Extra(n));
         },
         "DungeonizerStarter");
     return *starterObject.GetComponent<DungeonizerStarter>();

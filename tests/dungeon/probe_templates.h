@@ -23,7 +23,40 @@ inline const std::string kExit = "T/Exit";  // a combatant
 inline const std::string kThing = "T/Thing";
 inline const std::string kEnemy = "T/Enemy";  // a combatant tagged "Enemy"
 
-/// Registers the stand-ins above, the starter's templates ("S/...") and 126 enemy stand-ins ("E/<index>").
+/// The starter's stand-ins, one per template field of DungeonizerStarter.
+namespace starter {
+inline const std::string kChest = "S/Chest";
+inline const std::string kBarrel = "S/Barrel";
+inline const std::string kCrystal = "S/Crystal";
+inline const std::string kCoin = "S/Coin";
+inline const std::string kPortal = "S/Portal";
+inline const std::string kGoblinGroup = "S/GoblinGroup";
+inline const std::string kWall = "S/Wall";
+inline const std::string kWall1 = "S/Wall1";
+inline const std::string kCorner = "S/Corner";
+inline const std::string kWallBlue = "S/WallBlue";
+inline const std::string kWall1Blue = "S/Wall1Blue";
+inline const std::string kCornerBlue = "S/CornerBlue";
+inline const std::string kWallStone = "S/WallStone";
+inline const std::string kWall1Stone = "S/Wall1Stone";
+inline const std::string kCornerStone = "S/CornerStone";
+inline const std::string kWallWood = "S/WallWood";
+inline const std::string kCornerWood = "S/CornerWood";
+inline const std::string kWallDirt = "S/WallDirt";
+inline const std::string kWallGreen = "S/WallGreen";
+inline const std::string kWall1Green = "S/Wall1Green";
+inline const std::string kCornerGreen = "S/CornerGreen";
+inline constexpr int kFirstFloor = 2;  ///< the starter's floor002 ...
+inline constexpr int kLastFloor = 7;   ///< ... to floor007
+inline constexpr int kExtras = 5;
+
+/// The stand-in of the starter's floor00n (n = 2 to 7).
+std::string Floor(int n);
+/// The stand-in of extra floor n (0 to 4).
+std::string Extra(int n);
+}  // namespace starter
+
+/// Registers the stand-ins above, the starter's and 126 enemy stand-ins ("E/<index>").
 void Register();
 
 /// A builder object named "Dungeonizer" that does not build on its own, with every tile template set.

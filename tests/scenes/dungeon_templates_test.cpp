@@ -152,7 +152,7 @@ TEST_F(DungeonTemplatesTest, ADoorOpensTheWallsOnItsOwnTileOnly) {
     SceneObject* onDoor = engine::CreateFrom(set.wall, {0, 0, 0});
     SceneObject* corridorOnDoor = engine::CreateFrom(set.corridorWall, {0, 0, 0});
     SceneObject* beside = engine::CreateFrom(set.wall, {1, 0, 0});
-    SceneObject* door = engine::CreateFrom("Dungeon/Door", {0, 0, 0});
+    SceneObject* door = engine::CreateFrom(kDoorTemplate, {0, 0, 0});
     harness.StepFrames(3);
     EXPECT_FALSE(onDoor->GetComponent<engine::BoxCollider>()->enabled());
     EXPECT_TRUE(beside->GetComponent<engine::BoxCollider>()->enabled());
