@@ -96,9 +96,10 @@ public:
     int count;               ///< how many indices the family has, or `kOpenEnded`
     std::string_view holds;  ///< what index n holds
 
-    /// Index n's default.
+    /// Index n's default (an index beyond a list of defaults reads the kind's zero).
     constexpr Default WhenAbsent(int n) const {
-        if (!m_byIndex.empty()) return m_byIndex[static_cast<std::size_t>(n)];
+        if (n >= 0 && static_cast<std::size_t>(n) < m_byIndex.size())
+            return m_byIndex[static_cast<std::size_t>(n)];
         return m_whenAbsent;
     }
 
