@@ -83,15 +83,6 @@ public:
     }
 };
 
-render::Camera& MakeCamera(engine::Vector3 at, float size) {
-    engine::SceneObject& object = engine::SceneObject::Create("Main Camera");
-    object.tag = "MainCamera";
-    object.transform().localPosition = at;
-    auto& camera = object.AddComponent<render::Camera>();
-    camera.orthographicSize = size;
-    return camera;
-}
-
 /// The pieces every playable scene has: the wallet, the run's pending rewards,
 /// the loot rolls and the game manager.
 void AddGameManagers() {
@@ -125,6 +116,15 @@ void AddTitleCanvas(const std::string& title, const std::string& subtitle) {
 }
 
 }  // namespace
+
+render::Camera& MakeCamera(engine::Vector3 at, float size) {
+    engine::SceneObject& object = engine::SceneObject::Create("Main Camera");
+    object.tag = "MainCamera";
+    object.transform().localPosition = at;
+    auto& camera = object.AddComponent<render::Camera>();
+    camera.orthographicSize = size;
+    return camera;
+}
 
 void BuildInitScene() {
     MakeCamera({0, 0, -10}, 5.0f);

@@ -8,9 +8,12 @@
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
 #include "platform/audio/channel.h"
+#include "platform/input/input.h"
 #include "platform/prefs/store.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/widget_lookup.h"
 #include "presentation/settings_script.h"
 
 namespace {
@@ -26,7 +29,7 @@ protected:
         harness.LoadScene("Hub");
         harness.StepFrames(1);
         speaker.played.clear();
-        ASSERT_TRUE(ui::ClickButton("SettingsButton"));
+        ASSERT_TRUE(Click("SettingsButton"));
         harness.StepFrames(1);
     }
     static ui::Slider& SliderNamed(const char* name) {
@@ -54,12 +57,12 @@ TEST_F(SettingsTest, OpensOverTheHubWithTheChannelsVolumesAndClosesByButtonOrEsc
     EXPECT_FLOAT_EQ(SliderNamed("SoundSlider").value(), 0.3f);
     EXPECT_FLOAT_EQ(SliderNamed("MusicSlider").value(), 0.7f);
 
-    ASSERT_TRUE(ui::ClickButton("SettingsPanel/Window/Close"));
+    ASSERT_TRUE(Click("SettingsPanel/Window/Close"));
     harness.StepFrames(1);
     EXPECT_FALSE(SettingsScript::isOpen);
     EXPECT_FALSE(Shown("SettingsPanel"));
 
-    ASSERT_TRUE(ui::ClickButton("SettingsButton"));
+    ASSERT_TRUE(Click("SettingsButton"));
     harness.StepFrames(1);
     input::Input::PressKey(input::Key::Escape);
     harness.StepFrames(1);
@@ -98,7 +101,7 @@ TEST_F(SettingsTest, MutingEffectsSilencesTheLoopTooAndUnmutingRestoresBoth) {
     EXPECT_EQ(IconOf("SoundMute"), art.Find(k::SoundIcon(true)));
     SoundManager::_PlaySound(2);
 
-    ASSERT_TRUE(ui::ClickButton("SoundMute"));
+    ASSERT_TRUE(Click("SoundMute"));
     EXPECT_TRUE(SoundManager::muteSound);
     EXPECT_TRUE(manager->_audioSource->Mute());
     EXPECT_TRUE(manager->_audioSourceLoop->Mute());
@@ -107,13 +110,13 @@ TEST_F(SettingsTest, MutingEffectsSilencesTheLoopTooAndUnmutingRestoresBoth) {
     EXPECT_TRUE(GameGPS::GetBool(SoundManager::kKeyMuteSound));
     EXPECT_EQ(IconOf("SoundMute"), art.Find(k::SoundIcon(false)));
 
-    ASSERT_TRUE(ui::ClickButton("SoundMute"));
+    ASSERT_TRUE(Click("SoundMute"));
     EXPECT_FALSE(manager->_audioSource->Mute());
     EXPECT_FALSE(manager->_audioSourceLoop->Mute());
     EXPECT_FALSE(GameGPS::GetBool(SoundManager::kKeyMuteSound, true));
     EXPECT_EQ(IconOf("SoundMute"), art.Find(k::SoundIcon(true)));
 
-    ASSERT_TRUE(ui::ClickButton("MusicMute"));
+    ASSERT_TRUE(Click("MusicMute"));
     EXPECT_TRUE(manager->_audioSourceMusic->Mute());
     EXPECT_FALSE(manager->_audioSource->Mute());
     EXPECT_TRUE(GameGPS::GetBool(SoundManager::kKeyMuteMusic));
