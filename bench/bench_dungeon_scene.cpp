@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include "dungeon/dungeon.h"
-#include "dungeon/dungeon_class_state.h"
 #include "dungeon/dungeonizer.h"
 #include "dungeon/dungeonizer_starter.h"
 #include "flow/game_manager.h"
@@ -14,6 +13,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/random.h"
 #include "scenes/dungeon_templates.h"
+#include "scenes/game_class_state.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void SetLevelOptions(Dungeonizer& builder, const DungeonizerStarter& starter, bo
 
 void BuildLevels(benchmark::State& state, bool enemies) {
     engine::Engine::Init();
-    ResetDungeonClassState();
+    ResetGameClassState();
     GameManager::lvlGeneral = 25;
     RegisterDungeonTemplates();
     DungeonizerStarter& starter = AddDungeonObjects();

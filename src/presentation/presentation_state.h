@@ -2,5 +2,5 @@
 /// Puts every class-wide value of the presentation back to a fresh process's:
 /// the camera follower and map view, the joystick's knob, the sound manager
 /// and its mute choices, the settings panel, the HUD's flags and registries.
-/// Tests begin with it; the game never needs it.
+/// Part of `ResetGameClassState()`.
 void ResetPresentationClassState();

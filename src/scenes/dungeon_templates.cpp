@@ -7,7 +7,6 @@
 
 #include "combat/character4d.h"
 #include "dungeon/chest_script.h"
-#include "dungeon/dungeon_class_state.h"
 #include "dungeon/dungeonizer.h"
 #include "dungeon/dungeonizer_starter.h"
 #include "dungeon/goblin_choose.h"
@@ -26,6 +25,7 @@
 #include "platform/render/sprite_view.h"
 #include "platform/rig/animation_manager.h"
 #include "platform/rig/enemy_looks.h"
+#include "scenes/game_class_state.h"
 
 namespace {
 
@@ -374,7 +374,7 @@ int RunDungeonCommand(int level, std::uint32_t seed, bool arena, std::ostream& o
     config.scriptedClock = true;
     config.seed = seed;
     engine::Engine::Init(config);
-    ResetDungeonClassState();
+    ResetGameClassState();
     GameManager::lvlGeneral = level;
     GameManager::arena = arena;
     RegisterDungeonTemplates();

@@ -24,6 +24,7 @@
 #include "scenes/battle_hud.h"
 #include "scenes/dungeon_templates.h"
 #include "scenes/hub_layout.h"
+#include "scenes/hud_widgets.h"
 #include "scenes/scene_wiring.h"
 
 namespace {
@@ -82,15 +83,6 @@ public:
     }
 };
 
-render::Camera& MakeCamera(engine::Vector3 at, float size) {
-    engine::SceneObject& object = engine::SceneObject::Create("Main Camera");
-    object.tag = "MainCamera";
-    object.transform().localPosition = at;
-    auto& camera = object.AddComponent<render::Camera>();
-    camera.orthographicSize = size;
-    return camera;
-}
-
 /// The pieces every playable scene has: the wallet, the run's pending rewards,
 /// the loot rolls and the game manager.
 void AddGameManagers() {
@@ -117,18 +109,22 @@ void AddTitleCanvas(const std::string& title, const std::string& subtitle) {
         rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
         rect.sizeDelta = {1400, size * 1.6f};
         rect.anchoredPosition = {0, y};
-        auto& label = object.AddComponent<ui::Text>();
-        label.text = text;
-        label.fontSize = size;
-        label.bold = true;
-        label.outline = true;
-        label.alignment = ui::TextAnchor::MiddleCenter;
+        hud::Caption(object, size).text = text;
     };
     addText("Title", title, 120.0f, 120.0f);
     addText("Subtitle", subtitle, 44.0f, -40.0f);
 }
 
 }  // namespace
+
+render::Camera& MakeCamera(engine::Vector3 at, float size) {
+    engine::SceneObject& object = engine::SceneObject::Create("Main Camera");
+    object.tag = "MainCamera";
+    object.transform().localPosition = at;
+    auto& camera = object.AddComponent<render::Camera>();
+    camera.orthographicSize = size;
+    return camera;
+}
 
 void BuildInitScene() {
     MakeCamera({0, 0, -10}, 5.0f);

@@ -28,12 +28,8 @@ void RegisterHitTemplate() {
         box.anchorMax = {0.0f, 0.0f};
         box.pivot = kCenter;
         box.sizeDelta = kWidgetSize;
-        auto& text = root.AddComponent<ui::Text>();
-        text.fontSize = kHitFontSize;
-        text.bold = true;
-        text.outline = true;
+        ui::Text& text = Caption(root, kHitFontSize);
         text.wrapping = false;
-        text.alignment = ui::TextAnchor::MiddleCenter;
         ui::Image& icon = Picture(root.transform(), "Icon", "", {kCenter, {}, {kIconSize, kIconSize}});
         icon.preserveAspect = true;
         icon.object().SetActive(false);

@@ -75,11 +75,7 @@ UIScript& BuildAlertLayer() {
     ui::Canvas& canvas = MakeCanvas("AlertCanvas", kAlertLayer, false);
     auto& script = canvas.object().AddComponent<UIScript>();
     ui::Image& back = Picture(canvas.transform(), "Allert", art::keys::Panel("banner"), kBannerPin, true);
-    auto& label = back.object().AddComponent<ui::Text>();
-    label.fontSize = kBannerFontSize;
-    label.bold = true;
-    label.outline = true;
-    label.alignment = ui::TextAnchor::MiddleCenter;
+    ui::Text& label = Caption(back.object(), kBannerFontSize);
     label.color = kTextGold;
     script.textAllert = &label;
     script.allertBack = &back;

@@ -74,6 +74,15 @@ ui::Text& Label(engine::Transform& parent, const std::string& name, std::string_
     return label;
 }
 
+ui::Text& Caption(engine::SceneObject& object, float fontSize) {
+    auto& caption = object.AddComponent<ui::Text>();
+    caption.fontSize = fontSize;
+    caption.bold = true;
+    caption.outline = true;
+    caption.alignment = ui::TextAnchor::MiddleCenter;
+    return caption;
+}
+
 ui::Button& PlainButton(engine::Transform& parent, const std::string& name, std::string_view faceKey,
                         const Pin& pin, std::function<void()> onClick, bool sliced) {
     ui::Image& face = Picture(parent, name, faceKey, pin, sliced);

@@ -67,6 +67,11 @@ ui::Text& Label(engine::Transform& parent, const std::string& name, std::string_
                 const Pin& pin, ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter,
                 engine::Color color = kTextLight);
 
+/// A bold, outlined, centred text on `object`: the style of captions that must
+/// read over whatever lies behind them (floating numbers, the alert banner,
+/// the title screen). `fontSize` in canvas units.
+ui::Text& Caption(engine::SceneObject& object, float fontSize);
+
 /// A button whose own object shows `faceKey` (sliced when `sliced`), running `onClick`.
 ui::Button& PlainButton(engine::Transform& parent, const std::string& name, std::string_view faceKey,
                         const Pin& pin, std::function<void()> onClick, bool sliced = true);

@@ -10,24 +10,25 @@
 #include "persistence/game_gps.h"
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
+#include "platform/render/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "presentation/hud_fixture.h"
 #include "presentation/sprite_collector.h"
+#include "testing/game_harness.h"
 
 namespace {
 
-using namespace hudtest;
 using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
 
 constexpr Color kRed{1.0f, 0.2f, 0.2f, 1.0f};
 
-class HitsTest : public HudTest {
+class HitsTest : public ::testing::Test {
 protected:
     HitsTest() {
+        harness.RegisterHudScenes();
         GameGPS::SetBool("isOverTutBattle", true);
         harness.LoadScene("SampleScene");
         harness.StepFrames(1);
@@ -38,8 +39,10 @@ protected:
     /// The canvas point under a world point (one canvas unit is one pixel here).
     static Vector2 CanvasPointOf(Vector3 world) {
         Vector2 screen = render::Camera::main()->WorldToScreenPoint(world.xy());
-        return {screen.x, 1080.0f - screen.y};
+        return {screen.x, static_cast<float>(delvetest::kScreenHeight) - screen.y};
     }
+
+    delvetest::GameHarness harness;
 };
 
 TEST_F(HitsTest, ThePoolHoldsFiftyIdleWidgets) {
@@ -143,7 +146,7 @@ TEST_F(HitsTest, APointBehindTheCameraIsDroppedAndOneInItsPlaneShown) {
 }
 
 TEST(HitsWithoutAPool, RequestsAreDroppedQuietly) {
-    delvetest::Harness harness;
+    delvetest::GameHarness harness;
     Hits::AddHit({0.0f, 0.0f, 0.0f}, "-1", kRed, 1.0f, "coin");
     EXPECT_EQ(Hits::ActiveCount(), 0);
 }

@@ -7,6 +7,7 @@
 
 #include "dungeon/dungeon.h"
 #include "platform/engine/random.h"
+#include "scenes/game_class_state.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ std::multimap<Cell, const MapTile*> ByCell() {
 
 class DungeonLayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override { Dungeon::ResetClassState(); }
+    // The generator needs no engine running, only a fresh game.
+    void SetUp() override { ResetGameClassState(); }
 };
 
 TEST_F(DungeonLayoutTest, SideRuleMakesOddSides) {

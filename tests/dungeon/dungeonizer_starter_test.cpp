@@ -8,7 +8,6 @@
 
 #include "combat/character4d.h"
 #include "dungeon/chest_script.h"
-#include "dungeon/dungeon_class_state.h"
 #include "dungeon/dungeon_links.h"
 #include "dungeon/dungeonizer.h"
 #include "dungeon/dungeonizer_starter.h"
@@ -20,7 +19,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/templates.h"
 #include "probe_templates.h"
-#include "testing/harness.h"
+#include "testing/game_harness.h"
 
 namespace {
 
@@ -29,10 +28,7 @@ using Cell = std::pair<int, int>;
 
 class DungeonizerStarterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetDungeonClassState();
-        probe::Register();
-    }
+    void SetUp() override { probe::Register(); }
 
     /// Builds a level in a fresh scene of its own, as the battle scene does once per level.
     /// Without `objects` the starter has no tile, prop or group templates, so
@@ -73,7 +69,7 @@ protected:
         return n;
     }
 
-    delvetest::Harness harness;
+    delvetest::GameHarness harness;
     DungeonizerStarter* m_starter = nullptr;
     SceneObject* m_starterObject = nullptr;
     std::array<SceneObject*, 3> m_others{};

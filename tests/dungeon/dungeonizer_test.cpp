@@ -8,7 +8,6 @@
 #include <set>
 
 #include "combat/character4d.h"
-#include "dungeon/dungeon_class_state.h"
 #include "dungeon/dungeonizer.h"
 #include "dungeon/dungeonizer_creator.h"
 #include "dungeon/wall_script.h"
@@ -16,7 +15,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/templates.h"
 #include "probe_templates.h"
-#include "testing/harness.h"
+#include "testing/game_harness.h"
 
 namespace {
 
@@ -25,10 +24,7 @@ using Cell = std::pair<int, int>;
 
 class DungeonizerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetDungeonClassState();
-        probe::Register();
-    }
+    void SetUp() override { probe::Register(); }
 
     /// The battle levels' room settings.
     static Dungeonizer& BattleBuilder(int rooms) {
@@ -66,7 +62,7 @@ protected:
                 static_cast<int>(std::lround(y / d.tileScaling))};
     }
 
-    delvetest::Harness harness;
+    delvetest::GameHarness harness;
 };
 
 TEST_F(DungeonizerTest, TilesTurnByKindAsTheRotationsTableSays) {

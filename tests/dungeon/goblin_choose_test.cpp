@@ -5,20 +5,17 @@
 #include <map>
 #include <set>
 
-#include "dungeon/dungeon_class_state.h"
 #include "dungeon/goblin_choose.h"
 #include "flow/game_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/random.h"
 #include "platform/engine/templates.h"
-#include "testing/harness.h"
+#include "testing/game_harness.h"
 
 namespace {
 
 class GoblinChooseTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetDungeonClassState(); }
-
     /// A chooser whose templates are named by their index.
     GoblinChoose& Chooser() {
         engine::SceneObject& object = engine::CreateFrom(
@@ -45,7 +42,7 @@ protected:
         return keys;
     }
 
-    delvetest::Harness harness;
+    delvetest::GameHarness harness;
 };
 
 TEST_F(GoblinChooseTest, LevelOneIsOnlyTheFirstWarriorAndLevelTwoHalfArchers) {

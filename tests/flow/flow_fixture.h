@@ -1,15 +1,13 @@
 #pragma once
-// The scene flow in a fresh process: the four scenes, a scripted device, the
-// preference store on the harness's folder, and every link to the subsystems
-// above the flow recorded instead of acted on.
+// The scene flow on the game harness (a fresh game, a scripted device, the
+// preference store on the harness's folder): the four scenes as bare stand-ins,
+// and every link to the subsystems above the flow recorded instead of acted on.
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "flow/flow_state.h"
 #include "flow/game_manager.h"
 #include "flow/load_manager.h"
 #include "items/item_list.h"
@@ -17,15 +15,12 @@
 #include "persistence/currency.h"
 #include "persistence/game_gps.h"
 #include "persistence/game_gps_loader.h"
-#include "persistence/persistence_state.h"
 #include "persistence/time_manager.h"
-#include "platform/device/device.h"
 #include "platform/device/scripted_device.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/templates.h"
 #include "platform/prefs/store.h"
-#include "platform/services/scripted_games_services.h"
-#include "testing/harness.h"
+#include "testing/game_harness.h"
 
 namespace delvetest {
 
@@ -41,13 +36,8 @@ struct Grant {
 class FlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetPersistenceClassState();
-        ResetFlowClassState();
-        auto scriptedDevice = std::make_unique<device::ScriptedDevice>();
-        device = scriptedDevice.get();
-        device::Device::Install(std::move(scriptedDevice));
-        services::GamesServices::Install(std::make_unique<services::ScriptedGamesServices>());
-        ASSERT_TRUE(prefs::Store::Open(harness.dataDir()));
+        device = harness.device();
+        ASSERT_TRUE(prefs::Store::IsOpen());
         GameGPS::refreshInventory = [this] { ++saves; };
 
         harness.RegisterScene("Loading", [] { engine::SceneObject::Create("LoadManager").AddComponent<LoadManager>(); });
@@ -73,11 +63,6 @@ protected:
             grants.push_back({type, rarity, GameManager::lvlArmor, GameManager::arena});
         };
         links.getArmor = [this](bool guaranteed) { calls.push_back(guaranteed ? "getArmor guaranteed" : "getArmor"); };
-    }
-
-    void TearDown() override {
-        prefs::Store::Close();
-        services::GamesServices::ResetClassState();
     }
 
     void MakeGameManager(const char* name) {
@@ -113,7 +98,7 @@ protected:
         ItemList::sparePartsList = spares;
     }
 
-    Harness harness;
+    GameHarness harness;
     device::ScriptedDevice* device = nullptr;
     int saves = 0;             ///< saves that wrote (the store refreshes the bag after each)
     int inventoryNotices = 0;  ///< times the bag's notification was set

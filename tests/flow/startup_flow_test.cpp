@@ -6,6 +6,7 @@
 #include "persistence/aes.h"
 #include "persistence/save_record.h"
 #include "platform/engine/scenes.h"
+#include "platform/services/scripted_games_services.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST_F(StartupFlowTest, SignedInStartAdoptsTheNewerCloudRecordBeforeTheHub) {
     DataState cloudRecord;
     cloudRecord.realtimeSinceStartup = 400.0f;
     cloudRecord.items = {{"lvlMax", "11"}};
-    auto& cloud = static_cast<services::ScriptedGamesServices&>(services::GamesServices::Current());
+    auto& cloud = *harness.gamesServices();
     cloud.savedGames["profile"].bytes =
         GameGPS::ToByteArray(EncodeRecord(cloudRecord, ValueForm::Plain, AES::Settings()));
     harness.LoadScene("Init");

@@ -13,18 +13,18 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "presentation/hud_fixture.h"
+#include "scenes/flow_scenes.h"
 #include "scenes/hud_widgets.h"
 #include "scenes/tutorial_layer.h"
+#include "testing/game_harness.h"
 
 namespace {
 
-using namespace hudtest;
+using delvetest::Click;
 
-class TutorialTest : public HudTest {
+class TutorialTest : public ::testing::Test {
 protected:
-    TutorialTest() { EXPECT_TRUE(prefs::Store::Open(harness.dataDir())); }
-    ~TutorialTest() override { prefs::Store::Close(); }
+    TutorialTest() { harness.RegisterHudScenes(); }
 
     static Tutorial& Tour() { return *Tutorial::instance; }
     static bool PanelShown() { return Tour().Panel->isActive(); }
@@ -39,7 +39,7 @@ protected:
     }
     static bool RecordStored() { return prefs::Store::HasKey(GameGPS::currentProfile); }
     void Next() {
-        ASSERT_TRUE(ui::ClickButton("TutorialNext"));
+        ASSERT_TRUE(Click("TutorialNext"));
         harness.StepFrames(1);
     }
     /// Loads a scene and lets the tour's first second pass.
@@ -47,6 +47,8 @@ protected:
         harness.LoadScene(scene);
         harness.StepSeconds(1.05);
     }
+
+    delvetest::GameHarness harness;
 };
 
 TEST_F(TutorialTest, ANewGameTakesTheHubTourOverItsButtonsAndOnlyThenSaves) {

@@ -1,40 +1,28 @@
 #pragma once
-// A fresh process's persistence: the headless engine, a scripted device and
-// games services, and the preference store opened on the harness's folder.
+// Persistence on the game harness: a fresh game, a scripted device and games
+// services, and the preference store opened on the harness's folder.
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "persistence/aes.h"
 #include "persistence/game_gps.h"
 #include "persistence/persistence_state.h"
 #include "persistence/save_record.h"
-#include "platform/device/device.h"
 #include "platform/device/scripted_device.h"
 #include "platform/prefs/store.h"
 #include "platform/services/scripted_games_services.h"
-#include "testing/harness.h"
+#include "testing/game_harness.h"
 
 namespace delvetest {
 
 class PersistenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetPersistenceClassState();
-        auto scriptedDevice = std::make_unique<device::ScriptedDevice>();
-        device = scriptedDevice.get();
-        device::Device::Install(std::move(scriptedDevice));
-        auto scriptedServices = std::make_unique<services::ScriptedGamesServices>();
-        cloud = scriptedServices.get();
-        services::GamesServices::Install(std::move(scriptedServices));
-        ASSERT_TRUE(prefs::Store::Open(harness.dataDir()));
-    }
-
-    void TearDown() override {
-        prefs::Store::Close();
-        services::GamesServices::ResetClassState();
+        device = harness.device();
+        cloud = harness.gamesServices();
+        ASSERT_TRUE(prefs::Store::IsOpen());
     }
 
     /// The hub tour is over, so saves write.
@@ -61,7 +49,7 @@ protected:
         prefs::Store::SetString(GameGPS::currentProfile, EncodeRecord(data, ValueForm::Plain, AES::Settings()));
     }
 
-    Harness harness;
+    GameHarness harness;
     device::ScriptedDevice* device = nullptr;
     services::ScriptedGamesServices* cloud = nullptr;
 };

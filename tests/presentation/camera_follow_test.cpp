@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "hud_fixture.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "presentation/camera_follow_2d.h"
+#include "scenes/flow_scenes.h"
 
 namespace {
 

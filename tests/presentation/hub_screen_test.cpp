@@ -11,9 +11,12 @@
 #include "persistence/currency.h"
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget_lookup.h"
 #include "presentation/draw_fps.h"
 #include "presentation/ui_script.h"
 
@@ -30,10 +33,6 @@ protected:
     void LoadHub() {
         harness.LoadScene("Hub");
         harness.StepFrames(1);
-    }
-    static std::string TextOf(const char* name) {
-        ui::Text* text = ui::FindText(name);
-        return text ? text->text : std::string("<none>");
     }
     static engine::SceneObject& Banner() { return UIScript::instance->textAllert->object(); }
 };
@@ -112,7 +111,7 @@ TEST_F(HubScreenTest, AFeatureWithoutItsPanelSaysComingSoonInTheBanner) {
     LoadHub();
     EXPECT_FALSE(Banner().isActive());
     EXPECT_FLOAT_EQ(Banner().transform().localScale.x, UIScript::kAllertHiddenScale);
-    ASSERT_TRUE(ui::ClickButton("Shop"));
+    ASSERT_TRUE(Click("Shop"));
     EXPECT_TRUE(Banner().isActive());
     EXPECT_EQ(UIScript::instance->textAllert->text, "Coming soon!");
 
@@ -161,7 +160,7 @@ TEST_F(SlowFrames, TheBannerGrowsByFramesAndFadesByTime) {
 TEST_F(HubScreenTest, FightStartsABattleThroughTheLoadingScreen) {
     LoadHub();
     const int battles = GameManager::level_count;
-    ASSERT_TRUE(ui::ClickButton("Fight"));
+    ASSERT_TRUE(Click("Fight"));
     EXPECT_EQ(GameManager::level_count, battles + 1);
     EXPECT_FALSE(GameManager::arena);
     EXPECT_EQ(LoadManager::NameScene, "SampleScene");

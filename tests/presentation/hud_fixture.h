@@ -1,8 +1,7 @@
 #pragma once
-// The hub and battle screens, headless: a null renderer with a 1920 x 1080
-// screen (one canvas unit is one pixel), the input and render hooks, and the
-// two scenes built by the game's own HUD builders over a bare camera. A sound
-// manager on a device that notes what it plays can be put in first.
+// The hub and battle screens of the game harness (headless, 1920 x 1080, one
+// canvas unit a pixel), and a sound manager on a device that notes what it
+// plays, for the presentation's tests.
 
 #include <gtest/gtest.h>
 
@@ -16,16 +15,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/templates.h"
-#include "platform/input/input.h"
-#include "platform/render/camera.h"
-#include "platform/render/null_renderer.h"
-#include "platform/render/render_system.h"
-#include "platform/ui/button.h"
-#include "platform/ui/widget_lookup.h"
 #include "presentation/sound_manager.h"
-#include "scenes/battle_hud.h"
-#include "scenes/hub_layout.h"
-#include "testing/harness.h"
+#include "testing/game_harness.h"
 
 namespace hudtest {
 
@@ -70,32 +61,11 @@ private:
     std::vector<std::weak_ptr<RecordingChannel>> m_channels;
 };
 
+/// The hub and battle screens of the game harness, with a sound manager on
+/// a device that notes what it plays, for the tests of what the screens show.
 class HudTest : public ::testing::Test {
 protected:
-    explicit HudTest(delvetest::HarnessOptions options = {}) : harness(options) {
-        render::RenderSystem::SetRenderer(&screen);
-        render::RenderSystem::Install();
-        input::Input::Install();
-        harness.RegisterScene("Hub", [] {
-            MakeCamera();
-            BuildHubLayout();
-        });
-        harness.RegisterScene("SampleScene", [] {
-            MakeCamera();
-            BuildBattleHud();
-        });
-        harness.RegisterScene("Loading", [] { MakeCamera(); });
-    }
-    ~HudTest() override { render::RenderSystem::SetRenderer(nullptr); }
-
-    static render::Camera& MakeCamera(engine::Vector3 at = {0.0f, 0.0f, -10.0f}, float size = 6.0f) {
-        engine::SceneObject& object = engine::SceneObject::Create("Main Camera");
-        object.tag = "MainCamera";
-        object.transform().localPosition = at;
-        auto& camera = object.AddComponent<render::Camera>();
-        camera.orthographicSize = size;
-        return camera;
-    }
+    explicit HudTest(delvetest::HarnessOptions options = {}) : harness(options) { harness.RegisterHudScenes(); }
 
     /// The run's sound manager on the recording device, as the first scene makes it.
     SoundManager& MakeSoundManager() {
@@ -110,17 +80,14 @@ protected:
         return *object.GetComponent<SoundManager>();
     }
 
-    static engine::SceneObject* Find(const std::string& name) { return engine::SceneObject::Find(name); }
-    static bool Shown(const std::string& name) { return Find(name) != nullptr; }
-
-    RecordingDevice speaker;                  // outlives the harness, like the program's device
-    render::NullRenderer screen{1920, 1080};  // objects ask it for sizes as they go
-    delvetest::Harness harness;
+    RecordingDevice speaker;  // outlives the harness, like the program's device
+    delvetest::GameHarness harness;
 };
 
-/// Canvas point to screen pixels on the 1920 x 1080 screen.
-inline engine::Vector2 Screen(engine::Vector2 canvasPoint) {
-    return {canvasPoint.x, 1080.0f - canvasPoint.y};
-}
+using delvetest::Click;
+using delvetest::Find;
+using delvetest::ScreenPoint;
+using delvetest::Shown;
+using delvetest::TextOf;
 
 }  // namespace hudtest

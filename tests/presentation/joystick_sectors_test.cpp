@@ -10,6 +10,7 @@
 
 #include "flow/tutorial.h"
 #include "hud_fixture.h"
+#include "platform/input/input.h"
 #include "presentation/camera_follow_2d.h"
 #include "presentation/jst_pos.h"
 
@@ -93,12 +94,12 @@ INSTANTIATE_TEST_SUITE_P(Battle, JoystickKeys,
 /// The knob dragged by a finger to an angle (degrees from the right) and a reach (canvas units).
 void DragTo(delvetest::Harness& harness, float degrees, float reach) {
     const float a = degrees * engine::math::Deg2Rad;
-    Input::MovePointer(Screen(kStickCentre + Vector2{std::cos(a), std::sin(a)} * reach));
+    Input::MovePointer(ScreenPoint(kStickCentre + Vector2{std::cos(a), std::sin(a)} * reach));
     harness.StepFrames(2);
 }
 
 TEST_F(JoystickSectorsTest, AFingerBetweenASideAndADiagonalSetsBoth) {
-    Input::PressPointer(Screen(kStickCentre));
+    Input::PressPointer(ScreenPoint(kStickCentre));
     harness.StepFrames(2);
     EXPECT_TRUE(Flags().empty());  // at rest in the middle
 
@@ -115,7 +116,7 @@ TEST_F(JoystickSectorsTest, AFingerBetweenASideAndADiagonalSetsBoth) {
     DragTo(harness, 270.0f, 60.0f);
     EXPECT_EQ(Flags(), std::vector<std::string>{"Down"});
 
-    Input::ReleasePointer(Screen(kStickCentre + Vector2{0.0f, -60.0f}));
+    Input::ReleasePointer(ScreenPoint(kStickCentre + Vector2{0.0f, -60.0f}));
     harness.StepFrames(2);
     EXPECT_TRUE(Flags().empty());
 }
@@ -124,7 +125,7 @@ TEST_F(JoystickSectorsTest, TheMapViewHidesTheStickAndLetsGoOfItsFlags) {
     Input::PressKey(Key::D);
     harness.StepFrames(3);
     ASSERT_EQ(Flags(), std::vector<std::string>{"Right"});
-    ASSERT_TRUE(ui::ClickButton("MapButton"));
+    ASSERT_TRUE(Click("MapButton"));
     harness.StepFrames(1);
     EXPECT_TRUE(CameraFollow2D::isLargeSize);
     EXPECT_FALSE(Shown("Joystick"));

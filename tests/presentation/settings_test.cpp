@@ -9,9 +9,12 @@
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
 #include "platform/audio/channel.h"
+#include "platform/input/input.h"
 #include "platform/prefs/store.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/widget_lookup.h"
 #include "presentation/settings_script.h"
 
 namespace {
@@ -27,7 +30,7 @@ protected:
         harness.LoadScene("Hub");
         harness.StepFrames(1);
         speaker.played.clear();
-        ASSERT_TRUE(ui::ClickButton("SettingsButton"));
+        ASSERT_TRUE(Click("SettingsButton"));
         harness.StepFrames(1);
     }
     static ui::Slider& SliderNamed(const char* name) {
@@ -55,12 +58,12 @@ TEST_F(SettingsTest, OpensOverTheHubWithTheChannelsVolumesAndClosesByButtonOrEsc
     EXPECT_FLOAT_EQ(SliderNamed("SoundSlider").value(), 0.3f);
     EXPECT_FLOAT_EQ(SliderNamed("MusicSlider").value(), 0.7f);
 
-    ASSERT_TRUE(ui::ClickButton("SettingsPanel/Window/Close"));
+    ASSERT_TRUE(Click("SettingsPanel/Window/Close"));
     harness.StepFrames(1);
     EXPECT_FALSE(SettingsScript::isOpen);
     EXPECT_FALSE(Shown("SettingsPanel"));
 
-    ASSERT_TRUE(ui::ClickButton("SettingsButton"));
+    ASSERT_TRUE(Click("SettingsButton"));
     harness.StepFrames(1);
     input::Input::PressKey(input::Key::Escape);
     harness.StepFrames(1);
@@ -99,7 +102,7 @@ TEST_F(SettingsTest, MutingEffectsSilencesTheLoopTooAndUnmutingRestoresBoth) {
     EXPECT_EQ(IconOf("SoundMute"), art.Find(k::SoundIcon(true)));
     SoundManager::_PlaySound(Sound::move);
 
-    ASSERT_TRUE(ui::ClickButton("SoundMute"));
+    ASSERT_TRUE(Click("SoundMute"));
     EXPECT_TRUE(SoundManager::muteSound);
     EXPECT_TRUE(manager->_audioSource->Mute());
     EXPECT_TRUE(manager->_audioSourceLoop->Mute());
@@ -108,13 +111,13 @@ TEST_F(SettingsTest, MutingEffectsSilencesTheLoopTooAndUnmutingRestoresBoth) {
     EXPECT_TRUE(GameGPS::Get(keys::muteSound));
     EXPECT_EQ(IconOf("SoundMute"), art.Find(k::SoundIcon(false)));
 
-    ASSERT_TRUE(ui::ClickButton("SoundMute"));
+    ASSERT_TRUE(Click("SoundMute"));
     EXPECT_FALSE(manager->_audioSource->Mute());
     EXPECT_FALSE(manager->_audioSourceLoop->Mute());
     EXPECT_FALSE(GameGPS::GetBool(keys::muteSound.name, true));
     EXPECT_EQ(IconOf("SoundMute"), art.Find(k::SoundIcon(true)));
 
-    ASSERT_TRUE(ui::ClickButton("MusicMute"));
+    ASSERT_TRUE(Click("MusicMute"));
     EXPECT_TRUE(manager->_audioSourceMusic->Mute());
     EXPECT_FALSE(manager->_audioSource->Mute());
     EXPECT_TRUE(GameGPS::Get(keys::muteMusic));

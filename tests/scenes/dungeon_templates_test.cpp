@@ -8,7 +8,6 @@
 
 #include "combat/character4d.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/dungeon_class_state.h"
 #include "dungeon/dungeonizer.h"
 #include "dungeon/dungeonizer_starter.h"
 #include "dungeon/goblin_choose.h"
@@ -22,7 +21,7 @@
 #include "platform/rig/animation_manager.h"
 #include "platform/rig/enemy_looks.h"
 #include "scenes/dungeon_templates.h"
-#include "testing/harness.h"
+#include "testing/game_harness.h"
 
 namespace {
 
@@ -30,11 +29,8 @@ using engine::SceneObject;
 
 class DungeonTemplatesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetDungeonClassState();
-        RegisterDungeonTemplates();
-    }
-    delvetest::Harness harness;
+    void SetUp() override { RegisterDungeonTemplates(); }
+    delvetest::GameHarness harness;
 };
 
 TEST_F(DungeonTemplatesTest, EnemyTemplatesCarryTheClassOfTheirArrayAndDressByTier) {

@@ -3,42 +3,30 @@
 // and Escape back to the hub.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "combat/character4d.h"
 #include "dungeon/dungeon.h"
 #include "flow/game_manager.h"
 #include "persistence/game_gps.h"
-#include "platform/audio/audio_device.h"
-#include "platform/audio/audio_device_factory.h"
 #include "platform/device/scripted_device.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scenes.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
-#include "platform/ui/widget_lookup.h"
 #include "scenes/scene_registry.h"
-#include "testing/harness.h"
+#include "testing/game_harness.h"
 
 namespace {
 
 class GameFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        input::Input::Install();
-        SceneContext context;
-        context.dataFolder = harness.dataDir();
-        context.audio = audio.get();
-        RegisterScenes(context);
-    }
+    void SetUp() override { harness.RegisterGameScenes(); }
 
     static std::string Scene() { return engine::Scenes::CurrentScene().name; }
     bool ReachScene(const char* name, double seconds = 8.0) {
         return harness.StepUntil([&] { return Scene() == name; }, static_cast<int>(seconds * 60));
     }
 
-    delvetest::Harness harness;
-    std::unique_ptr<audio::AudioDevice> audio = audio::CreateAudioDevice("null");
+    delvetest::GameHarness harness;
 };
 
 TEST_F(GameFlowTest, StartUpReachesTheHubAndFightOpensAGeneratedBattle) {
@@ -51,8 +39,7 @@ TEST_F(GameFlowTest, StartUpReachesTheHubAndFightOpensAGeneratedBattle) {
     EXPECT_GE(harness.now() - loadingFrom, 2.0);  // the loading screen holds two seconds
     EXPECT_TRUE(GameGPS::isInit);
 
-    ASSERT_NE(ui::FindButton("Fight"), nullptr);
-    ASSERT_TRUE(ui::ClickButton("Fight"));
+    ASSERT_TRUE(delvetest::Click("Fight"));
     ASSERT_TRUE(ReachScene("SampleScene"));
     harness.StepFrames(2);  // the level builds once the scene is awake
 

@@ -29,6 +29,7 @@ Harness::Harness(HarnessOptions options) : m_dataDir(MakeTempFolder()) {
     config.scriptedFrameSeconds = options.frameSeconds;
     config.seed = options.seed;
     engine::Engine::Init(config);
+    if (options.resetClassState) options.resetClassState();
     if (options.scriptedServices) {
         auto scriptedDevice = std::make_unique<device::ScriptedDevice>();
         m_device = scriptedDevice.get();

@@ -3,6 +3,10 @@
 /// frames unless told otherwise), a seeded Random and a temporary data folder
 /// that disappears with the harness. Tests register their scenes, load one and
 /// step frames or seconds.
+///
+/// This is the engine's harness, for platform tests that must not link game
+/// code; game tests use `GameHarness` (game_harness.h), which also puts the
+/// game's class-wide state back and reads the screen.
 
 #include <cstdint>
 #include <filesystem>
@@ -28,6 +32,9 @@ struct HarnessOptions {
     /// and scripted games services, and the preference store opened in the
     /// temporary data folder. Off leaves whatever the test installs itself.
     bool scriptedServices = true;
+    /// Runs after Engine::Init and before the services go in. The game harness
+    /// puts every class-wide value of the game back here; platform tests leave it empty.
+    std::function<void()> resetClassState = nullptr;
 };
 
 class Harness {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/engine/math.h"
+
 namespace art {
 namespace {
 
@@ -20,14 +22,8 @@ int Wrap(int v, int period) {
 std::uint32_t Hash(int x, int y, std::uint32_t seed) {
     // One round of the "lowbias32" finaliser over a mix of the inputs: plenty
     // for pictures, and the noise below calls it four times per sample.
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^
-                      static_cast<std::uint32_t>(y) * 0xd8163841u ^ seed * 0xcb1ab31fu;
-    h ^= h >> 16;
-    h *= 0x7feb352du;
-    h ^= h >> 15;
-    h *= 0x846ca68bu;
-    h ^= h >> 16;
-    return h;
+    return engine::math::HashMix(static_cast<std::uint32_t>(x) * 0x8da6b343u ^
+                                 static_cast<std::uint32_t>(y) * 0xd8163841u ^ seed * 0xcb1ab31fu);
 }
 
 float Hash01(int x, int y, std::uint32_t seed) {

@@ -5,21 +5,14 @@
 
 #include <cstdint>
 
-namespace audio {
+#include "platform/engine/math.h"
 
-/// A well-mixed 32-bit hash (two multiply-xorshift rounds).
-constexpr std::uint32_t HashU32(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
+namespace audio {
 
 /// Hash of a seed and an index.
 constexpr std::uint32_t Hash2(std::uint32_t seed, std::uint32_t index) {
-    return HashU32(seed * 0x9e3779b9U + HashU32(index + 0x632be5abU));
+    using engine::math::HashMix;
+    return HashMix(seed * 0x9e3779b9U + HashMix(index + 0x632be5abU));
 }
 
 /// Uniform value in [0, 1) for (seed, index).

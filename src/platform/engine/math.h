@@ -51,6 +51,18 @@ namespace math {
     inline bool Approximately(float a, float b) {
         return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
     }
+    /// A well-mixed 32-bit hash of `x` (the "lowbias32" finaliser: two
+    /// multiply-xorshift rounds), for noise that comes out the same on every
+    /// run and machine. The art and the sounds draw their noise from it, so a
+    /// change here changes every picture and clip.
+    constexpr std::uint32_t HashMix(std::uint32_t x) {
+        x ^= x >> 16;
+        x *= 0x7feb352du;
+        x ^= x >> 15;
+        x *= 0x846ca68bu;
+        x ^= x >> 16;
+        return x;
+    }
 }  // namespace math
 
 struct Vector2 {
@@ -87,6 +99,14 @@ struct Vector2 {
         float m = d.magnitude();
         if (m <= maxDistance || m == 0.0f) return target;
         return current + d / m * maxDistance;
+    }
+    /// `v` turned by `degrees` counter-clockwise about the origin. The one turn
+    /// of the engine, so transforms, colliders and drawn sprites agree to the bit.
+    static Vector2 Rotate(Vector2 v, float degrees) {
+        if (degrees == 0.0f) return v;
+        float r = degrees * math::Deg2Rad;
+        float c = std::cos(r), s = std::sin(r);
+        return {v.x * c - v.y * s, v.x * s + v.y * c};
     }
     /// Signed angle from a to b in degrees, in (-180, 180].
     static float SignedAngle(Vector2 a, Vector2 b) {

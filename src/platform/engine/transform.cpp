@@ -8,27 +8,17 @@
 #include "platform/engine/world.h"
 
 namespace engine {
-namespace {
-
-Vector2 Rotate(Vector2 v, float degrees) {
-    if (degrees == 0.0f) return v;
-    float r = degrees * math::Deg2Rad;
-    float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
-}  // namespace
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 scaled = Vector3::Scale(local, lossyScale());
-    Vector2 turned = Rotate(scaled.xy(), rotation());
+    Vector2 turned = Vector2::Rotate(scaled.xy(), rotation());
     Vector3 origin = position();
     return {origin.x + turned.x, origin.y + turned.y, origin.z + scaled.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 origin = position();
-    Vector2 turned = Rotate({world.x - origin.x, world.y - origin.y}, -rotation());
+    Vector2 turned = Vector2::Rotate({world.x - origin.x, world.y - origin.y}, -rotation());
     Vector3 scale = lossyScale();
     auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     return {safeDiv(turned.x, scale.x), safeDiv(turned.y, scale.y), safeDiv(world.z - origin.z, scale.z)};
@@ -54,8 +44,8 @@ Vector3 Transform::lossyScale() const {
     return m_parent ? Vector3::Scale(m_parent->lossyScale(), localScale) : localScale;
 }
 
-Vector2 Transform::up() const { return Rotate(Vector2::up(), rotation()); }
-Vector2 Transform::right() const { return Rotate(Vector2::right(), rotation()); }
+Vector2 Transform::up() const { return Vector2::Rotate(Vector2::up(), rotation()); }
+Vector2 Transform::right() const { return Vector2::Rotate(Vector2::right(), rotation()); }
 
 void Transform::SetUp(Vector2 v) {
     if (v.sqrMagnitude() < 1e-12f) return;

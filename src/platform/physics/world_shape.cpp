@@ -7,14 +7,6 @@
 namespace engine {
 namespace {
 
-// The same turn as Transform's, so poses computed here match the engine's.
-Vector2 Rotate(Vector2 v, float degrees) {
-    if (degrees == 0.0f) return v;
-    float r = degrees * math::Deg2Rad;
-    float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
 // Half the width of a box seen along a unit axis.
 float ProjectedRadius(const WorldShape& box, Vector2 axis) {
     return box.halfSize.x * std::fabs(Vector2::Dot(box.axisX, axis)) +
@@ -98,13 +90,13 @@ WorldPose WorldPose::Of(const Transform& transform) {
 
 WorldPose WorldPose::Compose(const WorldPose& parent, const Transform& child) {
     Vector2 scaled{child.localPosition.x * parent.scale.x, child.localPosition.y * parent.scale.y};
-    return {parent.position + Rotate(scaled, parent.rotation),
+    return {parent.position + Vector2::Rotate(scaled, parent.rotation),
             parent.rotation + child.localRotation,
             {parent.scale.x * child.localScale.x, parent.scale.y * child.localScale.y}};
 }
 
 Vector2 WorldPose::TransformPoint(Vector2 local) const {
-    return position + Rotate({local.x * scale.x, local.y * scale.y}, rotation);
+    return position + Vector2::Rotate({local.x * scale.x, local.y * scale.y}, rotation);
 }
 
 WorldShape WorldShape::Box(Vector2 center, Vector2 size, float degrees) {
@@ -112,8 +104,8 @@ WorldShape WorldShape::Box(Vector2 center, Vector2 size, float degrees) {
     shape.kind = Kind::Box;
     shape.center = center;
     shape.halfSize = {std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f};
-    shape.axisX = Rotate(Vector2::right(), degrees);
-    shape.axisY = Rotate(Vector2::up(), degrees);
+    shape.axisX = Vector2::Rotate(Vector2::right(), degrees);
+    shape.axisY = Vector2::Rotate(Vector2::up(), degrees);
     shape.axisAligned = shape.axisX == Vector2::right();
     Vector2 reach{ProjectedRadius(shape, Vector2::right()), ProjectedRadius(shape, Vector2::up())};
     shape.bounds = Bounds{center, reach * 2.0f};

@@ -67,13 +67,6 @@ struct Pose {
     engine::Vector3 scale;
 };
 
-engine::Vector2 Rotate(engine::Vector2 v, float degrees) {
-    if (degrees == 0.0f) return v;
-    float r = degrees * engine::math::Deg2Rad;
-    float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
 /// The world position, rotation and scale of a transform, composed from the
 /// root down with the same arithmetic as Transform's own accessors.
 Pose WorldPose(const engine::Transform& transform) {
@@ -90,7 +83,7 @@ Pose WorldPose(const engine::Transform& transform) {
     for (int i = depth - 2; i >= 0; --i) {
         const engine::Transform* t = chain[i];
         engine::Vector3 scaled = engine::Vector3::Scale(t->localPosition, pose.scale);
-        engine::Vector2 turned = Rotate(scaled.xy(), pose.rotation);
+        engine::Vector2 turned = engine::Vector2::Rotate(scaled.xy(), pose.rotation);
         pose.position = {pose.position.x + turned.x, pose.position.y + turned.y, pose.position.z + scaled.z};
         pose.rotation += t->localRotation;
         pose.scale = engine::Vector3::Scale(pose.scale, t->localScale);
