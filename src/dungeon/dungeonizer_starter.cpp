@@ -4,16 +4,17 @@
 
 #include "combat/character4d.h"
 #include "dungeon/chest_script.h"
-#include "dungeon/dungeon_links.h"
 #include "dungeon/dungeonizer.h"
 #include "dungeon/goblin_choose.h"
 #include "dungeon/wall_script.h"
+#include "flow/character_controls.h"
 #include "flow/game_manager.h"
 #include "flow/tutorial.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/templates.h"
+#include "presentation/sound_manager.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ void DungeonizerStarter::SpawnChest() {
     engine::SceneObject* made = engine::CreateFrom(chest, {feet.x, feet.y + kRewardChestDrop, feet.z});
     if (!made) return;
     if (auto* script = made->GetComponent<ChestScript>()) script->finalChest = true;
-    DungeonLinks::PlaySound(kWinSound);
+    SoundManager::_PlaySound(kWinSound);
 }
 
 engine::SceneObject* DungeonizerStarter::SpawnGoblin(engine::Vector3 pos) {
@@ -176,8 +177,8 @@ engine::SceneObject* DungeonizerStarter::SpawnGoblin(engine::Vector3 pos) {
     if (!made) return nullptr;
     if (auto* enemy = made->GetComponent<Character4D>()) {
         enemy->isSpawn = true;
-        if (DungeonLinks::addToAllChars) DungeonLinks::addToAllChars(*enemy);
+        if (auto controls = CharacterControls::instance) controls->AllChars.emplace_back(enemy);
     }
-    DungeonLinks::PlaySound(kGoblinSpawnSound);
+    SoundManager::_PlaySound(kGoblinSpawnSound);
     return made;
 }

@@ -1,5 +1,6 @@
 #include "flow/tutorial.h"
 
+#include "persistence/game_gps.h"
 #include "persistence/scene_names.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scenes.h"

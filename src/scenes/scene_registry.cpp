@@ -3,7 +3,6 @@
 #include "platform/engine/scenes.h"
 #include "scenes/dungeon_templates.h"
 #include "scenes/flow_scenes.h"
-#include "scenes/scene_wiring.h"
 
 namespace {
 SceneContext g_context;
@@ -14,7 +13,6 @@ const SceneContext& CurrentSceneContext() { return g_context; }
 void RegisterScenes(const SceneContext& context) {
     g_context = context;
     RegisterDungeonTemplates();
-    ConnectGameLinks();
     engine::Scenes::Register("Init", BuildInitScene);
     engine::Scenes::Register("Loading", BuildLoadingScene);
     engine::Scenes::Register("Hub", BuildHubScene);

@@ -19,7 +19,6 @@ protected:
             loader._TimeManager = &keeper;
             engine::Ref<GameGPSLoader> self(loader);
             loader.complete.push_back([self] { self->OnComplete(); });
-            loader.openHub = [] { LoadManager::LoadThroughLoading("Hub"); };
         });
     }
 
