@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include "flow/tutorial.h"
 #include "persistence/aes.h"
 #include "persistence/game_gps.h"
 #include "persistence/persistence_state.h"
@@ -82,7 +83,7 @@ public:
         engine::Engine::Init();
         ResetPersistenceClassState();
         prefs::Store::Open(m_scratch.path());
-        GameGPS::hubTourOver = true;
+        Tutorial::isOverTut = true;
         GameGPS::enableSavedGames = cloudSaves;  // the client is signed out: the record is wrapped, then dropped
         FillStore();
         GameGPS::Save();  // the key is derived once per process, not per save

@@ -4,12 +4,14 @@
 /// which draws it and wears its outfit; this class says who it is.
 ///
 /// For now it carries what the dungeon and the enemy templates decide: the
-/// class and subclass and the boss, rare, undead and spawned flags. Health,
-/// damage, status effects and the enemy's behaviour are added here when the
+/// class and subclass and the boss, rare, undead and spawned flags, and the
+/// class-wide truce and respawn state the scene flow sets. Health, damage,
+/// status effects and the enemy's behaviour are added here when the
 /// fighting is written.
 
 #include <string_view>
 
+#include "platform/engine/math.h"
 #include "platform/rig/character.h"
 
 /// How a combatant fights.
@@ -46,4 +48,20 @@ public:
     bool isRare = false;                               ///< subclass is Rare
     bool isUndead = false;                             ///< undead enemy: drops neither loot nor coins
     bool isSpawn = false;                              ///< arrived during the fight: does not count for the level
+
+    static constexpr float kStartTruceSeconds = 2.0f;  ///< `notBattleTimer` of a fresh process
+
+    // ---- shared by every combatant of the scene
+    /// Seconds of truce: while above 0 no enemy starts an attack. Set by the
+    /// scene flow at a battle start and a respawn, counted down by the hero,
+    /// zeroed whenever an enemy takes damage.
+    static inline float notBattleTimer = kStartTruceSeconds;
+    static inline engine::Vector3 deathCoord;  ///< where the hero died, world units; the respawn's spot
+    static inline bool afterResp = false;      ///< just respawned: an arena hero starts at full health
+
+    static void ResetClassState() {
+        notBattleTimer = kStartTruceSeconds;
+        deathCoord = {};
+        afterResp = false;
+    }
 };

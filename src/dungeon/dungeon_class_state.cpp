@@ -2,8 +2,8 @@
 
 #include "dungeon/chest_script.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/dungeon_links.h"
 #include "dungeon/dungeonizer_starter.h"
+#include "dungeon/portal_script.h"
 #include "dungeon/wall_script.h"
 
 void ResetDungeonClassState() {
@@ -11,5 +11,5 @@ void ResetDungeonClassState() {
     WallScript::ResetClassState();
     ChestScript::ResetClassState();
     DungeonizerStarter::ResetClassState();
-    DungeonLinks::ResetClassState();
+    PortalScript::ResetClassState();
 }

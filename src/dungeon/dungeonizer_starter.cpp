@@ -4,10 +4,10 @@
 
 #include "combat/character4d.h"
 #include "dungeon/chest_script.h"
-#include "dungeon/dungeon_links.h"
 #include "dungeon/dungeonizer.h"
 #include "dungeon/goblin_choose.h"
 #include "dungeon/wall_script.h"
+#include "flow/character_controls.h"
 #include "flow/game_manager.h"
 #include "flow/tutorial.h"
 #include "platform/engine/scene_object.h"
@@ -15,6 +15,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/templates.h"
 #include "presentation/sound_ids.h"
+#include "presentation/sound_manager.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ void DungeonizerStarter::SpawnChest() {
     engine::SceneObject* made = engine::CreateFrom(chest, {feet.x, feet.y + kRewardChestDrop, feet.z});
     if (!made) return;
     if (auto* script = made->GetComponent<ChestScript>()) script->finalChest = true;
-    DungeonLinks::PlaySound(Sound::winbattle);
+    SoundManager::_PlaySound(Sound::winbattle);
 }
 
 engine::SceneObject* DungeonizerStarter::SpawnGoblin(engine::Vector3 pos) {
@@ -177,8 +178,8 @@ engine::SceneObject* DungeonizerStarter::SpawnGoblin(engine::Vector3 pos) {
     if (!made) return nullptr;
     if (auto* enemy = made->GetComponent<Character4D>()) {
         enemy->isSpawn = true;
-        if (DungeonLinks::addToAllChars) DungeonLinks::addToAllChars(*enemy);
+        if (auto controls = CharacterControls::instance) controls->AllChars.emplace_back(enemy);
     }
-    DungeonLinks::PlaySound(Sound::goblinSpawn);
+    SoundManager::_PlaySound(Sound::goblinSpawn);
     return made;
 }

@@ -1,15 +1,27 @@
 #include "flow/flow_state.h"
 
+#include "combat/active_spell_manager.h"
+#include "combat/attack_buttons.h"
+#include "combat/character4d.h"
+#include "flow/character_controls.h"
 #include "flow/game_manager.h"
 #include "flow/load_manager.h"
 #include "flow/tutorial.h"
+#include "items/inventory.h"
+#include "items/inventory_shop.h"
 #include "items/item_list.h"
 #include "items/probability_armor.h"
 
 void ResetFlowClassState() {
     GameManager::ResetClassState();
+    CharacterControls::ResetClassState();
     LoadManager::ResetClassState();
     Tutorial::ResetClassState();
     ItemList::ResetClassState();
     ProbabilityArmor::ResetClassState();
+    Character4D::ResetClassState();
+    AttackButtons::ResetClassState();
+    ActiveSpellManager::ResetClassState();
+    Inventory::ResetClassState();
+    InventoryShop::ResetClassState();
 }

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
+#include "combat/active_spell_manager.h"
+#include "combat/attack_buttons.h"
+#include "combat/character4d.h"
+#include "dungeon/portal_script.h"
+#include "flow/character_controls.h"
 #include "flow/load_manager.h"
+#include "items/inventory_shop.h"
 #include "items/item_list.h"
 #include "items/probability_armor.h"
 #include "persistence/currency.h"
@@ -15,12 +21,24 @@
 #include "platform/engine/scenes.h"
 #include "platform/engine/templates.h"
 #include "platform/engine/time.h"
+#include "presentation/sound_manager.h"
+#include "presentation/ui_script.h"
 
 namespace {
 
-template <class Fn, class... Args>
-void Call(const Fn& link, Args&&... args) {
-    if (link) link(std::forward<Args>(args)...);
+/// Dresses the hero again from the saved equipment, in a scene with an equipment panel.
+void StartEquip() {
+    if (auto shop = InventoryShop::_internal) shop->StartEquip();
+}
+
+/// Grants one item through the scene's loot component (the hub and the battle each have one).
+void ArmorAsReward(const std::string& type, const std::string& rarity) {
+    if (auto loot = ProbabilityArmor::instance) {
+        loot->ArmorAsReward(type, rarity, false);
+    } else {
+        engine::Log::Warning("game flow: no loot component in \"{}\"; {} {} is not granted",
+                             engine::Scenes::CurrentScene().name, rarity, type);
+    }
 }
 
 /// The fixed final-chest rewards of levels 1 to 11: slot word, rarity word.
@@ -46,16 +64,16 @@ void GameManager::OnCreate() {
     GameGPS::Restore(keys::level_count, level_count);
     CallEvery("SaveGame", kFirstSaveSeconds, kSaveEverySeconds, [this] { SaveGame(); });
     isFirstEnter = false;
-    Call(links.playMusic);
+    SoundManager::PlayMusic();
 }
 
 void GameManager::StartBattle(bool isArena) {
-    Call(links.clearFirstGoblin);
+    if (auto controls = CharacterControls::instance) controls->firstGoblin = nullptr;
     ++level_count;
     GameGPS::Set(keys::level_count, level_count);
     GameGPS::Save();
     arena = isArena;
-    Call(links.resetSkillCooldowns);
+    AttackButtons::timerCD = {};
     if (!isArena) {
         ProbabilityArmor::lvlFinal = 0;
         ItemList::ClearPending();
@@ -63,15 +81,15 @@ void GameManager::StartBattle(bool isArena) {
         // so stocks changed without saving reach the record now.
         for (int n = 0; n < kRuneKinds; ++n) Currency::PlusRune(n, 0, true);
     }
-    Call(links.setNotBattleTimer, kTruceSeconds);
-    Call(links.clearPortal);
+    Character4D::notBattleTimer = kTruceSeconds;
+    PortalScript::isInPortal = false;
     respawnCount = 0;
     if (isArena) {
-        Call(links.startEquip);
-        Call(links.clearSpellActions);
+        StartEquip();
+        ActiveSpellManager::ClearActions();
     }
     LoadManager::LoadThroughLoading(SceneNames::SampleScene);
-    Call(links.playMusicBattle);
+    SoundManager::PlayMusicBattle();
 }
 
 bool GameManager::GrantPendingItems() {
@@ -85,7 +103,7 @@ bool GameManager::GrantPendingItems() {
     }
     for (std::size_t i = 0; i < count; ++i) {
         lvlArmor = levels[i];
-        Call(links.armorAsReward, types[i], rarities[i], false);
+        ArmorAsReward(types[i], rarities[i]);
     }
     return count > 0;
 }
@@ -93,7 +111,7 @@ bool GameManager::GrantPendingItems() {
 void GameManager::LoadSceneHub(bool complete) {
     isActiveRune = {};
     if (complete) {
-        if (GrantPendingItems()) Call(links.setNotifInventory);
+        if (GrantPendingItems()) UIScript::isNotifInventory = true;
         Currency::PlusGold(ItemList::goldList);
         Currency::PlusSpare(ItemList::sparePartsList);
         Currency::PlusRuneUpgrade(ItemList::runeUpgradeList);
@@ -102,11 +120,11 @@ void GameManager::LoadSceneHub(bool complete) {
     GameGPS::Set(keys::lvlGeneral, lvlGeneral);
     GameGPS::Set(keys::lvlMax, lvlMax);
     LoadManager::LoadThroughLoading(SceneNames::Hub);
-    Call(links.playMusic);
+    SoundManager::PlayMusic();
 }
 
 void GameManager::ExitBattle() {
-    Call(links.resetSkillCooldowns);
+    AttackButtons::timerCD = {};
     if (arena) {
         CollectEndExitArena();
     } else {
@@ -115,7 +133,7 @@ void GameManager::ExitBattle() {
 }
 
 void GameManager::CollectEndExitArena() {
-    if (GrantPendingItems()) Call(links.setNotifInventory);
+    if (GrantPendingItems()) UIScript::isNotifInventory = true;
     Currency::PlusGold(ItemList::goldList);
     Currency::PlusRuneUpgrade(ItemList::runeUpgradeList);
     // An arena run has no chests, the only source of spare parts, so there are none to pay.
@@ -128,18 +146,17 @@ void GameManager::CollectEndExitArena() {
 void GameManager::Respawn() {
     const int limit = arena ? kRespawnsArena : kRespawnsNormal;
     if (respawnCount >= limit) return;
-    const engine::Vector3 where = links.deathCoord ? links.deathCoord() : engine::Vector3{};
-    if (!engine::CreateFrom(playerPrefab, where)) {
+    if (!engine::CreateFrom(playerPrefab, Character4D::deathCoord)) {
         // Keep the respawn for when the hero can be made again.
         engine::Log::Error("game flow: cannot respawn, there is no hero template \"{}\"", playerPrefab);
         return;
     }
-    Call(links.setNotBattleTimer, kTruceSeconds);
-    Call(links.startEquip);
-    Call(links.getPanelLose, false);
-    Call(links.clearSpellActions);
+    Character4D::notBattleTimer = kTruceSeconds;
+    StartEquip();
+    if (auto controls = CharacterControls::instance) controls->GetPanelLose(false);
+    ActiveSpellManager::ClearActions();
     ++respawnCount;
-    if (arena) Call(links.setAfterResp);
+    if (arena) Character4D::afterResp = true;
 }
 
 void GameManager::SaveGame() { GameGPS::Save(); }
@@ -156,10 +173,10 @@ int GameManager::GetMinLength(int lvl) {
 
 void GameManager::ArmorFinal() {
     if (lvlGeneral > kFixedRewardLevels) {
-        Call(links.getArmor, true);
+        ProbabilityArmor::GetArmor(true);
     } else if (lvlGeneral >= 1) {
         const FinalReward& reward = kFinalRewards[lvlGeneral - 1];
-        Call(links.armorAsReward, std::string(reward.type), std::string(reward.rarity), false);
+        ArmorAsReward(reward.type, reward.rarity);
     }
 }
 
@@ -174,5 +191,4 @@ void GameManager::ResetClassState() {
     recordLvlArena = 1;
     curLvlArena = 0;
     level_count = 0;
-    links = GameManagerLinks{};
 }

@@ -12,7 +12,6 @@
 #include <array>
 #include <string>
 
-#include "flow/game_manager_links.h"
 #include "platform/engine/component.h"
 
 class GameManager : public engine::Component {
@@ -37,9 +36,6 @@ public:
     static inline int recordLvlArena = 1;  ///< best arena stage reached; key "recordLvlArena"
     static inline int curLvlArena = 0;     ///< stage of the current arena run
     static inline int level_count = 0;     ///< battles started; key "level_count"
-
-    /// How the flow reaches the subsystems above it; filled by the program.
-    static inline GameManagerLinks links;
 
     /// The first game manager of the process: 60 fps, the counters from the
     /// store, the save timer (3 s, then every 6 s) and the hub music.
@@ -69,7 +65,7 @@ public:
     /// The fixed reward of a level's final chest (a guaranteed roll above level 11).
     static void ArmorFinal();
 
-    /// Every class-wide value back to a fresh process's (links included).
+    /// Every class-wide value back to a fresh process's.
     static void ResetClassState();
 
 private:

@@ -4,18 +4,16 @@
 /// panel; the panel's next button steps on. The hub tour has as many stages
 /// as the scene has stage frames; the battle tour ends after stage 3.
 ///
-/// Finishing the hub tour is what lets the save store write at all:
-/// `isOverTut` is the store's gate itself (the store sits below the flow, so
-/// it reads the very flag the tutorial sets). A tour left midway starts again
-/// from its first stage the next time its scene starts, because the flag is
-/// set only at the end.
+/// Finishing the hub tour is what lets the save store write at all: the
+/// store's `Save()` reads `isOverTut` here, the one flag. A tour left midway
+/// starts again from its first stage the next time its scene starts, because
+/// the flag is set only at the end.
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "persistence/game_gps.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
@@ -36,8 +34,8 @@ public:
     static constexpr float kPanelHiddenScale = 0.01f;           ///< panel scale while hidden
 
     static inline engine::Ref<Tutorial> instance;  ///< the scene's tutorial
-    /// The hub tour is finished; key "isOverTut". Saving starts only then.
-    static inline bool& isOverTut = GameGPS::hubTourOver;
+    /// The hub tour is finished; key "isOverTut". The save store writes only from then on.
+    static inline bool isOverTut = false;
     /// The battle tour is finished; key "isOverTutBattle".
     static inline bool isOverTutBattle = false;
 

@@ -1,11 +1,14 @@
 #pragma once
 /// `ProbabilityArmor`: the loot service, a component in each scene that
-/// grants items. Its rolls are class-wide operations over class-wide state.
+/// grants items. Its rolls are class-wide operations over class-wide state;
+/// `ArmorAsReward` runs on the scene's `instance`.
 ///
 /// For now this holds the reward fields the scene flow resets and the battle
-/// controller's received-items panel reads; the rolls themselves
-/// (`AddItemInList`, `GetArmor`, `GetArmorChest`, `ArmorAsReward`) come with
-/// the item catalogue.
+/// controller's received-items panel reads, and the two grants the scene
+/// flow makes. `ArmorAsReward` keeps its record of the grant (label, level,
+/// slot and rarity words); picking the template and handing it to the bag
+/// come with the item catalogue, so until then the item is named in the log
+/// and not added. `GetArmor`'s rolls come with the catalogue too.
 
 #include <string>
 
@@ -22,6 +25,13 @@ public:
     static inline std::string rarityFinal;  ///< rarity word of the last reward grant
 
     void OnCreate() override { instance = this; }
+
+    /// Grants a template of pending slot word `type` ("Helmet", "Armor",
+    /// "Shield", "Sword", "Bow") and rarity word `rarity`: outside crafting at
+    /// `GameManager::lvlArmor` in the arena, else at `lvlGeneral`.
+    void ArmorAsReward(const std::string& type, const std::string& rarity, bool isCraft);
+    /// Rolls and grants an item at the current level (guaranteed with `isGuarantee`).
+    static void GetArmor(bool isGuarantee);
 
     /// Every class-wide value back to a fresh process's.
     static void ResetClassState();

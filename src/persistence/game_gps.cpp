@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include "flow/tutorial.h"
+#include "items/inventory.h"
 #include "persistence/aes.h"
 #include "persistence/b64x.h"
 #include "persistence/cloud_envelope.h"
@@ -13,6 +15,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
 #include "platform/prefs/store.h"
+#include "presentation/sound_manager.h"
 
 namespace {
 
@@ -26,7 +29,7 @@ constexpr std::string_view kUnreadableTag = "unreadable";
 void GameGPS::SetUp() {
     if (m_setUp) return;
     m_setUp = true;
-    if (developerResetSaveGame) resetSaveGame = developerResetSaveGame();
+    if (auto sound = SoundManager::_internal) resetSaveGame = sound->resetSaveGame;
 }
 
 std::ptrdiff_t GameGPS::Find(std::string_view name) {
@@ -138,7 +141,7 @@ float GameGPS::floatParse(std::string_view text) { return value_text::ParseFloat
 
 void GameGPS::Save() {
     SetUp();
-    if (!hubTourOver) return;
+    if (!Tutorial::isOverTut) return;
 
     data.realtimeSinceStartup += engine::Time::realtimeSinceStartup();
 
@@ -158,7 +161,7 @@ void GameGPS::Save() {
         }
     }
 
-    if (refreshInventory) refreshInventory();
+    Inventory::SaveInternal();
 }
 
 std::string GameGPS::RecordJsonText() { return RecordJson(data, ValueForm::Masked); }
@@ -229,9 +232,6 @@ void GameGPS::ResetClassState() {
     iAchievement = nullptr;
     achievements.clear();
     isInit = false;
-    hubTourOver = false;
-    refreshInventory = nullptr;
-    developerResetSaveGame = nullptr;
     m_setUp = false;
     m_recordWritesBlocked = false;
 }

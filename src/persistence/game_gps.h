@@ -40,7 +40,8 @@ public:
     // ---- shared state ----
     /// When set, the local load reads "unused profile" (never written), so the
     /// game starts from an empty store. Copied at first use from the sound
-    /// manager's developer switch (see `developerResetSaveGame`).
+    /// manager's developer switch `resetSaveGame`, so the sound manager must
+    /// exist by then (the start-up scene makes it first).
     static inline bool resetSaveGame = false;
     /// Name of the profile key; also the cloud saved game's name.
     static inline const std::string profile1{keys::profile.name};
@@ -54,20 +55,6 @@ public:
     static inline AchievementsCallback iAchievement;  ///< achievement list report
     static inline std::vector<services::Achievement> achievements;  ///< last list received
     static inline bool isInit = false;            ///< `Initialize` has run
-
-    // ---- links to the game above the store ----
-    // The store sits below the tutorial, the bag and the sound manager, so
-    // what it needs of them is reached through these, filled by that code.
-
-    /// The hub tour is finished: the tutorial's `isOverTut` (flow's Tutorial
-    /// names this same flag). `Save()` writes nothing while it is false.
-    static inline bool hubTourOver = false;
-    /// Refreshes the bag's "Inventory" entry from its stacks (the inventory's
-    /// `SaveInternal`); run at the end of every save that wrote.
-    static inline std::function<void()> refreshInventory;
-    /// Reads the sound manager's developer switch `resetSaveGame`; consulted
-    /// once, at the store's first use, when set.
-    static inline std::function<bool()> developerResetSaveGame;
 
     // ---- through the key table (save_keys.h): the kind and the default come from the key ----
 
@@ -88,7 +75,6 @@ public:
     static bool HasKey(const K& key) {
         return HasKey(std::string_view(key.name));
     }
-
     // ---- typed setters: nothing happens for an empty name ----
     static void SetBool(std::string_view name, bool value);           ///< "1" or "0"
     static void SetInt(std::string_view name, int value);             ///< decimal
@@ -123,11 +109,11 @@ public:
     /// The float in a text, 0 when it is not one.
     static float floatParse(std::string_view text);
 
-    /// Writes the whole store (once the hub tour is finished): adds the real
-    /// seconds since start-up to `realtimeSinceStartup`, stores the encrypted
-    /// record under "profile", hands it to the cloud mirror when saved games
-    /// are on, then asks the bag to refresh its "Inventory" entry (which so
-    /// reaches storage with the next save).
+    /// Writes the whole store once the hub tour is finished (`Tutorial::isOverTut`):
+    /// adds the real seconds since start-up to `realtimeSinceStartup`, stores
+    /// the encrypted record under "profile", hands it to the cloud mirror when
+    /// saved games are on, then has the bag refresh its "Inventory" entry
+    /// (`Inventory::SaveInternal`, which so reaches storage with the next save).
     static void Save();
 
     /// The local load: the record under "profile" (or "unused profile" with
@@ -185,13 +171,13 @@ public:
     /// The JSON text a save would write now (values plain), for tools and tests.
     static std::string RecordJsonText();
 
-    /// Every class-wide value back to a fresh process's (links included).
+    /// Every class-wide value back to a fresh process's.
     static void ResetClassState();
 
 private:
     /// Position of the first entry with the key, or -1.
     static std::ptrdiff_t Find(std::string_view name);
-    /// First-use set-up: copies the developer switch.
+    /// First-use set-up: copies the sound manager's developer switch.
     static void SetUp();
     /// Keeps an unreadable record aside; false when that failed.
     static bool KeepUnreadableRecord(const std::string& text);

@@ -1,6 +1,8 @@
 #include "persistence/game_gps_loader.h"
 
+#include "flow/load_manager.h"
 #include "persistence/game_gps.h"
+#include "persistence/scene_names.h"
 #include "persistence/time_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
@@ -45,10 +47,6 @@ engine::Routine GameGPSLoader::LoadInv() {
     } else {
         engine::Log::Warning("start-up: no time keeper is set; offline time is not counted this run");
     }
-    if (openHub) {
-        openHub();
-    } else {
-        engine::Log::Error("start-up: the loader has no way to the hub set");
-    }
+    LoadManager::LoadThroughLoading(SceneNames::Hub);
     co_return;
 }

@@ -26,9 +26,6 @@ public:
     /// Scene event fired at every report; the scene binds `OnComplete` here.
     std::vector<std::function<void()>> complete;
     engine::Ref<TimeManager> _TimeManager;  ///< the time keeper whose offline computation starts before the hub
-    /// Opens the hub through the loading screen (the flow's "NameScene = Hub,
-    /// load Loading"); set by the scene, since the flow sits above the store.
-    std::function<void()> openHub;
 
     void OnCreate() override;
 

@@ -49,10 +49,6 @@ audio::AudioDevice& SoundManager::Device() {
 
 void SoundManager::OnCreate() {
     _internal = this;
-    // The store asks for the developer switch once, at its first use.
-    if (!GameGPS::developerResetSaveGame) {
-        GameGPS::developerResetSaveGame = [] { return _internal && _internal->resetSaveGame; };
-    }
 
     audio::AudioDevice& out = Device();
     _audioSource = out.CreateChannel("effects");

@@ -143,7 +143,6 @@ void FollowTheHero() {
 
 void BuildBattleHud() {
     hud::EnsureSoundManager();
-    hud::LinkPresentation();
     hud::AddSpriteCollector();
     FollowTheHero();
     hud::BuildHitLayer();

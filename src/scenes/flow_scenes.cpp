@@ -10,7 +10,6 @@
 #include "items/probability_armor.h"
 #include "persistence/currency.h"
 #include "persistence/game_gps_loader.h"
-#include "persistence/scene_names.h"
 #include "persistence/time_manager.h"
 #include "platform/art/art_keys.h"
 #include "platform/engine/scene_object.h"
@@ -24,8 +23,8 @@
 #include "scenes/battle_hud.h"
 #include "scenes/dungeon_templates.h"
 #include "scenes/hub_layout.h"
+#include "scenes/hud_services.h"
 #include "scenes/hud_widgets.h"
-#include "scenes/scene_wiring.h"
 
 namespace {
 
@@ -129,7 +128,7 @@ render::Camera& MakeCamera(engine::Vector3 at, float size) {
 void BuildInitScene() {
     MakeCamera({0, 0, -10}, 5.0f);
     AddTitleCanvas("DELVE", "Opening your save...");
-    AddSoundManager();
+    hud::EnsureSoundManager();  // before the loader: the store reads its developer switch at first use
     engine::SceneObject& keeper = engine::SceneObject::Create("TimeManager");
     auto& time = keeper.AddComponent<TimeManager>();
     engine::SceneObject& loaderObject = engine::SceneObject::Create("GameGPSLoader");
@@ -140,7 +139,6 @@ void BuildInitScene() {
     loader.complete = {[ref] {
         if (ref) ref->OnComplete();
     }};
-    loader.openHub = [] { LoadManager::LoadThroughLoading(SceneNames::Hub); };
 }
 
 void BuildLoadingScene() {

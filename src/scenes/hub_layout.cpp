@@ -142,7 +142,6 @@ TopBar BuildTopBar(engine::Transform& hudRoot, SettingsScript& settings) {
 void BuildHubLayout() {
     namespace k = art::keys;
     hud::EnsureSoundManager();
-    hud::LinkPresentation();
     hud::AddSpriteCollector();
     BuildBackground();
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "flow/game_manager.h"
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
 #include "platform/audio/clip_library.h"
@@ -48,13 +47,6 @@ SoundManager& EnsureSoundManager() {
         "SoundManager");
     engine::Scenes::KeepAcrossScenes(object);
     return *object.GetComponent<SoundManager>();
-}
-
-void LinkPresentation() {
-    GameManagerLinks& links = GameManager::links;
-    if (!links.playMusic) links.playMusic = [] { SoundManager::PlayMusic(); };
-    if (!links.playMusicBattle) links.playMusicBattle = [] { SoundManager::PlayMusicBattle(); };
-    if (!links.setNotifInventory) links.setNotifInventory = [] { UIScript::isNotifInventory = true; };
 }
 
 SpriteCollector& AddSpriteCollector() {

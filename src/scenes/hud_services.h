@@ -1,7 +1,6 @@
 #pragma once
 /// The pieces every screen shares, made by the scene builders: the sound
-/// manager that lives for the whole run, the links that let the scene flow
-/// play music and raise the bag's dot, the scene's picture collection, the
+/// manager that lives for the whole run, the scene's picture collection, the
 /// alert banner and the frame counter.
 
 namespace engine {
@@ -26,8 +25,6 @@ inline constexpr int kAlertLayer = 50;
 /// music plays on through scene changes. Call it from the first scene before
 /// the save store is used (the store asks it whether to start empty).
 SoundManager& EnsureSoundManager();
-/// Fills the flow's links to the sound manager and the HUD where they are still empty.
-void LinkPresentation();
 /// The scene's shared pictures from the art library.
 SpriteCollector& AddSpriteCollector();
 /// The alert banner on its own top canvas, with the scene's `UIScript`, and

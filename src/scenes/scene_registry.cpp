@@ -4,7 +4,6 @@
 #include "scenes/dungeon_templates.h"
 #include "scenes/flow_scenes.h"
 #include "scenes/hit_layer.h"
-#include "scenes/scene_wiring.h"
 
 namespace {
 SceneContext g_context;
@@ -20,7 +19,6 @@ void RegisterGameTemplates() {
 void RegisterScenes(const SceneContext& context) {
     g_context = context;
     RegisterGameTemplates();
-    ConnectGameLinks();
     engine::Scenes::Register("Init", BuildInitScene);
     engine::Scenes::Register("Loading", BuildLoadingScene);
     engine::Scenes::Register("Hub", BuildHubScene);

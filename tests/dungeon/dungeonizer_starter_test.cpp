@@ -8,11 +8,12 @@
 
 #include "combat/character4d.h"
 #include "dungeon/chest_script.h"
-#include "dungeon/dungeon_links.h"
+#include "dungeon/dungeon_class_state.h"
 #include "dungeon/dungeonizer.h"
 #include "dungeon/dungeonizer_starter.h"
 #include "dungeon/goblin_choose.h"
 #include "dungeon/wall_script.h"
+#include "flow/character_controls.h"
 #include "flow/game_manager.h"
 #include "flow/tutorial.h"
 #include "platform/engine/scene_object.h"
@@ -243,8 +244,6 @@ TEST_F(DungeonizerStarterTest, TheCentreFinderAndThePortalFollowTheLastRoom) {
 }
 
 TEST_F(DungeonizerStarterTest, TheRewardChestDropsOntoTheHero) {
-    std::vector<Sound> sounds;
-    DungeonLinks::playSound = [&](Sound id) { sounds.push_back(id); };
     DungeonizerStarter& s = BuildLevel(3, 2);
     auto rewardChests = [] {
         std::vector<ChestScript*> out;
@@ -254,7 +253,6 @@ TEST_F(DungeonizerStarterTest, TheRewardChestDropsOntoTheHero) {
     };
     s.SpawnChest();  // no hero: nothing
     EXPECT_TRUE(rewardChests().empty());
-    EXPECT_TRUE(sounds.empty());
 
     SceneObject& hero = engine::CreateFrom(
         [](SceneObject& root) {
@@ -268,23 +266,23 @@ TEST_F(DungeonizerStarterTest, TheRewardChestDropsOntoTheHero) {
     auto reward = rewardChests();
     ASSERT_EQ(reward.size(), 1u);
     EXPECT_EQ(reward[0]->transform().position(), engine::Vector3(3.0f, 14.0f, -1.0f));
-    EXPECT_EQ(sounds, (std::vector<Sound>{Sound::winbattle}));
 }
 
 TEST_F(DungeonizerStarterTest, LaterSpawnsAreOfTheLevelAndDoNotCount) {
-    std::vector<Sound> sounds;
-    std::vector<Character4D*> allChars;
-    DungeonLinks::playSound = [&](Sound id) { sounds.push_back(id); };
-    DungeonLinks::addToAllChars = [&](Character4D& c) { allChars.push_back(&c); };
     DungeonizerStarter& s = BuildLevel(1, 6);
-    SceneObject* made = s.SpawnGoblin({5.0f, 6.0f, 0.0f});
+    SceneObject* made = s.SpawnGoblin({5.0f, 6.0f, 0.0f});  // no battle controller yet: nobody to tell
     ASSERT_TRUE(made);
     EXPECT_EQ(made->name, "115");  // level 1: the first warrior
     EXPECT_EQ(made->transform().position(), engine::Vector3(5.0f, 6.0f, 0.0f));
-    ASSERT_EQ(allChars.size(), 1u);
-    EXPECT_EQ(allChars[0], made->GetComponent<Character4D>());
-    EXPECT_TRUE(allChars[0]->isSpawn);
-    EXPECT_EQ(sounds, (std::vector<Sound>{Sound::goblinSpawn}));
+    EXPECT_TRUE(made->GetComponent<Character4D>()->isSpawn);
+
+    // With the battle's controller, a later spawn joins its list of every enemy.
+    auto& controls = SceneObject::Create("CharacterControls").AddComponent<CharacterControls>();
+    SceneObject* next = s.SpawnGoblin({6.0f, 6.0f, 0.0f});
+    ASSERT_TRUE(next);
+    ASSERT_EQ(controls.AllChars.size(), 1u);
+    EXPECT_EQ(controls.AllChars[0].Get(), next->GetComponent<Character4D>());
+    EXPECT_TRUE(controls.AllChars[0]->isSpawn);
     // The enemies the dungeon placed are not later spawns.
     for (SceneObject* child : s.dungeonizer->transform().children()) {
         if (child->name != "GoblinGroup") continue;

@@ -1,7 +1,6 @@
 #pragma once
 // The scene flow on the game harness (a fresh game, a scripted device, the
-// preference store on the harness's folder): the four scenes as bare stand-ins,
-// and every link to the subsystems above the flow recorded instead of acted on.
+// preference store on the harness's folder): the four scenes as bare stand-ins.
 
 #include <gtest/gtest.h>
 
@@ -38,37 +37,18 @@ protected:
     void SetUp() override {
         device = harness.device();
         ASSERT_TRUE(prefs::Store::IsOpen());
-        GameGPS::refreshInventory = [this] { ++saves; };
 
         harness.RegisterScene("Loading", [] { engine::SceneObject::Create("LoadManager").AddComponent<LoadManager>(); });
         harness.RegisterScene("Hub", [this] { MakeGameManager("HubGameManager"); });
         harness.RegisterScene("SampleScene", [this] { MakeGameManager("BattleGameManager"); });
         engine::Templates::Register("Player", [](engine::SceneObject& root) { root.tag = "Player"; });
-
-        auto& links = GameManager::links;
-        links.playMusic = [this] { calls.push_back("playMusic"); };
-        links.playMusicBattle = [this] { calls.push_back("playMusicBattle"); };
-        links.clearFirstGoblin = [this] { calls.push_back("clearFirstGoblin"); };
-        links.getPanelLose = [this](bool open) { calls.push_back(open ? "losePanel shown" : "losePanel hidden"); };
-        links.resetSkillCooldowns = [this] { calls.push_back("resetSkillCooldowns"); };
-        links.clearSpellActions = [this] { calls.push_back("clearSpellActions"); };
-        links.setNotBattleTimer = [this](float s) { calls.push_back("notBattleTimer " + std::to_string(int(s))); };
-        links.deathCoord = [] { return engine::Vector3{4.0f, -2.0f, 0.0f}; };
-        links.setAfterResp = [this] { calls.push_back("afterResp"); };
-        links.clearPortal = [this] { calls.push_back("clearPortal"); };
-        links.startEquip = [this] { calls.push_back("startEquip"); };
-        links.setNotifInventory = [this] { ++inventoryNotices; };
-        links.armorAsReward = [this](const std::string& type, const std::string& rarity, bool isCraft) {
-            EXPECT_FALSE(isCraft);
-            grants.push_back({type, rarity, GameManager::lvlArmor, GameManager::arena});
-        };
-        links.getArmor = [this](bool guaranteed) { calls.push_back(guaranteed ? "getArmor guaranteed" : "getArmor"); };
     }
 
     void MakeGameManager(const char* name) {
         auto& object = engine::SceneObject::Create(name);
         object.AddComponent<GameManager>().playerPrefab = "Player";
         object.AddComponent<Currency>();
+        object.AddComponent<ProbabilityArmor>();
     }
 
     /// The game manager of the active scene.
@@ -100,10 +80,6 @@ protected:
 
     GameHarness harness;
     device::ScriptedDevice* device = nullptr;
-    int saves = 0;             ///< saves that wrote (the store refreshes the bag after each)
-    int inventoryNotices = 0;  ///< times the bag's notification was set
-    std::vector<std::string> calls;
-    std::vector<Grant> grants;
 };
 
 }  // namespace delvetest

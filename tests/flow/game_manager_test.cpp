@@ -1,21 +1,65 @@
 // The scene flow: the first game manager and its save timer, battle start,
 // the way back to the hub with or without a pay-out, the end of an arena run,
-// respawns and their limits, and the loading screen.
+// respawns and their limits, and the loading screen. What the flow sets in
+// other classes is read back from those classes.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "combat/active_spell_manager.h"
+#include "combat/attack_buttons.h"
+#include "combat/character4d.h"
+#include "dungeon/portal_script.h"
+#include "flow/character_controls.h"
+#include "flow/tutorial.h"
 #include "flow_fixture.h"
+#include "platform/engine/log.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/time.h"
+#include "presentation/ui_script.h"
 
 namespace {
 
 using delvetest::FlowTest;
-using delvetest::Grant;
 
-bool Called(const std::vector<std::string>& calls, const std::string& what) {
-    return std::find(calls.begin(), calls.end(), what) != calls.end();
+/// Saves that handed a new record to the preference store.
+std::uint64_t Saves() {
+    return prefs::Store::File().SaveRequestCount();
+}
+
+/// The items the loot component was asked to grant, as "<rarity> <type> at level <n>",
+/// read from its log line (the item catalogue that would add them to the bag comes later).
+class GrantLog {
+public:
+    GrantLog() {
+        engine::Log::SetSink([this](engine::LogLevel, std::string_view message) {
+            constexpr std::string_view head = "loot: no item catalogue yet, so ";
+            constexpr std::string_view tail = " is not added to the bag";
+            if (message.starts_with(head) && message.ends_with(tail)) {
+                grants.emplace_back(message.substr(head.size(), message.size() - head.size() - tail.size()));
+            } else if (message.starts_with("loot: ")) {
+                rolls.emplace_back(message);
+            }
+        });
+    }
+    ~GrantLog() { engine::Log::SetSink(nullptr); }
+    std::vector<std::string> grants;
+    std::vector<std::string> rolls;  ///< the level-end rolls of GetArmor
+};
+
+/// A combatant of its own, as the battle controller would hold one.
+Character4D& Goblin() {
+    return engine::SceneObject::Create("Goblin").AddComponent<Character4D>();
+}
+
+/// The battle controller, with a lose panel that is showing.
+CharacterControls& Controls() {
+    auto& controls = engine::SceneObject::Create("CharacterControls").AddComponent<CharacterControls>();
+    controls.PanelLose = &engine::SceneObject::Create("PanelLose");
+    return controls;
 }
 
 TEST_F(FlowTest, OnlyTheFirstGameManagerReadsTheCountersAndRunsTheSaveTimer) {
@@ -23,7 +67,7 @@ TEST_F(FlowTest, OnlyTheFirstGameManagerReadsTheCountersAndRunsTheSaveTimer) {
     GameGPS::SetInt("lvlMax", 6);
     GameGPS::SetInt("recordLvlArena", 2);
     GameGPS::SetInt("level_count", 9);
-    GameGPS::hubTourOver = true;
+    Tutorial::isOverTut = true;
     harness.LoadScene("Hub");
     EXPECT_EQ(GameManager::lvlGeneral, 4);
     EXPECT_EQ(GameManager::lvlMax, 6);
@@ -31,33 +75,35 @@ TEST_F(FlowTest, OnlyTheFirstGameManagerReadsTheCountersAndRunsTheSaveTimer) {
     EXPECT_EQ(GameManager::level_count, 9);
     EXPECT_FALSE(GameManager::isFirstEnter);
     EXPECT_EQ(engine::Program::frameRateLimit, 60);
-    EXPECT_EQ(calls, (std::vector<std::string>{"playMusic"}));
 
     harness.StepSeconds(2.9);
-    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(Saves(), 0u);
     harness.StepSeconds(0.2);
-    EXPECT_EQ(saves, 1) << "first save 3 s after creation";
+    EXPECT_EQ(Saves(), 1u) << "first save 3 s after creation";
     harness.StepSeconds(6.0);
-    EXPECT_EQ(saves, 2) << "then every 6 s";
+    EXPECT_EQ(Saves(), 2u) << "then every 6 s";
 
     GameGPS::SetInt("lvlMax", 99);
     harness.LoadScene("SampleScene");
     EXPECT_EQ(GameManager::lvlMax, 6) << "a later game manager does not read again";
     harness.StepSeconds(13.0);
-    EXPECT_EQ(saves, 2) << "the timer ended with its object and no second one started";
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "playMusic"), 1);
+    EXPECT_EQ(Saves(), 2u) << "the timer ended with its object and no second one started";
 }
 
 TEST_F(FlowTest, StartingABattleCountsItSavesAndResetsTheBattleState) {
     harness.LoadScene("Hub");
-    calls.clear();
     Pending({{"Bow", "Epic", 3}}, 12.0f, 2, 1);
     ProbabilityArmor::lvlFinal = 7;
     GameManager::respawnCount = 2;
     Currency::MinusRune(1, 0, false);
     Currency::PlusRune(1, 4, false);  // an unsaved stock change
+    // What the last battle left behind.
+    AttackButtons::timerCD = {4.0f, 3.0f, 2.0f, 1.0f};
+    Character4D::notBattleTimer = 0.0f;
+    PortalScript::isInPortal = true;
+    ActiveSpellManager::isInAction = true;
 
-    GameManager::StartBattle(false);
+    GameManager::StartBattle(false);  // from the hub: there is no battle controller
     EXPECT_EQ(GameManager::level_count, 1);
     EXPECT_EQ(GameGPS::GetInt("level_count"), 1);
     EXPECT_FALSE(prefs::Store::HasKey("profile")) << "the tutorial is unfinished, so the save writes nothing";
@@ -69,24 +115,31 @@ TEST_F(FlowTest, StartingABattleCountsItSavesAndResetsTheBattleState) {
     EXPECT_EQ(GameGPS::GetInt("Rune1"), 4) << "the battle start stores every rune stock";
     EXPECT_EQ(GameManager::respawnCount, 0);
     EXPECT_FALSE(GameManager::arena);
-    EXPECT_EQ(calls, (std::vector<std::string>{"clearFirstGoblin", "resetSkillCooldowns", "notBattleTimer 2",
-                                               "clearPortal", "playMusicBattle"}));
+    EXPECT_EQ(AttackButtons::timerCD, (std::array<float, 4>{})) << "every skill cooldown zeroed";
+    EXPECT_EQ(Character4D::notBattleTimer, 2.0f) << "two seconds of truce";
+    EXPECT_FALSE(PortalScript::isInPortal);
+    EXPECT_TRUE(ActiveSpellManager::isInAction) << "only an arena stage clears the skills' flags";
     EXPECT_EQ(LoadManager::NameScene, "SampleScene");
     PassLoadingScreen();
     EXPECT_EQ(GameManager::GetNameScene(), "SampleScene");
 
-    // An arena stage keeps what the run has gathered and dresses the hero again.
-    calls.clear();
+    // An arena stage, from the battle with its controller: it keeps what the
+    // run has gathered and clears the skills' flags.
+    CharacterControls& controls = Controls();
+    controls.firstGoblin = &Goblin();
     Pending({{"Sword", "Rare", 10}}, 5.0f, 1, 0);
-    GameGPS::hubTourOver = true;
+    ActiveSpellManager::isInActionArray[4] = true;
+    AttackButtons::timerCD[2] = 5.0f;
+    Tutorial::isOverTut = true;
     GameManager::StartBattle(true);
     EXPECT_TRUE(GameManager::arena);
+    EXPECT_FALSE(controls.firstGoblin) << "the controller lets go of the enemy it took out of play";
     EXPECT_EQ(ItemList::itemType.size(), 1u);
     EXPECT_EQ(ItemList::goldList, 5.0f);
     EXPECT_TRUE(prefs::Store::HasKey("profile"));
-    EXPECT_EQ(calls, (std::vector<std::string>{"clearFirstGoblin", "resetSkillCooldowns", "notBattleTimer 2",
-                                               "clearPortal", "startEquip", "clearSpellActions",
-                                               "playMusicBattle"}));
+    EXPECT_EQ(AttackButtons::timerCD[2], 0.0f);
+    EXPECT_FALSE(ActiveSpellManager::isInAction);
+    EXPECT_FALSE(ActiveSpellManager::isInActionArray[4]);
 }
 
 TEST_F(FlowTest, ReturningWithTheLevelWonPaysOutAndUnlocksFromTheHighestLevelOnly) {
@@ -111,31 +164,36 @@ TEST_F(FlowTest, ReturningWithTheLevelWonPaysOutAndUnlocksFromTheHighestLevelOnl
     GameManager::isActiveRune = {true, false, true};
     Pending({{"Bow", "Epic", 3}, {"Helmet", "Common", 5}}, 40.5f, 3, 2);
     harness.LoadScene("SampleScene");
-    calls.clear();
+    UIScript::isNotifInventory = false;
+    GrantLog log;
     Manager().LoadSceneHub(true);
-    EXPECT_EQ(grants, (std::vector<Grant>{{"Bow", "Epic", 3, false}, {"Helmet", "Common", 5, false}}));
-    EXPECT_GE(inventoryNotices, 1);
+    EXPECT_EQ(log.grants, (std::vector<std::string>{"Epic Bow at level 8", "Common Helmet at level 8"}))
+        << "outside the arena every item takes the level just won";
+    EXPECT_EQ(ProbabilityArmor::lvlFinal, 8);
+    EXPECT_EQ(ProbabilityArmor::typeFinal, "Helmet");
+    EXPECT_EQ(ProbabilityArmor::rarityFinal, "Common");
+    EXPECT_TRUE(UIScript::isNotifInventory);
     EXPECT_EQ(Currency::gold, 40.5f);
     EXPECT_EQ(Currency::runeUpgrade, 3);
     EXPECT_EQ(Currency::spareParts, 2);
     EXPECT_EQ(GameManager::isActiveRune, (std::array<bool, 3>{false, false, false}));
     EXPECT_EQ(ItemList::itemType.size(), 2u) << "the lists wait for the next battle start";
-    EXPECT_TRUE(Called(calls, "playMusic"));
 }
 
 TEST_F(FlowTest, LeavingANormalBattlePaysNothingAndKeepsThePendingLists) {
     harness.LoadScene("SampleScene");
     Pending({{"Armor", "Rare", 4}}, 30.0f, 1, 1);
     GameManager::lvlGeneral = GameManager::lvlMax = 4;
-    calls.clear();
+    AttackButtons::timerCD = {1.0f, 1.0f, 1.0f, 1.0f};
+    GrantLog log;
     Manager().ExitBattle();
-    EXPECT_TRUE(grants.empty());
-    EXPECT_EQ(inventoryNotices, 0);
+    EXPECT_TRUE(log.grants.empty());
+    EXPECT_FALSE(UIScript::isNotifInventory);
     EXPECT_EQ(Currency::gold, 0.0f);
     EXPECT_EQ(GameManager::lvlMax, 4);
     EXPECT_EQ(ItemList::itemType.size(), 1u);
     EXPECT_EQ(ItemList::goldList, 30.0f);
-    EXPECT_EQ(calls.front(), "resetSkillCooldowns");
+    EXPECT_EQ(AttackButtons::timerCD, (std::array<float, 4>{})) << "leaving zeroes the cooldowns";
     PassLoadingScreen();
     EXPECT_EQ(GameManager::GetNameScene(), "Hub");
     GameManager::StartBattle(false);
@@ -150,10 +208,12 @@ TEST_F(FlowTest, EndingAnArenaRunGrantsEachItemAtItsOwnLevel) {
     GameManager::isActiveRune = {false, true, false};
     GameGPS::SetFloat("curHealthArena", 80.0f);
     Pending({{"Sword", "Rare", 7}, {"Shield", "Legendary", 10}}, 25.0f, 4, 3);
-    calls.clear();
+    GrantLog log;
     Manager().ExitBattle();
-    EXPECT_EQ(grants, (std::vector<Grant>{{"Sword", "Rare", 7, true}, {"Shield", "Legendary", 10, true}}));
-    EXPECT_EQ(inventoryNotices, 1);
+    EXPECT_EQ(log.grants, (std::vector<std::string>{"Rare Sword at level 7", "Legendary Shield at level 10"}))
+        << "in the arena each item keeps the level it was rolled at";
+    EXPECT_EQ(ProbabilityArmor::typeFinal, "Shield");
+    EXPECT_TRUE(UIScript::isNotifInventory);
     EXPECT_EQ(Currency::gold, 25.0f);
     EXPECT_EQ(Currency::runeUpgrade, 4);
     EXPECT_EQ(Currency::spareParts, 0) << "an arena run pays no spare parts";
@@ -164,15 +224,15 @@ TEST_F(FlowTest, EndingAnArenaRunGrantsEachItemAtItsOwnLevel) {
     EXPECT_EQ(GameManager::lvlGeneral, 13);
     EXPECT_EQ(GameManager::lvlMax, 5);
     EXPECT_TRUE(GameManager::isActiveRune[1]) << "the rune flags stay";
-    EXPECT_FALSE(Called(calls, "playMusic")) << "the music stays";
     PassLoadingScreen();
     EXPECT_EQ(GameManager::GetNameScene(), "Hub");
 
     // An arena run that gathered nothing leaves the notification alone.
     harness.LoadScene("SampleScene");
     GameManager::arena = true;
+    UIScript::isNotifInventory = false;
     Manager().CollectEndExitArena();
-    EXPECT_EQ(inventoryNotices, 1);
+    EXPECT_FALSE(UIScript::isNotifInventory);
 }
 
 TEST_F(FlowTest, RespawnsStopAtTheBattlesLimitUntilTheNextBattle) {
@@ -182,20 +242,32 @@ TEST_F(FlowTest, RespawnsStopAtTheBattlesLimitUntilTheNextBattle) {
         int allowed;
     };
     for (const Case& c : {Case{false, 3}, Case{true, 1}}) {
+        SCOPED_TRACE(c.arena ? "arena" : "battle");
         GameManager::StartBattle(c.arena);
         PassLoadingScreen();
-        calls.clear();
-        for (int attempt = 0; attempt < c.allowed + 2; ++attempt) Manager().Respawn();
-        EXPECT_EQ(GameManager::respawnCount, c.allowed) << (c.arena ? "arena" : "battle");
+        CharacterControls& controls = Controls();
+        Character4D::deathCoord = {4.0f, -2.0f, 0.0f};  // where the hero fell
+        Character4D::afterResp = false;
+        int panelsHidden = 0, actionsCleared = 0;
+        for (int attempt = 0; attempt < c.allowed + 2; ++attempt) {
+            controls.PanelLose->SetActive(true);  // the hero died again
+            ActiveSpellManager::isInAction = true;
+            Character4D::notBattleTimer = 0.0f;
+            Manager().Respawn();
+            panelsHidden += !controls.PanelLose->isActive();
+            actionsCleared += !ActiveSpellManager::isInAction;
+            const float truce = attempt < c.allowed ? 2.0f : 0.0f;  // a refused respawn changes nothing
+            EXPECT_EQ(Character4D::notBattleTimer, truce) << attempt;
+        }
+        EXPECT_EQ(GameManager::respawnCount, c.allowed);
+        EXPECT_EQ(panelsHidden, c.allowed) << "each respawn hides the lose panel";
+        EXPECT_EQ(actionsCleared, c.allowed);
+        EXPECT_EQ(Character4D::afterResp, c.arena) << "only an arena hero comes back at full health";
         harness.StepFrames(1);
         auto heroes = engine::SceneObject::FindAllWithTag("Player");
         ASSERT_EQ(heroes.size(), static_cast<std::size_t>(c.allowed));
         EXPECT_EQ(heroes[0]->transform().position().x, 4.0f);
         EXPECT_EQ(heroes[0]->transform().position().y, -2.0f);
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "losePanel hidden"), c.allowed);
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "startEquip"), c.allowed);
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "clearSpellActions"), c.allowed);
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "afterResp"), c.arena ? 1 : 0);
     }
     GameManager::StartBattle(false);
     EXPECT_EQ(GameManager::respawnCount, 0) << "a new battle allows them again";
@@ -217,16 +289,22 @@ TEST_F(FlowTest, LevelSuffixLengthsAndFinalChestRewards) {
     for (auto [lvl, length] : {std::pair{1, 3}, {9, 3}, {10, 4}, {99, 4}, {100, 5}, {999, 5}, {1000, 6}}) {
         EXPECT_EQ(GameManager::GetMinLength(lvl), length) << lvl;
     }
+    harness.LoadScene("SampleScene");  // its loot component grants the final chest's reward
+    GrantLog log;
     GameManager::lvlGeneral = 2;
     GameManager::ArmorFinal();
     GameManager::lvlGeneral = 9;
     GameManager::ArmorFinal();
     GameManager::lvlGeneral = 0;
     GameManager::ArmorFinal();
-    EXPECT_EQ(grants, (std::vector<Grant>{{"Helmet", "Rare", 0, false}, {"Shield", "Legendary", 0, false}}));
+    EXPECT_EQ(log.grants,
+              (std::vector<std::string>{"Rare Helmet at level 2", "Legendary Shield at level 9"}));
+    EXPECT_TRUE(log.rolls.empty());
     GameManager::lvlGeneral = 12;
     GameManager::ArmorFinal();
-    EXPECT_EQ(calls, (std::vector<std::string>{"getArmor guaranteed"}));
+    EXPECT_EQ(log.grants.size(), 2u) << "above level 11 the reward is rolled, not fixed";
+    ASSERT_EQ(log.rolls.size(), 1u);
+    EXPECT_NE(log.rolls[0].find("guaranteed"), std::string::npos) << log.rolls[0];
 }
 
 }  // namespace

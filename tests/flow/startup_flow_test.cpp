@@ -20,7 +20,6 @@ protected:
             loader._TimeManager = &keeper;
             engine::Ref<GameGPSLoader> self(loader);
             loader.complete.push_back([self] { self->OnComplete(); });
-            loader.openHub = [] { LoadManager::LoadThroughLoading("Hub"); };
         });
     }
 

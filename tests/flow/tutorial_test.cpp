@@ -83,7 +83,7 @@ TEST_F(TutorialTest, ANewGameTakesTheHubTourOverItsButtonsAndOnlyThenSaves) {
     EXPECT_FALSE(PanelShown());
     EXPECT_TRUE(FramesShown().empty());
     EXPECT_TRUE(Tutorial::isOverTut);
-    EXPECT_TRUE(GameGPS::hubTourOver);
+    EXPECT_TRUE(Tutorial::isOverTut);
     EXPECT_TRUE(GameGPS::GetBool("isOverTut"));
     EXPECT_TRUE(RecordStored());
 

@@ -1,10 +1,12 @@
 // The wallet: floors at 0, a save at every change, runes saved only on request,
 // and a new Currency component reloading what the store holds.
+#include <cstdint>
 #include <string>
 
 #include "persistence/currency.h"
 #include "persistence_fixture.h"
 #include "platform/engine/scene_object.h"
+#include "platform/prefs/store.h"
 
 namespace {
 
@@ -13,10 +15,13 @@ protected:
     void SetUp() override {
         PersistenceTest::SetUp();
         OpenSaveGate();
-        // The store asks the bag to refresh at the end of every save that wrote.
-        GameGPS::refreshInventory = [this] { ++saves; };
+        m_before = prefs::Store::File().SaveRequestCount();
     }
-    int saves = 0;
+    /// Saves that handed a new record to the preference store since the test began.
+    std::uint64_t saves() const { return prefs::Store::File().SaveRequestCount() - m_before; }
+
+private:
+    std::uint64_t m_before = 0;
 };
 
 TEST_F(CurrencyTest, SpendingFloorsAtZeroAndEveryChangeSaves) {
@@ -48,7 +53,7 @@ TEST_F(CurrencyTest, SpendingFloorsAtZeroAndEveryChangeSaves) {
         EXPECT_EQ(*c.balance, 0) << c.key;
         EXPECT_EQ(GameGPS::GetInt(c.key, -1), 0) << c.key;
     }
-    EXPECT_EQ(saves, 5 + 9) << "one save per change, two spends in a row save twice";
+    EXPECT_EQ(saves(), 5u + 9u) << "one save per change, two spends in a row save twice";
     EXPECT_EQ(StoredRecord().items.size(), GameGPS::data.items.size());
 
     Currency::PlusGems(2147483000);
@@ -59,13 +64,13 @@ TEST_F(CurrencyTest, SpendingFloorsAtZeroAndEveryChangeSaves) {
 TEST_F(CurrencyTest, RuneStocksSaveOnlyWhenAskedAndANewComponentReloads) {
     Currency::PlusRune(1, 5, true);
     EXPECT_EQ(GameGPS::GetInt("Rune1"), 5);
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(saves(), 1u);
     Currency::MinusRune(1, 2, false);
     Currency::PlusRune(2, 4, false);
     EXPECT_EQ(Currency::Rune[1], 3);
     EXPECT_EQ(GameGPS::GetInt("Rune1"), 5) << "not stored";
     EXPECT_FALSE(GameGPS::HasKey("Rune2"));
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(saves(), 1u);
     Currency::MinusRune(0, 1, true);
     EXPECT_EQ(Currency::Rune[0], 0);
 

@@ -1,5 +1,5 @@
 // The save store: typed values, entry order, the hub-tour gate, the play-time
-// counter, masking, the inventory entry's lag and the record's blocks.
+// counter, masking, the inventory entry and the record's blocks.
 #include <cmath>
 #include <limits>
 #include <string>
@@ -10,6 +10,10 @@
 #include "persistence_fixture.h"
 #include "platform/crypto/base64.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/templates.h"
+#include "platform/prefs/store.h"
+#include "presentation/sound_manager.h"
 
 namespace {
 
@@ -117,18 +121,17 @@ TEST_F(PersistenceTest, ValuesAreMaskedInMemoryAndPlainInTheRecord) {
 }
 
 TEST_F(PersistenceTest, NothingIsWrittenBeforeTheHubTourEnds) {
-    int refreshes = 0;
-    GameGPS::refreshInventory = [&] { ++refreshes; };
     GameGPS::SetInt("gold", 10);
+    engine::Engine::scriptedClock()->Advance(3.0);
     for (int i = 0; i < 5; ++i) GameGPS::Save();
     EXPECT_FALSE(prefs::Store::HasKey("profile"));
-    EXPECT_EQ(refreshes, 0);
+    EXPECT_EQ(prefs::Store::File().SaveRequestCount(), 0u);
     EXPECT_EQ(GameGPS::data.realtimeSinceStartup, 0.0f);
 
-    OpenSaveGate();
+    OpenSaveGate();  // the tutorial's own flag, Tutorial::isOverTut
     GameGPS::Save();
     EXPECT_TRUE(prefs::Store::HasKey("profile"));
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(prefs::Store::File().SaveRequestCount(), 1u);
     ASSERT_TRUE(prefs::Store::Flush());
     EXPECT_EQ(prefs::Store::File().WriteCount(), 1u) << "the record reaches the disk";
 }
@@ -144,25 +147,27 @@ TEST_F(PersistenceTest, PlayTimeGrowsByTheWholeTimeSinceStartAtEverySave) {
     EXPECT_FLOAT_EQ(GameGPS::data.realtimeSinceStartup, 206.0f);
 }
 
-TEST_F(PersistenceTest, TheInventoryEntryReachesStorageOneSaveLate) {
+// The save ends with the bag's refresh (Inventory::SaveInternal). Until the
+// bag is built there is no stack list to refresh from, and the entry a record
+// brought in must come back out of every save as it went in.
+TEST_F(PersistenceTest, SavesKeepTheInventoryEntryTheRecordBroughtIn) {
+    const std::string bag = R"({"items":[{"Item":"HealthPotion","Counter":20}],"Field":[],"Money":"10000"})";
+    DataState saved;
+    saved.items = {{"lvlMax", "3"}, {"Inventory", bag}};
+    StoreRecord(saved);
+    ASSERT_TRUE(GameGPS::LoadLocal());
     OpenSaveGate();
-    std::string bag = R"({"items":[],"Field":[],"Money":"10000"})";
-    GameGPS::refreshInventory = [&] { GameGPS::SetString("Inventory", bag); };
     auto storedInventory = [] {
         for (const auto& item : StoredRecord().items) {
             if (item.Key == "Inventory") return item.Value;
         }
         return std::string("(absent)");
     };
-
-    GameGPS::Save();
-    EXPECT_EQ(storedInventory(), "(absent)");
-    const std::string first = bag;
-    bag = R"({"items":[{"Item":"HealthPotion","Counter":1}],"Field":[],"Money":"10000"})";
-    GameGPS::Save();
-    EXPECT_EQ(storedInventory(), first) << "the save writes what the last one refreshed";
-    GameGPS::Save();
-    EXPECT_EQ(storedInventory(), bag);
+    for (int i = 0; i < 3; ++i) {
+        engine::Engine::scriptedClock()->Advance(1.0);
+        GameGPS::Save();
+        EXPECT_EQ(storedInventory(), bag) << "save " << i;
+    }
 }
 
 TEST_F(PersistenceTest, RecordOfWholeBlocksGetsNoPaddingBlock) {
@@ -210,7 +215,11 @@ TEST_F(PersistenceTest, DeveloperResetStartsFromAnEmptyStoreAndLeavesTheRecord) 
     saved.items = {{"lvlMax", "7"}};
     StoreRecord(saved);
     const std::string record = prefs::Store::GetString("profile");
-    GameGPS::developerResetSaveGame = [] { return true; };
+    // The switch lives on the sound manager, set before it wakes (it reads the
+    // store as it does, and that first use copies the switch).
+    engine::CreateFrom(
+        [](engine::SceneObject& root) { root.AddComponent<SoundManager>().resetSaveGame = true; },
+        "SoundManager");
 
     ASSERT_TRUE(GameGPS::LoadLocal());
     EXPECT_TRUE(GameGPS::resetSaveGame);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "flow/tutorial.h"
 #include "persistence/aes.h"
 #include "persistence/game_gps.h"
 #include "persistence/persistence_state.h"
@@ -26,7 +27,7 @@ protected:
     }
 
     /// The hub tour is over, so saves write.
-    static void OpenSaveGate() { GameGPS::hubTourOver = true; }
+    static void OpenSaveGate() { Tutorial::isOverTut = true; }
 
     /// The JSON text inside the stored record ("" when there is none).
     static std::string StoredJson() {

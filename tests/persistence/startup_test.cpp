@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "flow/load_manager.h"
 #include "persistence/game_gps_loader.h"
+#include "persistence/scene_names.h"
 #include "persistence/time_manager.h"
 #include "persistence_fixture.h"
 #include "platform/engine/engine.h"
@@ -286,12 +288,12 @@ protected:
             engine::Ref<GameGPSLoader> self(loader);
             loader.complete.push_back([self] { self->OnComplete(); });
             loader.complete.push_back([this] { ++events; });
-            loader.openHub = [this] {
-                ++hubOpens;
-                engine::Scenes::LoadScene("Hub");
-            };
         });
-        harness.RegisterScene("Hub", [] { engine::SceneObject::Create("HubRoot"); });
+        // The loader goes to the hub through the flow's loading screen; here
+        // the screen only counts the trips it was asked for.
+        harness.RegisterScene("Loading", [this] {
+            if (LoadManager::NameScene == SceneNames::Hub) ++hubOpens;
+        });
     }
 
     int events = 0;
@@ -306,7 +308,7 @@ TEST_F(LoaderTest, FirstReportOpensTheHubAndLaterReportsOnlyFireTheEvent) {
     harness.StepFrames(4);
     EXPECT_EQ(events, 1);
     EXPECT_EQ(hubOpens, 1);
-    EXPECT_EQ(engine::Scenes::CurrentScene().name, "Hub");
+    EXPECT_EQ(engine::Scenes::CurrentScene().name, "Loading");
     ASSERT_NE(engine::SceneObject::Find("GameGPS"), nullptr) << "the loader lives on";
     EXPECT_FALSE(GameGPS::GetString("Ttime").empty()) << "offline time was worked out before the hub";
 

@@ -10,6 +10,7 @@
 
 #include "flow/tutorial.h"
 #include "hud_fixture.h"
+#include "persistence/game_gps.h"
 #include "platform/input/input.h"
 #include "presentation/camera_follow_2d.h"
 #include "presentation/jst_pos.h"

@@ -3,6 +3,7 @@
 // stored volumes, and the mute toggles with their icons.
 #include <gtest/gtest.h>
 
+#include "flow/tutorial.h"
 #include "hud_fixture.h"
 #include "persistence/game_gps.h"
 #include "persistence/save_keys.h"
@@ -128,7 +129,7 @@ TEST_F(SettingsTest, AChangeSavesOnceTheHubTourIsOver) {
     Open();
     SliderNamed("SoundSlider").SetValue(0.5f);
     EXPECT_FALSE(prefs::Store::HasKey(GameGPS::currentProfile));  // the tour still runs
-    GameGPS::hubTourOver = true;
+    Tutorial::isOverTut = true;
     SliderNamed("SoundSlider").SetValue(0.6f);
     EXPECT_TRUE(prefs::Store::HasKey(GameGPS::currentProfile));
 }
