@@ -13,7 +13,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/random.h"
 #include "scenes/dungeon_templates.h"
-#include "scenes/game_class_state.h"
+#include "flow/game_class_state.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "platform/render/sprite_view.h"
 #include "platform/rig/animation_manager.h"
 #include "platform/rig/enemy_looks.h"
-#include "scenes/game_class_state.h"
+#include "flow/game_class_state.h"
 
 namespace {
 

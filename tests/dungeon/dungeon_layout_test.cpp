@@ -7,7 +7,7 @@
 
 #include "dungeon/dungeon.h"
 #include "platform/engine/random.h"
-#include "scenes/game_class_state.h"
+#include "flow/game_class_state.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/ui/widget_lookup.h"
 #include "scenes/battle_hud.h"
 #include "scenes/flow_scenes.h"
-#include "scenes/game_class_state.h"
+#include "flow/game_class_state.h"
 #include "scenes/hub_layout.h"
 #include "scenes/scene_registry.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/game_class_state.h"
+#include "flow/game_class_state.h"
 
 #include "combat/hits.h"
 #include "dungeon/dungeon_class_state.h"
