@@ -8,12 +8,12 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/dungeonizer.h"
 #include "dungeon/dungeonizer_starter.h"
+#include "flow/game_class_state.h"
 #include "flow/game_manager.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/scene_object.h"
 #include "platform/engine/random.h"
+#include "platform/engine/scene_object.h"
 #include "scenes/dungeon_templates.h"
-#include "flow/game_class_state.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_object.h"
+#include "platform/physics/body.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/physics_query.h"
 #include "platform/physics/physics_world.h"
-#include "platform/physics/body.h"
 
 namespace {
 

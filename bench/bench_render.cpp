@@ -41,9 +41,9 @@ render::Camera& BuildLevel() {
             SceneObject& tile = SceneObject::Create("Tile");
             tile.transform().SetPosition({static_cast<float>(x), static_cast<float>(y), 10.0f});
             tile.AddComponent<render::SpriteView>().SetSprite(wall ? art::keys::TileWall(1)
-                                                                  : (x * 7 + y * 5) % 9 == 0
-                                                                      ? art::keys::TileFloorAlt(1, x % 3)
-                                                                      : art::keys::TileFloor(1));
+                                                              : (x * 7 + y * 5) % 9 == 0
+                                                                  ? art::keys::TileFloorAlt(1, x % 3)
+                                                                  : art::keys::TileFloor(1));
         }
     }
     for (int c = 0; c < kCharacters; ++c) {

@@ -37,10 +37,15 @@ std::string InventoryRecord() {
     for (int i = 0; i < kStacks; ++i) {
         if (i) json += ',';
         json += fmt::format(
-            "{{\"Item\":\"{}{}[{}]\",\"Size\":0,\"Counter\":{},\"Position\":{{\"x\":0.0,\"y\":0.0}},\"Lvl\":{},"
+            "{{\"Item\":\"{}{}[{}]\",\"Size\":0,\"Counter\":{},\"Position\":{{\"x\":0.0,\"y\":0.0}},\"Lvl\":{"
+            "},"
             "\"Agility\":{:.2f},\"Def\":{:.2f},\"Intellect\":{:.2f},\"Damage\":{:.2f},\"isNew\":{}}}",
-            i % 4 == 0 ? "Sword" : i % 4 == 1 ? "Helmet" : i % 4 == 2 ? "Armor" : "Shield", i % 9, i + 1, i % 7 + 1,
-            i + 1, 3.5 * i, 2.25 * i, 1.75 * i, 12.5 * i, i % 3 == 0 ? "true" : "false");
+            i % 4 == 0   ? "Sword"
+            : i % 4 == 1 ? "Helmet"
+            : i % 4 == 2 ? "Armor"
+                         : "Shield",
+            i % 9, i + 1, i % 7 + 1, i + 1, 3.5 * i, 2.25 * i, 1.75 * i, 12.5 * i,
+            i % 3 == 0 ? "true" : "false");
     }
     json += "],\"Field\":[],\"Money\":\"10000\"}";
     return json;
@@ -84,7 +89,8 @@ public:
         ResetPersistenceClassState();
         prefs::Store::Open(m_scratch.path());
         Tutorial::isOverTut = true;
-        GameGPS::enableSavedGames = cloudSaves;  // the client is signed out: the record is wrapped, then dropped
+        GameGPS::enableSavedGames =
+            cloudSaves;  // the client is signed out: the record is wrapped, then dropped
         FillStore();
         GameGPS::Save();  // the key is derived once per process, not per save
     }
@@ -125,8 +131,9 @@ BENCHMARK(BM_LocalLoad)->Unit(benchmark::kMicrosecond);
 void BM_KeyDerivation(benchmark::State& state) {
     const auto& settings = AES::Settings();
     for (auto _ : state) {
-        auto key = crypto::Pbkdf2HmacSha1(crypto::AsBytes(settings.password), crypto::AsBytes(settings.saltKey),
-                                          AES::kIterations, AES::KeyLength / 8);
+        auto key =
+            crypto::Pbkdf2HmacSha1(crypto::AsBytes(settings.password), crypto::AsBytes(settings.saltKey),
+                                   AES::kIterations, AES::KeyLength / 8);
         benchmark::DoNotOptimize(key);
     }
 }

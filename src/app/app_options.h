@@ -6,20 +6,20 @@
 #include <string>
 
 struct AppOptions {
-    bool headless = false;          ///< null back ends, scripted clock, as fast as the machine runs
-    int frames = -1;                ///< stop after this many frames; -1 runs until the window closes
+    bool headless = false;              ///< null back ends, scripted clock, as fast as the machine runs
+    int frames = -1;                    ///< stop after this many frames; -1 runs until the window closes
     std::optional<std::uint32_t> seed;  ///< seed of the shared Random; a fresh one per run when unset
-    std::string dataDir;            ///< save folder; empty: $DELVE_DATA_DIR, $XDG_DATA_HOME/delve, ~/.local/share/delve
-    std::string cloudDir;           ///< the local cloud account's folder; empty: "cloud" in the data folder
-    int windowWidth = 1280;         ///< pixels
+    std::string dataDir;  ///< save folder; empty: $DELVE_DATA_DIR, $XDG_DATA_HOME/delve, ~/.local/share/delve
+    std::string cloudDir;    ///< the local cloud account's folder; empty: "cloud" in the data folder
+    int windowWidth = 1280;  ///< pixels
     int windowHeight = 720;
-    std::string screenshot;         ///< write the last frame here as PNG and exit
+    std::string screenshot;             ///< write the last frame here as PNG and exit
     std::string screenshotWithoutText;  ///< the same last frame drawn again without its labels (tests)
-    std::string startScene;         ///< begin in this scene instead of the start-up scene (development)
+    std::string startScene;             ///< begin in this scene instead of the start-up scene (development)
     bool showFps = false;
-    bool offline = false;           ///< the network counts as unreachable
-    bool refuseSignIn = false;      ///< the games service refuses sign-in
+    bool offline = false;       ///< the network counts as unreachable
+    bool refuseSignIn = false;  ///< the games service refuses sign-in
     bool verbose = false;
-    bool allSkills = false;         ///< developer switch: every skill unlocked
-    bool resetSave = false;         ///< developer switch: start from an empty store (the save stays on disk)
+    bool allSkills = false;  ///< developer switch: every skill unlocked
+    bool resetSave = false;  ///< developer switch: start from an empty store (the save stays on disk)
 };

@@ -14,7 +14,8 @@ std::filesystem::path ResolveDataFolder(const std::string& fromCommandLine) {
     if (!fromCommandLine.empty()) return fromCommandLine;
     if (auto dir = Env("DELVE_DATA_DIR"); !dir.empty()) return dir;
     if (auto xdg = Env("XDG_DATA_HOME"); !xdg.empty()) return std::filesystem::path(xdg) / "delve";
-    if (auto home = Env("HOME"); !home.empty()) return std::filesystem::path(home) / ".local" / "share" / "delve";
+    if (auto home = Env("HOME"); !home.empty())
+        return std::filesystem::path(home) / ".local" / "share" / "delve";
     return {};
 }
 
@@ -26,7 +27,9 @@ bool EnsureFolder(const std::filesystem::path& folder, std::string* reason) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder)) {
-        if (reason) *reason = "cannot use data folder " + folder.string() + ": " + (error ? error.message() : "not a folder");
+        if (reason)
+            *reason = "cannot use data folder " + folder.string() + ": " +
+                      (error ? error.message() : "not a folder");
         return false;
     }
     return true;

@@ -61,7 +61,8 @@ bool GameApp::StartBackEnds() {
         std::string error;
         m_renderer = render::CreateRenderer("sdl", ro, &error);
         if (!m_renderer) {
-            std::fprintf(stderr, "delve: cannot open a window (%s); running headless instead\n", error.c_str());
+            std::fprintf(stderr, "delve: cannot open a window (%s); running headless instead\n",
+                         error.c_str());
             m_headless = true;
         }
     }
@@ -134,7 +135,7 @@ int GameApp::Run() {
 
 void GameApp::RunLoop() {
     const int frames = m_options.frames >= 0 ? m_options.frames
-                       : (m_headless ? (m_options.screenshot.empty() ? 600 : 120) : -1);
+                                             : (m_headless ? (m_options.screenshot.empty() ? 600 : 120) : -1);
     for (int frame = 0; !m_quit && (frames < 0 || frame < frames); ++frame) {
         double start = NowSeconds();
         if (m_window) PumpWindowEvents();

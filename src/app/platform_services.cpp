@@ -52,7 +52,8 @@ bool PlatformServices::Start(const AppOptions& options, const std::filesystem::p
                                               : std::filesystem::path(options.cloudDir);
     cloud.offline = options.offline;
     cloud.refuseSignIn = options.refuseSignIn;
-    services::GamesServices::Install(services::CreateGamesServices(services::GamesServicesKind::Local, cloud));
+    services::GamesServices::Install(
+        services::CreateGamesServices(services::GamesServicesKind::Local, cloud));
     m_started = true;
     return true;
 }

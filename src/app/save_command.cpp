@@ -16,7 +16,8 @@ void SaveCommand::Register(CLI::App& app) {
     dump->fallthrough();
     exportTo->fallthrough();
     exportTo->add_option("FILE", file, "the JSON file to write")->required();
-    importFrom = command->add_subcommand("import", "replace the store with a checked JSON file (the old one is kept)");
+    importFrom =
+        command->add_subcommand("import", "replace the store with a checked JSON file (the old one is kept)");
     importFrom->fallthrough();
     importFrom->add_option("FILE", file, "the JSON file to read")->required();
 }

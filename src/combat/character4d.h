@@ -42,12 +42,12 @@ std::string_view SubClassCharName(SubClassChar s);
 
 class Character4D : public rig::Character {
 public:
-    bool isBoss = false;                               ///< the level's boss, set by the dungeon on the exit object
-    ClassChar curClass = ClassChar::Warrior;           ///< class, from the template (the hero's from its weapon)
+    bool isBoss = false;                      ///< the level's boss, set by the dungeon on the exit object
+    ClassChar curClass = ClassChar::Warrior;  ///< class, from the template (the hero's from its weapon)
     SubClassChar curSubClass = SubClassChar::Warrior;  ///< subclass, from the template
     bool isRare = false;                               ///< subclass is Rare
     bool isUndead = false;                             ///< undead enemy: drops neither loot nor coins
-    bool isSpawn = false;                              ///< arrived during the fight: does not count for the level
+    bool isSpawn = false;  ///< arrived during the fight: does not count for the level
 
     static constexpr float kStartTruceSeconds = 2.0f;  ///< `notBattleTimer` of a fresh process
 

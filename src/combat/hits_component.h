@@ -30,7 +30,7 @@ public:
     float speed = 100.0f;                             ///< rise, canvas units per second
     engine::Ref<ui::Text> _Text;                      ///< the text
     engine::Ref<ui::RectTransform> _RectTransform;    ///< the rectangle that moves
-    engine::Ref<engine::SceneObject> coinObj;          ///< the icon beside the text; shown for typed requests
+    engine::Ref<engine::SceneObject> coinObj;         ///< the icon beside the text; shown for typed requests
     std::string type;                                 ///< the request's icon kind; empty for plain numbers
     engine::Ref<render::Camera> cameraMain;           ///< the main camera, taken at creation
     float lifeTime = 0.0f;                            ///< seconds the text shows

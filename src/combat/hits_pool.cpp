@@ -5,8 +5,8 @@
 
 #include "combat/hits.h"
 #include "combat/hits_component.h"
-#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/templates.h"
 
 void HitsPool::OnCreate() {

@@ -61,7 +61,8 @@ public:
     long First(int x, int y, Test test) const {
         const Scratch& s = scratch();
         for (long i = s.first[Cell(x, y)]; i != kNone; i = s.next[static_cast<std::size_t>(i)]) {
-            if (!s.removed[static_cast<std::size_t>(i)] && test(m_tiles[static_cast<std::size_t>(i)])) return i;
+            if (!s.removed[static_cast<std::size_t>(i)] && test(m_tiles[static_cast<std::size_t>(i)]))
+                return i;
         }
         return -1;
     }
@@ -106,8 +107,10 @@ private:
         s.next.push_back(kNone);
         s.removed.push_back(false);
         const std::size_t c = Cell(m_tiles[i].x, m_tiles[i].y);
-        if (s.last[c] == kNone) s.first[c] = static_cast<long>(i);
-        else s.next[static_cast<std::size_t>(s.last[c])] = static_cast<long>(i);
+        if (s.last[c] == kNone)
+            s.first[c] = static_cast<long>(i);
+        else
+            s.next[static_cast<std::size_t>(s.last[c])] = static_cast<long>(i);
         s.last[c] = static_cast<long>(i);
     }
 
@@ -115,8 +118,12 @@ private:
     int m_minX = 0, m_minY = 0, m_width = 0, m_height = 0;
 };
 
-bool IsRoomWall(const MapTile& t) { return t.isWall(); }
-bool IsRoomFloor(const MapTile& t) { return t.type == TileKind::Floor; }
+bool IsRoomWall(const MapTile& t) {
+    return t.isWall();
+}
+bool IsRoomFloor(const MapTile& t) {
+    return t.type == TileKind::Floor;
+}
 
 }  // namespace
 
@@ -251,8 +258,10 @@ void Dungeon::BuildRoomTiles() {
                 if (k == x + w - 1) floor.edgeLocation = "e";
                 floor.isEdge = !floor.edgeLocation.empty();
                 if (k == x && j == y) tiles.push_back(createTile(TileKind::CornerSW, x - 1, y - 1, room));
-                if (k == x && j == y + h - 1) tiles.push_back(createTile(TileKind::CornerNW, x - 1, y + h, room));
-                if (k == x + w - 1 && j == y) tiles.push_back(createTile(TileKind::CornerSE, x + w, y - 1, room));
+                if (k == x && j == y + h - 1)
+                    tiles.push_back(createTile(TileKind::CornerNW, x - 1, y + h, room));
+                if (k == x + w - 1 && j == y)
+                    tiles.push_back(createTile(TileKind::CornerSE, x + w, y - 1, room));
                 if (k == x + w - 1 && j == y + h - 1)
                     tiles.push_back(createTile(TileKind::CornerNE, x + w, y + h, room));
                 tiles.push_back(std::move(floor));
@@ -271,24 +280,39 @@ void Dungeon::BuildCorridors() {
     for (const auto& room : rooms) {
         const auto& parent = room->connectedTo;
         if (!parent) continue;
-        int ax = room->centerX(), ay = room->centerY();  // target: the room's centre
+        int ax = room->centerX(), ay = room->centerY();      // target: the room's centre
         int bx = parent->centerX(), by = parent->centerY();  // walker: the parent's centre
         const bool horizontal = std::abs(ax - bx) > std::abs(ay - by);
         // Line the corridor up with the middle row (column) of the smaller room.
         if (horizontal) {
-            if (room->h <= parent->h) by = ay; else ay = by;
+            if (room->h <= parent->h)
+                by = ay;
+            else
+                ay = by;
         } else {
-            if (room->w <= parent->w) bx = ax; else ax = bx;
+            if (room->w <= parent->w)
+                bx = ax;
+            else
+                ax = bx;
         }
 
         long remembered = -1;
         bool doorFlag = false;
         while (bx != ax || by != ay) {
             int step;
-            if (bx > ax) { --bx; step = DoorDirection::West; }
-            else if (bx < ax) { ++bx; step = DoorDirection::East; }
-            else if (by > ay) { --by; step = DoorDirection::South; }
-            else { ++by; step = DoorDirection::North; }
+            if (bx > ax) {
+                --bx;
+                step = DoorDirection::West;
+            } else if (bx < ax) {
+                ++bx;
+                step = DoorDirection::East;
+            } else if (by > ay) {
+                --by;
+                step = DoorDirection::South;
+            } else {
+                ++by;
+                step = DoorDirection::North;
+            }
 
             const bool wallHere = grid.First(bx, by, IsRoomWall) >= 0;
             grid.RemoveAll(bx, by, IsRoomWall);

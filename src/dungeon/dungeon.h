@@ -24,22 +24,22 @@
 class Dungeon {
 public:
     // Settings, from the Dungeonizer before each run.
-    int min_size = 5;            ///< lower bound (included) of a room side draw
-    int max_size = 10;           ///< upper bound (excluded) of a room side draw
-    int maximumRoomCount = 10;   ///< rooms to place
-    int minimumRoomMargin = 4;   ///< fixed part of the gap between a room and its parent, tiles
-    int roomMargin = 3;          ///< the random part of the gap is 0 to roomMargin - 2
-    int roomMarginTemp = 0;      ///< the gap drawn last
-    int numFloor = 0;            ///< unused
+    int min_size = 5;           ///< lower bound (included) of a room side draw
+    int max_size = 10;          ///< upper bound (excluded) of a room side draw
+    int maximumRoomCount = 10;  ///< rooms to place
+    int minimumRoomMargin = 4;  ///< fixed part of the gap between a room and its parent, tiles
+    int roomMargin = 3;         ///< the random part of the gap is 0 to roomMargin - 2
+    int roomMarginTemp = 0;     ///< the gap drawn last
+    int numFloor = 0;           ///< unused
 
     // The last run's results, shared by everyone who reads the dungeon.
     static inline int map_size = 0;  ///< never assigned: the first room sits at (0, 0)
     static inline int map_size_x = 0;
     static inline int map_size_y = 0;
-    static inline std::vector<MapTile> map;                 ///< the tiles, in creation order
+    static inline std::vector<MapTile> map;                  ///< the tiles, in creation order
     static inline std::vector<std::shared_ptr<Room>> rooms;  ///< placement order
-    static inline std::shared_ptr<Room> goalRoom;           ///< the last room
-    static inline std::shared_ptr<Room> startRoom;          ///< the first room
+    static inline std::shared_ptr<Room> goalRoom;            ///< the last room
+    static inline std::shared_ptr<Room> startRoom;           ///< the first room
     static inline const std::vector<int> roomsandfloors{1, 3};
     static inline const std::vector<int> corners{4, 5, 6, 7};
     static inline const std::vector<int> walls{8, 9, 10, 11};
@@ -48,10 +48,10 @@ public:
 
     /// One placement attempt, for tools and tests that check the growth rules.
     struct Attempt {
-        std::string direction;   ///< "" for the first room
+        std::string direction;  ///< "" for the first room
         bool collided = false;
         bool madeDeadEnd = false;
-        int parent = -1;         ///< room_id of the parent
+        int parent = -1;  ///< room_id of the parent
     };
     /// When set, every attempt of the next runs is appended here.
     static inline std::vector<Attempt>* attemptLog = nullptr;

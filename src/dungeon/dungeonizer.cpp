@@ -5,9 +5,9 @@
 
 #include "combat/character4d.h"
 #include "dungeon/wall_script.h"
-#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/templates.h"
 
 namespace {

@@ -35,8 +35,8 @@ public:
     engine::Ref<Dungeonizer> dungeonizer;                    ///< the level's builder
     static inline engine::Ref<DungeonizerStarter> instance;  ///< the starter of the current scene
     std::string chest;                                       ///< scattered chests and the reward chest
-    engine::Ref<engine::SceneObject> _goblinChoose;           ///< carries the GoblinChoose
-    engine::Ref<engine::SceneObject> portalPoint;             ///< follows the goal room's centre
+    engine::Ref<engine::SceneObject> _goblinChoose;          ///< carries the GoblinChoose
+    engine::Ref<engine::SceneObject> portalPoint;            ///< follows the goal room's centre
     std::string portal;                                      ///< the exit portal
     std::string crystal;
     std::string animBarrel;

@@ -3,8 +3,8 @@
 #include "dungeon/dungeonizer_starter.h"
 #include "dungeon/goblin_choose.h"
 #include "flow/game_manager.h"
-#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/templates.h"
 
 void GoblinSpawn::OnCreate() {

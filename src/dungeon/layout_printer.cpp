@@ -5,21 +5,27 @@
 
 char TileSymbol(const MapTile& tile) {
     switch (tile.type) {
-        case TileKind::Floor: return '.';
-        case TileKind::Corridor: return tile.isDoor ? '+' : '=';
+        case TileKind::Floor:
+            return '.';
+        case TileKind::Corridor:
+            return tile.isDoor ? '+' : '=';
         case TileKind::CornerSW:
         case TileKind::CornerNW:
         case TileKind::CornerNE:
-        case TileKind::CornerSE: return 'o';
+        case TileKind::CornerSE:
+            return 'o';
         case TileKind::WallN:
         case TileKind::WallE:
         case TileKind::WallS:
-        case TileKind::WallW: return '#';
+        case TileKind::WallW:
+            return '#';
         case TileKind::CorridorWallN:
         case TileKind::CorridorWallE:
         case TileKind::CorridorWallS:
-        case TileKind::CorridorWallW: return '%';
-        default: return '?';
+        case TileKind::CorridorWallW:
+            return '%';
+        default:
+            return '?';
     }
 }
 
@@ -42,8 +48,9 @@ char RoomNumber(int id) {
 
 }  // namespace
 
-void PrintLayout(std::ostream& out, const std::vector<MapTile>& map, const std::vector<std::shared_ptr<Room>>& rooms,
-                 const std::vector<LayoutMark>& marks, const std::vector<LayoutLegendEntry>& legend) {
+void PrintLayout(std::ostream& out, const std::vector<MapTile>& map,
+                 const std::vector<std::shared_ptr<Room>>& rooms, const std::vector<LayoutMark>& marks,
+                 const std::vector<LayoutLegendEntry>& legend) {
     if (map.empty()) {
         out << "(empty map)\n";
         return;
@@ -56,7 +63,8 @@ void PrintLayout(std::ostream& out, const std::vector<MapTile>& map, const std::
         maxY = std::max(maxY, t.y);
     }
     const int width = maxX - minX + 1, height = maxY - minY + 1;
-    std::vector<std::string> rows(static_cast<std::size_t>(height), std::string(static_cast<std::size_t>(width), ' '));
+    std::vector<std::string> rows(static_cast<std::size_t>(height),
+                                  std::string(static_cast<std::size_t>(width), ' '));
     std::vector<int> shown(static_cast<std::size_t>(width * height), 0);
     auto cell = [&](int x, int y) -> char& {
         return rows[static_cast<std::size_t>(maxY - y)][static_cast<std::size_t>(x - minX)];

@@ -26,8 +26,9 @@ struct LayoutLegendEntry {
     std::string meaning;
 };
 
-void PrintLayout(std::ostream& out, const std::vector<MapTile>& map, const std::vector<std::shared_ptr<Room>>& rooms,
-                 const std::vector<LayoutMark>& marks = {}, const std::vector<LayoutLegendEntry>& legend = {});
+void PrintLayout(std::ostream& out, const std::vector<MapTile>& map,
+                 const std::vector<std::shared_ptr<Room>>& rooms, const std::vector<LayoutMark>& marks = {},
+                 const std::vector<LayoutLegendEntry>& legend = {});
 
 /// The character of a tile kind in the printout.
 char TileSymbol(const MapTile& tile);

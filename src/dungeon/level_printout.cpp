@@ -99,7 +99,8 @@ LevelCounts CountBuiltLevel(const Dungeonizer& builder, const DungeonizerStarter
                 break;
             case Placed::EnemyGroup:
                 ++counts.enemyGroups;
-                for (engine::SceneObject* enemy : object.transform().children()) ++counts.enemies[enemy->name];
+                for (engine::SceneObject* enemy : object.transform().children())
+                    ++counts.enemies[enemy->name];
                 break;
             case Placed::Boss:
             case Placed::Entrance:

@@ -8,16 +8,16 @@
 
 /// One rectangular room of the layout tree.
 struct Room {
-    int x = 0;                                 ///< column of the south-west floor tile
-    int y = 0;                                 ///< row of that tile
-    int w = 0;                                 ///< width in floor tiles (odd)
-    int h = 0;                                 ///< height in floor tiles (odd)
-    std::shared_ptr<Room> connectedTo;         ///< the parent it grew from; none for the first room
-    int branch = 0;                            ///< a 5..19 marker, or 1 once it became a dead end
-    std::string relative_positioning = "x";    ///< kept from the design, unread
-    bool dead_end = false;                     ///< exhausted as a parent; never chosen again
-    int room_id = 0;                           ///< index in the room list
-    int room_height = 0;                       ///< the gap drawn when placed; copied to its tiles' z
+    int x = 0;                               ///< column of the south-west floor tile
+    int y = 0;                               ///< row of that tile
+    int w = 0;                               ///< width in floor tiles (odd)
+    int h = 0;                               ///< height in floor tiles (odd)
+    std::shared_ptr<Room> connectedTo;       ///< the parent it grew from; none for the first room
+    int branch = 0;                          ///< a 5..19 marker, or 1 once it became a dead end
+    std::string relative_positioning = "x";  ///< kept from the design, unread
+    bool dead_end = false;                   ///< exhausted as a parent; never chosen again
+    int room_id = 0;                         ///< index in the room list
+    int room_height = 0;                     ///< the gap drawn when placed; copied to its tiles' z
 
     /// The middle tile (sides are odd, so integer halving lands on it).
     int centerX() const { return x + w / 2; }
@@ -26,13 +26,13 @@ struct Room {
 
 /// Tile kinds of the map. There is no kind 2.
 namespace TileKind {
-inline constexpr int Floor = 1;             ///< room floor
-inline constexpr int Corridor = 3;          ///< corridor floor, or a door when isDoor
+inline constexpr int Floor = 1;     ///< room floor
+inline constexpr int Corridor = 3;  ///< corridor floor, or a door when isDoor
 inline constexpr int CornerSW = 4;
 inline constexpr int CornerNW = 5;
 inline constexpr int CornerNE = 6;
 inline constexpr int CornerSE = 7;
-inline constexpr int WallN = 8;             ///< room wall runs
+inline constexpr int WallN = 8;  ///< room wall runs
 inline constexpr int WallE = 9;
 inline constexpr int WallS = 10;
 inline constexpr int WallW = 11;
@@ -54,17 +54,17 @@ inline constexpr int East = 4;   ///< towards +x
 struct MapTile {
     int x = 0;
     int y = 0;
-    int z = 0;                      ///< the owning room's room_height; 0 without a room
-    int type = 0;                   ///< TileKind
-    int orientation = 0;            ///< never set by the generator
-    std::shared_ptr<Room> room;     ///< owner of room floors, corners and room walls
-    int tile_height = 0;            ///< same as z
-    bool isCorner = false;          ///< never set
-    bool isEdge = false;            ///< room floor on the room's border
-    bool isDoor = false;            ///< corridor floor that replaced a room wall
-    int doorDirection = 0;          ///< DoorDirection of a door tile
-    bool byCorridor = false;        ///< room floor just inside a door
-    std::string edgeLocation;       ///< "n", "s", "w" or "e" on border floors
+    int z = 0;                   ///< the owning room's room_height; 0 without a room
+    int type = 0;                ///< TileKind
+    int orientation = 0;         ///< never set by the generator
+    std::shared_ptr<Room> room;  ///< owner of room floors, corners and room walls
+    int tile_height = 0;         ///< same as z
+    bool isCorner = false;       ///< never set
+    bool isEdge = false;         ///< room floor on the room's border
+    bool isDoor = false;         ///< corridor floor that replaced a room wall
+    int doorDirection = 0;       ///< DoorDirection of a door tile
+    bool byCorridor = false;     ///< room floor just inside a door
+    std::string edgeLocation;    ///< "n", "s", "w" or "e" on border floors
 
     /// Floor objects made so far by the builder; the level props count on it.
     static inline int numFloor = 0;

@@ -34,8 +34,7 @@ public:
     int num = 0;  ///< sequence number of a floor tile (1 for the first floor); 0 for other tiles
     /// The goal room's centre in world units; keeps its last value across levels.
     static inline engine::Vector3 posCenter;
-    engine::Collider* _coll =
-        nullptr;  ///< the tile's own collider (doors: their trigger); set when it wakes
+    engine::Collider* _coll = nullptr;  ///< the tile's own collider (doors: their trigger); set when it wakes
 
     void OnCreate() override;
     void OnFirstFrame() override;

@@ -16,8 +16,8 @@
 #include "persistence/game_gps.h"
 #include "persistence/save_keys.h"
 #include "persistence/scene_names.h"
-#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/templates.h"
 #include "platform/engine/time.h"
@@ -47,9 +47,9 @@ struct FinalReward {
     const char* rarity;
 };
 constexpr FinalReward kFinalRewards[] = {
-    {"Bow", "Common"},   {"Helmet", "Rare"}, {"Armor", "Rare"},        {"Sword", "Epic"},
-    {"Shield", "Rare"},  {"Helmet", "Common"}, {"Sword", "Rare"},      {"Armor", "Epic"},
-    {"Shield", "Legendary"}, {"Bow", "Epic"}, {"Helmet", "Rare"},
+    {"Bow", "Common"},       {"Helmet", "Rare"},   {"Armor", "Rare"},  {"Sword", "Epic"},
+    {"Shield", "Rare"},      {"Helmet", "Common"}, {"Sword", "Rare"},  {"Armor", "Epic"},
+    {"Shield", "Legendary"}, {"Bow", "Epic"},      {"Helmet", "Rare"},
 };
 constexpr int kFixedRewardLevels = static_cast<int>(std::size(kFinalRewards));
 
@@ -98,8 +98,8 @@ bool GameManager::GrantPendingItems() {
     const auto& levels = ItemList::itemLvl;
     const std::size_t count = std::min({types.size(), rarities.size(), levels.size()});
     if (count != types.size() || count != rarities.size() || count != levels.size()) {
-        engine::Log::Warning("game flow: the pending item lists differ in length; paying the {} complete ones",
-                             count);
+        engine::Log::Warning(
+            "game flow: the pending item lists differ in length; paying the {} complete ones", count);
     }
     for (std::size_t i = 0; i < count; ++i) {
         lvlArmor = levels[i];
@@ -159,9 +159,13 @@ void GameManager::Respawn() {
     if (arena) Character4D::afterResp = true;
 }
 
-void GameManager::SaveGame() { GameGPS::Save(); }
+void GameManager::SaveGame() {
+    GameGPS::Save();
+}
 
-std::string GameManager::GetNameScene() { return engine::Scenes::CurrentScene().name; }
+std::string GameManager::GetNameScene() {
+    return engine::Scenes::CurrentScene().name;
+}
 
 int GameManager::GetMinLength(int lvl) {
     // "[" + digits + "]": 3 below 10, 4 up to 99, 5 up to 999, and one more per

@@ -16,23 +16,23 @@
 
 class GameManager : public engine::Component {
 public:
-    static constexpr int kRuneKinds = 3;          ///< rune kinds 0, 1, 2
-    static constexpr int kTargetFrameRate = 60;   ///< frames per second the game aims for
-    static constexpr float kFirstSaveSeconds = 3.0f;   ///< the save timer's first call after creation
-    static constexpr float kSaveEverySeconds = 6.0f;   ///< then this often
-    static constexpr float kTruceSeconds = 2.0f;       ///< enemies hold off this long after a start or respawn
-    static constexpr int kRespawnsNormal = 3;     ///< respawns a normal battle allows
-    static constexpr int kRespawnsArena = 1;      ///< respawns an arena run allows
+    static constexpr int kRuneKinds = 3;              ///< rune kinds 0, 1, 2
+    static constexpr int kTargetFrameRate = 60;       ///< frames per second the game aims for
+    static constexpr float kFirstSaveSeconds = 3.0f;  ///< the save timer's first call after creation
+    static constexpr float kSaveEverySeconds = 6.0f;  ///< then this often
+    static constexpr float kTruceSeconds = 2.0f;      ///< enemies hold off this long after a start or respawn
+    static constexpr int kRespawnsNormal = 3;         ///< respawns a normal battle allows
+    static constexpr int kRespawnsArena = 1;          ///< respawns an arena run allows
 
     std::string playerPrefab;  ///< scene setting: template path of the hero, for `Respawn`
 
-    static inline int lvlGeneral = 1;      ///< level of the battle played or last chosen; key "lvlGeneral"
-    static inline int lvlMax = 1;          ///< highest unlocked level; key "lvlMax"
-    static inline int respawnCount = 0;    ///< respawns used in the current battle
+    static inline int lvlGeneral = 1;        ///< level of the battle played or last chosen; key "lvlGeneral"
+    static inline int lvlMax = 1;            ///< highest unlocked level; key "lvlMax"
+    static inline int respawnCount = 0;      ///< respawns used in the current battle
     static inline bool isFirstEnter = true;  ///< no game manager has been created yet in this process
     static inline std::array<bool, kRuneKinds> isActiveRune{};  ///< runes activated for the next battle
-    static inline bool arena = false;      ///< the current battle is an arena run
-    static inline int lvlArmor = 0;        ///< level of the pending item being paid out
+    static inline bool arena = false;                           ///< the current battle is an arena run
+    static inline int lvlArmor = 0;                             ///< level of the pending item being paid out
     static inline int recordLvlArena = 1;  ///< best arena stage reached; key "recordLvlArena"
     static inline int curLvlArena = 0;     ///< stage of the current arena run
     static inline int level_count = 0;     ///< battles started; key "level_count"

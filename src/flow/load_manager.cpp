@@ -4,7 +4,9 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scenes.h"
 
-void LoadManager::OnFirstFrame() { StartRoutine("LoadTarget", LoadTarget()); }
+void LoadManager::OnFirstFrame() {
+    StartRoutine("LoadTarget", LoadTarget());
+}
 
 void LoadManager::LoadThroughLoading(std::string_view target) {
     NameScene = std::string(target);

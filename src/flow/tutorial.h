@@ -42,9 +42,9 @@ public:
     engine::Ref<engine::SceneObject> NonTouch;  ///< full-screen input blocker of the tour's first second
     engine::Ref<engine::SceneObject> Panel;     ///< the text panel with the next button
     std::vector<engine::Ref<engine::SceneObject>> StageFrames;  ///< one highlight per stage, in stage order
-    engine::Ref<ui::Text> textOnPanel;                         ///< the stage text
-    int stage = 0;                                             ///< current stage
-    std::array<std::string, kStageTexts> stageText;            ///< the stage texts of the current scene
+    engine::Ref<ui::Text> textOnPanel;                          ///< the stage text
+    int stage = 0;                                              ///< current stage
+    std::array<std::string, kStageTexts> stageText;             ///< the stage texts of the current scene
 
     /// Hides the panel and the blocker; reads both completion flags.
     void OnCreate() override;

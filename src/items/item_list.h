@@ -20,11 +20,12 @@ class ItemList : public engine::Component {
 public:
     static inline engine::Ref<ItemList> instance;       ///< the scene's component
     static inline std::vector<std::string> itemRarity;  ///< rarity word of each pending item ("Common" …)
-    static inline std::vector<std::string> itemType;    ///< slot word of each ("Helmet", "Armor", "Shield", "Sword", "Bow")
-    static inline std::vector<int> itemLvl;             ///< level each was rolled at
-    static inline float goldList = 0.0f;                ///< gold picked up during the run
-    static inline int runeUpgradeList = 0;              ///< rune-upgrade stones picked up
-    static inline int sparePartsList = 0;               ///< spare parts picked up
+    static inline std::vector<std::string>
+        itemType;  ///< slot word of each ("Helmet", "Armor", "Shield", "Sword", "Bow")
+    static inline std::vector<int> itemLvl;  ///< level each was rolled at
+    static inline float goldList = 0.0f;     ///< gold picked up during the run
+    static inline int runeUpgradeList = 0;   ///< rune-upgrade stones picked up
+    static inline int sparePartsList = 0;    ///< spare parts picked up
 
     void OnCreate() override { instance = this; }
 

@@ -20,7 +20,8 @@ public:
     static inline engine::Ref<ProbabilityArmor> instance;  ///< the scene's loot component
     static inline std::string equipName;    ///< label of the last rolled item, for floating texts and panels
     static inline std::string typeFotHits;  ///< slot word of the last rolled item; picks its label's icon
-    static inline int lvlFinal = 0;         ///< level of the last reward granted outside crafting; 0 when a battle starts
+    static inline int lvlFinal =
+        0;  ///< level of the last reward granted outside crafting; 0 when a battle starts
     static inline std::string typeFinal;    ///< slot word of the last reward grant
     static inline std::string rarityFinal;  ///< rarity word of the last reward grant
 

@@ -20,8 +20,8 @@
 
 class AES {
 public:
-    static constexpr int KeyLength = 128;        ///< bits of the AES key
-    static constexpr int kIterations = 1000;     ///< PBKDF2 rounds
+    static constexpr int KeyLength = 128;     ///< bits of the AES key
+    static constexpr int kIterations = 1000;  ///< PBKDF2 rounds
 
     /// The settings every record uses (the shipped defaults until Configure).
     static const CipherSettings& Settings() { return m_settings; }

@@ -13,7 +13,8 @@ bool IsPrintableAscii(const std::string& text) {
 
 std::string Check(const char* name, const std::string& value) {
     if (value.size() != CipherSettings::kLength || !IsPrintableAscii(value)) {
-        return fmt::format("the cipher's {} must be {} printable ASCII characters", name, CipherSettings::kLength);
+        return fmt::format("the cipher's {} must be {} printable ASCII characters", name,
+                           CipherSettings::kLength);
     }
     return {};
 }

@@ -52,14 +52,30 @@ void Currency::MinusGold(float val) {
     GameGPS::Save();
 }
 
-void Currency::PlusGems(int val) { Change(gems, keys::gems, val, false); }
-void Currency::MinusGems(int val) { Change(gems, keys::gems, -static_cast<long long>(val), true); }
-void Currency::PlusRuneUpgrade(int val) { Change(runeUpgrade, keys::runeUpgrade, val, false); }
-void Currency::MinusRuneUpgrade(int val) { Change(runeUpgrade, keys::runeUpgrade, -static_cast<long long>(val), true); }
-void Currency::PlusEssence(int val) { Change(legEssence, keys::legEssence, val, false); }
-void Currency::MinusEssence(int val) { Change(legEssence, keys::legEssence, -static_cast<long long>(val), true); }
-void Currency::PlusSpare(int val) { Change(spareParts, keys::spareParts, val, false); }
-void Currency::MinusSpare(int val) { Change(spareParts, keys::spareParts, -static_cast<long long>(val), true); }
+void Currency::PlusGems(int val) {
+    Change(gems, keys::gems, val, false);
+}
+void Currency::MinusGems(int val) {
+    Change(gems, keys::gems, -static_cast<long long>(val), true);
+}
+void Currency::PlusRuneUpgrade(int val) {
+    Change(runeUpgrade, keys::runeUpgrade, val, false);
+}
+void Currency::MinusRuneUpgrade(int val) {
+    Change(runeUpgrade, keys::runeUpgrade, -static_cast<long long>(val), true);
+}
+void Currency::PlusEssence(int val) {
+    Change(legEssence, keys::legEssence, val, false);
+}
+void Currency::MinusEssence(int val) {
+    Change(legEssence, keys::legEssence, -static_cast<long long>(val), true);
+}
+void Currency::PlusSpare(int val) {
+    Change(spareParts, keys::spareParts, val, false);
+}
+void Currency::MinusSpare(int val) {
+    Change(spareParts, keys::spareParts, -static_cast<long long>(val), true);
+}
 
 bool Currency::ValidRune(int id) {
     // The three kinds are fixed: another id is a caller's mistake.

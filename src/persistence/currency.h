@@ -17,18 +17,18 @@ class Currency : public engine::Component {
 public:
     static constexpr int kRuneKinds = 3;  ///< 0 "Rare Rune", 1 "Epic Rune", 2 "Legendary Rune"
 
-    static inline int spareParts = 0;        ///< crafting material; key "spareParts"
-    static inline int gems = 0;              ///< premium currency; key "gems"
-    static inline float gold = 0.0f;         ///< the one fractional balance; key "gold"
-    static inline int legEssence = 0;        ///< legendary essence; key "legEssence"
+    static inline int spareParts = 0;                  ///< crafting material; key "spareParts"
+    static inline int gems = 0;                        ///< premium currency; key "gems"
+    static inline float gold = 0.0f;                   ///< the one fractional balance; key "gold"
+    static inline int legEssence = 0;                  ///< legendary essence; key "legEssence"
     static inline std::array<int, kRuneKinds> Rune{};  ///< rune stocks; keys "Rune0" to "Rune2"
-    static inline int runeUpgrade = 0;       ///< gear-upgrade stones; key "runeUpgrade"
+    static inline int runeUpgrade = 0;                 ///< gear-upgrade stones; key "runeUpgrade"
 
     /// Reloads every balance from the store; a balance the store lacks keeps its value.
     void OnCreate() override;
 
-    static void PlusGold(float val);         ///< gold += val; stored and saved
-    static void MinusGold(float val);        ///< gold -= val, not below 0; stored and saved
+    static void PlusGold(float val);   ///< gold += val; stored and saved
+    static void MinusGold(float val);  ///< gold -= val, not below 0; stored and saved
     static void PlusGems(int val);
     static void MinusGems(int val);
     static void PlusRuneUpgrade(int val);

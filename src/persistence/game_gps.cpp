@@ -133,9 +133,13 @@ void GameGPS::DeleteKey(std::string_view name) {
     if (at >= 0) data.items.erase(data.items.begin() + at);
 }
 
-int GameGPS::intParse(std::string_view text) { return value_text::ParseInt(text); }
+int GameGPS::intParse(std::string_view text) {
+    return value_text::ParseInt(text);
+}
 
-float GameGPS::floatParse(std::string_view text) { return value_text::ParseFloat(text); }
+float GameGPS::floatParse(std::string_view text) {
+    return value_text::ParseFloat(text);
+}
 
 // ---- the save ------------------------------------------------------------------
 
@@ -150,7 +154,8 @@ void GameGPS::Save() {
     // a fixed XOR), so the writer unmasks each value straight into the JSON
     // and the live entries are never touched.
     if (m_recordWritesBlocked) {
-        engine::Log::Warning("save store: not saving over the unreadable record that could not be kept aside");
+        engine::Log::Warning(
+            "save store: not saving over the unreadable record that could not be kept aside");
     } else {
         prefs::Store::SetString(currentProfile, EncodeRecord(data, ValueForm::Masked, AES::Settings()));
         prefs::Store::Save();
@@ -164,7 +169,9 @@ void GameGPS::Save() {
     Inventory::SaveInternal();
 }
 
-std::string GameGPS::RecordJsonText() { return RecordJson(data, ValueForm::Masked); }
+std::string GameGPS::RecordJsonText() {
+    return RecordJson(data, ValueForm::Masked);
+}
 
 // ---- the local load --------------------------------------------------------------
 
@@ -178,12 +185,13 @@ bool GameGPS::KeepUnreadableRecord(const std::string& text) {
     auto kept = KeepRecordCopy(store.StorePath().parent_path(), currentProfile, kUnreadableTag, text,
                                device::Device::Current().UnixSeconds(), error);
     if (kept.empty()) {
-        engine::Log::Error("save store: cannot keep the unreadable record aside ({}); saving is off for this run",
-                           error);
+        engine::Log::Error(
+            "save store: cannot keep the unreadable record aside ({}); saving is off for this run", error);
         return false;
     }
-    engine::Log::Warning("save store: the record under \"{}\" cannot be read; kept it as {} and started afresh",
-                         currentProfile, kept.string());
+    engine::Log::Warning(
+        "save store: the record under \"{}\" cannot be read; kept it as {} and started afresh",
+        currentProfile, kept.string());
     return true;
 }
 
@@ -210,7 +218,9 @@ bool GameGPS::LoadLocal() {
 
 // ---- the cloud envelope ------------------------------------------------------------
 
-std::vector<std::uint8_t> GameGPS::ToByteArray(std::string_view text) { return cloud_envelope::Wrap(text); }
+std::vector<std::uint8_t> GameGPS::ToByteArray(std::string_view text) {
+    return cloud_envelope::Wrap(text);
+}
 
 crypto::Result<std::string> GameGPS::ToSource(std::span<const std::uint8_t> bytes) {
     return cloud_envelope::Unwrap(bytes);

@@ -49,12 +49,12 @@ public:
     static inline const std::string currentProfile = profile1;
     /// Key the local load reads instead when `resetSaveGame` is set; nothing writes it.
     static inline const std::string unusedProfile{keys::unusedProfile.name};
-    static inline bool enableSavedGames = false;  ///< mirror saves to the cloud; set by `Initialize`
-    static inline DataState data;                 ///< the live store, values masked
-    static inline CompleteCallback complete;      ///< start-up report (and later cloud failures)
+    static inline bool enableSavedGames = false;      ///< mirror saves to the cloud; set by `Initialize`
+    static inline DataState data;                     ///< the live store, values masked
+    static inline CompleteCallback complete;          ///< start-up report (and later cloud failures)
     static inline AchievementsCallback iAchievement;  ///< achievement list report
     static inline std::vector<services::Achievement> achievements;  ///< last list received
-    static inline bool isInit = false;            ///< `Initialize` has run
+    static inline bool isInit = false;                              ///< `Initialize` has run
 
     // ---- through the key table (save_keys.h): the kind and the default come from the key ----
 
@@ -63,7 +63,7 @@ public:
     static typename K::Value Get(const K& key);
     /// Stores `value` under `key`; it must be exactly the key's kind.
     template <StoreKey K, class V>
-        requires ValueOfKind<V, K::kind>
+    requires ValueOfKind<V, K::kind>
     static void Set(const K& key, const V& value);
     /// Reads `key` into a running value: the stored value when there is one;
     /// when the store lacks the key, `value` stays as it is (a balance or a
@@ -76,9 +76,9 @@ public:
         return HasKey(std::string_view(key.name));
     }
     // ---- typed setters: nothing happens for an empty name ----
-    static void SetBool(std::string_view name, bool value);           ///< "1" or "0"
-    static void SetInt(std::string_view name, int value);             ///< decimal
-    static void SetFloat(std::string_view name, float value);         ///< shortest round-trip decimal
+    static void SetBool(std::string_view name, bool value);    ///< "1" or "0"
+    static void SetInt(std::string_view name, int value);      ///< decimal
+    static void SetFloat(std::string_view name, float value);  ///< shortest round-trip decimal
     static void SetString(std::string_view name, std::string_view value);
 
     // ---- typed getters: the default for an empty or absent name ----
@@ -156,12 +156,12 @@ public:
     static void LoadAchievements(const std::vector<services::Achievement>& list);
     /// The completed flag of the first achievement with the id; true when none has it.
     static bool IsAchievementsUnlocked(const std::string& id);
-    static void UnlockAchievement(const std::string& id);                     ///< signed in only
-    static void IncrementAchievement(const std::string& id, int stepCount);   ///< signed in only
+    static void UnlockAchievement(const std::string& id);                          ///< signed in only
+    static void IncrementAchievement(const std::string& id, int stepCount);        ///< signed in only
     static void AddScoreToLeaderboard(const std::string& id, std::int64_t score);  ///< signed in only
-    static void ShowAchievementsUI();                                         ///< signed in only
-    static void ShowLeaderboardsUI(const std::string& id);                    ///< signed in only
-    static void ShowSelectSavedGameUI();                                      ///< signed in only
+    static void ShowAchievementsUI();                                              ///< signed in only
+    static void ShowLeaderboardsUI(const std::string& id);                         ///< signed in only
+    static void ShowSelectSavedGameUI();                                           ///< signed in only
     /// The picker's result; ignored.
     static void OnSavedGameSelected(services::SelectUIStatus status, const services::SavedGameMetadata& game);
 
@@ -191,27 +191,39 @@ private:
 template <StoreKey K>
 typename K::Value GameGPS::Get(const K& key) {
     const std::string_view name(key.name);
-    if constexpr (K::kind == SaveKind::Bool) return GetBool(name, key.whenAbsent);
-    else if constexpr (K::kind == SaveKind::Int) return GetInt(name, key.whenAbsent);
-    else if constexpr (K::kind == SaveKind::Float) return GetFloat(name, key.whenAbsent);
-    else return GetString(name, key.whenAbsent);
+    if constexpr (K::kind == SaveKind::Bool)
+        return GetBool(name, key.whenAbsent);
+    else if constexpr (K::kind == SaveKind::Int)
+        return GetInt(name, key.whenAbsent);
+    else if constexpr (K::kind == SaveKind::Float)
+        return GetFloat(name, key.whenAbsent);
+    else
+        return GetString(name, key.whenAbsent);
 }
 
 template <StoreKey K, class V>
-    requires ValueOfKind<V, K::kind>
+requires ValueOfKind<V, K::kind>
 void GameGPS::Set(const K& key, const V& value) {
     const std::string_view name(key.name);
-    if constexpr (K::kind == SaveKind::Bool) SetBool(name, value);
-    else if constexpr (K::kind == SaveKind::Int) SetInt(name, value);
-    else if constexpr (K::kind == SaveKind::Float) SetFloat(name, value);
-    else SetString(name, std::string_view(value));
+    if constexpr (K::kind == SaveKind::Bool)
+        SetBool(name, value);
+    else if constexpr (K::kind == SaveKind::Int)
+        SetInt(name, value);
+    else if constexpr (K::kind == SaveKind::Float)
+        SetFloat(name, value);
+    else
+        SetString(name, std::string_view(value));
 }
 
 template <StoreKey K>
 void GameGPS::Restore(const K& key, typename K::Value& value) {
     const std::string_view name(key.name);
-    if constexpr (K::kind == SaveKind::Bool) value = GetBool(name, value);
-    else if constexpr (K::kind == SaveKind::Int) value = GetInt(name, value);
-    else if constexpr (K::kind == SaveKind::Float) value = GetFloat(name, value);
-    else value = GetString(name, value);
+    if constexpr (K::kind == SaveKind::Bool)
+        value = GetBool(name, value);
+    else if constexpr (K::kind == SaveKind::Int)
+        value = GetInt(name, value);
+    else if constexpr (K::kind == SaveKind::Float)
+        value = GetFloat(name, value);
+    else
+        value = GetString(name, value);
 }

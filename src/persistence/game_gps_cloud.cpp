@@ -31,7 +31,7 @@ constexpr double kUnlockedProgress = 100.0;
 struct CloudExchange {
     bool isLoad = false;
     std::optional<std::vector<std::uint8_t>> binary;  ///< what to commit, if anything
-    SavedGameMetadata currentGame;                     ///< set when the open succeeds
+    SavedGameMetadata currentGame;                    ///< set when the open succeeds
 };
 
 /// Adopts the cloud record when it has more play time than the live store.
@@ -69,9 +69,8 @@ void GameGPS::SignInCallback(bool success) {
         // Nothing else will report, and start-up waits for a report: say it went well.
         Report(kStartedFine);
     }
-    GamesServices::Current().LoadAchievements([](const std::vector<services::Achievement>& list) {
-        LoadAchievements(list);
-    });
+    GamesServices::Current().LoadAchievements(
+        [](const std::vector<services::Achievement>& list) { LoadAchievements(list); });
 }
 
 void GameGPS::ReadWriteUpdated(const std::string& filename, std::optional<std::vector<std::uint8_t>> binary,
@@ -83,7 +82,8 @@ void GameGPS::ReadWriteUpdated(const std::string& filename, std::optional<std::v
 
     ReadSavedGame(filename, [exchange](SavedGameRequestStatus status, const SavedGameMetadata& game) {
         if (status != SavedGameRequestStatus::Success) {
-            engine::Log::Warning("save store: opening the cloud saved game failed ({})", services::ToString(status));
+            engine::Log::Warning("save store: opening the cloud saved game failed ({})",
+                                 services::ToString(status));
             Report(kReadFailed);
             return;
         }

@@ -4,8 +4,8 @@
 #include "persistence/game_gps.h"
 #include "persistence/scene_names.h"
 #include "persistence/time_manager.h"
-#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/scenes.h"
 
 void GameGPSLoader::OnCreate() {
@@ -33,7 +33,9 @@ void GameGPSLoader::OnLoaded(const std::string& message) {
     engine::Log::Info("{}", message);
 }
 
-void GameGPSLoader::OnAchievements(const std::vector<services::Achievement>& list) { (void)list; }
+void GameGPSLoader::OnAchievements(const std::vector<services::Achievement>& list) {
+    (void)list;
+}
 
 void GameGPSLoader::OnComplete() {
     if (m_continued) return;

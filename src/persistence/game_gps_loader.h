@@ -25,7 +25,8 @@ public:
     bool cloudSaves = true;  ///< scene setting: turn on cloud saved games (passed to `Initialize`)
     /// Scene event fired at every report; the scene binds `OnComplete` here.
     std::vector<std::function<void()>> complete;
-    engine::Ref<TimeManager> _TimeManager;  ///< the time keeper whose offline computation starts before the hub
+    engine::Ref<TimeManager>
+        _TimeManager;  ///< the time keeper whose offline computation starts before the hub
 
     void OnCreate() override;
 

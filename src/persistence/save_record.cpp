@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 #include "persistence/aes.h"
 #include "persistence/b64x.h"
 #include "persistence/value_text.h"
@@ -15,18 +14,28 @@ constexpr std::string_view kHex = "0123456789abcdef";
 /// The escape of one byte, or nullptr when it stands as it is.
 const char* ShortEscape(unsigned char c) {
     switch (c) {
-        case '"': return "\\\"";
-        case '\\': return "\\\\";
-        case '\b': return "\\b";
-        case '\f': return "\\f";
-        case '\n': return "\\n";
-        case '\r': return "\\r";
-        case '\t': return "\\t";
-        default: return nullptr;
+        case '"':
+            return "\\\"";
+        case '\\':
+            return "\\\\";
+        case '\b':
+            return "\\b";
+        case '\f':
+            return "\\f";
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        case '\t':
+            return "\\t";
+        default:
+            return nullptr;
     }
 }
 
-bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+bool NeedsEscape(unsigned char c) {
+    return c < 0x20 || c == '"' || c == '\\';
+}
 
 /// Appends `text` as a JSON string: quotes, escapes, and U+FFFD for bytes that are not UTF-8.
 /// Sized first and then filled, since a bag record has thousands of quotes to escape.
@@ -62,7 +71,6 @@ void AppendJsonString(std::string_view text, std::string& out) {
     }
     *write = '"';
 }
-
 
 }  // namespace
 

@@ -33,7 +33,9 @@ Json CounterJson(float counter) {
     return std::stod(value_text::FormatFloat(counter));
 }
 
-std::string Dump(const Json& json) { return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n"; }
+std::string Dump(const Json& json) {
+    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
 
 /// The plain store in the data folder, or false with the line already written to `err`.
 bool ReadStore(const SaveToolOptions& options, DataState& data, std::ostream& err) {
@@ -46,14 +48,15 @@ bool ReadStore(const SaveToolOptions& options, DataState& data, std::ostream& er
     const std::string stored = store.GetString(GameGPS::currentProfile);
     store.Close();
     if (stored.empty()) {
-        err << fmt::format("no saved game in {}: the store holds no \"{}\" record\n", options.dataDir.string(),
-                           GameGPS::currentProfile);
+        err << fmt::format("no saved game in {}: the store holds no \"{}\" record\n",
+                           options.dataDir.string(), GameGPS::currentProfile);
         return false;
     }
     auto decoded = DecodeRecord(stored, options.cipher);
     if (!decoded) {
-        err << fmt::format("the saved game in {} cannot be read ({}); is it from a build with other cipher settings?\n",
-                           options.dataDir.string(), decoded.Error());
+        err << fmt::format(
+            "the saved game in {} cannot be read ({}); is it from a build with other cipher settings?\n",
+            options.dataDir.string(), decoded.Error());
         return false;
     }
     data = std::move(decoded).Value();
@@ -182,7 +185,8 @@ int ImportSave(const SaveToolOptions& options, const fs::path& file, std::ostrea
     try {
         json = Json::parse(text);
     } catch (const Json::parse_error& e) {
-        err << fmt::format("{} is not a Delve save export: it is not JSON (at byte {})\n", file.string(), e.byte);
+        err << fmt::format("{} is not a Delve save export: it is not JSON (at byte {})\n", file.string(),
+                           e.byte);
         return 1;
     }
     DataState data;

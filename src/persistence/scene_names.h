@@ -5,8 +5,8 @@
 #include <string_view>
 
 struct SceneNames {
-    static constexpr std::string_view Init = "Init";            ///< start-up: store, sign-in, offline time
-    static constexpr std::string_view Loading = "Loading";      ///< the loading screen
-    static constexpr std::string_view Hub = "Hub";              ///< equipment, shop, quests, level choice
+    static constexpr std::string_view Init = "Init";        ///< start-up: store, sign-in, offline time
+    static constexpr std::string_view Loading = "Loading";  ///< the loading screen
+    static constexpr std::string_view Hub = "Hub";          ///< equipment, shop, quests, level choice
     static constexpr std::string_view SampleScene = "SampleScene";  ///< a battle: the generated dungeon
 };

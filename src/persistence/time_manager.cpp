@@ -7,8 +7,8 @@
 #include "persistence/save_keys.h"
 #include "persistence/scene_names.h"
 #include "platform/device/device.h"
-#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/time.h"
 
@@ -44,7 +44,9 @@ void TimeManager::Tick() {
     }
 }
 
-void TimeManager::StartSetTime() { StartRoutine("SetTimeOffline", SetTimeOffline()); }
+void TimeManager::StartSetTime() {
+    StartRoutine("SetTimeOffline", SetTimeOffline());
+}
 
 void TimeManager::_StartSetTime() {
     if (auto* keeper = instance.Get()) keeper->StartSetTime();

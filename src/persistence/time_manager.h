@@ -27,14 +27,15 @@ public:
     float curTime = 0.0f;
 
     static inline engine::Ref<TimeManager> instance;  ///< the time keeper
-    static inline std::string time;          ///< Unix seconds of this start-up, decimal text
-    static inline std::int64_t intTime = 0;  ///< the same as a number
-    static inline std::int64_t saveTime = 0; ///< the previous start-up's Unix seconds, from "Ttime"
-    static inline int newTime = 0;           ///< offline seconds computed at this start-up
-    static inline int timePassed = 0;        ///< offline seconds for consumers; 0 without a previous start-up
-    static inline float currentTime = 0.0f;  ///< running game clock, real seconds while not paused; key "currentTime"
+    static inline std::string time;                   ///< Unix seconds of this start-up, decimal text
+    static inline std::int64_t intTime = 0;           ///< the same as a number
+    static inline std::int64_t saveTime = 0;          ///< the previous start-up's Unix seconds, from "Ttime"
+    static inline int newTime = 0;                    ///< offline seconds computed at this start-up
+    static inline int timePassed = 0;  ///< offline seconds for consumers; 0 without a previous start-up
+    static inline float currentTime =
+        0.0f;  ///< running game clock, real seconds while not paused; key "currentTime"
     static inline float currentTimeMinute = 0.0f;  ///< currentTime / 60
-    static inline float timeInBattle = 0.0f; ///< real seconds in the battle scene since the last level start
+    static inline float timeInBattle = 0.0f;  ///< real seconds in the battle scene since the last level start
 
     void OnCreate() override;
     void Tick() override;

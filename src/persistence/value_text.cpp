@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
@@ -20,7 +22,9 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -61,9 +65,13 @@ std::size_t SequenceLength(std::string_view text) {
 
 }  // namespace
 
-std::string FormatBool(bool value) { return value ? "1" : "0"; }
+std::string FormatBool(bool value) {
+    return value ? "1" : "0";
+}
 
-bool ParseBool(std::string_view text) { return text == "1"; }
+bool ParseBool(std::string_view text) {
+    return text == "1";
+}
 
 std::string FormatInt(int value) {
     char buffer[16];

@@ -9,8 +9,7 @@
 #include "platform/ui/pointer_router.h"
 #include "presentation/sound_manager.h"
 
-namespace {
-}
+namespace {}
 
 void CameraFollow2D::OnCreate() {
     const engine::Vector3 at = transform().position();

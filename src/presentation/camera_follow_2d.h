@@ -33,14 +33,14 @@ public:
     engine::Vector2 offset;  ///< lead from the hero, world units; x made non-negative at start
     bool faceLeft = false;   ///< the hero last moved left
     engine::Ref<engine::SceneObject> player;  ///< the hero; looked up by the tag "Player" when unset
-    int lastX = 0;                           ///< the hero's x rounded, from the previous frame
-    float startSize = 0.0f;                  ///< the camera's orthographic size at start, world units
-    engine::Ref<render::Camera> cam;         ///< the camera on this object
-    engine::Vector2 startPos;                ///< world point under the pointer when a drag began
-    float targetPosY = 0.0f;                 ///< where the map view moves to, world units
-    float targetPosX = 0.0f;                 ///< where the map view moves to, world units
-    float speed = 5.0f;                      ///< map-view pan rate, per second
-    float lockPosY = 0.0f;                   ///< kept for the scene data; not used
+    int lastX = 0;                            ///< the hero's x rounded, from the previous frame
+    float startSize = 0.0f;                   ///< the camera's orthographic size at start, world units
+    engine::Ref<render::Camera> cam;          ///< the camera on this object
+    engine::Vector2 startPos;                 ///< world point under the pointer when a drag began
+    float targetPosY = 0.0f;                  ///< where the map view moves to, world units
+    float targetPosX = 0.0f;                  ///< where the map view moves to, world units
+    float speed = 5.0f;                       ///< map-view pan rate, per second
+    float lockPosY = 0.0f;                    ///< kept for the scene data; not used
 
     /// The map view's target is where the camera stands.
     void OnCreate() override;

@@ -24,7 +24,7 @@ public:
 
     std::vector<engine::Ref<ui::Image>> icon;      ///< the buff icons, by kind
     std::vector<engine::Ref<ui::Text>> textTimer;  ///< seconds left, by kind
-    engine::Ref<engine::SceneObject> Buff;          ///< the row of icons
+    engine::Ref<engine::SceneObject> Buff;         ///< the row of icons
 
     static inline std::array<float, kBuffs> timer{};  ///< seconds left of each buff
 

@@ -60,10 +60,8 @@ void SettingsScript::OnChange() {
     ApplySliders();
     SoundManager* manager = SoundManager::_internal.Get();
     if (!manager) return;
-    if (manager->_audioSource)
-        GameGPS::Set(keys::audioSourceVolume, manager->_audioSource->Volume());
-    if (manager->_audioSourceLoop)
-        GameGPS::Set(keys::audioSourceLoop, manager->_audioSourceLoop->Volume());
+    if (manager->_audioSource) GameGPS::Set(keys::audioSourceVolume, manager->_audioSource->Volume());
+    if (manager->_audioSourceLoop) GameGPS::Set(keys::audioSourceLoop, manager->_audioSourceLoop->Volume());
     if (manager->_audioSourceMusic) {
         GameGPS::Set(keys::audioSourceMusic, manager->_audioSourceMusic->Volume());
     }

@@ -30,7 +30,7 @@ public:
     static constexpr int kMuteEffects = 0;  ///< `MuteSound` id of the effects toggle
     static constexpr int kMuteMusic = 1;    ///< `MuteSound` id of the music toggle
 
-    engine::Ref<engine::SceneObject> Panel;            ///< the panel itself
+    engine::Ref<engine::SceneObject> Panel;           ///< the panel itself
     engine::Ref<ui::Slider> sliderSound;              ///< effects volume, 0 to 1
     engine::Ref<ui::Slider> sliderMusic;              ///< music volume, 0 to 1
     std::array<const art::Sprite*, 2> soundSprite{};  ///< effects icon: 0 muted, 1 audible

@@ -33,11 +33,11 @@ public:
 
     static inline engine::Ref<UIScript> instance;  ///< the scene's HUD script
 
-    engine::Color clear = engine::Color::white();         ///< the banner label's own colour, taken at start
+    engine::Color clear = engine::Color::white();          ///< the banner label's own colour, taken at start
     engine::Ref<engine::SceneObject> NotifImage;           ///< skills notification dot
     engine::Ref<engine::SceneObject> NotifImageInventory;  ///< bag notification dot
     engine::Ref<engine::SceneObject> NotifImageQuest;      ///< quests notification dot
-    std::vector<engine::Ref<ui::Image>> btnArena;         ///< the arena button's parts, greyed while locked
+    std::vector<engine::Ref<ui::Image>> btnArena;          ///< the arena button's parts, greyed while locked
     engine::Ref<ui::Text> textAllert;  ///< the alert banner's label; its object is the banner
     engine::Ref<ui::Image>
         allertBack;                  ///< the banner's backdrop on the same object, fading with it (optional)

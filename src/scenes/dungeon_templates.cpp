@@ -13,19 +13,19 @@
 #include "dungeon/goblin_spawn.h"
 #include "dungeon/level_printout.h"
 #include "dungeon/wall_script.h"
+#include "flow/game_class_state.h"
 #include "flow/game_manager.h"
 #include "platform/art/art_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/templates.h"
-#include "platform/physics/box_collider.h"
 #include "platform/physics/body.h"
+#include "platform/physics/box_collider.h"
 #include "platform/render/sprite_animator.h"
 #include "platform/render/sprite_lookup.h"
 #include "platform/render/sprite_view.h"
 #include "platform/rig/animation_manager.h"
 #include "platform/rig/enemy_looks.h"
-#include "flow/game_class_state.h"
 
 namespace {
 

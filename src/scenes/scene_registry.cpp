@@ -9,7 +9,9 @@ namespace {
 SceneContext g_context;
 }
 
-const SceneContext& CurrentSceneContext() { return g_context; }
+const SceneContext& CurrentSceneContext() {
+    return g_context;
+}
 
 void RegisterGameTemplates() {
     RegisterDungeonTemplates();

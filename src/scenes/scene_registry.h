@@ -10,11 +10,11 @@ class AudioDevice;
 
 /// What the scenes need from the program that runs them.
 struct SceneContext {
-    std::filesystem::path dataFolder;      ///< where saves live
-    audio::AudioDevice* audio = nullptr;   ///< the sound back end; never null while scenes run
-    bool showFps = false;                  ///< draw the frame-rate counter
-    bool allSkillsEnabled = false;         ///< developer switch: every skill unlocked
-    bool resetSaveGame = false;            ///< developer switch: start from an empty store
+    std::filesystem::path dataFolder;     ///< where saves live
+    audio::AudioDevice* audio = nullptr;  ///< the sound back end; never null while scenes run
+    bool showFps = false;                 ///< draw the frame-rate counter
+    bool allSkillsEnabled = false;        ///< developer switch: every skill unlocked
+    bool resetSaveGame = false;           ///< developer switch: start from an empty store
 };
 
 inline constexpr const char* kFirstScene = "Init";

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "dungeon/dungeon.h"
-#include "platform/engine/random.h"
 #include "flow/game_class_state.h"
+#include "platform/engine/random.h"
 
 namespace {
 
@@ -90,8 +90,10 @@ TEST_F(DungeonLayoutTest, BattleRoomsAreThirteenSquareWithGapsOfSixToTenAndTwoMa
             int gap = dx ? std::abs(room->x - parent->x) - 13 - 2 : std::abs(room->y - parent->y) - 13 - 2;
             ASSERT_GE(gap, 6);
             ASSERT_LE(gap, 10);
-            int expectedDirection = dx > 0 ? DoorDirection::East : dx < 0 ? DoorDirection::West
-                                    : dy > 0 ? DoorDirection::North : DoorDirection::South;
+            int expectedDirection = dx > 0   ? DoorDirection::East
+                                    : dx < 0 ? DoorDirection::West
+                                    : dy > 0 ? DoorDirection::North
+                                             : DoorDirection::South;
             int cx = parent->centerX(), cy = parent->centerY();
             int startX = dx ? (dx > 0 ? parent->x + 13 : parent->x - 1) : cx;
             int startY = dy ? (dy > 0 ? parent->y + 13 : parent->y - 1) : cy;

@@ -16,8 +16,8 @@
 #include "flow/character_controls.h"
 #include "flow/game_manager.h"
 #include "flow/tutorial.h"
-#include "platform/engine/scene_object.h"
 #include "platform/engine/random.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/templates.h"
 #include "probe_templates.h"
 #include "testing/game_harness.h"
@@ -201,7 +201,9 @@ TEST_F(DungeonizerStarterTest, ArenaStagesHaveTwoRoomsWithOnlyCrystalsAndEnemies
         ASSERT_EQ(d.spawnOptions.size(), 2u);
         EXPECT_EQ(d.spawnOptions[0].spawnTemplate, probe::starter::kCrystal);
         EXPECT_EQ(d.spawnOptions[1].spawnTemplate, probe::starter::kGoblinGroup);
-        EXPECT_EQ(Count(d, probe::starter::kChest) + Count(d, probe::starter::kBarrel) + Count(d, probe::starter::kCoin), 0);
+        EXPECT_EQ(Count(d, probe::starter::kChest) + Count(d, probe::starter::kBarrel) +
+                      Count(d, probe::starter::kCoin),
+                  0);
         EXPECT_GE(Count(d, probe::starter::kCrystal), 2);
         EXPECT_GE(Count(d, probe::starter::kGoblinGroup), 6);
     }

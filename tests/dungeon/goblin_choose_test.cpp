@@ -7,8 +7,8 @@
 
 #include "dungeon/goblin_choose.h"
 #include "flow/game_manager.h"
-#include "platform/engine/scene_object.h"
 #include "platform/engine/random.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/templates.h"
 #include "testing/game_harness.h"
 

@@ -38,7 +38,8 @@ protected:
         device = harness.device();
         ASSERT_TRUE(prefs::Store::IsOpen());
 
-        harness.RegisterScene("Loading", [] { engine::SceneObject::Create("LoadManager").AddComponent<LoadManager>(); });
+        harness.RegisterScene("Loading",
+                              [] { engine::SceneObject::Create("LoadManager").AddComponent<LoadManager>(); });
         harness.RegisterScene("Hub", [this] { MakeGameManager("HubGameManager"); });
         harness.RegisterScene("SampleScene", [this] { MakeGameManager("BattleGameManager"); });
         engine::Templates::Register("Player", [](engine::SceneObject& root) { root.tag = "Player"; });
@@ -61,8 +62,10 @@ protected:
     /// Runs frames until the loading screen has handed over to its target.
     void PassLoadingScreen() {
         auto active = [] { return engine::Scenes::CurrentScene().name; };
-        ASSERT_TRUE(harness.StepUntil([&] { return active() == "Loading"; }, 60)) << "never reached the loading screen";
-        ASSERT_TRUE(harness.StepUntil([&] { return active() != "Loading"; }, 400)) << "stuck on the loading screen";
+        ASSERT_TRUE(harness.StepUntil([&] { return active() == "Loading"; }, 60))
+            << "never reached the loading screen";
+        ASSERT_TRUE(harness.StepUntil([&] { return active() != "Loading"; }, 400))
+            << "stuck on the loading screen";
     }
 
     /// Pending rewards as a battle would leave them.

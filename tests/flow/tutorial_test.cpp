@@ -70,9 +70,8 @@ TEST_F(TutorialTest, ANewGameTakesTheHubTourOverItsButtonsAndOnlyThenSaves) {
         SCOPED_TRACE(stage);
         EXPECT_EQ(Tour().stage, stage);
         EXPECT_EQ(FramesShown(), std::vector<int>{stage});
-        EXPECT_EQ(
-            Tour().StageFrames[static_cast<std::size_t>(stage)]->transform().parent()->object().name,
-            rings[stage]);
+        EXPECT_EQ(Tour().StageFrames[static_cast<std::size_t>(stage)]->transform().parent()->object().name,
+                  rings[stage]);
         EXPECT_EQ(Tour().textOnPanel->text, texts[static_cast<std::size_t>(stage)]);
         GameGPS::Save();  // the game saves along the way: nothing is written yet
         EXPECT_FALSE(RecordStored());
@@ -118,9 +117,8 @@ TEST_F(TutorialTest, TheBattleTourRunsOnceOverTheBattleControls) {
     for (int stage = 0; stage < 4; ++stage) {
         SCOPED_TRACE(stage);
         EXPECT_EQ(FramesShown(), std::vector<int>{stage});
-        EXPECT_EQ(
-            Tour().StageFrames[static_cast<std::size_t>(stage)]->transform().parent()->object().name,
-            rings[stage]);
+        EXPECT_EQ(Tour().StageFrames[static_cast<std::size_t>(stage)]->transform().parent()->object().name,
+                  rings[stage]);
         EXPECT_EQ(Tour().textOnPanel->text, texts[static_cast<std::size_t>(stage)]);
         Next();
     }

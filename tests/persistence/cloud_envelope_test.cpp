@@ -11,8 +11,8 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes Header() {
-    return {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00,
-            0x00, 0x00, 0x00, 0x00, 0x06, 0x01, 0x00, 0x00, 0x00};
+    return {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00,
+            0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x01, 0x00, 0x00, 0x00};
 }
 
 TEST(CloudEnvelope, WrapsTheTextByteForByte) {
@@ -28,8 +28,8 @@ TEST(CloudEnvelope, WrapsTheTextByteForByte) {
     EXPECT_EQ(wrapped[23], 0x01);
     EXPECT_EQ(wrapped.back(), 0x0B);
 
-    for (const std::string& sample : {std::string(), std::string("x"), std::string(127, 'y'), std::string(128, 'z'),
-                                      std::string(70000, 'w')}) {
+    for (const std::string& sample : {std::string(), std::string("x"), std::string(127, 'y'),
+                                      std::string(128, 'z'), std::string(70000, 'w')}) {
         auto back = GameGPS::ToSource(GameGPS::ToByteArray(sample));
         ASSERT_TRUE(back.IsOk()) << back.Error();
         EXPECT_EQ(back.Value(), sample);

@@ -42,10 +42,10 @@ TEST_F(CurrencyTest, SpendingFloorsAtZeroAndEveryChangeSaves) {
         int* balance;
         const char* key;
     };
-    for (const Case& c : {Case{Currency::PlusRuneUpgrade, Currency::MinusRuneUpgrade, &Currency::runeUpgrade,
-                               "runeUpgrade"},
-                          Case{Currency::PlusEssence, Currency::MinusEssence, &Currency::legEssence, "legEssence"},
-                          Case{Currency::PlusSpare, Currency::MinusSpare, &Currency::spareParts, "spareParts"}}) {
+    for (const Case& c :
+         {Case{Currency::PlusRuneUpgrade, Currency::MinusRuneUpgrade, &Currency::runeUpgrade, "runeUpgrade"},
+          Case{Currency::PlusEssence, Currency::MinusEssence, &Currency::legEssence, "legEssence"},
+          Case{Currency::PlusSpare, Currency::MinusSpare, &Currency::spareParts, "spareParts"}}) {
         c.plus(7);
         c.minus(3);
         EXPECT_EQ(*c.balance, 4) << c.key;

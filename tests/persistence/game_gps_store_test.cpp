@@ -64,18 +64,35 @@ TEST_F(PersistenceTest, TextsParseLikeTheGameHasAlwaysReadThem) {
         const char* text;
         int value;
     };
-    for (const IntCase& c : {IntCase{" 42 ", 42}, {"+7", 7}, {"-3", -3}, {"007", 7}, {"3.5", 0}, {"", 0},
-                             {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"2147483648", 0},
-                             {"1 2", 0}, {"0x10", 0}}) {
+    for (const IntCase& c : {IntCase{" 42 ", 42},
+                             {"+7", 7},
+                             {"-3", -3},
+                             {"007", 7},
+                             {"3.5", 0},
+                             {"", 0},
+                             {"2147483647", 2147483647},
+                             {"-2147483648", -2147483647 - 1},
+                             {"2147483648", 0},
+                             {"1 2", 0},
+                             {"0x10", 0}}) {
         EXPECT_EQ(GameGPS::intParse(c.text), c.value) << '"' << c.text << '"';
     }
     struct FloatCase {
         const char* text;
         float value;
     };
-    for (const FloatCase& c : {FloatCase{" 1,234.5 ", 1234.5f}, {".5", 0.5f}, {"5.", 5.0f}, {"1e3", 1000.0f},
-                               {"-2.5E-1", -0.25f}, {"+3", 3.0f}, {"abc", 0.0f}, {"1,", 0.0f}, {",5", 0.0f},
-                               {"1e", 0.0f}, {"1.2.3", 0.0f}, {"1e-60", 0.0f}}) {
+    for (const FloatCase& c : {FloatCase{" 1,234.5 ", 1234.5f},
+                               {".5", 0.5f},
+                               {"5.", 5.0f},
+                               {"1e3", 1000.0f},
+                               {"-2.5E-1", -0.25f},
+                               {"+3", 3.0f},
+                               {"abc", 0.0f},
+                               {"1,", 0.0f},
+                               {",5", 0.0f},
+                               {"1e", 0.0f},
+                               {"1.2.3", 0.0f},
+                               {"1e-60", 0.0f}}) {
         EXPECT_EQ(GameGPS::floatParse(c.text), c.value) << '"' << c.text << '"';
     }
     EXPECT_EQ(GameGPS::floatParse("1e400"), std::numeric_limits<float>::infinity());
@@ -104,7 +121,8 @@ TEST_F(PersistenceTest, ValuesAreMaskedInMemoryAndPlainInTheRecord) {
     OpenSaveGate();
     GameGPS::SetFloat("gold", 1500.5f);
     GameGPS::SetString("weaponName", "Bow3[7]");
-    GameGPS::SetString("Inventory", R"({"items":[{"Item":"HealthPotion","Counter":20}],"Field":[],"Money":"10000"})");
+    GameGPS::SetString("Inventory",
+                       R"({"items":[{"Item":"HealthPotion","Counter":20}],"Field":[],"Money":"10000"})");
     GameGPS::SetString("odd", "quote \" slash \\ tab \t line\n ünï \x01");
     for (const auto& item : GameGPS::data.items) {
         EXPECT_NE(item.Value, GameGPS::GetString(item.Key)) << item.Key << " is held in the clear";
@@ -115,7 +133,8 @@ TEST_F(PersistenceTest, ValuesAreMaskedInMemoryAndPlainInTheRecord) {
     ASSERT_EQ(stored.items.size(), GameGPS::data.items.size());
     for (std::size_t i = 0; i < stored.items.size(); ++i) {
         EXPECT_EQ(stored.items[i].Value, GameGPS::GetString(stored.items[i].Key));
-        EXPECT_EQ(json.find(GameGPS::data.items[i].Value), std::string::npos) << "a masked value reached the record";
+        EXPECT_EQ(json.find(GameGPS::data.items[i].Value), std::string::npos)
+            << "a masked value reached the record";
     }
     EXPECT_EQ(json.rfind("{\"realtimeSinceStartup\":", 0), 0u) << json;
 }
@@ -188,7 +207,8 @@ TEST_F(PersistenceTest, RecordOfWholeBlocksGetsNoPaddingBlock) {
     EXPECT_EQ(cipher.Value().size(), json.size());
 
     // Decryption takes away trailing NULs and nothing else.
-    for (std::string text : {std::string("ends in spaces \n\t "), std::string("abc\0\0", 5), std::string(16, 'x')}) {
+    for (std::string text :
+         {std::string("ends in spaces \n\t "), std::string("abc\0\0", 5), std::string(16, 'x')}) {
         auto back = AES::Decrypt(AES::Encrypt(text, AES::Settings().password), AES::Settings().password);
         ASSERT_TRUE(back.IsOk());
         EXPECT_EQ(back.Value(), text.substr(0, text.find_last_not_of('\0') + 1));
@@ -198,7 +218,8 @@ TEST_F(PersistenceTest, RecordOfWholeBlocksGetsNoPaddingBlock) {
 TEST_F(PersistenceTest, LocalLoadReplacesTheLiveStoreWhole) {
     DataState saved;
     saved.realtimeSinceStartup = 512.0f;
-    saved.items = {{"lvlMax", "7"}, {"gold", "99.5"}, {"Inventory", R"({"items":[],"Field":[],"Money":"5"})"}};
+    saved.items = {
+        {"lvlMax", "7"}, {"gold", "99.5"}, {"Inventory", R"({"items":[],"Field":[],"Money":"5"})"}};
     StoreRecord(saved);
     GameGPS::SetInt("onlyInMemory", 1);
 

@@ -47,7 +47,8 @@ protected:
 
     /// Puts `data` (values plain) into the preference store as the record.
     static void StoreRecord(const DataState& data) {
-        prefs::Store::SetString(GameGPS::currentProfile, EncodeRecord(data, ValueForm::Plain, AES::Settings()));
+        prefs::Store::SetString(GameGPS::currentProfile,
+                                EncodeRecord(data, ValueForm::Plain, AES::Settings()));
     }
 
     GameHarness harness;

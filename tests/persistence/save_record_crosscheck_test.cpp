@@ -70,7 +70,8 @@ TEST_F(PersistenceTest, RecordDecryptsWithOpensslAndPython) {
     OpenSaveGate();
     GameGPS::SetInt("lvlMax", 12);
     GameGPS::SetFloat("gold", 1500.25f);
-    GameGPS::SetString("Inventory", R"({"items":[{"Item":"Bow3[7]","Counter":2}],"Field":[],"Money":"10000"})");
+    GameGPS::SetString("Inventory",
+                       R"({"items":[{"Item":"Bow3[7]","Counter":2}],"Field":[],"Money":"10000"})");
     GameGPS::SetString("ünïcode", "Деньги: \"quoted\"\n");
     engine::Engine::scriptedClock()->Advance(42.5);
     GameGPS::Save();
@@ -78,14 +79,16 @@ TEST_F(PersistenceTest, RecordDecryptsWithOpensslAndPython) {
     const fs::path dir = harness.dataDir();
     std::ofstream(dir / "record.txt") << prefs::Store::GetString("profile");
     std::ofstream(dir / "decrypt.py") << kDecryptScript;
-    nlohmann::json settings = {
-        {"password", AES::Settings().password}, {"salt", AES::Settings().saltKey}, {"iv", AES::Settings().viKey}};
+    nlohmann::json settings = {{"password", AES::Settings().password},
+                               {"salt", AES::Settings().saltKey},
+                               {"iv", AES::Settings().viKey}};
     std::ofstream(dir / "settings.json") << settings.dump();
 
     bool ok = false;
-    const std::string output = RunCommand("python3 '" + (dir / "decrypt.py").string() + "' '" +
-                                       (dir / "record.txt").string() + "' '" + (dir / "settings.json").string() + "'",
-                                   ok);
+    const std::string output =
+        RunCommand("python3 '" + (dir / "decrypt.py").string() + "' '" + (dir / "record.txt").string() +
+                       "' '" + (dir / "settings.json").string() + "'",
+                   ok);
     ASSERT_TRUE(ok) << output;
     auto seen = nlohmann::json::parse(output);
     EXPECT_EQ(seen["members"], nlohmann::json({"realtimeSinceStartup", "items"}));
@@ -123,10 +126,11 @@ TEST_F(PersistenceTest, TwoProcessesMaskDifferentlyAndStoreTheSameRecord) {
         fs::create_directories(dir);
         ::setenv("DELVE_MASK_DIR", dir.c_str(), 1);
         bool ok = false;
-        const std::string log = RunCommand(fs::read_symlink("/proc/self/exe").string() +
-                                        " --gtest_also_run_disabled_tests"
-                                        " --gtest_filter=PersistenceTest.DISABLED_ChildWritesOneRecord 2>&1",
-                                    ok);
+        const std::string log =
+            RunCommand(fs::read_symlink("/proc/self/exe").string() +
+                           " --gtest_also_run_disabled_tests"
+                           " --gtest_filter=PersistenceTest.DISABLED_ChildWritesOneRecord 2>&1",
+                       ok);
         ASSERT_TRUE(ok) << log;
         prefs::StoreFile store(dir);
         records[run] = store.GetString("profile");

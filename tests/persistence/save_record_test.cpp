@@ -27,10 +27,14 @@ TEST(SaveRecordJson, AwkwardValuesSurviveTheTrip) {
 
     // A value that is not UTF-8 cannot spoil the record: it is written as U+FFFD.
     DataState odd;
-    odd.items = {{"bytes", "a\xff" "b\xc3"}};
+    odd.items = {{"bytes",
+                  "a\xff"
+                  "b\xc3"}};
     auto oddBack = ParseRecordJson(RecordJson(odd, ValueForm::Plain));
     ASSERT_TRUE(oddBack.IsOk()) << oddBack.Error();
-    EXPECT_EQ(oddBack.Value().items[0].Value, "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+    EXPECT_EQ(oddBack.Value().items[0].Value,
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD");
 }
 
 TEST(SaveRecordJson, ReadsAnyJsonOfTheRecordsShape) {
@@ -40,15 +44,19 @@ TEST(SaveRecordJson, ReadsAnyJsonOfTheRecordsShape) {
         std::size_t items;
         const char* firstValue;
     };
-    for (const Case& c : {
-             Case{R"({"realtimeSinceStartup":5,"items":[{"Key":"a","Value":"1"}]})", 5.0f, 1, "1"},
-             Case{" {\n \"items\" : [ { \"Value\" : \"x\" , \"Key\" : \"k\" } ] ,\r\n\t\"realtimeSinceStartup\" : 2.5e1 }\n",
-                  25.0f, 1, "x"},
-             Case{R"({"items":[{"Key":"k","Value":"\u00e9\ud834\udd1e\/"}],"extra":{"a":[1,-2.5e-3,true,null,"s"]}})",
-                  0.0f, 1, "\xC3\xA9\xF0\x9D\x84\x9E/"},
-             Case{R"({"realtimeSinceStartup":-0.0,"items":[{"Key":"k","Note":[{}],"Value":""}]})", 0.0f, 1, ""},
-             Case{"{}", 0.0f, 0, nullptr},
-         }) {
+    for (
+        const Case& c : {
+            Case{R"({"realtimeSinceStartup":5,"items":[{"Key":"a","Value":"1"}]})", 5.0f, 1, "1"},
+            Case{" {\n \"items\" : [ { \"Value\" : \"x\" , \"Key\" : \"k\" } ] "
+                 ",\r\n\t\"realtimeSinceStartup\" : 2.5e1 }\n",
+                 25.0f, 1, "x"},
+            Case{
+                R"({"items":[{"Key":"k","Value":"\u00e9\ud834\udd1e\/"}],"extra":{"a":[1,-2.5e-3,true,null,"s"]}})",
+                0.0f, 1, "\xC3\xA9\xF0\x9D\x84\x9E/"},
+            Case{R"({"realtimeSinceStartup":-0.0,"items":[{"Key":"k","Note":[{}],"Value":""}]})", 0.0f, 1,
+                 ""},
+            Case{"{}", 0.0f, 0, nullptr},
+        }) {
         auto data = ParseRecordJson(c.json);
         ASSERT_TRUE(data.IsOk()) << c.json << ": " << data.Error();
         EXPECT_EQ(data.Value().realtimeSinceStartup, c.counter) << c.json;
@@ -62,17 +70,26 @@ TEST(SaveRecordJson, ReadsAnyJsonOfTheRecordsShape) {
 TEST(SaveRecordJson, RefusesWhatIsNotARecord) {
     std::string deep(300, '[');
     for (const std::string& json : {
-             std::string(""), std::string("[]"), std::string("\"profile\""), std::string("{"),
-             std::string(R"({"items":[]} trailing)"), std::string(R"({"items":{}})"),
-             std::string(R"({"realtimeSinceStartup":"5"})"), std::string(R"({"realtimeSinceStartup":1e39})"),
-             std::string(R"({"realtimeSinceStartup":01})"), std::string(R"({"realtimeSinceStartup":.5})"),
-             std::string(R"({"items":[{"Key":"a"}]})"), std::string(R"({"items":[{"Key":"a","Value":5}]})"),
-             std::string(R"({"items":[{"Key":"a","Value":"x"},]})"), std::string(R"({"items":["a"]})"),
+             std::string(""),
+             std::string("[]"),
+             std::string("\"profile\""),
+             std::string("{"),
+             std::string(R"({"items":[]} trailing)"),
+             std::string(R"({"items":{}})"),
+             std::string(R"({"realtimeSinceStartup":"5"})"),
+             std::string(R"({"realtimeSinceStartup":1e39})"),
+             std::string(R"({"realtimeSinceStartup":01})"),
+             std::string(R"({"realtimeSinceStartup":.5})"),
+             std::string(R"({"items":[{"Key":"a"}]})"),
+             std::string(R"({"items":[{"Key":"a","Value":5}]})"),
+             std::string(R"({"items":[{"Key":"a","Value":"x"},]})"),
+             std::string(R"({"items":["a"]})"),
              std::string(R"({"items":[{"Key":"a","Value":"\ud800"}]})"),
              std::string(R"({"items":[{"Key":"a","Value":"\q"}]})"),
              std::string("{\"items\":[{\"Key\":\"a\",\"Value\":\"raw\nline\"}]}"),
              std::string("{\"items\":[{\"Key\":\"a\",\"Value\":\"\xff\"}]}"),
-             std::string(R"({"items":[],"x":tru})"), std::string(R"({"x":)") + deep + "}",
+             std::string(R"({"items":[],"x":tru})"),
+             std::string(R"({"x":)") + deep + "}",
              std::string(R"({'items':[]})"),
          }) {
         auto data = ParseRecordJson(json);

@@ -22,7 +22,9 @@ std::string ReadFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::size_t Lines(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+std::size_t Lines(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 class SaveToolTest : public delvetest::PersistenceTest {
 protected:
@@ -31,7 +33,8 @@ protected:
         OpenSaveGate();
         GameGPS::SetInt("lvlMax", 6);
         GameGPS::SetFloat("gold", 120.5f);
-        GameGPS::SetString("Inventory", R"({"items":[{"Item":"Bow3[7]","Counter":2}],"Field":[],"Money":"10000"})");
+        GameGPS::SetString("Inventory",
+                           R"({"items":[{"Item":"Bow3[7]","Counter":2}],"Field":[],"Money":"10000"})");
         engine::Engine::scriptedClock()->Advance(75.5);
         GameGPS::Save();
         prefs::Store::Close();
@@ -105,9 +108,11 @@ TEST_F(SaveToolTest, BadOrForeignFilesGetOneLineAndChangeNothing) {
         {"a text counter", R"({"realtimeSinceStartup": "1", "items": []})"},
         {"an entry that is not Key and Value", R"({"realtimeSinceStartup": 1, "items": [{"Key": "a"}]})"},
         {"a number value", R"({"realtimeSinceStartup": 1, "items": [{"Key": "a", "Value": 5}]})"},
-        {"a key twice", R"({"realtimeSinceStartup": 1, "items": [{"Key": "a", "Value": "1"}, {"Key": "a", "Value": "2"}]})"},
+        {"a key twice",
+         R"({"realtimeSinceStartup": 1, "items": [{"Key": "a", "Value": "1"}, {"Key": "a", "Value": "2"}]})"},
         {"an empty key", R"({"realtimeSinceStartup": 1, "items": [{"Key": "", "Value": "1"}]})"},
-        {"a broken inventory", R"({"realtimeSinceStartup": 1, "items": [{"Key": "Inventory", "Value": "{\"items\":["}]})"},
+        {"a broken inventory",
+         R"({"realtimeSinceStartup": 1, "items": [{"Key": "Inventory", "Value": "{\"items\":["}]})"},
         {"another tool's file", R"({"realtimeSinceStartup": 1, "items": [], "version": 2})"},
         {"a counter beyond a float", R"({"realtimeSinceStartup": 1e300, "items": []})"},
     };

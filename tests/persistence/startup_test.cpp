@@ -14,8 +14,8 @@
 #include "persistence/time_manager.h"
 #include "persistence_fixture.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/scenes.h"
 
 namespace {
@@ -59,7 +59,8 @@ protected:
 
 TEST_F(StartupTest, WithoutNetworkItReportsAtOnceAndMakesNoCloudCall) {
     device->SetNetworkReachable(false);
-    GameGPS::Initialize(true, [this](const std::string& m) { reports.push_back(m); }, nullptr);
+    GameGPS::Initialize(
+        true, [this](const std::string& m) { reports.push_back(m); }, nullptr);
     EXPECT_EQ(reports, (std::vector<std::string>{kOffline})) << "reported during Initialize";
     harness.StepFrames(4);
     EXPECT_EQ(reports.size(), 1u);
@@ -119,7 +120,8 @@ TEST_F(StartupTest, NeverWrittenCloudGameReportsTheConversionMessageAndTheNextSa
 
 TEST_F(StartupTest, NewerCloudRecordReplacesTheWholeStore) {
     StoreRecord(Record(100.0f, {{"lvlMax", "3"}, {"onlyLocal", "1"}}));
-    PutCloudRecord(Record(250.0f, {{"lvlMax", "9"}, {"Inventory", R"({"items":[],"Field":[],"Money":"77"})"}}));
+    PutCloudRecord(
+        Record(250.0f, {{"lvlMax", "9"}, {"Inventory", R"({"items":[],"Field":[],"Money":"77"})"}}));
     StartUp();
     EXPECT_EQ(reports, (std::vector<std::string>{kStartedFine}));
     EXPECT_EQ(GameGPS::data.realtimeSinceStartup, 250.0f);
@@ -150,8 +152,9 @@ TEST_F(StartupTest, CloudRecordThatIsNoRecordIsReportedAndIgnored) {
         const char* what;
         std::string inside;
     };
-    for (const Case& c : {Case{"not Base64", "%%%"}, Case{"not JSON", AES::Encrypt("hello", AES::Settings().password)},
-                          Case{"not a record", AES::Encrypt("[1,2]", AES::Settings().password)}}) {
+    for (const Case& c :
+         {Case{"not Base64", "%%%"}, Case{"not JSON", AES::Encrypt("hello", AES::Settings().password)},
+          Case{"not a record", AES::Encrypt("[1,2]", AES::Settings().password)}}) {
         ResetPersistenceClassState();
         reports.clear();
         cloud->savedGames["profile"].bytes = GameGPS::ToByteArray(c.inside);
@@ -179,7 +182,8 @@ TEST_F(StartupTest, ASecondInitializeDoesNothing) {
     const auto opens = cloud->opens.size();
     StoreRecord(Record(999.0f, {{"lvlMax", "50"}}));
     std::vector<std::string> second;
-    GameGPS::Initialize(false, [&](const std::string& m) { second.push_back(m); }, nullptr);
+    GameGPS::Initialize(
+        false, [&](const std::string& m) { second.push_back(m); }, nullptr);
     harness.StepFrames(4);
     EXPECT_TRUE(second.empty());
     EXPECT_EQ(cloud->signInRequests, 1);
@@ -221,7 +225,8 @@ TEST_F(StartupTest, UnreadableLocalRecordIsKeptAsideAndNeverOverwritten) {
 
         std::vector<fs::path> kept;
         for (const auto& entry : fs::directory_iterator(dir)) {
-            if (entry.path().filename().string().rfind("profile.unreadable-", 0) == 0) kept.push_back(entry.path());
+            if (entry.path().filename().string().rfind("profile.unreadable-", 0) == 0)
+                kept.push_back(entry.path());
         }
         ASSERT_EQ(kept.size(), 1u) << c.what;
         OpenSaveGate();
@@ -267,8 +272,9 @@ TEST_F(StartupTest, AchievementsAskTheServiceOnlyWhenSignedIn) {
     EXPECT_EQ(cloud->pickers[0].maxDisplayedSavedGames, 5);
     EXPECT_FALSE(cloud->pickers[0].showCreateSaveUI);
     EXPECT_TRUE(cloud->pickers[0].showDeleteSaveUI);
-    for (const char* line : {"(GPS) --> Unlock Achievement: first_blood", "(GPS) --> Increment Achievement: collector",
-                             "(GPS) --> Leaderboard update success: arena"}) {
+    for (const char* line :
+         {"(GPS) --> Unlock Achievement: first_blood", "(GPS) --> Increment Achievement: collector",
+          "(GPS) --> Leaderboard update success: arena"}) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
     }
 }

@@ -87,7 +87,8 @@ TEST_F(TimeManagerTest, PlayTimeIsHandedOverEveryTwoSecondsAndPausedTimeCountsAs
     GameGPS::SetFloat("curTime", handedOver);
     device->SetUnixSeconds(1'000'026);
     MakeKeeper().StartSetTime();
-    EXPECT_EQ(TimeManager::timePassed, 26 - static_cast<int>(handedOver)) << "the paused 20 s count as offline";
+    EXPECT_EQ(TimeManager::timePassed, 26 - static_cast<int>(handedOver))
+        << "the paused 20 s count as offline";
 }
 
 TEST_F(TimeManagerTest, BattleTimeGrowsOnlyInTheBattleScene) {

@@ -65,7 +65,9 @@ private:
 /// a device that notes what it plays, for the tests of what the screens show.
 class HudTest : public ::testing::Test {
 protected:
-    explicit HudTest(delvetest::HarnessOptions options = {}) : harness(options) { harness.RegisterHudScenes(); }
+    explicit HudTest(delvetest::HarnessOptions options = {}) : harness(options) {
+        harness.RegisterHudScenes();
+    }
 
     /// The run's sound manager on the recording device, as the first scene makes it.
     SoundManager& MakeSoundManager() {

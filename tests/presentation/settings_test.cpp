@@ -40,12 +40,7 @@ protected:
         return *slider;
     }
     static const art::Sprite* IconOf(const char* button) {
-        return ui::FindButton(button)
-            ->transform()
-            .Find("Icon")
-            ->object()
-            .GetComponent<ui::Image>()
-            ->sprite;
+        return ui::FindButton(button)->transform().Find("Icon")->object().GetComponent<ui::Image>()->sprite;
     }
 
     SoundManager* manager = nullptr;

@@ -25,17 +25,19 @@ struct Trace {
     std::int64_t battleFrame = -1;  ///< frame the battle was reached in
     int levelCount = 0;             ///< battles started, as counted by the game manager
     std::size_t rooms = 0, tiles = 0;
-    int fighters = 0;               ///< combatants in the battle, hero and enemies
+    int fighters = 0;  ///< combatants in the battle, hero and enemies
     bool operator==(const Trace&) const = default;
 };
 
 void PrintTo(const Trace& t, std::ostream* os) {
-    *os << "hub at frame " << t.hubFrame << " (gold " << t.gold << ", level " << t.level << "), battle at frame "
-        << t.battleFrame << " (battle " << t.levelCount << ", " << t.rooms << " rooms, " << t.tiles << " tiles, "
-        << t.fighters << " fighters)";
+    *os << "hub at frame " << t.hubFrame << " (gold " << t.gold << ", level " << t.level
+        << "), battle at frame " << t.battleFrame << " (battle " << t.levelCount << ", " << t.rooms
+        << " rooms, " << t.tiles << " tiles, " << t.fighters << " fighters)";
 }
 
-std::string Scene() { return engine::Scenes::CurrentScene().name; }
+std::string Scene() {
+    return engine::Scenes::CurrentScene().name;
+}
 
 Trace PlayToTheFirstBattle() {
     delvetest::GameHarness harness;

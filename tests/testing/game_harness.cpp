@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "flow/game_class_state.h"
 #include "platform/audio/null_audio_device.h"
 #include "platform/engine/scene_object.h"
 #include "platform/input/input.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/widget_lookup.h"
 #include "scenes/battle_hud.h"
 #include "scenes/flow_scenes.h"
-#include "flow/game_class_state.h"
 #include "scenes/hub_layout.h"
 #include "scenes/scene_registry.h"
 
@@ -60,7 +60,8 @@ void GameHarness::RegisterHudScenes() {
 ::testing::AssertionResult Click(std::string_view name) {
     ui::Button* button = ui::FindButton(name);
     if (!button) return ::testing::AssertionFailure() << "no active button \"" << name << "\"";
-    if (!button->Click()) return ::testing::AssertionFailure() << "the button \"" << name << "\" takes no click now";
+    if (!button->Click())
+        return ::testing::AssertionFailure() << "the button \"" << name << "\" takes no click now";
     return ::testing::AssertionSuccess();
 }
 
@@ -69,9 +70,13 @@ std::string TextOf(std::string_view name) {
     return text ? text->text : std::string("<none>");
 }
 
-engine::SceneObject* Find(std::string_view name) { return engine::SceneObject::Find(name); }
+engine::SceneObject* Find(std::string_view name) {
+    return engine::SceneObject::Find(name);
+}
 
-bool Shown(std::string_view name) { return Find(name) != nullptr; }
+bool Shown(std::string_view name) {
+    return Find(name) != nullptr;
+}
 
 engine::Vector2 ScreenPoint(engine::Vector2 canvasPoint) {
     return {canvasPoint.x, static_cast<float>(kScreenHeight) - canvasPoint.y};

@@ -65,7 +65,9 @@ void Harness::LoadScene(const std::string& name) {
     engine::Engine::Frame();
 }
 
-void Harness::StepFrames(int frames) { engine::Engine::RunFrames(frames); }
+void Harness::StepFrames(int frames) {
+    engine::Engine::RunFrames(frames);
+}
 
 void Harness::StepSeconds(double seconds) {
     const double until = now() + seconds - 1e-9;
@@ -80,6 +82,8 @@ bool Harness::StepUntil(const std::function<bool()>& condition, int maxFrames) {
     return condition();
 }
 
-double Harness::now() const { return engine::Engine::clock().Now(); }
+double Harness::now() const {
+    return engine::Engine::clock().Now();
+}
 
 }  // namespace delvetest

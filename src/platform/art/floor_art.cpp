@@ -148,13 +148,15 @@ void Wear(Pixmap& p, const TilePalette& pal, int set, int variant) {
                            : set == 4           ? WithAlpha(pal.accent[1], 110)
                                                 : WithAlpha(pal.accent[set == 1 ? 4 : 1], 90);
         const std::uint32_t stainSeed = rng.Next() | 1u;
-        PaintBox(p, kDetailMargin, kDetailMargin, kTile - kDetailMargin, kTile - kDetailMargin, [&](int x, int y) {
-            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
-            const float d = std::sqrt(dx * dx + dy * dy) + (Hash01(x, y, stainSeed) - 0.5f) * 2.5f;
-            if (d > 5.0f) return kClear;
-            // Soft towards the rim, so the stain fades into the stone.
-            return WithAlpha(stain, static_cast<std::uint8_t>(stain.a * std::min(1.0f, (5.0f - d) / 2.5f)));
-        });
+        PaintBox(p, kDetailMargin, kDetailMargin, kTile - kDetailMargin, kTile - kDetailMargin,
+                 [&](int x, int y) {
+                     const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+                     const float d = std::sqrt(dx * dx + dy * dy) + (Hash01(x, y, stainSeed) - 0.5f) * 2.5f;
+                     if (d > 5.0f) return kClear;
+                     // Soft towards the rim, so the stain fades into the stone.
+                     return WithAlpha(stain,
+                                      static_cast<std::uint8_t>(stain.a * std::min(1.0f, (5.0f - d) / 2.5f)));
+                 });
     }
     // A few loose pebbles.
     for (int i = 0; i < variant; ++i) {

@@ -79,10 +79,12 @@ Result<Bytes> Base64Decode(std::string_view text) {
         const std::int8_t d = kDecodeTable[static_cast<unsigned char>(text[at + 3])];
         if ((a | b | c | d) < 0) {
             for (std::size_t i = at; i < at + kQuantumChars; ++i) {
-                if (kDecodeTable[static_cast<unsigned char>(text[i])] == kNotInAlphabet) return badCharacter(i);
+                if (kDecodeTable[static_cast<unsigned char>(text[i])] == kNotInAlphabet)
+                    return badCharacter(i);
             }
         }
-        const std::uint32_t group = (static_cast<std::uint32_t>(a) << 18) | (static_cast<std::uint32_t>(b) << 12) |
+        const std::uint32_t group = (static_cast<std::uint32_t>(a) << 18) |
+                                    (static_cast<std::uint32_t>(b) << 12) |
                                     (static_cast<std::uint32_t>(c) << 6) | static_cast<std::uint32_t>(d);
         *out++ = static_cast<std::uint8_t>(group >> 16);
         *out++ = static_cast<std::uint8_t>(group >> 8);

@@ -1,15 +1,19 @@
 #include "platform/engine/component.h"
 
-#include "platform/engine/scene_object.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/scheduler.h"
 #include "platform/engine/world.h"
 
 namespace engine {
 
-Transform& Component::transform() const { return m_object->transform(); }
+Transform& Component::transform() const {
+    return m_object->transform();
+}
 
-bool Component::HasTag(std::string_view tag) const { return m_object->HasTag(tag); }
+bool Component::HasTag(std::string_view tag) const {
+    return m_object->HasTag(tag);
+}
 
 void Component::SetEnabled(bool value) {
     if (m_enabled == value) return;
@@ -21,7 +25,9 @@ void Component::SetEnabled(bool value) {
     }
 }
 
-bool Component::isRunning() const { return m_enabledState && !m_destroyed; }
+bool Component::isRunning() const {
+    return m_enabledState && !m_destroyed;
+}
 
 void Component::CallLater(std::string name, float delay, std::function<void()> fn) {
     Scheduler::Get().AddInvoke(*this, std::move(name), delay, 0.0, std::move(fn));
@@ -36,16 +42,28 @@ void Component::CallEvery(std::string name, float delay, float rate, std::functi
     Scheduler::Get().AddInvoke(*this, std::move(name), delay, rate, std::move(fn));
 }
 
-void Component::CancelCall(std::string_view name) { Scheduler::Get().CancelCall(*this, name); }
-void Component::CancelCall() { Scheduler::Get().CancelInvokes(*this); }
-bool Component::IsCallPending(std::string_view name) const { return Scheduler::Get().IsCallPending(*this, name); }
+void Component::CancelCall(std::string_view name) {
+    Scheduler::Get().CancelCall(*this, name);
+}
+void Component::CancelCall() {
+    Scheduler::Get().CancelInvokes(*this);
+}
+bool Component::IsCallPending(std::string_view name) const {
+    return Scheduler::Get().IsCallPending(*this, name);
+}
 
 void Component::StartRoutine(std::string name, Routine routine) {
     Scheduler::Get().StartRoutine(*this, std::move(name), std::move(routine));
 }
-void Component::StartRoutine(Routine routine) { StartRoutine(std::string(), std::move(routine)); }
-void Component::StopRoutine(std::string_view name) { Scheduler::Get().StopRoutine(*this, name); }
-void Component::StopAllRoutines() { Scheduler::Get().StopAll(*this); }
+void Component::StartRoutine(Routine routine) {
+    StartRoutine(std::string(), std::move(routine));
+}
+void Component::StopRoutine(std::string_view name) {
+    Scheduler::Get().StopRoutine(*this, name);
+}
+void Component::StopAllRoutines() {
+    Scheduler::Get().StopAll(*this);
+}
 bool Component::IsRoutineRunning(std::string_view name) const {
     return Scheduler::Get().IsRunning(*this, name);
 }

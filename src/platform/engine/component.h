@@ -53,7 +53,8 @@ public:
     bool HasTag(std::string_view tag) const;
 
     bool enabled() const { return m_enabled; }
-    /// Enabling calls OnActivate (and later OnFirstFrame) when the object is active; disabling calls OnDeactivate.
+    /// Enabling calls OnActivate (and later OnFirstFrame) when the object is active; disabling calls
+    /// OnDeactivate.
     void SetEnabled(bool value);
     /// OnCreate, enabled, on an object active in the tree, and not destroyed.
     bool isRunning() const;
@@ -88,13 +89,13 @@ private:
     friend class World;
     friend class SceneObject;
     SceneObject* m_object = nullptr;
-    bool m_enabled = true;       // the component's own switch
+    bool m_enabled = true;        // the component's own switch
     bool m_created = false;       // OnCreate has run
-    bool m_enabledState = false; // OnActivate has run without a matching OnDeactivate
-    bool m_started = false;      // OnFirstFrame has run
-    bool m_startQueued = false;  // waiting in the start queue
+    bool m_enabledState = false;  // OnActivate has run without a matching OnDeactivate
+    bool m_started = false;       // OnFirstFrame has run
+    bool m_startQueued = false;   // waiting in the start queue
     bool m_destroyQueued = false;
-    unsigned m_callbacks = 0;    // which per-frame calls it overrides (World::k*)
+    unsigned m_callbacks = 0;  // which per-frame calls it overrides (World::k*)
 };
 
 }  // namespace engine

@@ -118,11 +118,21 @@ Clock& Engine::clock() {
     return *state.clock;
 }
 
-ScriptedClock* Engine::scriptedClock() { return State().scripted; }
+ScriptedClock* Engine::scriptedClock() {
+    return State().scripted;
+}
 
-void Engine::SetInputHook(std::function<void()> hook) { State().inputHook = std::move(hook); }
-void Engine::SetRenderHook(std::function<void()> hook) { State().renderHook = std::move(hook); }
-void Engine::SetPhysics(PhysicsStepper* stepper) { State().physics = stepper; }
-PhysicsStepper* Engine::physics() { return State().physics; }
+void Engine::SetInputHook(std::function<void()> hook) {
+    State().inputHook = std::move(hook);
+}
+void Engine::SetRenderHook(std::function<void()> hook) {
+    State().renderHook = std::move(hook);
+}
+void Engine::SetPhysics(PhysicsStepper* stepper) {
+    State().physics = stepper;
+}
+PhysicsStepper* Engine::physics() {
+    return State().physics;
+}
 
 }  // namespace engine

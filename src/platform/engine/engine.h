@@ -32,9 +32,9 @@ public:
 };
 
 struct EngineConfig {
-    bool scriptedClock = true;          ///< exact frames for tests and headless runs
+    bool scriptedClock = true;  ///< exact frames for tests and headless runs
     double scriptedFrameSeconds = 1.0 / 60.0;
-    std::uint32_t seed = 1;             ///< seed of the shared Random
+    std::uint32_t seed = 1;  ///< seed of the shared Random
 };
 
 class Engine {

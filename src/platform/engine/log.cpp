@@ -15,19 +15,28 @@ AssertHandler g_assertHandler;
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Off: break;
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Off:
+            break;
     }
     return "";
 }
 
 }  // namespace
 
-void Log::SetLevel(LogLevel level) { g_level = level; }
-LogLevel Log::Level() { return g_level; }
+void Log::SetLevel(LogLevel level) {
+    g_level = level;
+}
+LogLevel Log::Level() {
+    return g_level;
+}
 
 void Log::SetSink(Sink sink) {
     std::lock_guard lock(g_sinkMutex);
@@ -44,7 +53,9 @@ void Log::Write(LogLevel level, std::string_view message) {
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
 }
 
-void SetAssertHandler(AssertHandler handler) { g_assertHandler = std::move(handler); }
+void SetAssertHandler(AssertHandler handler) {
+    g_assertHandler = std::move(handler);
+}
 
 void AssertFailed(const char* expression, const char* file, int line) {
     if (g_assertHandler) g_assertHandler(expression, file, line);

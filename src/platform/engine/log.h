@@ -58,5 +58,4 @@ void SetAssertHandler(AssertHandler handler);
 
 }  // namespace engine
 
-#define DELVE_ASSERT(cond) \
-    ((cond) ? static_cast<void>(0) : ::engine::AssertFailed(#cond, __FILE__, __LINE__))
+#define DELVE_ASSERT(cond) ((cond) ? static_cast<void>(0) : ::engine::AssertFailed(#cond, __FILE__, __LINE__))

@@ -11,58 +11,78 @@
 namespace engine {
 
 namespace math {
-    inline constexpr float PI = 3.14159265358979323846f;
-    inline constexpr float Deg2Rad = PI / 180.0f;
-    inline constexpr float Rad2Deg = 180.0f / PI;
-    inline constexpr float Epsilon = 1e-6f;
+inline constexpr float PI = 3.14159265358979323846f;
+inline constexpr float Deg2Rad = PI / 180.0f;
+inline constexpr float Rad2Deg = 180.0f / PI;
+inline constexpr float Epsilon = 1e-6f;
 
-    inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-    inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-    inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-    /// Linear blend from a to b; t is clamped to [0, 1].
-    inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-    inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-    /// Where v lies between a and b, clamped to [0, 1]; 0 when a equals b.
-    inline float InverseLerp(float a, float b, float v) {
-        return a == b ? 0.0f : Clamp01((v - a) / (b - a));
-    }
-    /// Steps current toward target by at most maxDelta, never past it.
-    inline float MoveTowards(float current, float target, float maxDelta) {
-        if (std::fabs(target - current) <= maxDelta) return target;
-        return current + (target > current ? maxDelta : -maxDelta);
-    }
-    /// Goes from 0 up to length and back down as t grows.
-    inline float PingPong(float t, float length) {
-        if (length <= 0.0f) return 0.0f;
-        float m = std::fmod(t, length * 2.0f);
-        if (m < 0.0f) m += length * 2.0f;
-        return length - std::fabs(m - length);
-    }
-    inline float Repeat(float t, float length) {
-        if (length <= 0.0f) return 0.0f;
-        return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-    }
-    /// Rounds half to even ("banker's rounding"): 0.5 -> 0, 1.5 -> 2, 2.5 -> 2.
-    inline float Round(float v) { return std::nearbyint(v); }
-    inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
-    inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-    inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
-    inline float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
-    inline bool Approximately(float a, float b) {
-        return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
-    }
-    /// A well-mixed 32-bit hash of `x` (the "lowbias32" finaliser: two
-    /// multiply-xorshift rounds), for noise that comes out the same on every
-    /// run and machine. The art and the sounds draw their noise from it, so a
-    /// change here changes every picture and clip.
-    constexpr std::uint32_t HashMix(std::uint32_t x) {
-        x ^= x >> 16;
-        x *= 0x7feb352du;
-        x ^= x >> 15;
-        x *= 0x846ca68bu;
-        x ^= x >> 16;
-        return x;
-    }
+inline float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
+/// Linear blend from a to b; t is clamped to [0, 1].
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+/// Where v lies between a and b, clamped to [0, 1]; 0 when a equals b.
+inline float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.0f : Clamp01((v - a) / (b - a));
+}
+/// Steps current toward target by at most maxDelta, never past it.
+inline float MoveTowards(float current, float target, float maxDelta) {
+    if (std::fabs(target - current) <= maxDelta) return target;
+    return current + (target > current ? maxDelta : -maxDelta);
+}
+/// Goes from 0 up to length and back down as t grows.
+inline float PingPong(float t, float length) {
+    if (length <= 0.0f) return 0.0f;
+    float m = std::fmod(t, length * 2.0f);
+    if (m < 0.0f) m += length * 2.0f;
+    return length - std::fabs(m - length);
+}
+inline float Repeat(float t, float length) {
+    if (length <= 0.0f) return 0.0f;
+    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
+/// Rounds half to even ("banker's rounding"): 0.5 -> 0, 1.5 -> 2, 2.5 -> 2.
+inline float Round(float v) {
+    return std::nearbyint(v);
+}
+inline int RoundToInt(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+inline int FloorToInt(float v) {
+    return static_cast<int>(std::floor(v));
+}
+inline int CeilToInt(float v) {
+    return static_cast<int>(std::ceil(v));
+}
+inline float Sign(float v) {
+    return v >= 0.0f ? 1.0f : -1.0f;
+}
+inline bool Approximately(float a, float b) {
+    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
+}
+/// A well-mixed 32-bit hash of `x` (the "lowbias32" finaliser: two
+/// multiply-xorshift rounds), for noise that comes out the same on every
+/// run and machine. The art and the sounds draw their noise from it, so a
+/// change here changes every picture and clip.
+constexpr std::uint32_t HashMix(std::uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352du;
+    x ^= x >> 15;
+    x *= 0x846ca68bu;
+    x ^= x >> 16;
+    return x;
+}
 }  // namespace math
 
 struct Vector2 {
@@ -118,12 +138,26 @@ struct Vector2 {
     constexpr Vector2 operator-() const { return {-x, -y}; }
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-    Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-    Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vector2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vector2&) const = default;
 };
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 struct Vector3 {
     float x = 0.0f;  ///< world units
@@ -172,12 +206,29 @@ struct Vector3 {
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
     constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+    Vector3& operator+=(Vector3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vector3& operator-=(Vector3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    Vector3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vector3&) const = default;
 };
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 /// A colour with components from 0 to 1, straight (not premultiplied) alpha.
 struct Color {

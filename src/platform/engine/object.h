@@ -36,13 +36,13 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: a null handle reads naturally
-    Ref(T* target) { Reset(target); }  // NOLINT: handles are made from live objects
+    Ref(std::nullptr_t) {}              // NOLINT: a null handle reads naturally
+    Ref(T* target) { Reset(target); }   // NOLINT: handles are made from live objects
     Ref(T& target) { Reset(&target); }  // NOLINT
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) {  // NOLINT: a handle to a derived type widens
+    requires std::is_convertible_v<U*, T*> Ref(
+        const Ref<U>& other) {  // NOLINT: a handle to a derived type widens
         Reset(other.Get());
     }
 

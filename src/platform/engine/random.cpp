@@ -37,11 +37,19 @@ float Random::value() {
     return static_cast<float>(NextUInt() >> 8) / 16777215.0f;
 }
 
-float Random::Range(float a, float b) { return a + (b - a) * value(); }
+float Random::Range(float a, float b) {
+    return a + (b - a) * value();
+}
 
-Random::State Random::GetState() { return m_state; }
-void Random::SetState(const State& state) { m_state = state; }
+Random::State Random::GetState() {
+    return m_state;
+}
+void Random::SetState(const State& state) {
+    m_state = state;
+}
 
-void Random::ResetClassState() { m_state = State{{123456789u, 362436069u, 521288629u, 88675123u}}; }
+void Random::ResetClassState() {
+    m_state = State{{123456789u, 362436069u, 521288629u, 88675123u}};
+}
 
 }  // namespace engine

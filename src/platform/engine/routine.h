@@ -32,9 +32,9 @@ public:
 
     struct promise_type {
         Wait wait = Wait::None;
-        double until = 0.0;              // scaled or real seconds at which to resume
-        std::int64_t frame = 0;          // frame in which the wait began
-        std::function<bool()> predicate; // for Wait::Until
+        double until = 0.0;                          // scaled or real seconds at which to resume
+        std::int64_t frame = 0;                      // frame in which the wait began
+        std::function<bool()> predicate;             // for Wait::Until
         std::coroutine_handle<promise_type> child;   // nested routine, owned
         std::coroutine_handle<promise_type> parent;  // the routine waiting on this one
 

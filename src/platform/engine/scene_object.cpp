@@ -17,7 +17,8 @@ SceneObject& SceneObject::Create(std::string name, Transform* parent) {
     auto object = std::make_shared<SceneObject>(std::move(name));
     SceneObject& result = *object;
     result.m_dormant = parent ? parent->object().m_dormant : world.dormantBuild();
-    result.m_scene = result.m_dormant ? &g_templateScene : (parent ? parent->object().m_scene : &world.activeScene());
+    result.m_scene =
+        result.m_dormant ? &g_templateScene : (parent ? parent->object().m_scene : &world.activeScene());
     world.Adopt(std::move(object));
     if (parent) {
         result.m_transform.m_parent = parent;
@@ -41,7 +42,9 @@ void SceneObject::AttachComponent(std::shared_ptr<Component> component, unsigned
     World::Get().ComponentAdded(c);
 }
 
-const std::vector<std::shared_ptr<SceneObject>>& SceneObject::AllObjects() { return World::Get().objects(); }
+const std::vector<std::shared_ptr<SceneObject>>& SceneObject::AllObjects() {
+    return World::Get().objects();
+}
 
 SceneObject* SceneObject::Find(std::string_view name) {
     std::size_t slash = name.find('/');
@@ -78,7 +81,8 @@ SceneObject* SceneObject::FindWithTag(std::string_view tag) {
 std::vector<SceneObject*> SceneObject::FindAllWithTag(std::string_view tag) {
     std::vector<SceneObject*> found;
     for (const auto& object : AllObjects()) {
-        if (!object->m_destroyed && object->m_activeInHierarchy && object->tag == tag) found.push_back(object.get());
+        if (!object->m_destroyed && object->m_activeInHierarchy && object->tag == tag)
+            found.push_back(object.get());
     }
     return found;
 }

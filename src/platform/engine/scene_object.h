@@ -21,9 +21,9 @@ class Scene;
 
 class SceneObject : public Object {
 public:
-    std::string name;               ///< found by `Find`
-    std::string tag = "Untagged";   ///< found by `FindWithTag`, compared by `HasTag`
-    int layer = 0;                  ///< engine::Layers; colliders meet only colliders of the same layer
+    std::string name;              ///< found by `Find`
+    std::string tag = "Untagged";  ///< found by `FindWithTag`, compared by `HasTag`
+    int layer = 0;                 ///< engine::Layers; colliders meet only colliders of the same layer
 
     /// Makes an object in the active scene, under a parent when one is given
     /// (keeping a zero local position). Active, with no components.
@@ -93,10 +93,10 @@ private:
     Scene* m_scene = nullptr;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;
-    bool m_live = false;       // lifecycle calls flow; false while its template is being built
-    bool m_dormant = false;    // a template prototype: never wakes, never found
+    bool m_live = false;     // lifecycle calls flow; false while its template is being built
+    bool m_dormant = false;  // a template prototype: never wakes, never found
     bool m_destroyQueued = false;
-    bool m_dying = false;      // inside the destruction pass
+    bool m_dying = false;            // inside the destruction pass
     bool m_childrenToSweep = false;  // a child died; the list is swept at the end of the pass
 };
 
@@ -117,7 +117,8 @@ T& SceneObject::AddComponent(Args&&... args) {
     // A class that overrides a per-frame call names its own member; one that
     // does not names Component's. That tells us which loops to put it in.
     if constexpr (!std::is_same_v<decltype(&T::Tick), void (Component::*)()>) callbacks |= kTick;
-    if constexpr (!std::is_same_v<decltype(&T::PhysicsTick), void (Component::*)()>) callbacks |= kPhysicsTick;
+    if constexpr (!std::is_same_v<decltype(&T::PhysicsTick), void (Component::*)()>)
+        callbacks |= kPhysicsTick;
     if constexpr (!std::is_same_v<decltype(&T::LateTick), void (Component::*)()>) callbacks |= kLateTick;
     AttachComponent(std::move(component), callbacks);
     return result;

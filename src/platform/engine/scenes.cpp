@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/world.h"
 
@@ -17,7 +17,7 @@ struct Registration {
 
 struct SceneState {
     std::vector<Registration> registered;
-    std::string pendingName;                       // a LoadScene waiting for the end of the frame
+    std::string pendingName;                  // a LoadScene waiting for the end of the frame
     std::shared_ptr<SceneLoad> pendingAsync;  // a background load
     std::vector<std::function<void(const Scene&)>> listeners;
 };
@@ -62,7 +62,9 @@ void Scenes::Register(std::string name, Builder builder) {
     registered.push_back({std::move(name), std::move(builder)});
 }
 
-bool Scenes::IsRegistered(std::string_view name) { return FindRegistration(name) != nullptr; }
+bool Scenes::IsRegistered(std::string_view name) {
+    return FindRegistration(name) != nullptr;
+}
 
 std::vector<std::string> Scenes::RegisteredNames() {
     std::vector<std::string> names;
@@ -90,7 +92,9 @@ std::shared_ptr<SceneLoad> Scenes::LoadSceneInBackground(std::string_view name) 
     return op;
 }
 
-const Scene& Scenes::CurrentScene() { return World::Get().activeScene(); }
+const Scene& Scenes::CurrentScene() {
+    return World::Get().activeScene();
+}
 
 void Scenes::KeepAcrossScenes(SceneObject& object) {
     World& world = World::Get();
@@ -127,6 +131,8 @@ void Scenes::ProcessPendingLoad() {
     }
 }
 
-void Scenes::ResetClassState() { State() = SceneState{}; }
+void Scenes::ResetClassState() {
+    State() = SceneState{};
+}
 
 }  // namespace engine

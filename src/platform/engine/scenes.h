@@ -15,8 +15,8 @@ class SceneObject;
 
 class Scene {
 public:
-    std::string name;         ///< the registered name; "KeepAcrossScenes" for the keep-alive scene
-    int buildIndex = -1;      ///< order of registration, -1 for the keep-alive scene
+    std::string name;     ///< the registered name; "KeepAcrossScenes" for the keep-alive scene
+    int buildIndex = -1;  ///< order of registration, -1 for the keep-alive scene
     bool isLoaded = false;
 };
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/time.h"
 
@@ -73,11 +73,16 @@ bool IsReady(const Routine::promise_type& p) {
     if (Time::frame() <= p.frame) return false;
     switch (p.wait) {
         case Routine::Wait::None:
-        case Routine::Wait::NextFrame: return true;
-        case Routine::Wait::ScaledSeconds: return Time::nowPrecise() >= p.until;
-        case Routine::Wait::RealSeconds: return Time::realtimeSinceStartupAsDouble() >= p.until;
-        case Routine::Wait::Until: return !p.predicate || p.predicate();
-        case Routine::Wait::Child: return false;
+        case Routine::Wait::NextFrame:
+            return true;
+        case Routine::Wait::ScaledSeconds:
+            return Time::nowPrecise() >= p.until;
+        case Routine::Wait::RealSeconds:
+            return Time::realtimeSinceStartupAsDouble() >= p.until;
+        case Routine::Wait::Until:
+            return !p.predicate || p.predicate();
+        case Routine::Wait::Child:
+            return false;
     }
     return true;
 }
@@ -240,7 +245,9 @@ void WaitUntil::await_suspend(Routine::Handle h) {
     h.promise().frame = Time::frame();
 }
 
-bool WaitForLoad::await_ready() const { return !operation || operation->isDone(); }
+bool WaitForLoad::await_ready() const {
+    return !operation || operation->isDone();
+}
 
 void WaitForLoad::await_suspend(Routine::Handle h) {
     h.promise().wait = Routine::Wait::Until;

@@ -3,8 +3,8 @@
 #include <map>
 #include <memory>
 
-#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 
 namespace engine {
@@ -33,7 +33,9 @@ void Templates::Register(std::string path, Builder builder) {
     entry.prototype = nullptr;
 }
 
-bool Templates::Has(std::string_view path) { return Registry().find(path) != Registry().end(); }
+bool Templates::Has(std::string_view path) {
+    return Registry().find(path) != Registry().end();
+}
 
 const SceneObject* Templates::Load(std::string_view path) {
     auto it = Registry().find(path);
@@ -67,7 +69,9 @@ std::vector<std::string> Templates::Paths() {
     return paths;
 }
 
-void Templates::ResetClassState() { Registry().clear(); }
+void Templates::ResetClassState() {
+    Registry().clear();
+}
 
 SceneObject* CreateFrom(std::string_view path, Vector3 position, Transform* parent) {
     auto it = Registry().find(path);
@@ -79,7 +83,8 @@ SceneObject* CreateFrom(std::string_view path, Vector3 position, Transform* pare
     return &CreateFrom(builder, LastSegment(path), position, parent);
 }
 
-SceneObject& CreateFrom(const Templates::Builder& builder, std::string name, Vector3 position, Transform* parent) {
+SceneObject& CreateFrom(const Templates::Builder& builder, std::string name, Vector3 position,
+                        Transform* parent) {
     World& world = World::Get();
     world.BeginBatch();
     SceneObject& root = SceneObject::Create(std::move(name), parent);

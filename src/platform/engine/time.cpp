@@ -6,9 +6,13 @@
 
 namespace engine {
 
-float Time::realtimeSinceStartup() { return static_cast<float>(realtimeSinceStartupAsDouble()); }
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(realtimeSinceStartupAsDouble());
+}
 
-double Time::realtimeSinceStartupAsDouble() { return Engine::clock().Now(); }
+double Time::realtimeSinceStartupAsDouble() {
+    return Engine::clock().Now();
+}
 
 void Time::ResetClassState() {
     scale = 1.0f;
@@ -30,6 +34,8 @@ std::int64_t SteadyNanoseconds() {
 
 RealClock::RealClock() : m_startNanoseconds(SteadyNanoseconds()) {}
 
-double RealClock::Now() const { return static_cast<double>(SteadyNanoseconds() - m_startNanoseconds) * 1e-9; }
+double RealClock::Now() const {
+    return static_cast<double>(SteadyNanoseconds() - m_startNanoseconds) * 1e-9;
+}
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 
 namespace engine {
@@ -44,8 +44,12 @@ Vector3 Transform::lossyScale() const {
     return m_parent ? Vector3::Scale(m_parent->lossyScale(), localScale) : localScale;
 }
 
-Vector2 Transform::up() const { return Vector2::Rotate(Vector2::up(), rotation()); }
-Vector2 Transform::right() const { return Vector2::Rotate(Vector2::right(), rotation()); }
+Vector2 Transform::up() const {
+    return Vector2::Rotate(Vector2::up(), rotation());
+}
+Vector2 Transform::right() const {
+    return Vector2::Rotate(Vector2::right(), rotation());
+}
 
 void Transform::SetUp(Vector2 v) {
     if (v.sqrMagnitude() < 1e-12f) return;

@@ -18,8 +18,8 @@ class Transform {
 public:
     explicit Transform(SceneObject& owner) : m_object(&owner) {}
 
-    Vector3 localPosition;            ///< world units, in the parent's space
-    float localRotation = 0.0f;       ///< degrees, counter-clockwise, relative to the parent
+    Vector3 localPosition;       ///< world units, in the parent's space
+    float localRotation = 0.0f;  ///< degrees, counter-clockwise, relative to the parent
     Vector3 localScale{1.0f, 1.0f, 1.0f};
 
     SceneObject& object() const { return *m_object; }

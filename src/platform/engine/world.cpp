@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/scheduler.h"
 #include "platform/engine/time.h"
 
@@ -47,9 +47,12 @@ void World::EndBatch() {
 
 std::vector<Component*>& World::ListFor(unsigned callback) {
     switch (callback) {
-        case SceneObject::kTick: return m_tickers;
-        case SceneObject::kPhysicsTick: return m_physicsTickers;
-        default: return m_lateTickers;
+        case SceneObject::kTick:
+            return m_tickers;
+        case SceneObject::kPhysicsTick:
+            return m_physicsTickers;
+        default:
+            return m_lateTickers;
     }
 }
 
@@ -143,7 +146,9 @@ void World::RunFirstFrames() {
     }
 }
 
-bool World::Ticks(const Component& c) { return c.m_started && c.m_enabledState && !c.m_destroyed; }
+bool World::Ticks(const Component& c) {
+    return c.m_started && c.m_enabledState && !c.m_destroyed;
+}
 
 // Index loops: a call may add components, which land at the end of the list
 // and wait for their OnFirstFrame.

@@ -32,7 +32,7 @@ private:
     friend class PhysicsWorld;
     friend class WallSolver;
     std::vector<Collider*> m_colliders;  // registered colliders that move with this body
-    std::uint32_t m_slot = 0;              // index in the world's list of bodies
+    std::uint32_t m_slot = 0;            // index in the world's list of bodies
     bool m_registered = false;
     bool m_hasResolved = false;  // m_resolved holds where the last step left it
     Vector2 m_resolved;          // world position after the last push out of the walls

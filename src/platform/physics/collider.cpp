@@ -1,8 +1,8 @@
 #include "platform/physics/collider.h"
 
 #include "platform/engine/scene_object.h"
-#include "platform/physics/physics_world.h"
 #include "platform/physics/body.h"
+#include "platform/physics/physics_world.h"
 
 namespace engine {
 

@@ -69,7 +69,7 @@ private:
         Vector2 offsetSeen;
         Vector2 settingsSeen;
         int pairCount = 0;                                     // trigger pairs it takes part in
-        Body* body = nullptr;                           // the simulating body (Role::Body only)
+        Body* body = nullptr;                                  // the simulating body (Role::Body only)
         WorldShape shape;                                      // world shape at `pose`
         int cellX0 = 0, cellY0 = 0, cellX1 = -1, cellY1 = -1;  // grid cells it is filed under
     };

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/scene_object.h"
 #include "platform/engine/layers.h"
+#include "platform/engine/scene_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 
@@ -24,9 +24,8 @@ std::vector<Collider*> CollectAll(const Bounds& area, int layerMask, Hits&& hits
     world.ForEachInArea(area, [&](Collider& collider, const WorldShape& shape) {
         if (InMask(collider, layerMask) && hits(shape)) found.push_back(&collider);
     });
-    std::sort(found.begin(), found.end(), [](const Collider* l, const Collider* r) {
-        return l->GetInstanceID() < r->GetInstanceID();
-    });
+    std::sort(found.begin(), found.end(),
+              [](const Collider* l, const Collider* r) { return l->GetInstanceID() < r->GetInstanceID(); });
     return found;
 }
 

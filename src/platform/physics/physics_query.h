@@ -23,12 +23,15 @@ public:
 
     /// A collider overlapping the circle (centre and radius in world units), or nullptr.
     static Collider* OverlapCircle(Vector2 center, float radius, int layerMask = Layers::DefaultQueryMask);
-    static std::vector<Collider*> OverlapCircleAll(Vector2 center, float radius, int layerMask = Layers::DefaultQueryMask);
+    static std::vector<Collider*> OverlapCircleAll(Vector2 center, float radius,
+                                                   int layerMask = Layers::DefaultQueryMask);
 
     /// A collider overlapping the box (centre and full size in world units,
     /// turned by `angle` degrees counter-clockwise), or nullptr.
-    static Collider* OverlapBox(Vector2 center, Vector2 size, float angle = 0.0f, int layerMask = Layers::DefaultQueryMask);
-    static std::vector<Collider*> OverlapBoxAll(Vector2 center, Vector2 size, float angle = 0.0f, int layerMask = Layers::DefaultQueryMask);
+    static Collider* OverlapBox(Vector2 center, Vector2 size, float angle = 0.0f,
+                                int layerMask = Layers::DefaultQueryMask);
+    static std::vector<Collider*> OverlapBoxAll(Vector2 center, Vector2 size, float angle = 0.0f,
+                                                int layerMask = Layers::DefaultQueryMask);
 
     /// Forgets every collider, body and trigger pair and leaves the engine without
     /// a physics step, as at the start of the process.

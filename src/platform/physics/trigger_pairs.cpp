@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/engine/scene_object.h"
-#include "platform/physics/collider.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 
 namespace engine {
 

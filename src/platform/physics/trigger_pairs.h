@@ -57,7 +57,7 @@ private:
     struct Side {
         Collider* collider;
         Ref<SceneObject> bodyObject;  // the body's object when the body sits on a parent
-        bool heard = false;          // this side has heard the enter
+        bool heard = false;           // this side has heard the enter
     };
     struct Pair {
         Key key;

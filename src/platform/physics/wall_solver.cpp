@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/physics/collider.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/static_grid.h"
 
 namespace engine {

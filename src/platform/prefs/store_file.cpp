@@ -119,7 +119,7 @@ void StoreFile::Load(PrefsFiles& files, std::string& refusal) {
 }
 
 bool StoreFile::TryLoad(PrefsFiles& files, const std::filesystem::path& path, PrefsLoadSource source,
-                         std::string& refusal) {
+                        std::string& refusal) {
     const FileRead read = PrefsFiles::ReadWhole(path);
     if (read.outcome == FileRead::Outcome::Missing) return false;
 

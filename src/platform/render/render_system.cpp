@@ -19,8 +19,8 @@
 
 #include "platform/art/sprite.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_lookup.h"

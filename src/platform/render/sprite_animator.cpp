@@ -14,8 +14,8 @@
 #include <cmath>
 
 #include "platform/art/art_keys.h"
-#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/render/sprite_lookup.h"
 #include "platform/render/sprite_view.h"
@@ -94,8 +94,8 @@ void SpriteAnimator::AddFrameEvent(std::string_view clip, int frame, Callback fn
         return;
     }
     if (frame < 0 || frame >= static_cast<int>(m_clips[index].sprites.size())) {
-        engine::Log::Warning("render: clip \"{}\" of '{}' has no frame {} for an event", clip,
-                             object().name, frame);
+        engine::Log::Warning("render: clip \"{}\" of '{}' has no frame {} for an event", clip, object().name,
+                             frame);
         return;
     }
     m_clips[index].frameEvents.push_back({frame, std::move(fn)});
@@ -245,8 +245,8 @@ void SpriteAnimator::Advance(double seconds) {
                 if (next >= 0) {
                     Start(next);
                 } else {
-                    engine::Log::Warning("render: '{}' has no clip \"{}\" to follow \"{}\"",
-                                         object().name, clip.next, clip.name);
+                    engine::Log::Warning("render: '{}' has no clip \"{}\" to follow \"{}\"", object().name,
+                                         clip.next, clip.name);
                 }
             }
             return;

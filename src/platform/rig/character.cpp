@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
 #include "platform/render/sprite_view.h"
 #include "platform/rig/animation_clips.h"
 #include "platform/rig/character_art.h"
@@ -199,8 +199,8 @@ bool Character::EquipOne(EquipmentPart part, std::string_view spriteId) {
         key = ReplaceArmor(spriteId, want);
     const auto parsed = ParseSpriteKey(key);
     if (!parsed || parsed->collection != want || !CharacterArt::CanDraw(key)) {
-        engine::Log::Warning("rig: '{}' cannot wear \"{}\" as {}: no such sprite", object().name,
-                             spriteId, EquipmentPartName(part));
+        engine::Log::Warning("rig: '{}' cannot wear \"{}\" as {}: no such sprite", object().name, spriteId,
+                             EquipmentPartName(part));
         return false;
     }
     Worn(part) = parsed->ToString();

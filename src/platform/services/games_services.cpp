@@ -11,9 +11,13 @@ GamesServices& GamesServices::Current() {
     return *m_current;
 }
 
-void GamesServices::Install(std::unique_ptr<GamesServices> client) { m_current = std::move(client); }
+void GamesServices::Install(std::unique_ptr<GamesServices> client) {
+    m_current = std::move(client);
+}
 
-void GamesServices::ResetClassState() { m_current.reset(); }
+void GamesServices::ResetClassState() {
+    m_current.reset();
+}
 
 bool IsValidSavedGameName(std::string_view filename) {
     constexpr std::size_t kMaxNameLength = 100;
@@ -30,11 +34,16 @@ bool IsValidSavedGameName(std::string_view filename) {
 
 std::string_view ToString(SavedGameRequestStatus status) {
     switch (status) {
-        case SavedGameRequestStatus::Success: return "Success";
-        case SavedGameRequestStatus::TimeoutError: return "TimeoutError";
-        case SavedGameRequestStatus::AuthenticationError: return "AuthenticationError";
-        case SavedGameRequestStatus::BadInputError: return "BadInputError";
-        case SavedGameRequestStatus::InternalError: return "InternalError";
+        case SavedGameRequestStatus::Success:
+            return "Success";
+        case SavedGameRequestStatus::TimeoutError:
+            return "TimeoutError";
+        case SavedGameRequestStatus::AuthenticationError:
+            return "AuthenticationError";
+        case SavedGameRequestStatus::BadInputError:
+            return "BadInputError";
+        case SavedGameRequestStatus::InternalError:
+            return "InternalError";
     }
     return "Unknown";
 }

@@ -59,20 +59,20 @@ enum class ConflictResolutionStrategy {
 
 /// What the service knows about one saved game.
 struct SavedGameMetadata {
-    std::string filename;                 ///< the saved game's name
-    std::string description;              ///< shown in the picker, e.g. "Saved at: ..."
-    double totalTimePlayedSeconds = 0.0;  ///< played time written with the last commit, seconds
+    std::string filename;                      ///< the saved game's name
+    std::string description;                   ///< shown in the picker, e.g. "Saved at: ..."
+    double totalTimePlayedSeconds = 0.0;       ///< played time written with the last commit, seconds
     std::int64_t lastModifiedUnixSeconds = 0;  ///< when it was last committed (0: never)
-    bool isOpen = false;                  ///< came from an open that has not been committed yet
-    std::uint64_t openId = 0;             ///< the client's handle of that open; 0 when not open
+    bool isOpen = false;                       ///< came from an open that has not been committed yet
+    std::uint64_t openId = 0;                  ///< the client's handle of that open; 0 when not open
 };
 
 /// What a commit changes besides the bytes.
 struct SavedGameMetadataUpdate {
-    bool hasPlayedTime = false;           ///< change the played time
-    double playedTimeSeconds = 0.0;       ///< the new played time, seconds
-    bool hasDescription = false;          ///< change the description
-    std::string description;              ///< the new description
+    bool hasPlayedTime = false;      ///< change the played time
+    double playedTimeSeconds = 0.0;  ///< the new played time, seconds
+    bool hasDescription = false;     ///< change the description
+    std::string description;         ///< the new description
 };
 
 /// One achievement as the service reports it.
@@ -90,7 +90,7 @@ struct GamesServicesConfig {
 
 /// What the saved-game picker shows.
 struct SelectSavedGameRequest {
-    std::string title;            ///< the picker's title
+    std::string title;               ///< the picker's title
     int maxDisplayedSavedGames = 5;  ///< at most this many entries
     bool showCreateSaveUI = false;   ///< offer a "create" entry
     bool showDeleteSaveUI = true;    ///< allow deleting
@@ -136,7 +136,8 @@ public:
     /// Adds steps to an incremental achievement.
     virtual void IncrementAchievement(const std::string& id, int steps, ResultCallback callback) = 0;
     /// Reports a score to a leaderboard.
-    virtual void ReportScore(std::int64_t score, const std::string& leaderboardId, ResultCallback callback) = 0;
+    virtual void ReportScore(std::int64_t score, const std::string& leaderboardId,
+                             ResultCallback callback) = 0;
 
     /// Opens the service's achievements screen.
     virtual void ShowAchievementsUI() = 0;

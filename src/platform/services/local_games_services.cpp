@@ -42,8 +42,8 @@ nlohmann::json ReadRecord(const fs::path& path) {
 
 bool WriteRecord(const fs::path& path, const nlohmann::json& record) {
     std::string error;
-    if (!WriteFileAtomically(path, record.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n",
-                             error)) {
+    if (!WriteFileAtomically(
+            path, record.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error)) {
         Log::Error("games services: {}", error);
         return false;
     }
@@ -94,14 +94,18 @@ void Answer(Fn fn) {
 
 }  // namespace
 
-fs::path DefaultCloudDir(const fs::path& dataDir) { return dataDir / "cloud"; }
+fs::path DefaultCloudDir(const fs::path& dataDir) {
+    return dataDir / "cloud";
+}
 
 LocalGamesServices::LocalGamesServices(LocalGamesServicesSettings settings)
     : m_settings(std::move(settings)),
       m_folder(m_settings.cloudDir),
       m_queue(std::make_unique<BackgroundQueue>()) {}
 
-LocalGamesServices::~LocalGamesServices() { m_queue.reset(); }
+LocalGamesServices::~LocalGamesServices() {
+    m_queue.reset();
+}
 
 void LocalGamesServices::Debug(const std::string& line) const {
     if (m_config.debugLogging) Log::Debug("games services: {}", line);
@@ -251,17 +255,20 @@ void LocalGamesServices::ReadBinaryData(const SavedGameMetadata& metadata, ReadC
     });
 }
 
-void LocalGamesServices::CommitUpdate(const SavedGameMetadata& metadata, const SavedGameMetadataUpdate& update,
-                                      Bytes bytes, CommitCallback callback) {
+void LocalGamesServices::CommitUpdate(const SavedGameMetadata& metadata,
+                                      const SavedGameMetadataUpdate& update, Bytes bytes,
+                                      CommitCallback callback) {
     auto fail = [&callback](SavedGameRequestStatus status) {
         Answer([callback, status] {
             if (callback) callback(status, SavedGameMetadata{});
         });
     };
-    if (auto status = SavedGamesReady("commit"); status != SavedGameRequestStatus::Success) return fail(status);
+    if (auto status = SavedGamesReady("commit"); status != SavedGameRequestStatus::Success)
+        return fail(status);
     if (!metadata.isOpen) return fail(SavedGameRequestStatus::BadInputError);
     Debug(fmt::format("commit '{}' ({} bytes)", metadata.filename, bytes.size()));
-    const std::int64_t now = device::Device::Current().UnixSeconds();  // the device belongs to the main thread
+    const std::int64_t now =
+        device::Device::Current().UnixSeconds();  // the device belongs to the main thread
     SavedGameFolder folder = m_folder;
     auto worker = m_worker;
     m_queue->Run([folder, worker, openId = metadata.openId, update, bytes = std::move(bytes), now, callback] {
@@ -403,7 +410,8 @@ void LocalGamesServices::ShowLeaderboardUI(const std::string& leaderboardId) {
     });
 }
 
-void LocalGamesServices::ShowSelectSavedGameUI(const SelectSavedGameRequest& request, SelectCallback callback) {
+void LocalGamesServices::ShowSelectSavedGameUI(const SelectSavedGameRequest& request,
+                                               SelectCallback callback) {
     if (SavedGamesReady("saved-game picker") != SavedGameRequestStatus::Success) {
         Answer([callback] {
             if (callback) callback(SelectUIStatus::AuthenticationError, SavedGameMetadata{});
@@ -417,8 +425,8 @@ void LocalGamesServices::ShowSelectSavedGameUI(const SelectSavedGameRequest& req
         Log::Info("{}:", request.title);
         std::error_code ec;
         int shown = 0;
-        for (fs::directory_iterator it(root, ec), end; !ec && it != end && shown < request.maxDisplayedSavedGames;
-             it.increment(ec)) {
+        for (fs::directory_iterator it(root, ec), end;
+             !ec && it != end && shown < request.maxDisplayedSavedGames; it.increment(ec)) {
             if (!it->is_directory(ec)) continue;
             Log::Info("  {}", it->path().filename().string());
             ++shown;

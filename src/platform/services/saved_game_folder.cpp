@@ -24,7 +24,9 @@ namespace fs = std::filesystem;
 constexpr std::string_view kMagicLine = "DELVE-SAVED-GAME 1\n";
 constexpr std::string_view kVersionExtension = ".save";
 
-std::string SystemReason() { return std::strerror(errno); }
+std::string SystemReason() {
+    return std::strerror(errno);
+}
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -115,9 +117,9 @@ std::optional<SavedGameVersion> SavedGameFolder::ReadVersion(const fs::path& pat
         error = "its metadata line is cut off";
         return std::nullopt;
     }
-    nlohmann::json header = nlohmann::json::parse(content.begin() + static_cast<std::ptrdiff_t>(kMagicLine.size()),
-                                                  content.begin() + static_cast<std::ptrdiff_t>(headerEnd),
-                                                  nullptr, false);
+    nlohmann::json header =
+        nlohmann::json::parse(content.begin() + static_cast<std::ptrdiff_t>(kMagicLine.size()),
+                              content.begin() + static_cast<std::ptrdiff_t>(headerEnd), nullptr, false);
     if (!header.is_object() || !header.contains("length") || !header["length"].is_number_unsigned() ||
         !header.value("playedTimeSeconds", nlohmann::json()).is_number() ||
         !header.value("description", nlohmann::json()).is_string() ||
@@ -172,7 +174,8 @@ std::size_t SavedGameFolder::PickWinner(const std::vector<SavedGameVersion>& ver
             a.playedTimeSeconds != b.playedTimeSeconds) {
             return a.playedTimeSeconds > b.playedTimeSeconds;
         }
-        if (a.modifiedUnixSeconds != b.modifiedUnixSeconds) return a.modifiedUnixSeconds > b.modifiedUnixSeconds;
+        if (a.modifiedUnixSeconds != b.modifiedUnixSeconds)
+            return a.modifiedUnixSeconds > b.modifiedUnixSeconds;
         return a.path.filename().string() > b.path.filename().string();
     };
     std::size_t best = 0;
@@ -182,7 +185,8 @@ std::size_t SavedGameFolder::PickWinner(const std::vector<SavedGameVersion>& ver
     return best;
 }
 
-std::optional<SavedGameVersion> SavedGameFolder::WriteVersion(const std::string& name, double playedTimeSeconds,
+std::optional<SavedGameVersion> SavedGameFolder::WriteVersion(const std::string& name,
+                                                              double playedTimeSeconds,
                                                               const std::string& description,
                                                               std::int64_t modifiedUnixSeconds,
                                                               const Bytes& bytes, std::string& error) const {

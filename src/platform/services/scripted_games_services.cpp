@@ -27,7 +27,8 @@ void ScriptedGamesServices::Authenticate(bool silent, SignInCallback callback) {
     });
 }
 
-void ScriptedGamesServices::OpenWithAutomaticConflictResolution(const std::string& filename, DataSource source,
+void ScriptedGamesServices::OpenWithAutomaticConflictResolution(const std::string& filename,
+                                                                DataSource source,
                                                                 ConflictResolutionStrategy strategy,
                                                                 OpenCallback callback) {
     opens.push_back({filename, source, strategy});
@@ -49,7 +50,8 @@ void ScriptedGamesServices::OpenWithAutomaticConflictResolution(const std::strin
 
 void ScriptedGamesServices::ReadBinaryData(const SavedGameMetadata& metadata, ReadCallback callback) {
     ++reads;
-    const SavedGameRequestStatus status = metadata.isOpen ? readStatus : SavedGameRequestStatus::BadInputError;
+    const SavedGameRequestStatus status =
+        metadata.isOpen ? readStatus : SavedGameRequestStatus::BadInputError;
     Bytes bytes;
     if (status == SavedGameRequestStatus::Success) {
         if (auto it = savedGames.find(metadata.filename); it != savedGames.end()) bytes = it->second.bytes;
@@ -59,8 +61,9 @@ void ScriptedGamesServices::ReadBinaryData(const SavedGameMetadata& metadata, Re
     });
 }
 
-void ScriptedGamesServices::CommitUpdate(const SavedGameMetadata& metadata, const SavedGameMetadataUpdate& update,
-                                         Bytes bytes, CommitCallback callback) {
+void ScriptedGamesServices::CommitUpdate(const SavedGameMetadata& metadata,
+                                         const SavedGameMetadataUpdate& update, Bytes bytes,
+                                         CommitCallback callback) {
     commits.push_back({metadata.filename, update, bytes});
     SavedGameRequestStatus status = metadata.isOpen ? commitStatus : SavedGameRequestStatus::BadInputError;
     SavedGameMetadata result = metadata;
@@ -108,7 +111,8 @@ void ScriptedGamesServices::ReportScore(std::int64_t score, const std::string& l
     });
 }
 
-void ScriptedGamesServices::ShowSelectSavedGameUI(const SelectSavedGameRequest& request, SelectCallback callback) {
+void ScriptedGamesServices::ShowSelectSavedGameUI(const SelectSavedGameRequest& request,
+                                                  SelectCallback callback) {
     pickers.push_back(request);
     Answer([callback] {
         if (callback) callback(SelectUIStatus::UserClosedUI, SavedGameMetadata{});

@@ -17,45 +17,46 @@ class ScriptedGamesServices final : public GamesServices {
 public:
     /// One saved game the account holds.
     struct StoredGame {
-        Bytes bytes;                          ///< its content
-        double playedTimeSeconds = 0.0;       ///< played time of the last commit, seconds
-        std::string description;              ///< description of the last commit
+        Bytes bytes;                     ///< its content
+        double playedTimeSeconds = 0.0;  ///< played time of the last commit, seconds
+        std::string description;         ///< description of the last commit
     };
     struct OpenRequest {
-        std::string filename;                 ///< the name asked for
+        std::string filename;                                ///< the name asked for
         DataSource source = DataSource::ReadCacheOrNetwork;  ///< where it may come from
-        ConflictResolutionStrategy strategy = ConflictResolutionStrategy::UseLongestPlaytime;  ///< how conflicts go
+        ConflictResolutionStrategy strategy =
+            ConflictResolutionStrategy::UseLongestPlaytime;  ///< how conflicts go
     };
     struct CommitRequest {
-        std::string filename;                 ///< the saved game committed
-        SavedGameMetadataUpdate update;       ///< played time and description sent
-        Bytes bytes;                          ///< content sent
+        std::string filename;            ///< the saved game committed
+        SavedGameMetadataUpdate update;  ///< played time and description sent
+        Bytes bytes;                     ///< content sent
     };
 
     // ---- what it answers ----
-    bool signInSucceeds = true;  ///< the answer to Authenticate
+    bool signInSucceeds = true;                                             ///< the answer to Authenticate
     SavedGameRequestStatus openStatus = SavedGameRequestStatus::Success;    ///< the answer to opens
     SavedGameRequestStatus readStatus = SavedGameRequestStatus::Success;    ///< the answer to reads
     SavedGameRequestStatus commitStatus = SavedGameRequestStatus::Success;  ///< the answer to commits
-    bool reportsSucceed = true;  ///< the answer to progress, increments and scores
+    bool reportsSucceed = true;                    ///< the answer to progress, increments and scores
     std::map<std::string, StoredGame> savedGames;  ///< the account's saved games; commits write here
     std::vector<Achievement> achievementList;      ///< what LoadAchievements answers
 
     // ---- what it was asked ----
-    bool activated = false;               ///< Activate was called
-    GamesServicesConfig config;           ///< the configuration given to Activate
-    int signInRequests = 0;               ///< Authenticate calls
-    bool lastSignInSilent = false;        ///< whether the last one was silent
-    std::vector<OpenRequest> opens;       ///< every open, in order
-    int reads = 0;                        ///< ReadBinaryData calls
-    std::vector<CommitRequest> commits;   ///< every commit, in order
-    int achievementLoads = 0;             ///< LoadAchievements calls
+    bool activated = false;                                       ///< Activate was called
+    GamesServicesConfig config;                                   ///< the configuration given to Activate
+    int signInRequests = 0;                                       ///< Authenticate calls
+    bool lastSignInSilent = false;                                ///< whether the last one was silent
+    std::vector<OpenRequest> opens;                               ///< every open, in order
+    int reads = 0;                                                ///< ReadBinaryData calls
+    std::vector<CommitRequest> commits;                           ///< every commit, in order
+    int achievementLoads = 0;                                     ///< LoadAchievements calls
     std::vector<std::pair<std::string, double>> progressReports;  ///< ReportProgress calls
     std::vector<std::pair<std::string, int>> increments;          ///< IncrementAchievement calls
     std::vector<std::pair<std::string, std::int64_t>> scores;     ///< ReportScore calls (leaderboard, score)
-    int achievementScreens = 0;           ///< ShowAchievementsUI calls
-    std::vector<std::string> leaderboardScreens;  ///< ShowLeaderboardUI calls
-    std::vector<SelectSavedGameRequest> pickers;  ///< ShowSelectSavedGameUI calls
+    int achievementScreens = 0;                                   ///< ShowAchievementsUI calls
+    std::vector<std::string> leaderboardScreens;                  ///< ShowLeaderboardUI calls
+    std::vector<SelectSavedGameRequest> pickers;                  ///< ShowSelectSavedGameUI calls
 
     /// Signs the player in or out at once, as if a sign-in had already happened.
     void SetSignedIn(bool signedIn) { m_signedIn = signedIn; }
@@ -77,7 +78,9 @@ public:
     void ReportScore(std::int64_t score, const std::string& leaderboardId, ResultCallback callback) override;
 
     void ShowAchievementsUI() override { ++achievementScreens; }
-    void ShowLeaderboardUI(const std::string& leaderboardId) override { leaderboardScreens.push_back(leaderboardId); }
+    void ShowLeaderboardUI(const std::string& leaderboardId) override {
+        leaderboardScreens.push_back(leaderboardId);
+    }
     void ShowSelectSavedGameUI(const SelectSavedGameRequest& request, SelectCallback callback) override;
 
 private:

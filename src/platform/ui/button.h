@@ -11,8 +11,8 @@
 /// and shows its disabled tint; a press it took still reports its release.
 
 #include "platform/ui/action.h"
-#include "platform/ui/pointer_event.h"
 #include "platform/ui/control.h"
+#include "platform/ui/pointer_event.h"
 
 namespace ui {
 

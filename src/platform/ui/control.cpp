@@ -1,9 +1,9 @@
 #include "platform/ui/control.h"
 
 #include "platform/engine/scene_object.h"
-#include "platform/ui/visual.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/visual.h"
 
 namespace ui {
 

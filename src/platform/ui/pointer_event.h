@@ -16,13 +16,13 @@ class SceneObject;
 namespace ui {
 
 struct PointerEvent {
-    engine::Vector2 position;                      ///< screen pixels, y down
-    engine::Vector2 delta;                         ///< pixels moved since the last frame
-    engine::Vector2 pressPosition;                 ///< screen pixels where the press began
-    float scrollDelta = 0.0f;                      ///< wheel notches this frame, positive away from the user
-    bool dragging = false;                         ///< a drag has begun
-    bool eligibleForClick = false;                 ///< a release over the pressed control still clicks it
-    bool useDragThreshold = true;                  ///< a drag begins only past PointerRouter::dragThreshold
+    engine::Vector2 position;                       ///< screen pixels, y down
+    engine::Vector2 delta;                          ///< pixels moved since the last frame
+    engine::Vector2 pressPosition;                  ///< screen pixels where the press began
+    float scrollDelta = 0.0f;                       ///< wheel notches this frame, positive away from the user
+    bool dragging = false;                          ///< a drag has begun
+    bool eligibleForClick = false;                  ///< a release over the pressed control still clicks it
+    bool useDragThreshold = true;                   ///< a drag begins only past PointerRouter::dragThreshold
     engine::Ref<engine::SceneObject> pointerEnter;  ///< topmost raycast target under the pointer
     engine::Ref<engine::SceneObject> pointerPress;  ///< the control that took the press
     engine::Ref<engine::SceneObject> rawPointerPress;  ///< the raycast target the press landed on

@@ -12,8 +12,8 @@
 namespace ui {
 namespace {
 
-using engine::SceneObject;
 using engine::Ref;
+using engine::SceneObject;
 using engine::Vector2;
 
 bool Alive(const SceneObject* object) {
@@ -113,8 +113,7 @@ PointerHit PointerRouter::HitTest(Vector2 screen) {
             if (context.clip && !context.clipRect.Contains(screen)) return;
             if (graphic.HitTest(canvasPoint)) topmost = &graphic;  // drawn later, on top
         });
-        if (topmost)
-            return {Ref<SceneObject>(topmost->object()), Ref<Visual>(topmost), Ref<Canvas>(canvas)};
+        if (topmost) return {Ref<SceneObject>(topmost->object()), Ref<Visual>(topmost), Ref<Canvas>(canvas)};
     }
     return {};
 }

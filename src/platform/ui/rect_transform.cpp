@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/engine/scene_object.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_layout.h"
 

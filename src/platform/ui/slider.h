@@ -13,8 +13,8 @@
 
 #include "platform/engine/object.h"
 #include "platform/ui/action.h"
-#include "platform/ui/pointer_event.h"
 #include "platform/ui/control.h"
+#include "platform/ui/pointer_event.h"
 
 namespace ui {
 

@@ -5,8 +5,8 @@
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/control.h"
+#include "platform/ui/rect_transform.h"
 
 namespace ui {
 

@@ -12,8 +12,8 @@
 
 #include <string>
 
-#include "platform/ui/visual.h"
 #include "platform/ui/text_layout.h"
+#include "platform/ui/visual.h"
 
 namespace render {
 class FontMetrics;

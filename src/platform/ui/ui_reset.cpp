@@ -1,9 +1,9 @@
 #include "platform/ui/ui_reset.h"
 
 #include "platform/ui/canvas.h"
-#include "platform/ui/pointer_router.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/pointer_router.h"
 
 namespace ui {
 

@@ -37,7 +37,7 @@ struct ScreenBox {
 
 class Visual : public engine::Component {
 public:
-    engine::Color color;        ///< tint and alpha of the graphic
+    engine::Color color;         ///< tint and alpha of the graphic
     bool catchesPointer = true;  ///< the pointer stops on it (and reaches its handlers)
 
     void OnCreate() override;

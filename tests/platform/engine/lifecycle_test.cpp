@@ -50,8 +50,8 @@ TEST_F(LifecycleTest, AwakeAndEnableAtCreationStartBeforeFirstUpdateLateAfterUpd
     object.AddComponent<Recorder>("a");
     EXPECT_EQ(g_log, (std::vector<std::string>{"a.OnCreate", "a.OnActivate"}));
     harness.StepFrames(2);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a.OnCreate", "a.OnActivate", "a.Start", "a.Update", "a.LateTick",
-                                               "a.Update", "a.LateTick"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.OnCreate", "a.OnActivate", "a.Start", "a.Update",
+                                               "a.LateTick", "a.Update", "a.LateTick"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectsGetNoCallsAndWakeWhenActivated) {
@@ -66,13 +66,15 @@ TEST_F(LifecycleTest, InactiveObjectsGetNoCallsAndWakeWhenActivated) {
 
     parent.SetActive(true);
     harness.StepFrames(1);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"c.OnCreate", "c.OnActivate", "c.Start", "c.Update", "c.LateTick"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"c.OnCreate", "c.OnActivate", "c.Start", "c.Update", "c.LateTick"}));
 
     g_log.clear();
     parent.SetActive(false);
     harness.StepFrames(1);
     parent.SetActive(true);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"c.OnDeactivate", "c.OnActivate"}));  // Start and OnCreate only once
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"c.OnDeactivate", "c.OnActivate"}));  // Start and OnCreate only once
 }
 
 TEST_F(LifecycleTest, DisabledComponentIsSkippedAndStartsOnlyWhenEnabled) {
@@ -121,7 +123,8 @@ TEST_F(LifecycleTest, DestructionHappensAtTheEndOfTheFrameWithChildren) {
 TEST_F(LifecycleTest, DestroyingManyChildrenLeavesTheSurvivorsInOrder) {
     SceneObject& dungeon = SceneObject::Create("Dungeonizer");
     std::vector<SceneObject*> tiles;
-    for (int i = 0; i < 3000; ++i) tiles.push_back(&SceneObject::Create("Tile" + std::to_string(i), &dungeon.transform()));
+    for (int i = 0; i < 3000; ++i)
+        tiles.push_back(&SceneObject::Create("Tile" + std::to_string(i), &dungeon.transform()));
     for (int i = 0; i < 3000; ++i) {
         if (i % 1000 != 0) engine::Destroy(tiles[static_cast<std::size_t>(i)]);
     }
@@ -153,7 +156,8 @@ TEST_F(LifecycleTest, TemplateComponentsWakeAfterTheWholeTreeIsBuilt) {
     EXPECT_TRUE(made->GetComponent<NeedsSibling>()->sawSibling);
     EXPECT_EQ(made->transform().position(), engine::Vector3(3, 4, 0));
     EXPECT_EQ(made->transform().Find("Part")->position(), engine::Vector3(3, 4, 0));
-    EXPECT_EQ(g_log, (std::vector<std::string>{"t.OnCreate", "t.OnActivate", "part.OnCreate", "part.OnActivate"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"t.OnCreate", "t.OnActivate", "part.OnCreate", "part.OnActivate"}));
 
     // The prototype is readable but never wakes and is never found.
     g_log.clear();
@@ -179,8 +183,8 @@ TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartNextFrame) {
     // OnCreate at once, but no LateTick before its Start.
     EXPECT_EQ(g_log, (std::vector<std::string>{"late.OnCreate", "late.OnActivate"}));
     harness.StepFrames(1);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"late.OnCreate", "late.OnActivate", "late.Start", "late.Update",
-                                               "late.LateTick"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"late.OnCreate", "late.OnActivate", "late.Start",
+                                               "late.Update", "late.LateTick"}));
 }
 
 TEST_F(LifecycleTest, FindSeesActiveObjectsOnlyByNameTagAndPath) {

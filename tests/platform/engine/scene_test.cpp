@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/scene_object.h"
 #include "platform/engine/main_thread.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/templates.h"
 #include "testing/harness.h"
@@ -29,7 +29,8 @@ protected:
         g_events.clear();
         harness.RegisterScene("Hub", [] { SceneObject::Create("HubThing").AddComponent<Announcer>(); });
         harness.RegisterScene("Loading", [] { SceneObject::Create("Spinner").AddComponent<Announcer>(); });
-        harness.RegisterScene("SampleScene", [] { SceneObject::Create("Dungeon").AddComponent<Announcer>(); });
+        harness.RegisterScene("SampleScene",
+                              [] { SceneObject::Create("Dungeon").AddComponent<Announcer>(); });
     }
     delvetest::Harness harness;
 };

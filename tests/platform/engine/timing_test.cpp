@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/scene_object.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "testing/harness.h"
 
@@ -161,7 +161,8 @@ TEST_F(TimingTest, NestedRoutineRunsAsAStepOfItsParent) {
     host.StartRoutine("Outer", outer(host));
     EXPECT_EQ(host.events, (std::vector<std::string>{"outer start", "inner start"}));
     harness.StepSeconds(0.6);
-    EXPECT_EQ(host.events, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer end"}));
+    EXPECT_EQ(host.events,
+              (std::vector<std::string>{"outer start", "inner start", "inner end", "outer end"}));
 }
 
 TEST_F(TimingTest, RoutineMayStopItselfAndDestroyItsObject) {

@@ -55,16 +55,24 @@ TEST(MathTest, HelpersTable) {
         float got, want;
     };
     const Case cases[] = {
-        {math::Round(0.5f), 0.0f},           {math::Round(1.5f), 2.0f},
-        {math::Round(2.5f), 2.0f},           {math::Round(-2.5f), -2.0f},
-        {math::Round(2.6f), 3.0f},           {math::PingPong(0.5f, 1.0f), 0.5f},
-        {math::PingPong(1.5f, 1.0f), 0.5f},  {math::PingPong(2.0f, 1.0f), 0.0f},
-        {math::MoveTowards(0, 10, 3), 3.0f}, {math::MoveTowards(9, 10, 3), 10.0f},
-        {math::MoveTowards(0, -10, 3), -3.0f}, {math::Clamp01(-1.0f), 0.0f},
-        {math::Clamp01(2.0f), 1.0f},         {math::Lerp(2, 4, 0.5f), 3.0f},
+        {math::Round(0.5f), 0.0f},
+        {math::Round(1.5f), 2.0f},
+        {math::Round(2.5f), 2.0f},
+        {math::Round(-2.5f), -2.0f},
+        {math::Round(2.6f), 3.0f},
+        {math::PingPong(0.5f, 1.0f), 0.5f},
+        {math::PingPong(1.5f, 1.0f), 0.5f},
+        {math::PingPong(2.0f, 1.0f), 0.0f},
+        {math::MoveTowards(0, 10, 3), 3.0f},
+        {math::MoveTowards(9, 10, 3), 10.0f},
+        {math::MoveTowards(0, -10, 3), -3.0f},
+        {math::Clamp01(-1.0f), 0.0f},
+        {math::Clamp01(2.0f), 1.0f},
+        {math::Lerp(2, 4, 0.5f), 3.0f},
         {math::Lerp(2, 4, 3.0f), 4.0f},
     };
-    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_FLOAT_EQ(cases[i].got, cases[i].want) << "case " << i;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_FLOAT_EQ(cases[i].got, cases[i].want) << "case " << i;
 }
 
 TEST(MathTest, VectorsNormaliseMoveAndMeasure) {

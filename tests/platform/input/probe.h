@@ -28,9 +28,9 @@ struct Probe : engine::Component {
     std::vector<Sample> samples;
 
     void Tick() override {
-        samples.push_back({engine::Time::frame(), input::Input::pointerPosition(),
-                           input::Input::GetPointer(), input::Input::GetPointerDown(),
-                           input::Input::GetPointerUp(), input::Input::scrollDelta()});
+        samples.push_back({engine::Time::frame(), input::Input::pointerPosition(), input::Input::GetPointer(),
+                           input::Input::GetPointerDown(), input::Input::GetPointerUp(),
+                           input::Input::scrollDelta()});
     }
     const Sample& last() const { return samples.back(); }
 };

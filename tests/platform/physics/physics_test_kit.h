@@ -8,9 +8,9 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
+#include "platform/physics/body.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/circle_collider.h"
-#include "platform/physics/body.h"
 
 namespace physicstest {
 

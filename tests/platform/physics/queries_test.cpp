@@ -87,7 +87,8 @@ TEST_F(QueryTest, OnlyEnabledCollidersOnActiveObjectsWhereTheyStandNow) {
     // Moved by code this very frame, before any physics step: found at the new place.
     SceneObject::Find("Wall")->transform().localPosition = {10, 10, 0};
     hero->transform().localPosition = {10, 12, 0};
-    EXPECT_EQ(Names(PhysicsQuery::OverlapBoxAll({10, 11}, {1, 4})), (std::vector<std::string>{"Wall", "Hero"}));
+    EXPECT_EQ(Names(PhysicsQuery::OverlapBoxAll({10, 11}, {1, 4})),
+              (std::vector<std::string>{"Wall", "Hero"}));
     EXPECT_EQ(Name(PhysicsQuery::OverlapPoint({0, 0})), "none");
     // So is a collider whose shape was changed, as an arrow's box is when it turns.
     auto* coinBox = coin->GetComponent<engine::BoxCollider>();

@@ -8,8 +8,8 @@
 #include <tuple>
 
 #include "physics_test_kit.h"
-#include "platform/physics/physics_query.h"
 #include "platform/engine/layers.h"
+#include "platform/physics/physics_query.h"
 #include "platform/physics/physics_world.h"
 
 namespace physicstest {
@@ -24,7 +24,9 @@ protected:
     }
     void TearDown() override { engine::Engine::Shutdown(); }
     static void Step(int frames = 1) { engine::Engine::RunFrames(frames); }
-    static void MoveTo(SceneObject& object, Vector2 at) { object.transform().localPosition = {at.x, at.y, 0}; }
+    static void MoveTo(SceneObject& object, Vector2 at) {
+        object.transform().localPosition = {at.x, at.y, 0};
+    }
 };
 
 // Every listener heard an enter before each exit, and as many exits as enters.
@@ -206,9 +208,11 @@ TEST_F(TriggerTest, CollidersOfDifferentLayersNeverMeet) {
     Step(2);
     EXPECT_EQ(TakeReports(), Reports{});
     EXPECT_EQ(knob.transform().position().x, 0.0f);  // not pushed by the wall either
-    EXPECT_EQ(engine::PhysicsQuery::OverlapPoint({0, 0}, engine::Layers::Bit(engine::Layers::UI))->object().name,
-              "Knob");
-    EXPECT_NE(engine::PhysicsQuery::OverlapPoint({0, 0})->object().name, "Knob");  // the default mask skips UI
+    EXPECT_EQ(
+        engine::PhysicsQuery::OverlapPoint({0, 0}, engine::Layers::Bit(engine::Layers::UI))->object().name,
+        "Knob");
+    EXPECT_NE(engine::PhysicsQuery::OverlapPoint({0, 0})->object().name,
+              "Knob");  // the default mask skips UI
     (void)wall;
 }
 
@@ -378,8 +382,7 @@ TEST_F(TriggerTest, ReportsFollowTheInstanceIdsWhateverTheOrderOfEnabling) {
             bool bodyA = a->attachedRigidbody(), bodyB = b->attachedRigidbody();
             if (!(a->isTrigger || b->isTrigger) || !(bodyA || bodyB)) continue;
             if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);
-            pairs.emplace_back(a->GetInstanceID(), b->GetInstanceID(), a->object().name,
-                               b->object().name);
+            pairs.emplace_back(a->GetInstanceID(), b->GetInstanceID(), a->object().name, b->object().name);
         }
     }
     std::sort(pairs.begin(), pairs.end());

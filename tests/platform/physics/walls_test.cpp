@@ -63,8 +63,7 @@ TEST_P(WallWalkTest, WalkingIntoAWallStopsAtItsFace) {
     SceneObject& walker = Walker({0, 0.5f}, c.circle, {c.speed, 0});
     const float stop = 2.0f;
     // Frames faster than the physics step show up to two frames' moves before the next step.
-    const int framesPerStep =
-        static_cast<int>(std::ceil(engine::Time::physicsStep / c.frameSeconds - 1e-6));
+    const int framesPerStep = static_cast<int>(std::ceil(engine::Time::physicsStep / c.frameSeconds - 1e-6));
     const float betweenSteps =
         c.speed * static_cast<float>(c.frameSeconds) * static_cast<float>(framesPerStep);
     float furthest = 0;

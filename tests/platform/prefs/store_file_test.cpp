@@ -13,9 +13,9 @@
 #include <latch>
 #include <thread>
 
-#include "platform/prefs/store.h"
 #include "platform/prefs/prefs_files.h"
 #include "platform/prefs/prefs_format.h"
+#include "platform/prefs/store.h"
 #include "prefs_test_support.h"
 
 namespace prefs {

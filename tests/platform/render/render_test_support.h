@@ -36,7 +36,7 @@ protected:
 
     /// An object at a world position with a renderer showing `sprite`.
     render::SpriteView& Place(const art::Sprite* sprite, engine::Vector3 position,
-                                  engine::Transform* parent = nullptr) {
+                              engine::Transform* parent = nullptr) {
         engine::SceneObject& object = engine::SceneObject::Create("Sprite", parent);
         object.transform().SetPosition(position);
         auto& renderer = object.AddComponent<render::SpriteView>();

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/art/sprite.h"
-#include "platform/engine/scene_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/templates.h"
 #include "platform/render/sprite_view.h"
 #include "platform/rig/animation_manager.h"

@@ -24,7 +24,9 @@ using services::LocalGamesServicesSettings;
 using services::SavedGameMetadata;
 using services::SavedGameRequestStatus;
 
-Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes BytesOf(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
 
 class LocalGamesServicesTest : public ::testing::Test {
 protected:
@@ -117,8 +119,9 @@ TEST_F(LocalGamesServicesTest, SignInFollowsTheSettings) {
         const char* what;
         bool offline, refuse, noFolder, expected;
     };
-    for (const Case& c : {Case{"plain", false, false, false, true}, Case{"offline", true, false, false, false},
-                          Case{"refused", false, true, false, false}, Case{"no folder", false, false, true, false}}) {
+    for (const Case& c :
+         {Case{"plain", false, false, false, true}, Case{"offline", true, false, false, false},
+          Case{"refused", false, true, false, false}, Case{"no folder", false, false, true, false}}) {
         LocalGamesServicesSettings settings;
         settings.cloudDir = c.noFolder ? fs::path() : cloudDir;
         settings.offline = c.offline;
@@ -180,7 +183,8 @@ TEST_F(LocalGamesServicesTest, RefusesWhatItCannotServe) {
     // Not signed in yet.
     EXPECT_EQ(Open(*client, "profile").status, SavedGameRequestStatus::AuthenticationError);
     ASSERT_TRUE(SignIn(*client));
-    for (const std::string& name : std::vector<std::string>{"", "../profile", "a/b", "..", std::string(101, 'x'), "with space"}) {
+    for (const std::string& name :
+         std::vector<std::string>{"", "../profile", "a/b", "..", std::string(101, 'x'), "with space"}) {
         EXPECT_EQ(Open(*client, name).status, SavedGameRequestStatus::BadInputError) << name;
     }
     EXPECT_FALSE(fs::exists(harness.dataDir() / "profile"));

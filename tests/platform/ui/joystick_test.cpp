@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/physics/body.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/circle_collider.h"
-#include "platform/physics/body.h"
 #include "platform/ui/joystick.h"
 #include "ui_test_kit.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/art/sprite.h"
-#include "platform/ui/pointer_router.h"
 #include "platform/ui/pointer_events.h"
+#include "platform/ui/pointer_router.h"
 #include "platform/ui/widget_lookup.h"
 #include "ui_test_kit.h"
 

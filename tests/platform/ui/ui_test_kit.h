@@ -25,8 +25,8 @@
 namespace uitest {
 
 using engine::Color;
-using engine::SceneObject;
 using engine::Rect;
+using engine::SceneObject;
 using engine::Vector2;
 
 /// Every code point is half the em size wide; lines are 1.25 em apart. Easy sums.

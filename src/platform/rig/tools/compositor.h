@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/art/pixmap.h"
-#include "platform/engine/scene_object.h"
 #include "platform/engine/math.h"
+#include "platform/engine/scene_object.h"
 
 namespace rig::tools {
 
