@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/window_events.h"
+
 namespace {
 
 bool ParseWindowSize(const std::string& text, AppOptions& options) {
@@ -26,6 +28,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     AppOptions& options = line.options;
     CLI::App app{"Delve: a 2D top-down action RPG of generated dungeons, goblins and loot."};
     app.set_version_flag("--version", "delve 0.1");
+    if (!WindowBuilt()) {
+        app.footer("This build has no window (configured with DELVE_WINDOW=OFF): the game always runs headless,\n"
+                   "saying so in one line when --headless is not given, and --screenshot is refused.");
+    }
     std::string window;
     std::uint32_t seed = 0;
     app.add_flag("--headless", options.headless, "run without a window or sound, on the scripted clock");
