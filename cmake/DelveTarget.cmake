@@ -33,12 +33,22 @@ set(DELVE_TEST_PCH_HEADERS
   <algorithm> <cmath> <cstdint> <filesystem> <fstream> <functional> <map> <memory>
   <set> <sstream> <string> <string_view> <vector>)
 
-# GoogleTest runs on threads, so test code is compiled with -pthread, as GCC
-# asks. That also defines _REENTRANT, as SDL's flags do, so the test programs
-# with SDL and those without are compiled alike and share the one header.
+# Flags of the test programs' own code.
+#  - GoogleTest runs on threads, so test code is compiled with -pthread, as GCC
+#    asks. That also defines _REENTRANT, as SDL's flags do, so the test programs
+#    with SDL and those without are compiled alike and share the one header.
+#  - In an optimised build the test code itself is compiled with -Og: quick to
+#    compile and still fine to step through. Most of a test file's compile goes
+#    into optimising the code its checks expand to, which nobody needs fast;
+#    the libraries under test keep the build type's optimisation, so what is
+#    tested is what ships.
+option(DELVE_TEST_CODE_OG "Compile the test programs' own code with -Og in optimised builds" ON)
 add_library(delve_test_flags INTERFACE)
 target_compile_options(delve_test_flags INTERFACE -pthread)
 target_link_options(delve_test_flags INTERFACE -pthread)
+if(DELVE_TEST_CODE_OG)
+  target_compile_options(delve_test_flags INTERFACE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Og>)
+endif()
 
 function(delve_use_test_pch target)
   if(NOT DELVE_PCH)
