@@ -12,8 +12,8 @@ namespace {
 bool ParseWindowSize(const std::string& text, AppOptions& options) {
     int w = 0, h = 0;
     char x = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 320 || h < 200 ||
-        w > 7680 || h > 4320) {
+    if (std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 320 ||
+        h < 200 || w > 7680 || h > 4320) {
         return false;
     }
     options.windowWidth = w;
@@ -29,8 +29,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     CLI::App app{"Delve: a 2D top-down action RPG of generated dungeons, goblins and loot."};
     app.set_version_flag("--version", "delve 0.1");
     if (!WindowBuilt()) {
-        app.footer("This build has no window (configured with DELVE_WINDOW=OFF): the game always runs headless,\n"
-                   "saying so in one line when --headless is not given, and --screenshot is refused.");
+        app.footer(
+            "This build has no window (configured with DELVE_WINDOW=OFF): the game always runs headless,\n"
+            "saying so in one line when --headless is not given, and --screenshot is refused.");
     }
     std::string window;
     std::uint32_t seed = 0;
@@ -38,17 +39,20 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     app.add_option("--frames", options.frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
     auto* seedOption = app.add_option("--seed", seed, "seed of the game's random numbers");
     app.add_option("--data-dir", options.dataDir, "folder of the save files");
-    app.add_option("--cloud-dir", options.cloudDir, "folder that plays the cloud account (default: cloud/ in the data folder)");
+    app.add_option("--cloud-dir", options.cloudDir,
+                   "folder that plays the cloud account (default: cloud/ in the data folder)");
     app.add_option("--window", window, "window size, e.g. 1280x720");
     app.add_option("--screenshot", options.screenshot, "write the last frame as PNG to this file and exit");
     app.add_option("--screenshot-without-text", options.screenshotWithoutText,
                    "also write the last frame drawn without its labels (for checking that text shows)");
-    app.add_option("--scene", options.startScene, "begin in this scene (Hub, SampleScene…) instead of start-up");
+    app.add_option("--scene", options.startScene,
+                   "begin in this scene (Hub, SampleScene…) instead of start-up");
     app.add_flag("--fps", options.showFps, "show the frame rate");
     app.add_flag("--offline", options.offline, "play as if the network were unreachable");
     app.add_flag("--refuse-sign-in", options.refuseSignIn, "the games service refuses to sign in");
     app.add_flag("--all-skills", options.allSkills, "developer switch: every skill unlocked");
-    app.add_flag("--reset-save", options.resetSave, "developer switch: start from an empty store, leaving the save file alone");
+    app.add_flag("--reset-save", options.resetSave,
+                 "developer switch: start from an empty store, leaving the save file alone");
     app.add_flag("-v,--verbose", options.verbose, "log debug lines");
 
     auto* save = app.add_subcommand("save", "read and write the save record as plain JSON");
@@ -59,7 +63,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     dump->fallthrough();
     exportTo->fallthrough();
     exportTo->add_option("FILE", line.save.file, "the JSON file to write")->required();
-    auto* importFrom = save->add_subcommand("import", "replace the store with a checked JSON file (the old one is kept)");
+    auto* importFrom =
+        save->add_subcommand("import", "replace the store with a checked JSON file (the old one is kept)");
     importFrom->fallthrough();
     importFrom->add_option("FILE", line.save.file, "the JSON file to read")->required();
 

@@ -58,7 +58,8 @@ bool GameApp::StartBackEnds() {
             m_headless = true;
         }
         if (!m_options.screenshot.empty()) {
-            std::fprintf(stderr, "delve: --screenshot needs a build with a window (configure with DELVE_WINDOW=ON)\n");
+            std::fprintf(stderr,
+                         "delve: --screenshot needs a build with a window (configure with DELVE_WINDOW=ON)\n");
             return false;
         }
     }

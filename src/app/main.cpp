@@ -9,10 +9,12 @@ int main(int argc, char** argv) {
     CommandLine line = ParseCommandLine(argc, argv);
     if (line.exitCode) return *line.exitCode;
     switch (line.command) {
-        case CommandLine::Command::Save: return line.save.Run(line.options.dataDir);
+        case CommandLine::Command::Save:
+            return line.save.Run(line.options.dataDir);
         case CommandLine::Command::Dungeon:
             return RunDungeonCommand(line.dungeon.level, line.dungeon.seed, line.dungeon.arena, std::cout);
-        case CommandLine::Command::Play: break;
+        case CommandLine::Command::Play:
+            break;
     }
     return GameApp(line.options).Run();
 }

@@ -16,9 +16,12 @@ int SaveCommand::Run(const std::string& dataDir) const {
         return 1;
     }
     switch (action) {
-        case Action::Dump: return DumpSave(options, std::cout, std::cerr);
-        case Action::Export: return ExportSave(options, file, std::cout, std::cerr);
-        case Action::Import: return ImportSave(options, file, std::cout, std::cerr);
+        case Action::Dump:
+            return DumpSave(options, std::cout, std::cerr);
+        case Action::Export:
+            return ExportSave(options, file, std::cout, std::cerr);
+        case Action::Import:
+            return ImportSave(options, file, std::cout, std::cerr);
     }
     return 1;
 }
