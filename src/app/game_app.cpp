@@ -1,14 +1,14 @@
 #include "app/game_app.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
 #include "app/data_folder.h"
+#include "app/window_events.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_device_factory.h"
 #include "platform/engine/engine.h"
@@ -16,10 +16,8 @@
 #include "platform/engine/scenes.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
-#include "platform/input/sdl_input.h"
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
-#include "platform/render/sdl_renderer.h"
 #include "scenes/scene_registry.h"
 
 namespace {
@@ -53,6 +51,19 @@ bool GameApp::StartBackEnds() {
     ro.height = m_options.windowHeight;
     ro.title = "Delve";
 
+    if (!WindowBuilt()) {
+        if (!m_headless) {
+            std::fprintf(stderr,
+                         "delve: this build has no window (configured with DELVE_WINDOW=OFF); "
+                         "running headless instead\n");
+            m_headless = true;
+        }
+        if (!m_options.screenshot.empty()) {
+            std::fprintf(
+                stderr, "delve: --screenshot needs a build with a window (configure with DELVE_WINDOW=ON)\n");
+            return false;
+        }
+    }
     if (!m_headless && !HasDisplay()) {
         std::fprintf(stderr, "delve: no display found (DISPLAY is not set); running headless instead\n");
         m_headless = true;
@@ -80,8 +91,7 @@ bool GameApp::StartBackEnds() {
             m_renderer = render::CreateRenderer("null", ro);
         }
     }
-    m_window = dynamic_cast<render::SdlRenderer*>(m_renderer.get());
-    if (m_window && !m_window->window()) m_window = nullptr;
+    m_window = m_renderer ? FindWindow(*m_renderer) : nullptr;
     m_audio = audio::CreateAudioDevice(m_headless ? "null" : "sdl");
     return m_renderer != nullptr;
 }
@@ -138,22 +148,11 @@ void GameApp::RunLoop() {
                                              : (m_headless ? (m_options.screenshot.empty() ? 600 : 120) : -1);
     for (int frame = 0; !m_quit && (frames < 0 || frame < frames); ++frame) {
         double start = NowSeconds();
-        if (m_window) PumpWindowEvents();
+        if (m_window && !PumpWindowEvents(*m_window)) m_quit = true;
         if (m_quit) break;
         engine::Engine::Frame();
         if (engine::Program::quitRequested()) m_quit = true;
         if (m_window) PaceFrame(start);
-    }
-}
-
-void GameApp::PumpWindowEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) {
-            m_quit = true;
-            continue;
-        }
-        if (!input::HandleSdlEvent(event)) m_window->HandleEvent(event);
     }
 }
 

@@ -5,6 +5,8 @@
 /// Without a display (and without --headless) the game says so in one line
 /// and runs headless instead of failing; a screenshot is then drawn by SDL's
 /// software renderer offscreen, so it still works on a machine with no X.
+/// A build without a window (DELVE_WINDOW=OFF) does the same, always; having
+/// no SDL at all, it refuses --screenshot in one line.
 
 #include <memory>
 
@@ -30,7 +32,6 @@ public:
 private:
     bool StartBackEnds();
     void RunLoop();
-    void PumpWindowEvents();
     void PaceFrame(double frameStartSeconds);
     void TakeScreenshot();
 

@@ -1,20 +1,14 @@
 #pragma once
 /// `delve save dump|export FILE|import FILE`: the save record as readable JSON.
-
-#include <CLI/CLI.hpp>
+/// The command line (command_line.cpp) fills one in; Run does the work.
 
 #include <string>
 
 struct SaveCommand {
-    CLI::App* command = nullptr;
-    CLI::App* dump = nullptr;
-    CLI::App* exportTo = nullptr;
-    CLI::App* importFrom = nullptr;
-    std::string file;
+    enum class Action { Dump, Export, Import };
+    Action action = Action::Dump;
+    std::string file;  ///< the JSON file Export writes and Import reads
 
-    /// Adds the subcommand to the program's command line.
-    void Register(CLI::App& app);
-    bool Parsed() const { return command && command->parsed(); }
     /// Runs what was asked; the exit code (0 done, 1 with one line on stderr).
     int Run(const std::string& dataDir) const;
 };

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The program's command line: tools that succeed say what they did, and every
 # refusal is one line on stderr with exit code 1.
-# usage: cli_test.sh DELVE_BINARY
+# usage: cli_test.sh DELVE_BINARY [window|nowindow]
+#   nowindow: the binary was built with DELVE_WINDOW=OFF
 set -uo pipefail
 delve=$1
+window=${2:-window}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -45,5 +47,16 @@ expect 1 "a bad window size" -- "$delve" --headless --frames 1 --window 12by7 --
 expect 1 "an unknown scene" -- "$delve" --headless --frames 1 --scene Nowhere --data-dir "$data"
 expect 0 "a dungeon printout" -- "$delve" dungeon --level 25 --seed 7
 grep -q "^rooms 11" "$work/out" || { echo "FAIL the printout lacks its counts"; failures=$((failures + 1)); }
+expect 0 "a headless run" -- "$delve" --headless --frames 60 --seed 1 --data-dir "$data"
+grep -q "^delve: 60 frames headless" "$work/out" || { echo "FAIL the headless run does not say how far it got"; failures=$((failures + 1)); }
+
+if [ "$window" = nowindow ]; then
+  # Asked for the window, a build without one says so and plays headless.
+  expect 0 "a run without --headless in a build without a window" -- "$delve" --frames 10 --seed 1 --data-dir "$data"
+  grep -q "no window" "$work/err" && grep -q "^delve: 10 frames headless" "$work/out" ||
+    { echo "FAIL the run does not say it has no window and plays headless"; cat "$work/err"; failures=$((failures + 1)); }
+  expect 1 "a screenshot in a build without a window" -- "$delve" --headless --frames 1 --screenshot "$work/shot.png" --data-dir "$data"
+  "$delve" --help | grep -q "no window" || { echo "FAIL --help does not say the build has no window"; failures=$((failures + 1)); }
+fi
 
 [ "$failures" = 0 ]

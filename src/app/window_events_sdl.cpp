@@ -1,0 +1,27 @@
+#include <SDL.h>
+
+#include "app/window_events.h"
+#include "platform/input/sdl_input.h"
+#include "platform/render/sdl_renderer.h"
+
+bool WindowBuilt() {
+    return true;
+}
+
+render::SdlRenderer* FindWindow(render::Renderer& renderer) {
+    auto* sdl = dynamic_cast<render::SdlRenderer*>(&renderer);
+    return sdl && sdl->window() ? sdl : nullptr;
+}
+
+bool PumpWindowEvents(render::SdlRenderer& window) {
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            open = false;
+            continue;
+        }
+        if (!input::HandleSdlEvent(event)) window.HandleEvent(event);
+    }
+    return open;
+}
