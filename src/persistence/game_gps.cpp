@@ -19,7 +19,7 @@
 
 namespace {
 
-/// What a record that cannot be read is reported with (the cloud path's words).
+/// What a record that cannot be read is logged with (the cloud path's words).
 constexpr std::string_view kConversionFailed = "Ошибка конвертации файла сохренения: ";
 /// The kind word in the name of an unreadable record's copy.
 constexpr std::string_view kUnreadableTag = "unreadable";
@@ -175,10 +175,13 @@ std::string GameGPS::RecordJsonText() {
 
 // ---- the local load --------------------------------------------------------------
 
-bool GameGPS::KeepUnreadableRecord(const std::string& text) {
+bool GameGPS::KeepUnreadableRecord(const std::string& text, const std::string& why) {
+    // The log line starts with the words the cloud path reports a record it
+    // cannot read with, so a player's log says the same thing for both.
     const auto& store = prefs::Store::File();
     if (!store.IsFileBacked()) {
-        engine::Log::Warning("save store: the unreadable record was only in memory; nothing to keep");
+        engine::Log::Warning("{}{} (the local record, only in memory: nothing to keep)", kConversionFailed,
+                             why);
         return true;
     }
     std::string error;
@@ -186,12 +189,11 @@ bool GameGPS::KeepUnreadableRecord(const std::string& text) {
                                device::Device::Current().UnixSeconds(), error);
     if (kept.empty()) {
         engine::Log::Error(
-            "save store: cannot keep the unreadable record aside ({}); saving is off for this run", error);
+            "{}{} (the local record, which cannot be kept aside: {}; saving is off for this run)",
+            kConversionFailed, why, error);
         return false;
     }
-    engine::Log::Warning(
-        "save store: the record under \"{}\" cannot be read; kept it as {} and started afresh",
-        currentProfile, kept.string());
+    engine::Log::Warning("{}{} (the local record, kept as {})", kConversionFailed, why, kept.string());
     return true;
 }
 
@@ -204,10 +206,12 @@ bool GameGPS::LoadLocal() {
     auto loaded = DecodeRecord(stored, AES::Settings());
     if (!loaded) {
         // Never overwritten: the bad record is copied aside before the first
-        // save could replace it, and the game runs on an empty store.
-        if (!KeepUnreadableRecord(stored)) m_recordWritesBlocked = true;
+        // save could replace it. Start-up goes on down the sign-in and cloud
+        // path, which reports once as always; only when no cloud record comes
+        // does the game run on the empty store. Reporting here would open the
+        // hub on that empty store before the cloud could answer.
+        if (!KeepUnreadableRecord(stored, loaded.Error())) m_recordWritesBlocked = true;
         data = DataState{};
-        Report(std::string(kConversionFailed) + loaded.Error());
         return false;
     }
     DataState fresh = std::move(loaded).Value();

@@ -119,9 +119,9 @@ public:
     /// The local load: the record under "profile" (or "unused profile" with
     /// `resetSaveGame`) becomes the live store, masked. An absent or empty
     /// record keeps the empty store. One that cannot be decrypted or parsed is
-    /// reported with the conversion message, kept aside as a file beside the
-    /// preference store, never overwritten, and the game starts empty. False
-    /// only in that last case.
+    /// logged with the conversion message, kept aside as a file beside the
+    /// preference store, never overwritten, and the store stays empty for the
+    /// cloud record to fill. False only in that last case.
     static bool LoadLocal();
 
     /// The cloud envelope around a record text, and the text inside one.
@@ -179,8 +179,8 @@ private:
     static std::ptrdiff_t Find(std::string_view name);
     /// First-use set-up: copies the sound manager's developer switch.
     static void SetUp();
-    /// Keeps an unreadable record aside; false when that failed.
-    static bool KeepUnreadableRecord(const std::string& text);
+    /// Keeps an unreadable record aside and says so in the log; false when that failed.
+    static bool KeepUnreadableRecord(const std::string& text, const std::string& why);
 
     static inline bool m_setUp = false;
     /// A record that could not be read was not kept aside: saving it over would

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "flow/load_manager.h"
+#include "persistence/currency.h"
 #include "persistence/game_gps_loader.h"
 #include "persistence/scene_names.h"
 #include "persistence/time_manager.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scenes.h"
+#include "scenes/scene_registry.h"
 
 namespace {
 
@@ -218,9 +220,7 @@ TEST_F(StartupTest, UnreadableLocalRecordIsKeptAsideAndNeverOverwritten) {
         reports.clear();
         StartUp();
 
-        ASSERT_EQ(reports.size(), 2u) << c.what;
-        EXPECT_EQ(reports[0].rfind(kConversion, 0), 0u) << c.what << ": " << reports[0];
-        EXPECT_EQ(reports[1], kOffline);
+        EXPECT_EQ(reports, std::vector<std::string>{kOffline}) << c.what << ": start-up reports once";
         EXPECT_TRUE(GameGPS::data.items.empty()) << c.what;
 
         std::vector<fs::path> kept;
@@ -327,6 +327,128 @@ TEST_F(LoaderTest, FirstReportOpensTheHubAndLaterReportsOnlyFireTheEvent) {
     EXPECT_EQ(events, 2);
     EXPECT_EQ(hubOpens, 1) << "start-up continues on the first report only";
     EXPECT_NE(std::find(lines.begin(), lines.end(), kReadFailed), lines.end()) << "the message is logged";
+}
+
+// ---- start-up through the game's own scenes ---------------------------------------
+
+/// One run of the game from its first scene on a fresh harness, with what it logged.
+class GameRun {
+public:
+    GameRun() {
+        harness.RegisterGameScenes();
+        engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
+            lines.push_back({level, std::string(line)});
+        });
+    }
+    ~GameRun() { engine::Log::SetSink(nullptr); }
+
+    /// The start-up reports, as the loader logs each one.
+    std::vector<std::string> Reports() const {
+        std::vector<std::string> reports;
+        for (const auto& [level, line] : lines) {
+            const bool report = line == kOffline || line == kSignInFailed || line == kReadFailed ||
+                                line == kStartedFine || line.rfind(kConversion, 0) == 0;
+            if (level == engine::LogLevel::Info && report) reports.push_back(line);
+        }
+        return reports;
+    }
+    /// Whether a warning or an error was logged that holds `part`.
+    bool Warned(std::string_view part) const {
+        return std::any_of(lines.begin(), lines.end(), [&](const auto& entry) {
+            return entry.first >= engine::LogLevel::Warning && entry.second.find(part) != std::string::npos;
+        });
+    }
+    /// The files of the data folder whose names begin with `prefix`.
+    std::vector<fs::path> FilesNamed(std::string_view prefix) const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(harness.dataDir())) {
+            if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
+        }
+        return found;
+    }
+    /// Loads the first scene and runs until the hub is up; false when it never came.
+    bool ReachTheHub(double seconds = 20.0) {
+        engine::Scenes::LoadScene(kFirstScene);
+        return harness.StepUntil([] { return engine::Scenes::CurrentScene().name == SceneNames::Hub; },
+                                 static_cast<int>(seconds * 60));
+    }
+
+    delvetest::GameHarness harness;
+    services::ScriptedGamesServices& cloud = *harness.gamesServices();
+    std::vector<std::pair<engine::LogLevel, std::string>> lines;
+};
+
+/// The plain value under `key` in a record, "<absent>" when it has none.
+std::string ValueIn(const DataState& data, std::string_view key) {
+    for (const SaveData& item : data.items) {
+        if (item.Key == key) return item.Value;
+    }
+    return "<absent>";
+}
+
+/// The record of the cloud saved game "profile".
+DataState CloudRecordOf(const services::ScriptedGamesServices& cloud) {
+    auto it = cloud.savedGames.find("profile");
+    if (it == cloud.savedGames.end()) return {};
+    auto text = GameGPS::ToSource(it->second.bytes);
+    if (!text) return {};
+    auto record = DecodeRecord(text.Value(), AES::Settings());
+    return record ? record.Value() : DataState{};
+}
+
+/// A record another device left in the cloud: the tour over, 1234 gold.
+void PutCloudProgress(services::ScriptedGamesServices& cloud) {
+    DataState data;
+    data.realtimeSinceStartup = 300.0f;
+    data.items = {{"isOverTut", "1"}, {"isOverTutBattle", "1"}, {"gold", "1234"}, {"lvlMax", "6"}};
+    cloud.savedGames["profile"].bytes =
+        GameGPS::ToByteArray(EncodeRecord(data, ValueForm::Plain, AES::Settings()));
+    cloud.savedGames["profile"].playedTimeSeconds = data.realtimeSinceStartup;
+}
+
+TEST(GameStartUpTest, UnreadableLocalRecordStillTakesTheCloudPathAndReportsOnce) {
+    constexpr int kSlowCloud = 90;  // frames each answer takes: the hub would be up long before
+    struct Case {
+        const char* what;
+        bool network, signIn, cloudRecord;
+        services::SavedGameRequestStatus open;
+        std::string report;
+        float gold;  // in the hub
+    };
+    const auto ok = services::SavedGameRequestStatus::Success;
+    const Case cases[] = {
+        {"a cloud record answers late", true, true, true, ok, kStartedFine, 1234.0f},
+        {"offline", false, true, true, ok, kOffline, 0.0f},
+        {"sign-in refused", true, false, true, ok, kSignInFailed, 0.0f},
+        {"the cloud cannot be opened", true, true, true, services::SavedGameRequestStatus::TimeoutError,
+         kReadFailed, 0.0f},
+        {"no cloud record yet", true, true, false, ok,
+         std::string(kConversion) + "Attempting to deserialize an empty stream.", 0.0f},
+    };
+    for (const Case& c : cases) {
+        GameRun run;
+        prefs::Store::SetString("profile", "this is not a record");
+        run.harness.device()->SetNetworkReachable(c.network);
+        run.cloud.signInSucceeds = c.signIn;
+        run.cloud.openStatus = c.open;
+        run.cloud.answerDelayFrames = kSlowCloud;
+        if (c.cloudRecord) PutCloudProgress(run.cloud);
+
+        ASSERT_TRUE(run.ReachTheHub()) << c.what;
+        EXPECT_FLOAT_EQ(Currency::gold, c.gold) << c.what << ": the hub's wallet";
+        EXPECT_TRUE(run.Warned(kConversion)) << c.what << ": the local record's fault is in the log";
+        EXPECT_EQ(run.FilesNamed("profile.unreadable-").size(), 1u) << c.what;
+
+        // Every answer is in and the hub has saved (when its tour is over).
+        run.harness.StepSeconds(4.0);
+        run.harness.StepFrames(4 * kSlowCloud);
+        EXPECT_EQ(run.Reports(), std::vector<std::string>{c.report}) << c.what;
+        if (c.gold == 0.0f) continue;
+        ASSERT_TRUE(prefs::Store::Flush());
+        auto stored = DecodeRecord(prefs::Store::GetString("profile"), AES::Settings());
+        EXPECT_EQ(stored ? ValueIn(stored.Value(), "gold") : "<no record>", "1234") << c.what;
+        EXPECT_EQ(ValueIn(CloudRecordOf(run.cloud), "gold"), "1234") << c.what;
+    }
 }
 
 }  // namespace
