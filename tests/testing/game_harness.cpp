@@ -35,6 +35,7 @@ GameHarness::~GameHarness() {
     // The objects go while the screen and the sound device they point at still exist.
     engine::Engine::Shutdown();
     ResetGameClassState();
+    ForgetSceneContext();  // it points at this harness's sound device
 }
 
 void GameHarness::RegisterGameScenes() {
