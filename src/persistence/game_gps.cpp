@@ -175,49 +175,73 @@ std::string GameGPS::RecordJsonText() {
 
 // ---- the local load --------------------------------------------------------------
 
-bool GameGPS::KeepUnreadableRecord(const std::string& text, const std::string& why) {
-    // The log line starts with the words the cloud path reports a record it
-    // cannot read with, so a player's log says the same thing for both.
+std::string GameGPS::KeepUnreadableRecord(const std::string& text) {
     const auto& store = prefs::Store::File();
-    if (!store.IsFileBacked()) {
-        engine::Log::Warning("{}{} (the local record, only in memory: nothing to keep)", kConversionFailed,
-                             why);
-        return true;
-    }
+    if (!store.IsFileBacked()) return "only in memory: nothing to keep";
     std::string error;
     auto kept = KeepRecordCopy(store.StorePath().parent_path(), currentProfile, kUnreadableTag, text,
                                device::Device::Current().UnixSeconds(), error);
     if (kept.empty()) {
-        engine::Log::Error(
-            "{}{} (the local record, which cannot be kept aside: {}; saving is off for this run)",
-            kConversionFailed, why, error);
-        return false;
+        m_recordWritesBlocked = true;
+        return fmt::format("which cannot be kept aside: {}; saving is off for this run", error);
     }
-    engine::Log::Warning("{}{} (the local record, kept as {})", kConversionFailed, why, kept.string());
-    return true;
+    return fmt::format("kept as {}", kept.string());
+}
+
+void GameGPS::UseLocalRecord(DataState record) {
+    MaskValues(record);
+    data = std::move(record);
 }
 
 bool GameGPS::LoadLocal() {
     SetUp();
+    const prefs::StoreFile& store = prefs::Store::File();
     const std::string& key = resetSaveGame ? unusedProfile : currentProfile;
-    const std::string stored = prefs::Store::GetString(key);
-    if (stored.empty()) return true;
+    const std::string newest = store.GetString(key);
 
-    auto loaded = DecodeRecord(stored, AES::Settings());
-    if (!loaded) {
+    // Why the newest record cannot be used. The words for an unreadable one
+    // are those the cloud path reports with, so a log says the same of both.
+    std::string fault;
+    if (!newest.empty()) {
+        auto loaded = DecodeRecord(newest, AES::Settings());
+        if (loaded) {
+            UseLocalRecord(std::move(loaded).Value());
+            return true;
+        }
         // Never overwritten: the bad record is copied aside before the first
-        // save could replace it. Start-up goes on down the sign-in and cloud
-        // path, which reports once as always; only when no cloud record comes
-        // does the game run on the empty store. Reporting here would open the
-        // hub on that empty store before the cloud could answer.
-        if (!KeepUnreadableRecord(stored, loaded.Error())) m_recordWritesBlocked = true;
-        data = DataState{};
-        return false;
+        // save could replace it.
+        fault = fmt::format("{}{} (the local record, {})", kConversionFailed, loaded.Error(),
+                            KeepUnreadableRecord(newest));
+    } else if (store.LoadedFrom() != prefs::PrefsLoadSource::Nothing && !resetSaveGame) {
+        fault = store.HasKey(key) ? "save store: the newest save's record is empty"
+                                  : "save store: the newest save holds no record";
+    } else {
+        return true;  // a first start: nothing was ever saved here
     }
-    DataState fresh = std::move(loaded).Value();
-    MaskValues(fresh);
-    data = std::move(fresh);
-    return true;
+    data = DataState{};
+
+    // The file is sound, only the record in it is not: the generation before
+    // it may hold a good one, which the first save then writes as the newest.
+    auto older = resetSaveGame ? std::nullopt : store.ReadPreviousGeneration(key);
+    if (older && !older->value.empty()) {
+        auto loaded = DecodeRecord(older->value, AES::Settings());
+        if (loaded) {
+            UseLocalRecord(std::move(loaded).Value());
+            engine::Log::Warning("{}; went back to the previous save (generation {} in {})", fault,
+                                 older->generation, older->file.filename().string());
+            return true;
+        }
+        engine::Log::Warning("{}{} (the previous save's record, {})", kConversionFailed, loaded.Error(),
+                             KeepUnreadableRecord(older->value));
+    }
+
+    // Start-up goes on down the sign-in and cloud path, which reports once as
+    // always; only when no cloud record comes does the game run on the empty
+    // store. Reporting here would open the hub on that empty store before the
+    // cloud could answer.
+    engine::Log::Write(m_recordWritesBlocked ? engine::LogLevel::Error : engine::LogLevel::Warning,
+                       fault + "; starting on an empty store unless the cloud holds a record");
+    return false;
 }
 
 // ---- the cloud envelope ------------------------------------------------------------

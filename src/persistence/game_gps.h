@@ -117,11 +117,13 @@ public:
     static void Save();
 
     /// The local load: the record under "profile" (or "unused profile" with
-    /// `resetSaveGame`) becomes the live store, masked. An absent or empty
-    /// record keeps the empty store. One that cannot be decrypted or parsed is
-    /// logged with the conversion message, kept aside as a file beside the
-    /// preference store, never overwritten, and the store stays empty for the
-    /// cloud record to fill. False only in that last case.
+    /// `resetSaveGame`) becomes the live store, masked. One that cannot be
+    /// decrypted or parsed is kept aside as a file beside the preference
+    /// store, never overwritten. When the newest generation's record cannot be
+    /// used (unreadable, empty or missing from a sound file), the previous
+    /// generation's is, and one log line says so; with neither, the line says
+    /// the store stays empty for a cloud record to fill, and the result is
+    /// false. Nothing saved yet keeps the empty store and is true.
     static bool LoadLocal();
 
     /// The cloud envelope around a record text, and the text inside one.
@@ -179,8 +181,11 @@ private:
     static std::ptrdiff_t Find(std::string_view name);
     /// First-use set-up: copies the sound manager's developer switch.
     static void SetUp();
-    /// Keeps an unreadable record aside and says so in the log; false when that failed.
-    static bool KeepUnreadableRecord(const std::string& text, const std::string& why);
+    /// Keeps an unreadable record aside as a dated copy; says what became of
+    /// it, for the log line. Saving stays off for the run when that failed.
+    static std::string KeepUnreadableRecord(const std::string& text);
+    /// A record read from the preference store (values plain) becomes the live store.
+    static void UseLocalRecord(DataState record);
 
     static inline bool m_setUp = false;
     /// A record that could not be read was not kept aside: saving it over would

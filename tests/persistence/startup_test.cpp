@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scenes.h"
+#include "platform/prefs/store_file.h"
 #include "scenes/scene_registry.h"
 
 namespace {
@@ -53,6 +55,14 @@ protected:
         data.realtimeSinceStartup = realtime;
         data.items = std::move(items);
         return data;
+    }
+
+    /// The plain value under `key` in a record, "<absent>" when it has none.
+    static std::string GetValue(const DataState& data, std::string_view key) {
+        for (const SaveData& item : data.items) {
+            if (item.Key == key) return item.Value;
+        }
+        return "<absent>";
     }
 
     std::vector<std::string> reports;
@@ -236,6 +246,69 @@ TEST_F(StartupTest, UnreadableLocalRecordIsKeptAsideAndNeverOverwritten) {
         std::ifstream in(kept[0]);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), c.record)
             << c.what << ": the copy stays as it was after the game saved";
+    }
+}
+
+TEST_F(StartupTest, UnusableNewestRecordFallsBackToThePreviousGeneration) {
+    // Two generations on disk: the previous one holds a good record, the
+    // newest a record that cannot be used. prefs.dat itself reads fine.
+    struct Case {
+        const char* what;
+        std::optional<std::string> newest;  // the newest generation's record; none: no record at all
+        bool keptAside;                     // the newest record is kept as a dated copy
+    };
+    const Case cases[] = {
+        {"not a record", std::string("this is not a record"), true},
+        {"another build's key", std::string(AES::Encrypt("[1]", "another build!!!")), true},
+        {"an empty record", std::string(), false},
+        {"no record", std::nullopt, false},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        const fs::path dir = harness.dataDir() / ("generations" + std::to_string(run++));
+        {
+            prefs::StoreFile files(dir);
+            files.SetString("profile", EncodeRecord(Record(80.0f, {{"gold", "77"}, {"lvlMax", "5"}}),
+                                                    ValueForm::Plain, AES::Settings()));
+            files.Save();
+            ASSERT_TRUE(files.Flush());
+            if (c.newest) {
+                files.SetString("profile", *c.newest);
+            } else {
+                files.DeleteKey("profile");
+                files.SetString("unrelated", "1");  // a generation is written only when something changed
+            }
+            files.Save();
+            ASSERT_TRUE(files.Flush());
+        }
+        prefs::Store::Close();
+        ResetPersistenceClassState();
+        ASSERT_TRUE(prefs::Store::Open(dir));
+        device->SetNetworkReachable(false);
+        reports.clear();
+        std::vector<std::string> warnings;
+        engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+            if (level >= engine::LogLevel::Warning) warnings.emplace_back(line);
+        });
+        StartUp();
+        engine::Log::SetSink(nullptr);
+
+        EXPECT_EQ(reports, std::vector<std::string>{kOffline}) << c.what;
+        EXPECT_EQ(GameGPS::GetInt("gold"), 77) << c.what << ": the previous generation's record";
+        EXPECT_EQ(GameGPS::data.realtimeSinceStartup, 80.0f) << c.what;
+        ASSERT_EQ(warnings.size(), 1u) << c.what << ": one line says so";
+        EXPECT_NE(warnings[0].find("previous"), std::string::npos) << warnings[0];
+        std::size_t kept = 0;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            kept += entry.path().filename().string().rfind("profile.unreadable-", 0) == 0;
+        }
+        EXPECT_EQ(kept, c.keptAside ? 1u : 0u) << c.what;
+
+        // The first save writes the readable record back as the newest.
+        OpenSaveGate();
+        GameGPS::Save();
+        ASSERT_TRUE(prefs::Store::Flush());
+        EXPECT_EQ(GetValue(StoredRecord(), "gold"), "77") << c.what;
     }
 }
 
