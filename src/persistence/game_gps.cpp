@@ -23,6 +23,8 @@ namespace {
 constexpr std::string_view kConversionFailed = "Ошибка конвертации файла сохренения: ";
 /// The kind word in the name of an unreadable record's copy.
 constexpr std::string_view kUnreadableTag = "unreadable";
+/// The kind word in the name of the copy of the record a reset run replaced.
+constexpr std::string_view kBeforeResetTag = "before-reset";
 
 }  // namespace
 
@@ -153,14 +155,18 @@ void GameGPS::Save() {
     // masking them again gives back the very same masked texts (the mask is
     // a fixed XOR), so the writer unmasks each value straight into the JSON
     // and the live entries are never touched.
+    if (m_keepRecordBeforeWrite && !m_recordWritesBlocked) {
+        m_keepRecordBeforeWrite = false;
+        if (!KeepReplacedRecord()) m_recordWritesBlocked = true;
+    }
     if (m_recordWritesBlocked) {
-        engine::Log::Warning(
-            "save store: not saving over the unreadable record that could not be kept aside");
+        engine::Log::Warning("save store: not saving over the record that could not be kept aside");
     } else {
         prefs::Store::SetString(currentProfile, EncodeRecord(data, ValueForm::Masked, AES::Settings()));
         prefs::Store::Save();
 
-        if (enableSavedGames) {
+        // A reset run's record is not the player's: it never replaces the cloud copy.
+        if (enableSavedGames && !resetSaveGame) {
             const std::string stored = prefs::Store::GetString(currentProfile);
             ReadWriteUpdated(profile1, ToByteArray(stored), false);
         }
@@ -188,6 +194,29 @@ std::string GameGPS::KeepUnreadableRecord(const std::string& text) {
     return fmt::format("kept as {}", kept.string());
 }
 
+bool GameGPS::KeepReplacedRecord() {
+    const std::string stored = prefs::Store::GetString(currentProfile);
+    const auto& store = prefs::Store::File();
+    if (stored.empty() || !store.IsFileBacked()) return true;
+    // Kept in the export's form, which is what `delve save import` takes; a
+    // record that cannot be read is kept as it is, like any unreadable one.
+    auto record = DecodeRecord(stored, AES::Settings());
+    const std::string text = record ? RecordJson(record.Value(), ValueForm::Plain) : stored;
+    std::string error;
+    auto kept = KeepRecordCopy(store.StorePath().parent_path(), currentProfile,
+                               record ? kBeforeResetTag : kUnreadableTag, text,
+                               device::Device::Current().UnixSeconds(), error);
+    if (kept.empty()) {
+        engine::Log::Error(
+            "save store: cannot keep the record a reset run would replace ({}); saving is off for this run",
+            error);
+        return false;
+    }
+    engine::Log::Warning("save store: this reset run's first save replaces the record; it is kept as {}{}",
+                         kept.string(), record ? " (`delve save import` puts it back)" : "");
+    return true;
+}
+
 void GameGPS::UseLocalRecord(DataState record) {
     MaskValues(record);
     data = std::move(record);
@@ -198,6 +227,9 @@ bool GameGPS::LoadLocal() {
     const prefs::StoreFile& store = prefs::Store::File();
     const std::string& key = resetSaveGame ? unusedProfile : currentProfile;
     const std::string newest = store.GetString(key);
+    // The developer switch starts empty but never destroys the player's
+    // record: the first save keeps it as a dated backup before replacing it.
+    if (resetSaveGame) m_keepRecordBeforeWrite = true;
 
     // Why the newest record cannot be used. The words for an unreadable one
     // are those the cloud path reports with, so a log says the same of both.
@@ -272,4 +304,5 @@ void GameGPS::ResetClassState() {
     isInit = false;
     m_setUp = false;
     m_recordWritesBlocked = false;
+    m_keepRecordBeforeWrite = false;
 }

@@ -39,7 +39,9 @@ public:
 
     // ---- shared state ----
     /// When set, the local load reads "unused profile" (never written), so the
-    /// game starts from an empty store. Copied at first use from the sound
+    /// game starts from an empty store; the cloud record is not adopted and
+    /// saves do not go to the cloud, and the first save keeps the record it
+    /// replaces as a dated backup. Copied at first use from the sound
     /// manager's developer switch `resetSaveGame`, so the sound manager must
     /// exist by then (the start-up scene makes it first).
     static inline bool resetSaveGame = false;
@@ -184,6 +186,9 @@ private:
     /// Keeps an unreadable record aside as a dated copy; says what became of
     /// it, for the log line. Saving stays off for the run when that failed.
     static std::string KeepUnreadableRecord(const std::string& text);
+    /// Keeps the record under "profile" as a dated backup before a reset run's
+    /// first save replaces it; false when that failed.
+    static bool KeepReplacedRecord();
     /// A record read from the preference store (values plain) becomes the live store.
     static void UseLocalRecord(DataState record);
 
@@ -191,6 +196,9 @@ private:
     /// A record that could not be read was not kept aside: saving it over would
     /// lose it, so record writes stay off for the run.
     static inline bool m_recordWritesBlocked = false;
+    /// A reset run: the record on disk is not the live store, and the first
+    /// save keeps it as a backup before writing over it.
+    static inline bool m_keepRecordBeforeWrite = false;
 };
 
 template <StoreKey K>

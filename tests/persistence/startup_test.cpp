@@ -6,12 +6,14 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "flow/load_manager.h"
 #include "persistence/currency.h"
 #include "persistence/game_gps_loader.h"
+#include "persistence/save_tool.h"
 #include "persistence/scene_names.h"
 #include "persistence/time_manager.h"
 #include "persistence_fixture.h"
@@ -407,8 +409,8 @@ TEST_F(LoaderTest, FirstReportOpensTheHubAndLaterReportsOnlyFireTheEvent) {
 /// One run of the game from its first scene on a fresh harness, with what it logged.
 class GameRun {
 public:
-    GameRun() {
-        harness.RegisterGameScenes();
+    explicit GameRun(delvetest::DeveloperSwitches switches = {}) {
+        harness.RegisterGameScenes(switches);
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             lines.push_back({level, std::string(line)});
         });
@@ -521,6 +523,50 @@ TEST(GameStartUpTest, UnreadableLocalRecordStillTakesTheCloudPathAndReportsOnce)
         auto stored = DecodeRecord(prefs::Store::GetString("profile"), AES::Settings());
         EXPECT_EQ(stored ? ValueIn(stored.Value(), "gold") : "<no record>", "1234") << c.what;
         EXPECT_EQ(ValueIn(CloudRecordOf(run.cloud), "gold"), "1234") << c.what;
+    }
+}
+
+TEST(GameStartUpTest, ResetSaveStartsEmptyAndKeepsTheRecordItWouldReplace) {
+    DataState real;
+    real.realtimeSinceStartup = 100.0f;
+    real.items = {{"isOverTut", "1"}, {"gold", "500"}, {"lvlMax", "9"}};
+    const std::string realRecord = EncodeRecord(real, ValueForm::Plain, AES::Settings());
+    for (const bool online : {true, false}) {
+        const char* what = online ? "online" : "offline";
+        GameRun run({.resetSaveGame = true});
+        prefs::Store::SetString("profile", realRecord);
+        ASSERT_TRUE(prefs::Store::Flush());
+        run.harness.device()->SetNetworkReachable(online);
+        PutCloudProgress(run.cloud);  // 1234 gold and more play time than the local record
+        const auto cloudBefore = run.cloud.savedGames["profile"].bytes;
+
+        ASSERT_TRUE(run.ReachTheHub()) << what;
+        EXPECT_EQ(run.Reports(), std::vector<std::string>{online ? kStartedFine : kOffline}) << what;
+        EXPECT_FLOAT_EQ(Currency::gold, 0.0f) << what << ": an empty store, not the cloud's copy";
+        EXPECT_FALSE(Tutorial::isOverTut) << what << ": the tour starts again";
+
+        // The tour is over: the run saves twice, so the real record leaves the newest generation and
+        // then the one before it.
+        Tutorial::isOverTut = true;
+        for (int save = 0; save < 2; ++save) {
+            GameGPS::Save();
+            ASSERT_TRUE(prefs::Store::Flush());
+            run.harness.StepFrames(4);
+        }
+        EXPECT_EQ(run.cloud.savedGames["profile"].bytes, cloudBefore) << what << ": the cloud copy stays";
+        const auto backups = run.FilesNamed("profile.before-reset-");
+        ASSERT_EQ(backups.size(), 1u) << what << ": the replaced record is kept";
+
+        // The save tool puts it back.
+        prefs::Store::Close();
+        std::ostringstream out, err;
+        ASSERT_EQ(ImportSave({run.harness.dataDir(), AES::Settings()}, backups[0], out, err), 0)
+            << what << ": " << err.str();
+        prefs::StoreFile files(run.harness.dataDir());
+        auto restored = DecodeRecord(files.GetString("profile"), AES::Settings());
+        ASSERT_TRUE(restored.IsOk()) << what;
+        EXPECT_EQ(ValueIn(restored.Value(), "gold"), "500") << what;
+        EXPECT_EQ(ValueIn(restored.Value(), "lvlMax"), "9") << what;
     }
 }
 

@@ -38,11 +38,13 @@ GameHarness::~GameHarness() {
     ForgetSceneContext();  // it points at this harness's sound device
 }
 
-void GameHarness::RegisterGameScenes() {
+void GameHarness::RegisterGameScenes(DeveloperSwitches switches) {
     if (!m_audio) m_audio = std::make_unique<audio::NullAudioDevice>();
     SceneContext context;
     context.dataFolder = dataDir();
     context.audio = m_audio.get();
+    context.allSkillsEnabled = switches.allSkillsEnabled;
+    context.resetSaveGame = switches.resetSaveGame;
     RegisterScenes(context);
 }
 
