@@ -18,6 +18,7 @@
 #include "platform/input/input.h"
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
+#include "platform/services/games_services.h"
 #include "scenes/scene_registry.h"
 
 namespace {
@@ -150,6 +151,11 @@ void GameApp::RunLoop() {
         double start = NowSeconds();
         if (m_window && !PumpWindowEvents(*m_window)) m_quit = true;
         if (m_quit) break;
+        // On the scripted clock a frame takes no time, so an answer the
+        // services work out on their own thread would land on whichever frame
+        // the machine's speed allows. Waiting for them makes every answer land
+        // on the next frame, and a headless run the same every time.
+        if (engine::Engine::scriptedClock()) services::GamesServices::Current().WaitIdle();
         engine::Engine::Frame();
         if (engine::Program::quitRequested()) m_quit = true;
         if (m_window) PaceFrame(start);

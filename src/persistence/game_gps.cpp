@@ -19,10 +19,12 @@
 
 namespace {
 
-/// What a record that cannot be read is reported with (the cloud path's words).
+/// What a record that cannot be read is logged with (the cloud path's words).
 constexpr std::string_view kConversionFailed = "Ошибка конвертации файла сохренения: ";
 /// The kind word in the name of an unreadable record's copy.
 constexpr std::string_view kUnreadableTag = "unreadable";
+/// The kind word in the name of the copy of the record a reset run replaced.
+constexpr std::string_view kBeforeResetTag = "before-reset";
 
 }  // namespace
 
@@ -153,14 +155,18 @@ void GameGPS::Save() {
     // masking them again gives back the very same masked texts (the mask is
     // a fixed XOR), so the writer unmasks each value straight into the JSON
     // and the live entries are never touched.
+    if (m_keepRecordBeforeWrite && !m_recordWritesBlocked) {
+        m_keepRecordBeforeWrite = false;
+        if (!KeepReplacedRecord()) m_recordWritesBlocked = true;
+    }
     if (m_recordWritesBlocked) {
-        engine::Log::Warning(
-            "save store: not saving over the unreadable record that could not be kept aside");
+        engine::Log::Warning("save store: not saving over the record that could not be kept aside");
     } else {
         prefs::Store::SetString(currentProfile, EncodeRecord(data, ValueForm::Masked, AES::Settings()));
         prefs::Store::Save();
 
-        if (enableSavedGames) {
+        // A reset run's record is not the player's: it never replaces the cloud copy.
+        if (enableSavedGames && !resetSaveGame) {
             const std::string stored = prefs::Store::GetString(currentProfile);
             ReadWriteUpdated(profile1, ToByteArray(stored), false);
         }
@@ -175,45 +181,99 @@ std::string GameGPS::RecordJsonText() {
 
 // ---- the local load --------------------------------------------------------------
 
-bool GameGPS::KeepUnreadableRecord(const std::string& text) {
+std::string GameGPS::KeepUnreadableRecord(const std::string& text) {
     const auto& store = prefs::Store::File();
-    if (!store.IsFileBacked()) {
-        engine::Log::Warning("save store: the unreadable record was only in memory; nothing to keep");
-        return true;
-    }
+    if (!store.IsFileBacked()) return "only in memory: nothing to keep";
     std::string error;
     auto kept = KeepRecordCopy(store.StorePath().parent_path(), currentProfile, kUnreadableTag, text,
                                device::Device::Current().UnixSeconds(), error);
     if (kept.empty()) {
+        m_recordWritesBlocked = true;
+        return fmt::format("which cannot be kept aside: {}; saving is off for this run", error);
+    }
+    return fmt::format("kept as {}", kept.string());
+}
+
+bool GameGPS::KeepReplacedRecord() {
+    const std::string stored = prefs::Store::GetString(currentProfile);
+    const auto& store = prefs::Store::File();
+    if (stored.empty() || !store.IsFileBacked()) return true;
+    // Kept in the export's form, which is what `delve save import` takes; a
+    // record that cannot be read is kept as it is, like any unreadable one.
+    auto record = DecodeRecord(stored, AES::Settings());
+    const std::string text = record ? RecordJson(record.Value(), ValueForm::Plain) : stored;
+    std::string error;
+    auto kept = KeepRecordCopy(store.StorePath().parent_path(), currentProfile,
+                               record ? kBeforeResetTag : kUnreadableTag, text,
+                               device::Device::Current().UnixSeconds(), error);
+    if (kept.empty()) {
         engine::Log::Error(
-            "save store: cannot keep the unreadable record aside ({}); saving is off for this run", error);
+            "save store: cannot keep the record a reset run would replace ({}); saving is off for this run",
+            error);
         return false;
     }
-    engine::Log::Warning(
-        "save store: the record under \"{}\" cannot be read; kept it as {} and started afresh",
-        currentProfile, kept.string());
+    engine::Log::Warning("save store: this reset run's first save replaces the record; it is kept as {}{}",
+                         kept.string(), record ? " (`delve save import` puts it back)" : "");
     return true;
+}
+
+void GameGPS::UseLocalRecord(DataState record) {
+    MaskValues(record);
+    data = std::move(record);
 }
 
 bool GameGPS::LoadLocal() {
     SetUp();
+    const prefs::StoreFile& store = prefs::Store::File();
     const std::string& key = resetSaveGame ? unusedProfile : currentProfile;
-    const std::string stored = prefs::Store::GetString(key);
-    if (stored.empty()) return true;
+    const std::string newest = store.GetString(key);
+    // The developer switch starts empty but never destroys the player's
+    // record: the first save keeps it as a dated backup before replacing it.
+    if (resetSaveGame) m_keepRecordBeforeWrite = true;
 
-    auto loaded = DecodeRecord(stored, AES::Settings());
-    if (!loaded) {
+    // Why the newest record cannot be used. The words for an unreadable one
+    // are those the cloud path reports with, so a log says the same of both.
+    std::string fault;
+    if (!newest.empty()) {
+        auto loaded = DecodeRecord(newest, AES::Settings());
+        if (loaded) {
+            UseLocalRecord(std::move(loaded).Value());
+            return true;
+        }
         // Never overwritten: the bad record is copied aside before the first
-        // save could replace it, and the game runs on an empty store.
-        if (!KeepUnreadableRecord(stored)) m_recordWritesBlocked = true;
-        data = DataState{};
-        Report(std::string(kConversionFailed) + loaded.Error());
-        return false;
+        // save could replace it.
+        fault = fmt::format("{}{} (the local record, {})", kConversionFailed, loaded.Error(),
+                            KeepUnreadableRecord(newest));
+    } else if (store.LoadedFrom() != prefs::PrefsLoadSource::Nothing && !resetSaveGame) {
+        fault = store.HasKey(key) ? "save store: the newest save's record is empty"
+                                  : "save store: the newest save holds no record";
+    } else {
+        return true;  // a first start: nothing was ever saved here
     }
-    DataState fresh = std::move(loaded).Value();
-    MaskValues(fresh);
-    data = std::move(fresh);
-    return true;
+    data = DataState{};
+
+    // The file is sound, only the record in it is not: the generation before
+    // it may hold a good one, which the first save then writes as the newest.
+    auto older = resetSaveGame ? std::nullopt : store.ReadPreviousGeneration(key);
+    if (older && !older->value.empty()) {
+        auto loaded = DecodeRecord(older->value, AES::Settings());
+        if (loaded) {
+            UseLocalRecord(std::move(loaded).Value());
+            engine::Log::Warning("{}; went back to the previous save (generation {} in {})", fault,
+                                 older->generation, older->file.filename().string());
+            return true;
+        }
+        engine::Log::Warning("{}{} (the previous save's record, {})", kConversionFailed, loaded.Error(),
+                             KeepUnreadableRecord(older->value));
+    }
+
+    // Start-up goes on down the sign-in and cloud path, which reports once as
+    // always; only when no cloud record comes does the game run on the empty
+    // store. Reporting here would open the hub on that empty store before the
+    // cloud could answer.
+    engine::Log::Write(m_recordWritesBlocked ? engine::LogLevel::Error : engine::LogLevel::Warning,
+                       fault + "; starting on an empty store unless the cloud holds a record");
+    return false;
 }
 
 // ---- the cloud envelope ------------------------------------------------------------
@@ -244,4 +304,5 @@ void GameGPS::ResetClassState() {
     isInit = false;
     m_setUp = false;
     m_recordWritesBlocked = false;
+    m_keepRecordBeforeWrite = false;
 }

@@ -39,7 +39,9 @@ public:
 
     // ---- shared state ----
     /// When set, the local load reads "unused profile" (never written), so the
-    /// game starts from an empty store. Copied at first use from the sound
+    /// game starts from an empty store; the cloud record is not adopted and
+    /// saves do not go to the cloud, and the first save keeps the record it
+    /// replaces as a dated backup. Copied at first use from the sound
     /// manager's developer switch `resetSaveGame`, so the sound manager must
     /// exist by then (the start-up scene makes it first).
     static inline bool resetSaveGame = false;
@@ -117,11 +119,13 @@ public:
     static void Save();
 
     /// The local load: the record under "profile" (or "unused profile" with
-    /// `resetSaveGame`) becomes the live store, masked. An absent or empty
-    /// record keeps the empty store. One that cannot be decrypted or parsed is
-    /// reported with the conversion message, kept aside as a file beside the
-    /// preference store, never overwritten, and the game starts empty. False
-    /// only in that last case.
+    /// `resetSaveGame`) becomes the live store, masked. One that cannot be
+    /// decrypted or parsed is kept aside as a file beside the preference
+    /// store, never overwritten. When the newest generation's record cannot be
+    /// used (unreadable, empty or missing from a sound file), the previous
+    /// generation's is, and one log line says so; with neither, the line says
+    /// the store stays empty for a cloud record to fill, and the result is
+    /// false. Nothing saved yet keeps the empty store and is true.
     static bool LoadLocal();
 
     /// The cloud envelope around a record text, and the text inside one.
@@ -179,13 +183,22 @@ private:
     static std::ptrdiff_t Find(std::string_view name);
     /// First-use set-up: copies the sound manager's developer switch.
     static void SetUp();
-    /// Keeps an unreadable record aside; false when that failed.
-    static bool KeepUnreadableRecord(const std::string& text);
+    /// Keeps an unreadable record aside as a dated copy; says what became of
+    /// it, for the log line. Saving stays off for the run when that failed.
+    static std::string KeepUnreadableRecord(const std::string& text);
+    /// Keeps the record under "profile" as a dated backup before a reset run's
+    /// first save replaces it; false when that failed.
+    static bool KeepReplacedRecord();
+    /// A record read from the preference store (values plain) becomes the live store.
+    static void UseLocalRecord(DataState record);
 
     static inline bool m_setUp = false;
     /// A record that could not be read was not kept aside: saving it over would
     /// lose it, so record writes stay off for the run.
     static inline bool m_recordWritesBlocked = false;
+    /// A reset run: the record on disk is not the live store, and the first
+    /// save keeps it as a backup before writing over it.
+    static inline bool m_keepRecordBeforeWrite = false;
 };
 
 template <StoreKey K>

@@ -48,7 +48,11 @@ void AdoptCloudRecord(const std::vector<std::uint8_t>& bytes) {
     }
     DataState fresh = std::move(cloud).Value();
     MaskValues(fresh);
-    if (fresh.realtimeSinceStartup > GameGPS::data.realtimeSinceStartup) {
+    if (GameGPS::resetSaveGame) {
+        // The developer switch asks for an empty store: the cloud copy is kept, not adopted.
+        engine::Log::Info("save store: a reset run leaves the cloud record ({} s) as it is",
+                          fresh.realtimeSinceStartup);
+    } else if (fresh.realtimeSinceStartup > GameGPS::data.realtimeSinceStartup) {
         engine::Log::Info("save store: the cloud record is newer ({} s against {} s); using it",
                           fresh.realtimeSinceStartup, GameGPS::data.realtimeSinceStartup);
         GameGPS::data = std::move(fresh);

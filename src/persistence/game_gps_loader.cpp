@@ -7,6 +7,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scenes.h"
+#include "presentation/sound_manager.h"
 
 void GameGPSLoader::OnCreate() {
     engine::Scenes::KeepAcrossScenes(object());
@@ -44,6 +45,9 @@ void GameGPSLoader::OnComplete() {
 }
 
 engine::Routine GameGPSLoader::LoadInv() {
+    // The sound manager woke before the record was loaded; the record is
+    // settled now, so the player's volumes and mutes come back before the hub.
+    if (auto* sound = SoundManager::_internal.Get()) sound->RestoreSettings();
     if (auto* keeper = _TimeManager.Get()) {
         keeper->StartSetTime();
     } else {

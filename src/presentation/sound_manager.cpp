@@ -55,7 +55,11 @@ void SoundManager::OnCreate() {
     _audioSourceLoop = out.CreateChannel("loop");
     _audioSourceMusic = out.CreateChannel("music");
     _audioSourceLoop->SetLoop(true);
+    RestoreSettings();
+}
 
+void SoundManager::RestoreSettings() {
+    if (!_audioSource || !_audioSourceLoop || !_audioSourceMusic) return;
     GameGPS::Restore(keys::muteMusic, muteMusic);
     GameGPS::Restore(keys::muteSound, muteSound);
     _audioSource->SetVolume(GameGPS::Get(keys::audioSourceVolume));

@@ -85,8 +85,8 @@ public:
     /// Fills every clip field from the library (what a scene sets).
     void AssignClips(const audio::ClipLibrary& library);
 
-    /// Becomes `_internal`, makes the three channels and restores the stored
-    /// volumes and mute choices.
+    /// Becomes `_internal`, makes the three channels and restores the volumes
+    /// and mute choices the store holds so far.
     void OnCreate() override;
     /// Moves the sound on by the frame's real time and starts a new general
     /// track when the current one has played out.
@@ -111,6 +111,10 @@ public:
     /// A random battle track from its start (the track counter restarts).
     static void PlayMusicBattle();
 
+    /// The stored volumes and mute choices onto the channels. The manager is
+    /// made before the save store is loaded, so start-up calls this again once
+    /// the record is settled (local or from the cloud), before the hub opens.
+    void RestoreSettings();
     /// Mutes or unmutes the channels as `muteMusic` and `muteSound` say.
     void ApplyMute();
 

@@ -13,6 +13,10 @@ const SceneContext& CurrentSceneContext() {
     return g_context;
 }
 
+void ForgetSceneContext() {
+    g_context = SceneContext{};
+}
+
 void RegisterGameTemplates() {
     RegisterDungeonTemplates();
     hud::RegisterHitTemplate();

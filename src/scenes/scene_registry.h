@@ -28,3 +28,6 @@ void RegisterGameTemplates();
 
 /// The context given to RegisterScenes, for scene builders and templates.
 const SceneContext& CurrentSceneContext();
+/// Back to no context, as in a fresh process: the sound device and folder it
+/// named may be gone once the run that registered them has ended.
+void ForgetSceneContext();

@@ -5,11 +5,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "flow/load_manager.h"
+#include "persistence/currency.h"
 #include "persistence/game_gps_loader.h"
+#include "persistence/save_tool.h"
 #include "persistence/scene_names.h"
 #include "persistence/time_manager.h"
 #include "persistence_fixture.h"
@@ -17,6 +21,8 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scenes.h"
+#include "platform/prefs/store_file.h"
+#include "scenes/scene_registry.h"
 
 namespace {
 
@@ -51,6 +57,14 @@ protected:
         data.realtimeSinceStartup = realtime;
         data.items = std::move(items);
         return data;
+    }
+
+    /// The plain value under `key` in a record, "<absent>" when it has none.
+    static std::string GetValue(const DataState& data, std::string_view key) {
+        for (const SaveData& item : data.items) {
+            if (item.Key == key) return item.Value;
+        }
+        return "<absent>";
     }
 
     std::vector<std::string> reports;
@@ -218,9 +232,7 @@ TEST_F(StartupTest, UnreadableLocalRecordIsKeptAsideAndNeverOverwritten) {
         reports.clear();
         StartUp();
 
-        ASSERT_EQ(reports.size(), 2u) << c.what;
-        EXPECT_EQ(reports[0].rfind(kConversion, 0), 0u) << c.what << ": " << reports[0];
-        EXPECT_EQ(reports[1], kOffline);
+        EXPECT_EQ(reports, std::vector<std::string>{kOffline}) << c.what << ": start-up reports once";
         EXPECT_TRUE(GameGPS::data.items.empty()) << c.what;
 
         std::vector<fs::path> kept;
@@ -236,6 +248,69 @@ TEST_F(StartupTest, UnreadableLocalRecordIsKeptAsideAndNeverOverwritten) {
         std::ifstream in(kept[0]);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), c.record)
             << c.what << ": the copy stays as it was after the game saved";
+    }
+}
+
+TEST_F(StartupTest, UnusableNewestRecordFallsBackToThePreviousGeneration) {
+    // Two generations on disk: the previous one holds a good record, the
+    // newest a record that cannot be used. prefs.dat itself reads fine.
+    struct Case {
+        const char* what;
+        std::optional<std::string> newest;  // the newest generation's record; none: no record at all
+        bool keptAside;                     // the newest record is kept as a dated copy
+    };
+    const Case cases[] = {
+        {"not a record", std::string("this is not a record"), true},
+        {"another build's key", std::string(AES::Encrypt("[1]", "another build!!!")), true},
+        {"an empty record", std::string(), false},
+        {"no record", std::nullopt, false},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        const fs::path dir = harness.dataDir() / ("generations" + std::to_string(run++));
+        {
+            prefs::StoreFile files(dir);
+            files.SetString("profile", EncodeRecord(Record(80.0f, {{"gold", "77"}, {"lvlMax", "5"}}),
+                                                    ValueForm::Plain, AES::Settings()));
+            files.Save();
+            ASSERT_TRUE(files.Flush());
+            if (c.newest) {
+                files.SetString("profile", *c.newest);
+            } else {
+                files.DeleteKey("profile");
+                files.SetString("unrelated", "1");  // a generation is written only when something changed
+            }
+            files.Save();
+            ASSERT_TRUE(files.Flush());
+        }
+        prefs::Store::Close();
+        ResetPersistenceClassState();
+        ASSERT_TRUE(prefs::Store::Open(dir));
+        device->SetNetworkReachable(false);
+        reports.clear();
+        std::vector<std::string> warnings;
+        engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+            if (level >= engine::LogLevel::Warning) warnings.emplace_back(line);
+        });
+        StartUp();
+        engine::Log::SetSink(nullptr);
+
+        EXPECT_EQ(reports, std::vector<std::string>{kOffline}) << c.what;
+        EXPECT_EQ(GameGPS::GetInt("gold"), 77) << c.what << ": the previous generation's record";
+        EXPECT_EQ(GameGPS::data.realtimeSinceStartup, 80.0f) << c.what;
+        ASSERT_EQ(warnings.size(), 1u) << c.what << ": one line says so";
+        EXPECT_NE(warnings[0].find("previous"), std::string::npos) << warnings[0];
+        std::size_t kept = 0;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            kept += entry.path().filename().string().rfind("profile.unreadable-", 0) == 0;
+        }
+        EXPECT_EQ(kept, c.keptAside ? 1u : 0u) << c.what;
+
+        // The first save writes the readable record back as the newest.
+        OpenSaveGate();
+        GameGPS::Save();
+        ASSERT_TRUE(prefs::Store::Flush());
+        EXPECT_EQ(GetValue(StoredRecord(), "gold"), "77") << c.what;
     }
 }
 
@@ -327,6 +402,172 @@ TEST_F(LoaderTest, FirstReportOpensTheHubAndLaterReportsOnlyFireTheEvent) {
     EXPECT_EQ(events, 2);
     EXPECT_EQ(hubOpens, 1) << "start-up continues on the first report only";
     EXPECT_NE(std::find(lines.begin(), lines.end(), kReadFailed), lines.end()) << "the message is logged";
+}
+
+// ---- start-up through the game's own scenes ---------------------------------------
+
+/// One run of the game from its first scene on a fresh harness, with what it logged.
+class GameRun {
+public:
+    explicit GameRun(delvetest::DeveloperSwitches switches = {}) {
+        harness.RegisterGameScenes(switches);
+        engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
+            lines.push_back({level, std::string(line)});
+        });
+    }
+    ~GameRun() { engine::Log::SetSink(nullptr); }
+
+    /// The start-up reports, as the loader logs each one.
+    std::vector<std::string> Reports() const {
+        std::vector<std::string> reports;
+        for (const auto& [level, line] : lines) {
+            const bool report = line == kOffline || line == kSignInFailed || line == kReadFailed ||
+                                line == kStartedFine || line.rfind(kConversion, 0) == 0;
+            if (level == engine::LogLevel::Info && report) reports.push_back(line);
+        }
+        return reports;
+    }
+    /// Whether a warning or an error was logged that holds `part`.
+    bool Warned(std::string_view part) const {
+        return std::any_of(lines.begin(), lines.end(), [&](const auto& entry) {
+            return entry.first >= engine::LogLevel::Warning && entry.second.find(part) != std::string::npos;
+        });
+    }
+    /// The files of the data folder whose names begin with `prefix`.
+    std::vector<fs::path> FilesNamed(std::string_view prefix) const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(harness.dataDir())) {
+            if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
+        }
+        return found;
+    }
+    /// Loads the first scene and runs until the hub is up; false when it never came.
+    bool ReachTheHub(double seconds = 20.0) {
+        engine::Scenes::LoadScene(kFirstScene);
+        return harness.StepUntil([] { return engine::Scenes::CurrentScene().name == SceneNames::Hub; },
+                                 static_cast<int>(seconds * 60));
+    }
+
+    delvetest::GameHarness harness;
+    services::ScriptedGamesServices& cloud = *harness.gamesServices();
+    std::vector<std::pair<engine::LogLevel, std::string>> lines;
+};
+
+/// The plain value under `key` in a record, "<absent>" when it has none.
+std::string ValueIn(const DataState& data, std::string_view key) {
+    for (const SaveData& item : data.items) {
+        if (item.Key == key) return item.Value;
+    }
+    return "<absent>";
+}
+
+/// The record of the cloud saved game "profile".
+DataState CloudRecordOf(const services::ScriptedGamesServices& cloud) {
+    auto it = cloud.savedGames.find("profile");
+    if (it == cloud.savedGames.end()) return {};
+    auto text = GameGPS::ToSource(it->second.bytes);
+    if (!text) return {};
+    auto record = DecodeRecord(text.Value(), AES::Settings());
+    return record ? record.Value() : DataState{};
+}
+
+/// A record another device left in the cloud: the tour over, 1234 gold.
+void PutCloudProgress(services::ScriptedGamesServices& cloud) {
+    DataState data;
+    data.realtimeSinceStartup = 300.0f;
+    data.items = {{"isOverTut", "1"}, {"isOverTutBattle", "1"}, {"gold", "1234"}, {"lvlMax", "6"}};
+    cloud.savedGames["profile"].bytes =
+        GameGPS::ToByteArray(EncodeRecord(data, ValueForm::Plain, AES::Settings()));
+    cloud.savedGames["profile"].playedTimeSeconds = data.realtimeSinceStartup;
+}
+
+TEST(GameStartUpTest, UnreadableLocalRecordStillTakesTheCloudPathAndReportsOnce) {
+    constexpr int kSlowCloud = 90;  // frames each answer takes: the hub would be up long before
+    struct Case {
+        const char* what;
+        bool network, signIn, cloudRecord;
+        services::SavedGameRequestStatus open;
+        std::string report;
+        float gold;  // in the hub
+    };
+    const auto ok = services::SavedGameRequestStatus::Success;
+    const Case cases[] = {
+        {"a cloud record answers late", true, true, true, ok, kStartedFine, 1234.0f},
+        {"offline", false, true, true, ok, kOffline, 0.0f},
+        {"sign-in refused", true, false, true, ok, kSignInFailed, 0.0f},
+        {"the cloud cannot be opened", true, true, true, services::SavedGameRequestStatus::TimeoutError,
+         kReadFailed, 0.0f},
+        {"no cloud record yet", true, true, false, ok,
+         std::string(kConversion) + "Attempting to deserialize an empty stream.", 0.0f},
+    };
+    for (const Case& c : cases) {
+        GameRun run;
+        prefs::Store::SetString("profile", "this is not a record");
+        run.harness.device()->SetNetworkReachable(c.network);
+        run.cloud.signInSucceeds = c.signIn;
+        run.cloud.openStatus = c.open;
+        run.cloud.answerDelayFrames = kSlowCloud;
+        if (c.cloudRecord) PutCloudProgress(run.cloud);
+
+        ASSERT_TRUE(run.ReachTheHub()) << c.what;
+        EXPECT_FLOAT_EQ(Currency::gold, c.gold) << c.what << ": the hub's wallet";
+        EXPECT_TRUE(run.Warned(kConversion)) << c.what << ": the local record's fault is in the log";
+        EXPECT_EQ(run.FilesNamed("profile.unreadable-").size(), 1u) << c.what;
+
+        // Every answer is in and the hub has saved (when its tour is over).
+        run.harness.StepSeconds(4.0);
+        run.harness.StepFrames(4 * kSlowCloud);
+        EXPECT_EQ(run.Reports(), std::vector<std::string>{c.report}) << c.what;
+        if (c.gold == 0.0f) continue;
+        ASSERT_TRUE(prefs::Store::Flush());
+        auto stored = DecodeRecord(prefs::Store::GetString("profile"), AES::Settings());
+        EXPECT_EQ(stored ? ValueIn(stored.Value(), "gold") : "<no record>", "1234") << c.what;
+        EXPECT_EQ(ValueIn(CloudRecordOf(run.cloud), "gold"), "1234") << c.what;
+    }
+}
+
+TEST(GameStartUpTest, ResetSaveStartsEmptyAndKeepsTheRecordItWouldReplace) {
+    DataState real;
+    real.realtimeSinceStartup = 100.0f;
+    real.items = {{"isOverTut", "1"}, {"gold", "500"}, {"lvlMax", "9"}};
+    const std::string realRecord = EncodeRecord(real, ValueForm::Plain, AES::Settings());
+    for (const bool online : {true, false}) {
+        const char* what = online ? "online" : "offline";
+        GameRun run({.resetSaveGame = true});
+        prefs::Store::SetString("profile", realRecord);
+        ASSERT_TRUE(prefs::Store::Flush());
+        run.harness.device()->SetNetworkReachable(online);
+        PutCloudProgress(run.cloud);  // 1234 gold and more play time than the local record
+        const auto cloudBefore = run.cloud.savedGames["profile"].bytes;
+
+        ASSERT_TRUE(run.ReachTheHub()) << what;
+        EXPECT_EQ(run.Reports(), std::vector<std::string>{online ? kStartedFine : kOffline}) << what;
+        EXPECT_FLOAT_EQ(Currency::gold, 0.0f) << what << ": an empty store, not the cloud's copy";
+        EXPECT_FALSE(Tutorial::isOverTut) << what << ": the tour starts again";
+
+        // The tour is over: the run saves twice, so the real record leaves the newest generation and
+        // then the one before it.
+        Tutorial::isOverTut = true;
+        for (int save = 0; save < 2; ++save) {
+            GameGPS::Save();
+            ASSERT_TRUE(prefs::Store::Flush());
+            run.harness.StepFrames(4);
+        }
+        EXPECT_EQ(run.cloud.savedGames["profile"].bytes, cloudBefore) << what << ": the cloud copy stays";
+        const auto backups = run.FilesNamed("profile.before-reset-");
+        ASSERT_EQ(backups.size(), 1u) << what << ": the replaced record is kept";
+
+        // The save tool puts it back.
+        prefs::Store::Close();
+        std::ostringstream out, err;
+        ASSERT_EQ(ImportSave({run.harness.dataDir(), AES::Settings()}, backups[0], out, err), 0)
+            << what << ": " << err.str();
+        prefs::StoreFile files(run.harness.dataDir());
+        auto restored = DecodeRecord(files.GetString("profile"), AES::Settings());
+        ASSERT_TRUE(restored.IsOk()) << what;
+        EXPECT_EQ(ValueIn(restored.Value(), "gold"), "500") << what;
+        EXPECT_EQ(ValueIn(restored.Value(), "lvlMax"), "9") << what;
+    }
 }
 
 }  // namespace

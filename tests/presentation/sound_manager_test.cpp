@@ -9,11 +9,19 @@
 #include <vector>
 
 #include "hud_fixture.h"
+#include "persistence/aes.h"
 #include "persistence/game_gps.h"
 #include "persistence/save_keys.h"
+#include "persistence/save_record.h"
+#include "persistence/value_text.h"
 #include "platform/audio/channel.h"
 #include "platform/audio/clip.h"
 #include "platform/audio/clip_names.h"
+#include "platform/device/scripted_device.h"
+#include "platform/prefs/store.h"
+#include "platform/services/scripted_games_services.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/widget_lookup.h"
 
 namespace {
 
@@ -172,6 +180,59 @@ TEST_F(StoredSoundSettings, AFreshStoreGivesFullVolumeAndSound) {
          {manager._audioSource.get(), manager._audioSourceLoop.get(), manager._audioSourceMusic.get()}) {
         EXPECT_FLOAT_EQ(channel->Volume(), 1.0f) << channel->Name();
         EXPECT_FALSE(channel->Mute()) << channel->Name();
+    }
+}
+
+// The sound manager is made in the first scene, before the record is loaded:
+// the stored choices must still reach it, whether the record comes from this
+// machine or from the cloud, and the hub's settings panel must show them.
+TEST(StoredSoundSettingsAtStartUp, ReachTheChannelsAndTheSlidersThroughTheGameScenes) {
+    struct Case {
+        const char* what;
+        bool fromCloud;
+        bool muteMusic, muteSound;
+        float effects, music;
+    };
+    for (const Case& c : {Case{"the local record", false, true, false, 0.3f, 0.4f},
+                          Case{"a newer cloud record", true, false, true, 0.8f, 0.25f}}) {
+        delvetest::GameHarness harness;
+        harness.RegisterGameScenes();
+        DataState record;
+        record.realtimeSinceStartup = 50.0f;
+        record.items = {{"isOverTut", "1"},
+                        {"muteMusic", c.muteMusic ? "1" : "0"},
+                        {"muteSound", c.muteSound ? "1" : "0"},
+                        {"audioSource.volume", value_text::FormatFloat(c.effects)},
+                        {"audioSourceLoop", value_text::FormatFloat(c.effects)},
+                        {"audioSourceMusic", value_text::FormatFloat(c.music)}};
+        const std::string stored = EncodeRecord(record, ValueForm::Plain, AES::Settings());
+        if (c.fromCloud) {
+            harness.gamesServices()->savedGames["profile"].bytes = GameGPS::ToByteArray(stored);
+        } else {
+            prefs::Store::SetString("profile", stored);
+            harness.device()->SetNetworkReachable(false);
+        }
+        engine::Scenes::LoadScene("Init");
+        ASSERT_TRUE(harness.StepUntil([] { return engine::Scenes::CurrentScene().name == "Hub"; }, 600))
+            << c.what;
+        harness.StepFrames(1);  // the hub's first frame: the settings panel takes the channels' values
+
+        SoundManager* manager = SoundManager::_internal.Get();
+        ASSERT_NE(manager, nullptr);
+        EXPECT_EQ(SoundManager::muteMusic, c.muteMusic) << c.what;
+        EXPECT_EQ(SoundManager::muteSound, c.muteSound) << c.what;
+        EXPECT_EQ(manager->_audioSourceMusic->Mute(), c.muteMusic) << c.what;
+        EXPECT_EQ(manager->_audioSource->Mute(), c.muteSound) << c.what;
+        EXPECT_EQ(manager->_audioSourceLoop->Mute(), c.muteSound) << c.what;
+        EXPECT_FLOAT_EQ(manager->_audioSource->Volume(), c.effects) << c.what;
+        EXPECT_FLOAT_EQ(manager->_audioSourceLoop->Volume(), c.effects) << c.what;
+        EXPECT_FLOAT_EQ(manager->_audioSourceMusic->Volume(), c.music) << c.what;
+
+        ASSERT_TRUE(Click("SettingsButton")) << c.what;
+        harness.StepFrames(1);
+        ASSERT_NE(ui::FindSlider("SoundSlider"), nullptr);
+        EXPECT_FLOAT_EQ(ui::FindSlider("SoundSlider")->value(), c.effects) << c.what;
+        EXPECT_FLOAT_EQ(ui::FindSlider("MusicSlider")->value(), c.music) << c.what;
     }
 }
 

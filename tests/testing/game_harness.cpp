@@ -35,13 +35,16 @@ GameHarness::~GameHarness() {
     // The objects go while the screen and the sound device they point at still exist.
     engine::Engine::Shutdown();
     ResetGameClassState();
+    ForgetSceneContext();  // it points at this harness's sound device
 }
 
-void GameHarness::RegisterGameScenes() {
+void GameHarness::RegisterGameScenes(DeveloperSwitches switches) {
     if (!m_audio) m_audio = std::make_unique<audio::NullAudioDevice>();
     SceneContext context;
     context.dataFolder = dataDir();
     context.audio = m_audio.get();
+    context.allSkillsEnabled = switches.allSkillsEnabled;
+    context.resetSaveGame = switches.resetSaveGame;
     RegisterScenes(context);
 }
 

@@ -32,6 +32,12 @@ namespace delvetest {
 inline constexpr int kScreenWidth = 1920;
 inline constexpr int kScreenHeight = 1080;
 
+/// The program's developer switches, as the game's scenes take them.
+struct DeveloperSwitches {
+    bool allSkillsEnabled = false;  ///< `--all-skills`
+    bool resetSaveGame = false;     ///< `--reset-save`
+};
+
 class GameHarness : public Harness {
 public:
     explicit GameHarness(HarnessOptions options = {});
@@ -40,8 +46,9 @@ public:
     ~GameHarness();
 
     /// The game's own scenes ("Init" first, then "Loading", "Hub",
-    /// "SampleScene") with this harness's data folder and a silent sound device.
-    void RegisterGameScenes();
+    /// "SampleScene") with this harness's data folder, a silent sound device
+    /// and the developer switches given.
+    void RegisterGameScenes(DeveloperSwitches switches = {});
     /// "Hub" and "SampleScene" as the game's HUD builders make them, each over
     /// a bare camera, and "Loading" as a bare camera: the screens without the
     /// rest of their scenes.

@@ -4,6 +4,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/prefs/prefs_files.h"
+#include "platform/prefs/prefs_format.h"
 #include "platform/prefs/prefs_writer.h"
 
 namespace prefs {
@@ -13,6 +14,7 @@ StoreFile::StoreFile() = default;
 StoreFile::StoreFile(std::filesystem::path dataDir, PrefsOptions options) {
     PrefsFiles files(std::move(dataDir), options.fileName);
     m_storePath = files.Store();
+    m_backupPath = files.Backup();
 
     const IoStatus folder = files.CreateFolder();
     m_folderReady = folder.ok;
@@ -107,6 +109,27 @@ void StoreFile::Close() {
 
 PrefsWriteStatus StoreFile::Status() const {
     return m_writer ? m_writer->Status() : m_closedStatus;
+}
+
+std::optional<PrefsOlderValue> StoreFile::ReadPreviousGeneration(std::string_view key) const {
+    // Every write links the generation it replaces as the backup, so after the
+    // first write the backup on disk is no longer the one before the loaded.
+    if (m_loadedFrom != PrefsLoadSource::Newest || m_backupPath.empty() || SaveRequestCount() > 0) {
+        return std::nullopt;
+    }
+    const FileRead read = PrefsFiles::ReadWhole(m_backupPath);
+    if (read.outcome != FileRead::Outcome::Read) return std::nullopt;
+    PrefsDecoded decoded = PrefsFormat::Decode(read.bytes);
+    if (!decoded.Ok()) {
+        // Left where it is: while the newest file is sound the backup is only a
+        // spare, which the next write replaces as it always has.
+        engine::Log::Warning("prefs: the previous generation {} cannot be read either ({})",
+                             m_backupPath.string(), DecodeErrorText(decoded.error));
+        return std::nullopt;
+    }
+    const auto it = decoded.entries.find(key);
+    if (it == decoded.entries.end()) return std::nullopt;
+    return PrefsOlderValue{*it->second, decoded.generation, m_backupPath};
 }
 
 void StoreFile::Load(PrefsFiles& files, std::string& refusal) {

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,13 @@ enum class PrefsLoadSource {
     Nothing,  ///< no readable file: the store started empty
     Newest,   ///< the store file
     Backup,   ///< the previous generation, because the newest was missing or unreadable
+};
+
+/// One value as the generation before the loaded one holds it.
+struct PrefsOlderValue {
+    std::string value;             ///< the value under the key asked for
+    std::uint64_t generation = 0;  ///< that generation's stamp
+    std::filesystem::path file;    ///< the file it was read from
 };
 
 /// Settings of a file-backed store.
@@ -92,6 +100,13 @@ public:
     std::uint64_t LoadedGeneration() const { return m_loadedGeneration; }
     /// The files kept aside because they could not be read, in the order found.
     const std::vector<std::filesystem::path>& KeptAside() const { return m_keptAside; }
+    /// The value under `key` in the generation before the loaded one (the
+    /// backup file), read from disk now: for a caller whose own data in the
+    /// newest generation turns out unusable although the file is sound. None
+    /// when the backup was what loaded, when it is missing, unreadable or lacks
+    /// the key, and once a save has been handed over (the backup on disk is
+    /// then the loaded generation).
+    std::optional<PrefsOlderValue> ReadPreviousGeneration(std::string_view key) const;
 
     /// Save() calls that handed a snapshot to the writer.
     std::uint64_t SaveRequestCount() const { return Status().requests; }
@@ -115,6 +130,7 @@ private:
     bool m_folderReady = false;
     bool m_warnedMemoryOnly = false;
     std::filesystem::path m_storePath;
+    std::filesystem::path m_backupPath;
     PrefsLoadSource m_loadedFrom = PrefsLoadSource::Nothing;
     std::uint64_t m_loadedGeneration = 0;
     std::vector<std::filesystem::path> m_keptAside;

@@ -146,6 +146,12 @@ public:
     /// Opens the saved-game picker.
     virtual void ShowSelectSavedGameUI(const SelectSavedGameRequest& request, SelectCallback callback) = 0;
 
+    /// Waits until the work asked for so far is done, so that its answers are
+    /// queued for the next frame. A run on the scripted clock calls it before
+    /// every frame: an answer then lands on the same frame however fast the
+    /// machine is. A client that queues its answers at once has nothing to wait for.
+    virtual void WaitIdle() {}
+
     /// The process-wide client; an unconfigured local one (sign-in refused)
     /// until another is installed.
     static GamesServices& Current();

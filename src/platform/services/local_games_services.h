@@ -62,7 +62,7 @@ public:
 
     /// Waits until the disk work asked for so far is done; its answers are then
     /// queued for the next frame (tests, shutdown).
-    void WaitIdle() { m_queue->WaitIdle(); }
+    void WaitIdle() override { m_queue->WaitIdle(); }
 
     const LocalGamesServicesSettings& settings() const { return m_settings; }
 

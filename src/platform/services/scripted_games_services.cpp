@@ -1,13 +1,22 @@
 #include "platform/services/scripted_games_services.h"
 
+#include <functional>
+
 #include "platform/engine/main_thread.h"
 
 namespace services {
 namespace {
 
-template <class Fn>
-void Answer(Fn fn) {
-    engine::MainThread::Post(std::move(fn));
+/// Queues `fn` for the next frame, or `extraFrames` frames after it: what a
+/// queued call posts waits another frame.
+void Answer(int extraFrames, std::function<void()> fn) {
+    engine::MainThread::Post([extraFrames, fn = std::move(fn)]() mutable {
+        if (extraFrames <= 0) {
+            fn();
+        } else {
+            Answer(extraFrames - 1, std::move(fn));
+        }
+    });
 }
 
 }  // namespace
@@ -21,7 +30,7 @@ void ScriptedGamesServices::Authenticate(bool silent, SignInCallback callback) {
     ++signInRequests;
     lastSignInSilent = silent;
     const bool result = signInSucceeds;
-    Answer([this, callback, result] {
+    Answer(answerDelayFrames, [this, callback, result] {
         m_signedIn = result;
         if (callback) callback(result);
     });
@@ -43,7 +52,7 @@ void ScriptedGamesServices::OpenWithAutomaticConflictResolution(const std::strin
             metadata.description = it->second.description;
         }
     }
-    Answer([callback, status, metadata] {
+    Answer(answerDelayFrames, [callback, status, metadata] {
         if (callback) callback(status, metadata);
     });
 }
@@ -56,7 +65,7 @@ void ScriptedGamesServices::ReadBinaryData(const SavedGameMetadata& metadata, Re
     if (status == SavedGameRequestStatus::Success) {
         if (auto it = savedGames.find(metadata.filename); it != savedGames.end()) bytes = it->second.bytes;
     }
-    Answer([callback, status, bytes = std::move(bytes)] {
+    Answer(answerDelayFrames, [callback, status, bytes = std::move(bytes)] {
         if (callback) callback(status, bytes);
     });
 }
@@ -77,28 +86,28 @@ void ScriptedGamesServices::CommitUpdate(const SavedGameMetadata& metadata,
         result.isOpen = false;
         result.openId = 0;
     }
-    Answer([callback, status, result] {
+    Answer(answerDelayFrames, [callback, status, result] {
         if (callback) callback(status, result);
     });
 }
 
 void ScriptedGamesServices::LoadAchievements(AchievementsCallback callback) {
     ++achievementLoads;
-    Answer([callback, list = achievementList] {
+    Answer(answerDelayFrames, [callback, list = achievementList] {
         if (callback) callback(list);
     });
 }
 
 void ScriptedGamesServices::ReportProgress(const std::string& id, double progress, ResultCallback callback) {
     progressReports.emplace_back(id, progress);
-    Answer([callback, ok = reportsSucceed] {
+    Answer(answerDelayFrames, [callback, ok = reportsSucceed] {
         if (callback) callback(ok);
     });
 }
 
 void ScriptedGamesServices::IncrementAchievement(const std::string& id, int steps, ResultCallback callback) {
     increments.emplace_back(id, steps);
-    Answer([callback, ok = reportsSucceed] {
+    Answer(answerDelayFrames, [callback, ok = reportsSucceed] {
         if (callback) callback(ok);
     });
 }
@@ -106,7 +115,7 @@ void ScriptedGamesServices::IncrementAchievement(const std::string& id, int step
 void ScriptedGamesServices::ReportScore(std::int64_t score, const std::string& leaderboardId,
                                         ResultCallback callback) {
     scores.emplace_back(leaderboardId, score);
-    Answer([callback, ok = reportsSucceed] {
+    Answer(answerDelayFrames, [callback, ok = reportsSucceed] {
         if (callback) callback(ok);
     });
 }
@@ -114,7 +123,7 @@ void ScriptedGamesServices::ReportScore(std::int64_t score, const std::string& l
 void ScriptedGamesServices::ShowSelectSavedGameUI(const SelectSavedGameRequest& request,
                                                   SelectCallback callback) {
     pickers.push_back(request);
-    Answer([callback] {
+    Answer(answerDelayFrames, [callback] {
         if (callback) callback(SelectUIStatus::UserClosedUI, SavedGameMetadata{});
     });
 }

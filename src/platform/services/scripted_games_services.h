@@ -41,6 +41,7 @@ public:
     bool reportsSucceed = true;                    ///< the answer to progress, increments and scores
     std::map<std::string, StoredGame> savedGames;  ///< the account's saved games; commits write here
     std::vector<Achievement> achievementList;      ///< what LoadAchievements answers
+    int answerDelayFrames = 0;  ///< every answer waits this many frames more, as a slow network's would
 
     // ---- what it was asked ----
     bool activated = false;                                       ///< Activate was called

@@ -272,6 +272,36 @@ TEST(StoreFile, MissingNewestUsesTheBackupAndBothBadStartsEmpty) {
     EXPECT_EQ(NamesStartingWith(dir.Path(), "prefs.dat.bak.corrupt-").size(), 1u);
 }
 
+TEST(StoreFile, OffersThePreviousGenerationOnlyWhileItIsTheOneOnDisk) {
+    TempDir dir;
+    {
+        StoreFile store(dir.Path());
+        for (const char* round : {"1", "2"}) {
+            store.SetString("round", round);
+            store.Save();
+            ASSERT_TRUE(store.Flush());
+        }
+    }
+    {
+        StoreFile store(dir.Path());
+        const auto older = store.ReadPreviousGeneration("round");
+        ASSERT_TRUE(older.has_value());
+        EXPECT_EQ(older->value, "1");
+        EXPECT_EQ(older->generation, 1u);
+        EXPECT_EQ(older->file, dir / "prefs.dat.bak");
+        EXPECT_FALSE(store.ReadPreviousGeneration("never stored").has_value());
+        store.SetString("round", "3");
+        store.Save();  // the backup on disk becomes generation 2, the one loaded
+        EXPECT_FALSE(store.ReadPreviousGeneration("round").has_value());
+    }
+    std::string newest = ReadBytes(dir / "prefs.dat");
+    newest[newest.size() - 3] ^= 0x40;
+    WriteBytes(dir / "prefs.dat", newest);
+    StoreFile store(dir.Path());
+    ASSERT_EQ(store.LoadedFrom(), PrefsLoadSource::Backup);
+    EXPECT_FALSE(store.ReadPreviousGeneration("round").has_value()) << "the backup is what loaded";
+}
+
 TEST(StoreFile, StaleTemporaryFromAnUnfinishedWriteIsIgnoredAndRemoved) {
     TempDir dir;
     {
