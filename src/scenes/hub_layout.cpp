@@ -41,8 +41,8 @@ constexpr float kDockLeft = 260.0f;  // the dock starts right of the left column
 constexpr Vector2 kFightSize{380.0f, 210.0f};
 constexpr Vector2 kArenaSize{260.0f, 210.0f};
 constexpr float kBigCaption = 44.0f;  // the fight and arena words
-constexpr float kRowGap =
-    2.0f * kMenuGap;  // between the dock and the battle buttons, so they read as two groups
+// Between the dock and the battle buttons, so they read as two groups.
+constexpr float kRowGap = 2.0f * kMenuGap;
 constexpr int kColumnButtons = 4;
 constexpr int kDockButtons = 4;
 

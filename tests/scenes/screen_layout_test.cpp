@@ -3,7 +3,9 @@
 // on the screen, none covers another, and the pictures behind keep their shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "flow/load_manager.h"
