@@ -1,5 +1,6 @@
 #include "scenes/battle_hud.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -43,6 +44,18 @@ constexpr float kKnobTriggerRadius = 8.0f;
 constexpr float kSectorRadius = 0.56f * kTravel - kKnobTriggerRadius;
 
 constexpr float kCameraLead = 1.5f;  // world units ahead of the hero
+
+// The level's caption and progress bar lie over the battlefield: the caption on
+// a dark plate, so gold letters read on pale sandstone and ice, and the bar
+// see-through, so an enemy walking under it still shows.
+constexpr float kCaptionSize = 44.0f;  // canvas units
+constexpr float kCaptionHeight = 58.0f;
+constexpr float kPlatePadding = 36.0f;  // canvas units either side of the caption
+constexpr float kPlateMinWidth = 260.0f;
+constexpr float kPlateHeight = 62.0f;
+constexpr float kPlateAlpha = 0.72f;
+constexpr float kBarBackAlpha = 0.55f;
+constexpr float kBarFillAlpha = 0.85f;
 
 struct Sector {
     const char* tag;
@@ -97,13 +110,22 @@ engine::SceneObject& BuildProgress(engine::Transform& root) {
     ui::RectTransform& group = hud::Box(root, "LevelProgress", {hud::kTop, {0.0f, -24.0f}, {660.0f, 128.0f}});
     const std::string caption = GameManager::arena ? "Arena Level " + std::to_string(GameManager::curLvlArena)
                                                    : "Level " + std::to_string(GameManager::lvlGeneral);
+    ui::Image& plate = hud::Picture(group.transform(), "LevelPlate", k::Panel("banner"),
+                                    {hud::kTop, {}, {kPlateMinWidth, kPlateHeight}}, true);
+    plate.color.a = kPlateAlpha;
     ui::Text& level =
-        hud::Label(group.transform(), "LevelCaption", caption, 44.0f,
-                   {hud::kTop, {0.0f, 0.0f}, {640.0f, 58.0f}}, ui::TextAnchor::MiddleCenter, hud::kTextGold);
+        hud::Label(group.transform(), "LevelCaption", caption, kCaptionSize,
+                   {hud::kTop, {0.0f, -(kPlateHeight - kCaptionHeight) * 0.5f}, {640.0f, kCaptionHeight}},
+                   ui::TextAnchor::MiddleCenter, hud::kTextGold);
     level.bold = true;
+    // The caption is written once, as the battle starts: the plate fits it then.
+    plate.rectTransform().sizeDelta.x =
+        std::max(kPlateMinWidth, level.preferredWidth() + 2.0f * kPlatePadding);
     ui::Image& back = hud::Picture(group.transform(), "ProgressBack", k::kSliderBack,
                                    {hud::kBottom, {0.0f, 8.0f}, {600.0f, 48.0f}}, true);
+    back.color.a = kBarBackAlpha;
     ui::Image& fill = hud::Picture(back.transform(), "ProgressFill", k::kSliderFill, {}, false);
+    fill.color.a = kBarFillAlpha;
     ui::RectTransform& fillBox = fill.rectTransform();
     fillBox.anchorMin = {0.0f, 0.0f};
     fillBox.anchorMax = {1.0f, 1.0f};

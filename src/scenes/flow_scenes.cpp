@@ -100,7 +100,7 @@ void AddTitleCanvas(const std::string& title, const std::string& subtitle) {
     ui::RectTransform::Of(back).Stretch();
     auto& image = back.AddComponent<ui::Image>();
     image.SetSprite(art::keys::Background(0));
-    image.preserveAspect = false;
+    image.cover = true;  // the hall keeps its shape on any window, cropped at the edges
 
     auto addText = [&](const char* name, const std::string& text, float size, float y) {
         engine::SceneObject& object = engine::SceneObject::Create(name, &root.transform());

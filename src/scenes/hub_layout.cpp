@@ -1,5 +1,6 @@
 #include "scenes/hub_layout.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -39,6 +41,16 @@ constexpr float kDockLeft = 260.0f;  // the dock starts right of the left column
 constexpr Vector2 kFightSize{380.0f, 210.0f};
 constexpr Vector2 kArenaSize{260.0f, 210.0f};
 constexpr float kBigCaption = 44.0f;  // the fight and arena words
+// Between the dock and the battle buttons, so they read as two groups.
+constexpr float kRowGap = 2.0f * kMenuGap;
+constexpr int kColumnButtons = 4;
+constexpr int kDockButtons = 4;
+
+// What the two groups need at full size, canvas units.
+constexpr float kStep = kMenuButton.x + kMenuGap;  // from one menu button to the next (they are square)
+constexpr float kDockWidth = kDockButtons * kMenuButton.x + (kDockButtons - 1) * kMenuGap;
+constexpr float kRowWidth = kDockWidth + kRowGap + kArenaSize.x + kMenuGap + kFightSize.x;
+constexpr float kColumnHeight = kColumnButtons * kMenuButton.y + (kColumnButtons - 1) * kMenuGap;
 
 /// A feature of the hub: its button and what the button opens.
 struct Feature {
@@ -48,14 +60,73 @@ struct Feature {
 };
 
 // The left column, top to bottom, and the dock, left to right.
-constexpr Feature kColumn[] = {{"Skills", "skills", "Skills"},
-                               {"Bag", "bag", "Bag"},
-                               {"Stats", "stats", "Stats"},
-                               {"Runes", "runes", "Runes"}};
-constexpr Feature kDock[] = {{"Shop", "shop", "Shop"},
-                             {"Crafting", "craft", "Crafting"},
-                             {"Upgrade", "upgrade", "Upgrade"},
-                             {"Quests", "quests", "Quests"}};
+constexpr Feature kColumn[kColumnButtons] = {{"Skills", "skills", "Skills"},
+                                             {"Bag", "bag", "Bag"},
+                                             {"Stats", "stats", "Stats"},
+                                             {"Runes", "runes", "Runes"}};
+constexpr Feature kDock[kDockButtons] = {{"Shop", "shop", "Shop"},
+                                         {"Crafting", "craft", "Crafting"},
+                                         {"Upgrade", "upgrade", "Upgrade"},
+                                         {"Quests", "quests", "Quests"}};
+
+/// Where the groups stand at a scale (1 is full size), from their corners.
+float ColumnY(int i, float scale) {
+    const float middle = -kTopBarHeight * 0.5f;  // centred in the room under the top bar
+    return middle + (0.5f * (kColumnButtons - 1) - static_cast<float>(i)) * kStep * scale;
+}
+float DockX(int i, float scale) {
+    return kDockLeft + static_cast<float>(i) * kStep * scale;
+}
+float ArenaX(float scale) {
+    return -kEdge - (kFightSize.x + kMenuGap) * scale;
+}
+
+void Scale(ui::RectTransform& rt, float scale) {
+    rt.transform().localScale = {scale, scale, 1.0f};
+}
+
+/// Keeps the hub whole on a window of any shape. The canvas is the reference
+/// screen scaled to the window, so a 4:3 window gets a narrower, taller canvas
+/// and a 21:9 one a wider, lower one. When the bottom row (the dock, then the
+/// arena and fight buttons) is wider than the canvas allows, it shrinks as one,
+/// each group still in its corner; when the left column is taller than the
+/// room under the top bar, it shrinks about its middle. Nothing grows past
+/// its full size, so a wide screen keeps the buttons at their corners with the
+/// hall between them.
+class HubFit : public engine::Component, public ui::LayoutHook {
+public:
+    std::vector<engine::Ref<ui::RectTransform>> column;  ///< top to bottom
+    std::vector<engine::Ref<ui::RectTransform>> dock;    ///< left to right
+    engine::Ref<ui::RectTransform> arena;
+    engine::Ref<ui::RectTransform> fight;
+
+    /// The canvas's size is final here and its buttons are placed next.
+    void PreLayoutChildren() override {
+        const Vector2 room = ui::RectTransform::Of(object()).size();
+        const float row = std::clamp((room.x - kDockLeft - kEdge) / kRowWidth, 0.0f, 1.0f);
+        const float tall = std::clamp((room.y - kTopBarHeight - 2.0f * kMenuGap) / kColumnHeight, 0.0f, 1.0f);
+        for (std::size_t i = 0; i < column.size(); ++i) {
+            if (ui::RectTransform* rt = column[i].Get()) {
+                rt->anchoredPosition = {kEdge, ColumnY(static_cast<int>(i), tall)};
+                Scale(*rt, tall);
+            }
+        }
+        for (std::size_t i = 0; i < dock.size(); ++i) {
+            if (ui::RectTransform* rt = dock[i].Get()) {
+                rt->anchoredPosition = {DockX(static_cast<int>(i), row), kEdge};
+                Scale(*rt, row);
+            }
+        }
+        if (ui::RectTransform* rt = arena.Get()) {
+            rt->anchoredPosition = {ArenaX(row), kEdge};
+            Scale(*rt, row);
+        }
+        if (ui::RectTransform* rt = fight.Get()) {
+            rt->anchoredPosition = {-kEdge, kEdge};
+            Scale(*rt, row);
+        }
+    }
+};
 
 /// What a button whose panel is not built yet does.
 void ComingSoon() {
@@ -74,6 +145,7 @@ void BuildBackground() {
     ui::RectTransform& area = hud::Fill(canvas.transform(), "Background");
     auto& image = area.object().AddComponent<ui::Image>();
     image.catchesPointer = false;
+    image.cover = true;  // the hall keeps its shape on any window, cropped at the edges
     auto& picker = area.object().AddComponent<BGChange>();
     picker.BG = &image;
     for (int n = 0; n < k::kBackgrounds; ++n)
@@ -154,34 +226,34 @@ void BuildHubLayout() {
     script.goldText = bar.gold;
     script.gemText = bar.gems;
 
-    // The left column, centred in the room under the top bar.
+    // Placed at full size; HubFit fits them to the window at every layout.
+    auto& fit = canvas.object().AddComponent<HubFit>();
     std::vector<hud::MenuButton> column;
-    const float columnMiddle = -kTopBarHeight * 0.5f;
-    const float step = kMenuButton.y + kMenuGap;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kColumnButtons; ++i) {
         const Feature& f = kColumn[i];
-        const float y = columnMiddle + (1.5f - static_cast<float>(i)) * step;
         column.push_back(hud::IconButton(root, f.name, k::MenuIcon(f.icon), f.caption,
-                                         {hud::kLeft, {kEdge, y}, kMenuButton}, ComingSoon));
+                                         {hud::kLeft, {kEdge, ColumnY(i, 1.0f)}, kMenuButton}, ComingSoon));
+        fit.column.emplace_back(&column.back().face->rectTransform());
     }
     std::vector<hud::MenuButton> dock;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kDockButtons; ++i) {
         const Feature& f = kDock[i];
-        const float x = kDockLeft + static_cast<float>(i) * (kMenuButton.x + kMenuGap);
         dock.push_back(hud::IconButton(root, f.name, k::MenuIcon(f.icon), f.caption,
-                                       {hud::kBottomLeft, {x, kEdge}, kMenuButton}, ComingSoon));
+                                       {hud::kBottomLeft, {DockX(i, 1.0f), kEdge}, kMenuButton}, ComingSoon));
+        fit.dock.emplace_back(&dock.back().face->rectTransform());
     }
 
     hud::MenuButton fight = hud::IconButton(root, "Fight", k::MenuIcon("levels"), "Fight",
                                             {hud::kBottomRight, {-kEdge, kEdge}, kFightSize}, Fight,
                                             k::Button("gold"), kBigCaption);
     fight.caption->bold = true;
-    hud::MenuButton arena =
-        hud::IconButton(root, "Arena", k::MenuIcon("arena"), "Arena",
-                        {hud::kBottomRight, {-kEdge - kFightSize.x - kMenuGap, kEdge}, kArenaSize},
-                        ComingSoon, k::Button("blue"), kBigCaption);
+    hud::MenuButton arena = hud::IconButton(root, "Arena", k::MenuIcon("arena"), "Arena",
+                                            {hud::kBottomRight, {ArenaX(1.0f), kEdge}, kArenaSize},
+                                            ComingSoon, k::Button("blue"), kBigCaption);
     arena.caption->bold = true;
     script.btnArena = {arena.face, arena.icon};
+    fit.fight = &fight.face->rectTransform();
+    fit.arena = &arena.face->rectTransform();
 
     script.NotifImage = column[0].notif;           // skills
     script.NotifImageInventory = column[1].notif;  // bag

@@ -8,6 +8,12 @@
 /// exist yet says "Coming soon!". The tour of the hub rings the buttons in
 /// the order it talks about them.
 ///
+/// Any window: the hall picture covers the screen in its own shape, cropped at
+/// the edges; on a narrow window the bottom row shrinks as one so the dock
+/// never runs under the arena button, and on a low one the left column
+/// shrinks to fit under the top bar. Wide windows keep every group in its
+/// corner at full size.
+///
 /// Object names, for the panels that bind to them and for tests: "Skills",
 /// "Bag", "Stats", "Runes", "Shop", "Crafting", "Upgrade", "Quests",
 /// "Fight", "Arena", "SettingsButton"; "GoldValue", "GemsValue", "LevelValue".

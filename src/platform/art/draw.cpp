@@ -84,6 +84,19 @@ void FillRing(Pixmap& p, float cx, float cy, float rOuter, float rInner, Rgba c)
     });
 }
 
+void FillLight(Pixmap& p, float cx, float cy, float r, Rgba c) {
+    if (r <= 0.0f || c.a == 0) return;
+    const int x0 = static_cast<int>(std::floor(cx - r)), x1 = static_cast<int>(std::ceil(cx + r)) + 1;
+    const int y0 = static_cast<int>(std::floor(cy - r)), y1 = static_cast<int>(std::ceil(cy + r)) + 1;
+    PaintBox(p, x0, y0, x1, y1, [&](int x, int y) {
+        const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+        const float t = 1.0f - std::sqrt(dx * dx + dy * dy) / r;
+        if (t <= 0.0f) return kClear;
+        // Squared, so the light also ends with no slope: no ring where it stops.
+        return WithAlpha(c, static_cast<std::uint8_t>(std::lround(c.a * t * t)));
+    });
+}
+
 bool InPolygon(std::span<const Point> pts, float x, float y) {
     bool inside = false;
     for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {

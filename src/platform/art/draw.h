@@ -34,6 +34,10 @@ void FillRing(Pixmap& p, float cx, float cy, float rOuter, float rInner, Rgba c)
 void FillEllipse(Pixmap& p, float cx, float cy, float rx, float ry, Rgba c);
 /// A polygon (convex or not, even-odd rule) tested at pixel centres.
 void FillPolygon(Pixmap& p, std::span<const Point> points, Rgba c);
+/// The light of a fire or a spell on what is around it: c at its own alpha in
+/// the centre, fading smoothly to nothing at radius r. A light is the one thing
+/// here with no edge: a disc of light would draw a rim where none is.
+void FillLight(Pixmap& p, float cx, float cy, float r, Rgba c);
 
 /// Even-odd point-in-polygon test.
 bool InPolygon(std::span<const Point> points, float x, float y);

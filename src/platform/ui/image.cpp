@@ -40,6 +40,28 @@ engine::Rect FitAspect(const engine::Rect& r, const art::Sprite& sprite) {
     return out;
 }
 
+/// The smallest rectangle of the sprite's shape that covers `r`, centred on it.
+engine::Rect CoverAspect(const engine::Rect& r, const art::Sprite& sprite) {
+    if (sprite.pixels.width <= 0 || sprite.pixels.height <= 0 || r.height <= 0.0f) return r;
+    float aspect = static_cast<float>(sprite.pixels.width) / static_cast<float>(sprite.pixels.height);
+    engine::Rect out = r;
+    if (r.width / r.height > aspect) {
+        out.height = r.width / aspect;
+        out.y = r.y + (r.height - out.height) * 0.5f;
+    } else {
+        out.width = r.height * aspect;
+        out.x = r.x + (r.width - out.width) * 0.5f;
+    }
+    return out;
+}
+
+/// Whether a filled image reveals its sprite from one side, so that the
+/// sprite's border can be kept as in a sliced image.
+bool FillsFromASide(Image::Type type, Image::FillMethod method) {
+    return type == Image::Type::Filled &&
+           (method == Image::FillMethod::Horizontal || method == Image::FillMethod::Vertical);
+}
+
 engine::Rect SnapToPixels(const engine::Rect& r) {
     float left = std::round(r.x), top = std::round(r.y);
     float right = std::round(r.x + r.width), bottom = std::round(r.y + r.height);
@@ -72,23 +94,39 @@ void Image::Emit(const DrawContext& context, std::vector<render::ScreenItem>& ou
     engine::Rect local = rectTransform().rect();
     if (local.width <= 0.0f || local.height <= 0.0f) return;
     const art::Sprite* face = activeSprite();
-    if (preserveAspect && face && type != Type::Sliced) local = FitAspect(local, *face);
+    const engine::Rect frame = local;
+    const bool covering = cover && face && type == Type::Simple;
+    if (covering) {
+        local = CoverAspect(local, *face);
+    } else if (preserveAspect && face && type != Type::Sliced) {
+        local = FitAspect(local, *face);
+    }
 
     ScreenBox box = BoxOnScreen(local, context);
     render::ScreenQuad quad;
     quad.sprite = face;
     quad.rect = box.rect();
-    if (context.pixelPerfect && box.rotation == 0.0f) quad.rect = SnapToPixels(quad.rect);
+    const bool upright = box.rotation == 0.0f;
+    if (context.pixelPerfect && upright) quad.rect = SnapToPixels(quad.rect);
     if (quad.rect.width <= 0.0f || quad.rect.height <= 0.0f) return;
-    if (context.clip && box.rotation == 0.0f) {
-        engine::Rect visible = CanvasWalk::Intersect(quad.rect, context.clipRect);
+    quad.clip = context.clip;
+    quad.clipRect = context.clipRect;
+    if (covering && upright) {
+        // The picture reaches past its rect; only the rect shows.
+        engine::Rect shown = BoxOnScreen(frame, context).rect();
+        if (context.pixelPerfect) shown = SnapToPixels(shown);
+        quad.clipRect = quad.clip ? CanvasWalk::Intersect(shown, quad.clipRect) : shown;
+        quad.clip = true;
+    }
+    if (quad.clip && upright) {
+        engine::Rect visible = CanvasWalk::Intersect(quad.rect, quad.clipRect);
         if (visible.width <= 0.0f || visible.height <= 0.0f) return;  // a row scrolled out of view
     }
     quad.color = drawn;
     quad.rotation = box.rotation;
     quad.flipX = box.flipX;
     quad.flipY = box.flipY;
-    if (type == Type::Sliced && face && face->border.IsSet()) {
+    if ((type == Type::Sliced || FillsFromASide(type, fillMethod)) && face && face->border.IsSet()) {
         engine::Vector3 scale = transform().lossyScale();
         float objectScale = std::min(std::fabs(scale.x), std::fabs(scale.y));
         quad.nineSlice = true;
@@ -99,8 +137,6 @@ void Image::Emit(const DrawContext& context, std::vector<render::ScreenItem>& ou
         quad.fill = ToRender(fillMethod);
         quad.fillAmount = amount;
     }
-    quad.clip = context.clip;
-    quad.clipRect = context.clipRect;
     out.emplace_back(quad);
 }
 

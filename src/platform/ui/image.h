@@ -2,7 +2,9 @@
 /// `Image`: a sprite (or a plain rectangle of its colour) filling its rect.
 /// Sliced images keep the sprite's border at native size and stretch the
 /// rest (panels, buttons); filled images show only `fillAmount` of themselves
-/// (cooldown clocks, health and progress bars).
+/// (cooldown clocks, health and progress bars). A bar filled from one side
+/// keeps its sprite's border as a sliced image would, so its rounded ends stay
+/// round however long the bar and however little of it shows.
 
 #include <set>
 #include <string>
@@ -32,8 +34,12 @@ public:
     const art::Sprite* sprite = nullptr;  ///< nullptr draws a plain rectangle of `color`
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
-    float fillAmount = 1.0f;               ///< 0..1 of a filled image that shows
-    bool preserveAspect = false;           ///< fit the sprite's shape inside the rect, centred
+    float fillAmount = 1.0f;      ///< 0..1 of a filled image that shows
+    bool preserveAspect = false;  ///< fit the sprite's shape inside the rect, centred
+    /// Keep the sprite's shape and cover the whole rect, centred, cropping what
+    /// reaches past it: a background on a window of any shape. Simple images only;
+    /// wins over preserveAspect.
+    bool cover = false;
     float pixelsPerUnitMultiplier = 1.0f;  ///< sliced borders: sprite pixels per canvas unit
 
     /// Looks the sprite up in the art library; an unknown key logs once, leaves

@@ -47,6 +47,65 @@ TEST_F(DrawingTest, ImagesPassTheirFillSliceAndShape) {
     ExpectRectNear(quads[2].rect, {(900 - 60) * 2 / 3.0f, 720 - 330 * 2 / 3.0f, 80, 40}, 1.01f);
 }
 
+TEST_F(DrawingTest, ABarFilledFromASideKeepsTheEndsOfItsPicture) {
+    ui::Canvas& canvas = MakeCanvas();
+    art::Sprite bar = PanelSprite(24, 8);
+    struct Case {
+        ui::Image::FillMethod method;
+        bool sliced;  // a clock sweeps the whole picture; a bar reveals its sliced picture
+    };
+    const Case cases[] = {{ui::Image::FillMethod::Horizontal, true},
+                          {ui::Image::FillMethod::Vertical, true},
+                          {ui::Image::FillMethod::Radial360, false}};
+    for (const Case& c : cases) {
+        ui::Image& fill = MakeImage("Fill", canvas, {960, 540}, {720, 36});
+        fill.sprite = &bar;
+        fill.type = ui::Image::Type::Filled;
+        fill.fillMethod = c.method;
+        fill.fillAmount = 0.05f;  // the first moment of a loading bar
+    }
+    harness.StepFrames(1);
+
+    auto quads = DrawnQuads();
+    ASSERT_EQ(quads.size(), std::size(cases));
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        EXPECT_EQ(quads[i].nineSlice, cases[i].sliced) << i;
+        EXPECT_FLOAT_EQ(quads[i].fillAmount, 0.05f) << i;
+        ExpectRectNear(quads[i].rect, {600, 522, 720, 36});  // the whole bar; the fill cuts it
+    }
+}
+
+TEST_F(DrawingTest, ACoveringPictureKeepsItsShapeAndShowsOnlyItsRect) {
+    art::Sprite picture = art::UiSprite("ui/test/picture", art::Pixmap(16, 9, art::kClear));
+    struct Case {
+        int width, height;  // the screen, pixels
+        Rect drawn;         // the whole picture
+    };
+    // 4:3 crops the sides, 21:9 the top and the bottom, 16:9 nothing.
+    const Case cases[] = {{800, 600, {-133.5f, 0, 1067, 600}},
+                          {2560, 1080, {0, -180, 2560, 1440}},
+                          {1280, 720, {0, 0, 1280, 720}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        screen.Resize(c.width, c.height);
+        ui::Canvas& canvas = MakeCanvas();
+        ui::RectTransform& box = MakeBox("Background", canvas, {}, {});
+        box.Stretch();
+        ui::Image& image = box.object().AddComponent<ui::Image>();
+        image.sprite = &picture;
+        image.cover = true;
+        harness.StepFrames(1);
+
+        auto quads = DrawnQuads();
+        ASSERT_EQ(quads.size(), 1u);
+        ExpectRectNear(quads[0].rect, c.drawn, 1.01f);
+        EXPECT_TRUE(quads[0].clip);
+        ExpectRectNear(quads[0].clipRect, {0, 0, static_cast<float>(c.width), static_cast<float>(c.height)});
+        engine::Destroy(&canvas.object());
+        harness.StepFrames(1);
+    }
+}
+
 TEST_F(DrawingTest, TextIsMeasuredAndPlacedAtTheSizeItIsDrawn) {
     for (int height : {1080, 540}) {
         screen.Resize(height * 16 / 9, height);

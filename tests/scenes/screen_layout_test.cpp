@@ -1,0 +1,167 @@
+// The hub and the battle screens on the windows players have, from a 4:3
+// laptop to a 21:9 monitor and a 4K screen: every control and label is whole
+// on the screen, none covers another, and the pictures behind keep their shape.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "flow/load_manager.h"
+#include "platform/art/art_keys.h"
+#include "platform/art/art_library.h"
+#include "platform/engine/scene_object.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_walk.h"
+#include "platform/ui/control.h"
+#include "platform/ui/joystick.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "scenes/flow_scenes.h"
+#include "testing/game_harness.h"
+
+namespace {
+
+struct Window {
+    int width;   // pixels
+    int height;  // pixels
+};
+
+// 1000 x 800 is where a player found only the "Q" of Quests left to see.
+constexpr Window kWindows[] = {{800, 600},   {1000, 800},  {1024, 768}, {1280, 720},
+                               {1920, 1080}, {2560, 1080}, {3840, 2160}};
+
+constexpr float kSlack = 0.01f;  // pixels: rectangles that only touch do not overlap
+
+/// A control or a label as the player sees it.
+struct Widget {
+    const engine::SceneObject* object;
+    engine::Rect rect;  // screen pixels
+};
+
+std::string PathOf(const engine::SceneObject& object) {
+    std::string path = object.name;
+    for (const engine::Transform* t = object.transform().parent(); t; t = t->parent())
+        path = t->object().name + "/" + path;
+    return path;
+}
+
+bool IsWithin(const engine::SceneObject& inner, const engine::SceneObject& outer) {
+    for (const engine::Transform* t = &inner.transform(); t; t = t->parent())
+        if (&t->object() == &outer) return true;
+    return false;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x + a.width > b.x + kSlack && b.x + b.width > a.x + kSlack && a.y + a.height > b.y + kSlack &&
+           b.y + b.height > a.y + kSlack;
+}
+
+/// What a player can press and read on each canvas that is drawn: buttons,
+/// sliders, the joystick and every label with text.
+std::vector<std::vector<Widget>> VisibleWidgetsByCanvas() {
+    std::vector<std::vector<Widget>> canvases;
+    for (ui::Canvas* canvas : ui::Canvas::ActiveCanvases()) {
+        std::vector<Widget>& widgets = canvases.emplace_back();
+        ui::CanvasWalk::ForEachGraphic(*canvas, [&](ui::Visual& graphic, const ui::DrawContext&) {
+            engine::SceneObject& object = graphic.object();
+            auto* text = dynamic_cast<ui::Text*>(&graphic);
+            const bool label = text && !text->text.empty();
+            const bool control = object.GetComponent<ui::Control>() || object.GetComponent<ui::Joystick>();
+            if (label || control) widgets.push_back({&object, graphic.rectTransform().screenRect()});
+        });
+    }
+    return canvases;
+}
+
+void ExpectWholeAndApart(const Window& window) {
+    for (const std::vector<Widget>& widgets : VisibleWidgetsByCanvas()) {
+        for (std::size_t a = 0; a < widgets.size(); ++a) {
+            const Widget& w = widgets[a];
+            const engine::Rect& r = w.rect;
+            EXPECT_TRUE(r.x >= -kSlack && r.y >= -kSlack && r.x + r.width <= window.width + kSlack &&
+                        r.y + r.height <= window.height + kSlack)
+                << PathOf(*w.object) << " reaches off the screen";
+            for (std::size_t b = a + 1; b < widgets.size(); ++b) {
+                const Widget& o = widgets[b];
+                if (IsWithin(*w.object, *o.object) || IsWithin(*o.object, *w.object)) continue;
+                EXPECT_FALSE(Overlap(r, o.rect)) << PathOf(*w.object) << " covers " << PathOf(*o.object);
+            }
+        }
+    }
+}
+
+/// Every background picture on the screen is drawn with its own shape and
+/// covers the whole screen, cropped to it.
+void ExpectBackgroundsKeepTheirShape(const Window& window) {
+    std::vector<const art::Sprite*> pictures;
+    for (int n = 0; n < art::keys::kBackgrounds; ++n)
+        pictures.push_back(art::ArtLibrary::Get().Find(art::keys::Background(n)));
+    int drawn = 0;
+    for (const render::ScreenItem& item : render::RenderSystem::lastFrame().screen) {
+        const auto* quad = std::get_if<render::ScreenQuad>(&item);
+        if (!quad || std::find(pictures.begin(), pictures.end(), quad->sprite) == pictures.end()) continue;
+        ++drawn;
+        const engine::Rect& r = quad->rect;
+        const float shape = static_cast<float>(quad->sprite->pixels.width) / quad->sprite->pixels.height;
+        EXPECT_NEAR(r.width / r.height, shape, shape * 0.01f) << "the picture is squashed";
+        EXPECT_TRUE(r.x <= 0.5f && r.y <= 0.5f && r.x + r.width >= window.width - 0.5f &&
+                    r.y + r.height >= window.height - 0.5f)
+            << "the picture leaves the screen's edge bare";
+        const engine::Rect shown = quad->clip ? ui::CanvasWalk::Intersect(r, quad->clipRect) : r;
+        EXPECT_TRUE(shown.x >= -0.5f && shown.y >= -0.5f && shown.x + shown.width <= window.width + 0.5f &&
+                    shown.y + shown.height <= window.height + 0.5f)
+            << "the picture is not cropped to the screen";
+    }
+    EXPECT_EQ(drawn, 1);
+}
+
+class ScreenLayoutTest : public ::testing::Test {
+protected:
+    ScreenLayoutTest() {
+        harness.RegisterHudScenes();
+        // The loading screen as the game builds it, with somewhere to go afterwards.
+        harness.RegisterScene("Loading", [] {
+            LoadManager::NameScene = "Hub";
+            BuildLoadingScene();
+        });
+    }
+
+    void Show(const Window& window, const std::string& scene) {
+        harness.screen().Resize(window.width, window.height);
+        harness.LoadScene(scene);
+        harness.StepFrames(1);
+    }
+
+    delvetest::GameHarness harness;
+};
+
+TEST_F(ScreenLayoutTest, TheHubHoldsOnEveryWindow) {
+    for (const Window& window : kWindows) {
+        SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+        Show(window, "Hub");
+        ExpectWholeAndApart(window);
+        ExpectBackgroundsKeepTheirShape(window);
+    }
+}
+
+TEST_F(ScreenLayoutTest, TheBattleHudHoldsOnEveryWindow) {
+    for (const Window& window : kWindows) {
+        SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+        Show(window, "SampleScene");
+        ExpectWholeAndApart(window);
+    }
+}
+
+TEST_F(ScreenLayoutTest, TheLoadingScreenKeepsItsPictureInShape) {
+    for (const Window& window : kWindows) {
+        SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+        Show(window, "Loading");
+        ExpectWholeAndApart(window);
+        ExpectBackgroundsKeepTheirShape(window);
+    }
+}
+
+}  // namespace
