@@ -25,8 +25,6 @@
 #include "persistence/currency.h"
 #include "persistence/game_gps.h"
 #include "persistence/save_record.h"
-#include "platform/audio/audio_device.h"
-#include "platform/audio/tracked_channel.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/templates.h"
@@ -36,54 +34,11 @@
 #include "presentation/ui_script.h"
 #include "scenes/scene_registry.h"
 #include "testing/harness.h"
+#include "testing/recording_audio_device.h"
 
 namespace {
 
-/// A silent device whose channels note every clip they start, as "<channel>:<clip>".
-class RecordingDevice final : public audio::AudioDevice {
-public:
-    std::vector<std::string> played;
-
-    std::string_view Name() const override { return "recording"; }
-    bool IsAudible() const override { return false; }
-    std::shared_ptr<audio::Channel> CreateChannel(std::string name) override {
-        auto channel = std::make_shared<Channel>(std::move(name), &played);
-        m_channels.push_back(channel);
-        return channel;
-    }
-    void Update(float dt) override {
-        for (auto& weak : m_channels) {
-            if (auto channel = weak.lock()) channel->Advance(dt);
-        }
-    }
-
-    /// How many clips whose note starts with `prefix` were started.
-    int Count(std::string_view prefix) const {
-        int n = 0;
-        for (const auto& note : played) n += note.starts_with(prefix);
-        return n;
-    }
-
-private:
-    class Channel final : public audio::TrackedChannel {
-    public:
-        Channel(std::string name, std::vector<std::string>* log)
-            : TrackedChannel(std::move(name)), m_log(log) {}
-
-    protected:
-        void OnClipStart(const audio::Clip& clip, bool) override {
-            m_log->push_back(Name() + ":" + clip.name);
-        }
-        int OnOneShotStart(const audio::ClipPtr& clip, float) override {
-            m_log->push_back(Name() + ":" + clip->name);
-            return -1;
-        }
-
-    private:
-        std::vector<std::string>* m_log;
-    };
-    std::vector<std::weak_ptr<Channel>> m_channels;
-};
+using RecordingDevice = delvetest::RecordingAudioDevice;
 
 class GameWiringTest : public ::testing::Test {
 protected:
