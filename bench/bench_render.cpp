@@ -56,7 +56,7 @@ render::Camera& BuildLevel() {
             part.transform().localRotation = p == 5 ? 20.0f : 0.0f;  // a weapon held at an angle
             auto& sprite = part.AddComponent<render::SpriteView>();
             sprite.SetSprite(p == 0 ? std::string(art::keys::kShadow) : art::keys::Deco(p));
-            sprite.sortingOrder = p;
+            sprite.drawOrder = p;
         }
     }
     SceneObject& eye = SceneObject::Create("Main Camera");

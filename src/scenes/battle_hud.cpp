@@ -116,7 +116,7 @@ engine::SceneObject& BuildProgress(engine::Transform& root) {
     ui::Text& level =
         hud::Label(group.transform(), "LevelCaption", caption, kCaptionSize,
                    {hud::kTop, {0.0f, -(kPlateHeight - kCaptionHeight) * 0.5f}, {640.0f, kCaptionHeight}},
-                   ui::TextAnchor::MiddleCenter, hud::kTextGold);
+                   ui::TextAlign::MiddleCenter, hud::kTextGold);
     level.bold = true;
     // The caption is written once, as the battle starts: the plate fits it then.
     plate.rectTransform().sizeDelta.x =

@@ -158,7 +158,7 @@ ui::Text& Amount(engine::Transform& parent, const std::string& name, std::string
         hud::Picture(parent, name, art::keys::Panel("inset"), {hud::kLeft, {x, 0.0f}, {300.0f, 76.0f}}, true);
     hud::Picture(box.transform(), "Icon", icon, {hud::kLeft, {6.0f, 0.0f}, {64.0f, 64.0f}});
     ui::Text& value = hud::Label(box.transform(), name + "Value", "0", 40.0f,
-                                 {hud::kRight, {-18.0f, 0.0f}, {210.0f, 60.0f}}, ui::TextAnchor::MiddleRight,
+                                 {hud::kRight, {-18.0f, 0.0f}, {210.0f, 60.0f}}, ui::TextAlign::MiddleRight,
                                  hud::kTextGold);
     value.bold = true;
     value.wrapping = false;
@@ -191,12 +191,12 @@ TopBar BuildTopBar(engine::Transform& hudRoot, SettingsScript& settings) {
                                     {hud::kLeft, {6.0f, 0.0f}, {96.0f, 96.0f}});
     ui::Text& level =
         hud::Label(badge.transform(), "LevelValue", "1", 42.0f, {hud::kCenter, {0.0f, 2.0f}, {90.0f, 60.0f}},
-                   ui::TextAnchor::MiddleCenter, hud::kTextGold);
+                   ui::TextAlign::MiddleCenter, hud::kTextGold);
     level.bold = true;
     level.wrapping = false;
     badge.object().AddComponent<UserInfo>().lvlText = &level;
     hud::Label(info.transform(), "LevelCaption", "Level", 36.0f,
-               {hud::kLeft, {116.0f, 0.0f}, {150.0f, 60.0f}}, ui::TextAnchor::MiddleLeft);
+               {hud::kLeft, {116.0f, 0.0f}, {150.0f, 60.0f}}, ui::TextAlign::MiddleLeft);
     bar.gold = &Amount(info.transform(), "Gold", k::kGold, 300.0f);
     bar.gems = &Amount(info.transform(), "Gems", k::kGems, 630.0f);
 

@@ -26,10 +26,10 @@ void Place(ui::RectTransform& rt, const Pin& pin) {
 
 }  // namespace
 
-ui::Canvas& MakeCanvas(const std::string& name, int sortingOrder, bool receivesPointer) {
+ui::Canvas& MakeCanvas(const std::string& name, int drawOrder, bool receivesPointer) {
     engine::SceneObject& object = engine::SceneObject::Create(name);
     auto& canvas = object.AddComponent<ui::Canvas>();
-    canvas.sortingOrder = sortingOrder;
+    canvas.drawOrder = drawOrder;
     canvas.receivesPointer = receivesPointer;
     return canvas;
 }
@@ -63,7 +63,7 @@ ui::Image& Picture(engine::Transform& parent, const std::string& name, std::stri
 }
 
 ui::Text& Label(engine::Transform& parent, const std::string& name, std::string_view text, float fontSize,
-                const Pin& pin, ui::TextAnchor alignment, engine::Color color) {
+                const Pin& pin, ui::TextAlign alignment, engine::Color color) {
     ui::RectTransform& rt = Box(parent, name, pin);
     auto& label = rt.object().AddComponent<ui::Text>();
     label.text = std::string(text);
@@ -79,7 +79,7 @@ ui::Text& Caption(engine::SceneObject& object, float fontSize) {
     caption.fontSize = fontSize;
     caption.bold = true;
     caption.outline = true;
-    caption.alignment = ui::TextAnchor::MiddleCenter;
+    caption.alignment = ui::TextAlign::MiddleCenter;
     return caption;
 }
 
@@ -88,7 +88,7 @@ ui::Button& PlainButton(engine::Transform& parent, const std::string& name, std:
     ui::Image& face = Picture(parent, name, faceKey, pin, sliced);
     face.catchesPointer = true;
     auto& button = face.object().AddComponent<ui::Button>();
-    if (onClick) button.onClick.AddListener(std::move(onClick));
+    if (onClick) button.onClick.Bind(std::move(onClick));
     return button;
 }
 

@@ -54,7 +54,7 @@ inline constexpr engine::Color kTextLight{0.96f, 0.92f, 0.82f, 1.0f};  ///< parc
 inline constexpr engine::Color kTextGold{1.0f, 0.82f, 0.35f, 1.0f};    ///< headings and amounts
 
 /// A screen canvas at the reference resolution; `receivesPointer` false lets taps through.
-ui::Canvas& MakeCanvas(const std::string& name, int sortingOrder, bool receivesPointer = true);
+ui::Canvas& MakeCanvas(const std::string& name, int drawOrder, bool receivesPointer = true);
 /// An empty box pinned in its parent.
 ui::RectTransform& Box(engine::Transform& parent, const std::string& name, const Pin& pin);
 /// A box that covers its parent, with margins (canvas units).
@@ -64,7 +64,7 @@ ui::Image& Picture(engine::Transform& parent, const std::string& name, std::stri
                    bool sliced = false);
 /// A label; it does not catch the pointer.
 ui::Text& Label(engine::Transform& parent, const std::string& name, std::string_view text, float fontSize,
-                const Pin& pin, ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter,
+                const Pin& pin, ui::TextAlign alignment = ui::TextAlign::MiddleCenter,
                 engine::Color color = kTextLight);
 
 /// A bold, outlined, centred text on `object`: the style of captions that must

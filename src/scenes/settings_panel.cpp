@@ -44,7 +44,7 @@ Row VolumeRow(engine::Transform& panel, const std::string& name, const char* cap
         &Picture(toggle.transform(), "Icon", "", {kCenter, {}, {kIconSize * 0.62f, kIconSize * 0.62f}});
     parts.icon->preserveAspect = true;
     Label(row.transform(), "Caption", caption, 40.0f, {kLeft, {kIconSize + 28.0f, 0.0f}, {170.0f, 60.0f}},
-          ui::TextAnchor::MiddleLeft);
+          ui::TextAlign::MiddleLeft);
 
     ui::Image& track =
         Picture(row.transform(), name + "Slider", k::kSliderBack, {kRight, {0.0f, 0.0f}, kTrackSize}, true);
@@ -65,7 +65,7 @@ Row VolumeRow(engine::Transform& panel, const std::string& name, const char* cap
     // The handle spans the track's height; this much more makes it round.
     knob.rectTransform().sizeDelta = {kKnobSize, kKnobSize - kTrackSize.y};
     slider.handleRect = &knob.rectTransform();
-    slider.onValueChanged.AddListener([onChange = std::move(onChange)](float) { onChange(); });
+    slider.onValueChanged.Bind([onChange = std::move(onChange)](float) { onChange(); });
     parts.slider = &slider;
     return parts;
 }
@@ -92,7 +92,7 @@ SettingsScript& BuildSettingsPanel() {
     ui::Image& ribbon =
         Picture(panel, "Title", k::Panel("title"), {kTop, {0.0f, 36.0f}, {460.0f, 96.0f}}, true);
     Label(ribbon.transform(), "TitleText", "Settings", 50.0f, {kCenter, {0.0f, 4.0f}, {440.0f, 80.0f}},
-          ui::TextAnchor::MiddleCenter, kTextLight)
+          ui::TextAlign::MiddleCenter, kTextLight)
         .bold = true;
     ui::Button& close = PlainButton(
         panel, "Close", k::kClose, {kTopRight, {-22.0f, -22.0f}, {80.0f, 80.0f}},

@@ -48,7 +48,7 @@ Tutorial& BuildTutorial(const std::vector<engine::SceneObject*>& frames) {
     tutorial.Panel = &panel.object();
     ui::Text& text = Label(panel.transform(), "TutorialText", "", kTextSize,
                            {kTopLeft, {44.0f, -36.0f}, {kPanelSize.x - 88.0f, kPanelSize.y - 140.0f}},
-                           ui::TextAnchor::UpperLeft);
+                           ui::TextAlign::UpperLeft);
     tutorial.textOnPanel = &text;
     Tutorial* owner = &tutorial;
     ui::Button& next =

@@ -10,7 +10,7 @@
 namespace engine {
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 scaled = Vector3::Scale(local, lossyScale());
+    Vector3 scaled = Vector3::Scale(local, worldScale());
     Vector2 turned = Vector2::Rotate(scaled.xy(), rotation());
     Vector3 origin = position();
     return {origin.x + turned.x, origin.y + turned.y, origin.z + scaled.z};
@@ -19,7 +19,7 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 origin = position();
     Vector2 turned = Vector2::Rotate({world.x - origin.x, world.y - origin.y}, -rotation());
-    Vector3 scale = lossyScale();
+    Vector3 scale = worldScale();
     auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     return {safeDiv(turned.x, scale.x), safeDiv(turned.y, scale.y), safeDiv(world.z - origin.z, scale.z)};
 }
@@ -40,8 +40,8 @@ void Transform::SetRotation(float worldDegrees) {
     localRotation = m_parent ? worldDegrees - m_parent->rotation() : worldDegrees;
 }
 
-Vector3 Transform::lossyScale() const {
-    return m_parent ? Vector3::Scale(m_parent->lossyScale(), localScale) : localScale;
+Vector3 Transform::worldScale() const {
+    return m_parent ? Vector3::Scale(m_parent->worldScale(), localScale) : localScale;
 }
 
 Vector2 Transform::up() const {

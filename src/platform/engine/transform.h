@@ -31,7 +31,7 @@ public:
     float rotation() const;
     void SetRotation(float worldDegrees);
     /// World scale as the product of the scales up the chain.
-    Vector3 lossyScale() const;
+    Vector3 worldScale() const;
 
     /// The object's local y axis in world space; `SetUp` turns the object so it points along v.
     Vector2 up() const;

@@ -4,7 +4,7 @@
 /// and point tests between them.
 ///
 /// Why our own pose walk: the static colliders are checked for movement every
-/// step, and Transform's position(), rotation() and lossyScale() each walk the
+/// step, and Transform's position(), rotation() and worldScale() each walk the
 /// parent chain again at every level. `WorldPose::Of` walks it once, with the
 /// same arithmetic as Transform, so the results match it exactly.
 

@@ -28,7 +28,7 @@ struct WorldSprite {
     engine::Color color;                  ///< tint and alpha
     bool flipX = false;
     bool flipY = false;
-    int sortingOrder = 0;        ///< breaks ties of equal depth; higher drawn later
+    int drawOrder = 0;           ///< breaks ties of equal depth; higher drawn later
     std::uint64_t sequence = 0;  ///< submission order, the last tie-breaker
 };
 

@@ -5,7 +5,7 @@
 // sit in one flat list (a renderer knows its own place in it, so enabling and
 // disabling are constant time and nothing is searched). Each frame the list is
 // walked once: the world pose of each object is composed in one pass up its
-// parent chain (the engine's own position(), rotation() and lossyScale() each
+// parent chain (the engine's own position(), rotation() and worldScale() each
 // climb the chain again), sprites outside the view are dropped before sorting,
 // and only the few hundred that remain are sorted. The frame's list keeps its
 // storage from frame to frame, so a steady frame allocates nothing.
@@ -74,7 +74,7 @@ Pose WorldPose(const engine::Transform& transform) {
     int depth = 0;
     for (const engine::Transform* t = &transform; t; t = t->parent()) {
         if (depth == kMaxComposedDepth) {
-            return {transform.position(), transform.rotation(), transform.lossyScale()};
+            return {transform.position(), transform.rotation(), transform.worldScale()};
         }
         chain[depth++] = t;
     }
@@ -135,7 +135,7 @@ bool Overlaps(const WorldSprite& item, const art::Sprite& sprite, const ViewBoun
 
 bool FarToNear(const WorldSprite& a, const WorldSprite& b) {
     if (a.position.z != b.position.z) return a.position.z > b.position.z;
-    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    if (a.drawOrder != b.drawOrder) return a.drawOrder < b.drawOrder;
     return a.sequence < b.sequence;
 }
 
@@ -196,7 +196,7 @@ void RenderSystem::GatherWorld(DrawList& frame) {
         item.color = renderer->color;
         item.flipX = renderer->flipX;
         item.flipY = renderer->flipY;
-        item.sortingOrder = renderer->sortingOrder;
+        item.drawOrder = renderer->drawOrder;
         item.sequence = renderer->m_enableSequence;
         if (!Overlaps(item, *sprite, bounds)) continue;
         frame.world.push_back(item);

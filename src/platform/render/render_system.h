@@ -3,7 +3,7 @@
 /// the engine's render hook by the program; without a renderer it does nothing.
 ///
 /// World sprites come from the enabled SpriteRenderers on active objects,
-/// sorted far to near (larger z first), then by sortingOrder, then by the
+/// sorted far to near (larger z first), then by drawOrder, then by the
 /// order they were enabled. Screen items come from submitters (the UI
 /// canvases), called in the order of their `order` value.
 

@@ -119,7 +119,7 @@ void SpriteAnimator::Play(std::string_view clip) {
     Start(index);
 }
 
-void SpriteAnimator::SetTrigger(std::string_view trigger) {
+void SpriteAnimator::Trigger(std::string_view trigger) {
     std::string_view target = trigger;
     for (const auto& [name, clip] : m_triggers) {
         if (name == trigger) {

@@ -16,7 +16,7 @@
 ///   anim.AddTrigger("Hit", "Break");
 ///   anim.AddEndEvent("Break", [this] { DropLoot(); });
 ///   ...
-///   anim.SetTrigger("Hit");
+///   anim.Trigger("Hit");
 
 #include <cstdint>
 #include <functional>
@@ -62,7 +62,7 @@ public:
     /// Adds a clip; a clip with the same name is replaced. The default clip starts
     /// at once when the animator is already enabled and nothing plays yet.
     void AddClip(SpriteClip clip);
-    /// Makes SetTrigger(trigger) start `clip`. A trigger with no mapping starts the
+    /// Makes Trigger(trigger) start `clip`. A trigger with no mapping starts the
     /// clip of the same name.
     void AddTrigger(std::string trigger, std::string clip);
     /// Calls fn each time the clip shows `frame` (0-based) in a pass.
@@ -74,8 +74,8 @@ public:
     void Play(std::string_view clip);
     /// Starts the trigger's clip, unless that clip is already playing and has not
     /// finished (a second "Open" while the chest opens changes nothing).
-    void SetTrigger(std::string_view trigger);
-    /// Stops on the current frame; nothing fires until Play or SetTrigger.
+    void Trigger(std::string_view trigger);
+    /// Stops on the current frame; nothing fires until Play or Trigger.
     void Stop();
 
     bool HasClip(std::string_view clip) const;

@@ -26,7 +26,7 @@ public:
     engine::Color color;                  ///< tint and alpha
     bool flipX = false;                   ///< mirror left to right about the pivot
     bool flipY = false;                   ///< mirror top to bottom about the pivot
-    int sortingOrder = 0;                 ///< among sprites of equal depth, higher draws later
+    int drawOrder = 0;                    ///< among sprites of equal depth, higher draws later
 
     SpriteView() = default;
     ~SpriteView() override;

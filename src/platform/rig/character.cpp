@@ -120,7 +120,7 @@ void Character::BuildView(Facing facing) {
         Slot& slot = vr.slots[static_cast<std::size_t>(layer)];
         SceneObject& object = SceneObject::Create(std::string(LayerName(layer)), &parent);
         auto& renderer = object.AddComponent<render::SpriteView>();
-        renderer.sortingOrder = sortingOrderBase + DrawIndex(view, layer);
+        renderer.drawOrder = sortingOrderBase + DrawIndex(view, layer);
         const float want = -static_cast<float>(DrawIndex(view, layer)) * kLayerDepth;
         const Layer parentLayer = ParentLayer(layer);
         const float parentDepth =

@@ -22,17 +22,17 @@ public:
     using ListenerId = std::uint64_t;
 
     /// Binds a listener; the id unbinds it again. An empty function is ignored (id 0).
-    ListenerId AddListener(Listener listener) {
+    ListenerId Bind(Listener listener) {
         if (!listener) return 0;
         ListenerId id = ++m_nextId;
         m_listeners.push_back({id, std::move(listener)});
         return id;
     }
     /// Unbinds the listener with this id; unknown ids are ignored.
-    void RemoveListener(ListenerId id) {
+    void Unbind(ListenerId id) {
         std::erase_if(m_listeners, [id](const Entry& e) { return e.id == id; });
     }
-    void RemoveAllListeners() { m_listeners.clear(); }
+    void UnbindAll() { m_listeners.clear(); }
     std::size_t listenerCount() const { return m_listeners.size(); }
 
     /// Calls every bound listener with the arguments.

@@ -38,7 +38,7 @@ void Canvas::Tick() {
 }
 
 void Canvas::LateTick() {
-    if (sortingOrder != m_registeredOrder) {
+    if (drawOrder != m_registeredOrder) {
         // Re-registering puts the canvas last among its new equals, as a fresh one would be.
         Unregister();
         Register();
@@ -48,10 +48,10 @@ void Canvas::LateTick() {
 
 void Canvas::Register() {
     if (m_submitterId != 0) return;
-    m_registeredOrder = sortingOrder;
+    m_registeredOrder = drawOrder;
     m_sequence = ++s_nextSequence;
     engine::Ref<Canvas> self(this);
-    m_submitterId = render::RenderSystem::AddSubmitter(sortingOrder, [self](render::DrawList& frame) {
+    m_submitterId = render::RenderSystem::AddSubmitter(drawOrder, [self](render::DrawList& frame) {
         if (Canvas* canvas = self.Get()) canvas->Submit(frame);
     });
     s_canvases.emplace_back(this);
@@ -138,7 +138,7 @@ std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         // The field as it stands: a canvas given its order just after it was made
         // draws in that order from this frame's end, and takes the pointer so at once.
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        if (a->drawOrder != b->drawOrder) return a->drawOrder < b->drawOrder;
         return a->m_sequence < b->m_sequence;
     });
     return out;

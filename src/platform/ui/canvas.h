@@ -13,7 +13,7 @@
 /// things at screen points (floating numbers over the battlefield).
 ///
 /// Drawing: each enabled canvas registers one screen submitter with the render
-/// system under its `sortingOrder` (higher draws later, on top). It walks its
+/// system under its `drawOrder` (higher draws later, on top). It walks its
 /// children in tree order, so a later sibling draws over an earlier one;
 /// inactive objects and disabled widgets are skipped.
 ///
@@ -50,7 +50,7 @@ public:
     engine::Vector2 referenceResolution{kReferenceWidth, kReferenceHeight};  ///< canvas units at scale 1
     float matchWidthOrHeight = 0.5f;   ///< 0 follows the screen width, 1 the height
     float constantScaleFactor = 1.0f;  ///< pixels per canvas unit in ConstantPixelSize
-    int sortingOrder = 0;              ///< higher canvases draw later and get the pointer first
+    int drawOrder = 0;                 ///< higher canvases draw later and get the pointer first
     bool receivesPointer = true;       ///< false: display only, the pointer passes through
     bool pixelPerfect = true;          ///< snaps drawn rectangles and text to whole pixels
 
@@ -81,10 +81,10 @@ public:
     /// True when another canvas up the tree draws this one as part of itself.
     bool isNested() const;
 
-    /// Order of registration among canvases of equal sortingOrder (later draws later).
+    /// Order of registration among canvases of equal drawOrder (later draws later).
     std::uint64_t drawSequence() const { return m_sequence; }
 
-    /// Enabled, top-level canvases, in the order they draw (lowest sortingOrder first).
+    /// Enabled, top-level canvases, in the order they draw (lowest drawOrder first).
     static std::vector<Canvas*> ActiveCanvases();
     /// Lays out every enabled canvas.
     static void LayoutAll();

@@ -127,7 +127,7 @@ void Image::Emit(const DrawContext& context, std::vector<render::ScreenItem>& ou
     quad.flipX = box.flipX;
     quad.flipY = box.flipY;
     if ((type == Type::Sliced || FillsFromASide(type, fillMethod)) && face && face->border.IsSet()) {
-        engine::Vector3 scale = transform().lossyScale();
+        engine::Vector3 scale = transform().worldScale();
         float objectScale = std::min(std::fabs(scale.x), std::fabs(scale.y));
         quad.nineSlice = true;
         quad.borderScale =

@@ -9,7 +9,7 @@
 namespace ui {
 namespace {
 
-// Above every canvas, whatever sortingOrder a scene gives them.
+// Above every canvas, whatever drawOrder a scene gives them.
 constexpr int kLabelOrder = std::numeric_limits<int>::max();
 
 }  // namespace

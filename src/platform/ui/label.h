@@ -22,7 +22,7 @@ struct LabelStyle {
     engine::Color color = engine::Color::white();
     bool bold = false;
     bool outline = true;  ///< readable over any background
-    TextAnchor alignment = TextAnchor::UpperLeft;
+    TextAlign alignment = TextAlign::UpperLeft;
     bool wrap = false;  ///< break lines at the rectangle's width
 };
 

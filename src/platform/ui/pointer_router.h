@@ -3,7 +3,7 @@
 /// canvas at once.
 ///
 /// The target is the topmost raycast target under the pointer: canvases with
-/// a higher sortingOrder first (later-registered first among equals), and
+/// a higher drawOrder first (later-registered first among equals), and
 /// inside a canvas the graphic drawn last. Masks clip hits as they clip
 /// drawing, so a row scrolled out of view cannot be tapped.
 ///

@@ -108,7 +108,7 @@ void ScrollView::Shift(Vector2 delta) {
     RectTransform* c = content.Get();
     if (!c || (delta.x == 0.0f && delta.y == 0.0f)) return;
     engine::Transform* parent = c->transform().parent();
-    engine::Vector3 scale = parent ? parent->lossyScale() : engine::Vector3::one();
+    engine::Vector3 scale = parent ? parent->worldScale() : engine::Vector3::one();
     auto divide = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     c->anchoredPosition += Vector2{divide(delta.x, scale.x), divide(delta.y, scale.y)};
     c->Apply();

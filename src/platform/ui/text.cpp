@@ -56,7 +56,7 @@ void Text::Emit(const DrawContext& context, std::vector<render::ScreenItem>& out
     if (drawn.a <= 0.0f) return;
     ScreenBox screenBox = BoxOnScreen(rectTransform().rect(), context);
     engine::Rect box = screenBox.rect();
-    float pixelSize = fontSize * context.scaleFactor * std::fabs(transform().lossyScale().y);
+    float pixelSize = fontSize * context.scaleFactor * std::fabs(transform().worldScale().y);
     if (pixelSize <= 0.0f) return;
 
     if (!CacheMatches(drawn, pixelSize, box)) {

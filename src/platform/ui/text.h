@@ -25,7 +25,7 @@ class Text : public Visual {
 public:
     std::string text;        ///< UTF-8, rich text unless richText is off
     float fontSize = 36.0f;  ///< canvas units: the font's em height
-    TextAnchor alignment = TextAnchor::UpperLeft;
+    TextAlign alignment = TextAlign::UpperLeft;
     bool wrapping = true;  ///< break lines at the rect's width
     bool bold = false;
     bool outline = false;      ///< a dark outline around the letters
@@ -56,7 +56,7 @@ private:
         engine::Color color;
         bool bold = false, richText = true, wrapping = true, outline = false;
         float pixelSize = 0.0f, lineSpacing = 0.0f, width = -1.0f, height = -1.0f;
-        TextAnchor alignment = TextAnchor::UpperLeft;
+        TextAlign alignment = TextAlign::UpperLeft;
         const render::FontMetrics* fonts = nullptr;  // a new renderer measures differently
         std::vector<render::ScreenText> runs;
     };

@@ -23,7 +23,7 @@ class FontMetrics;
 namespace ui {
 
 /// Where text sits in its box.
-enum class TextAnchor {
+enum class TextAlign {
     UpperLeft,
     UpperCenter,
     UpperRight,
@@ -39,7 +39,7 @@ struct TextLayoutSettings {
     float size = 24.0f;        ///< pixels: the font's em height
     float lineSpacing = 1.0f;  ///< multiple of the font's line height
     bool wrap = true;          ///< break lines at the box's width
-    TextAnchor alignment = TextAnchor::UpperLeft;
+    TextAlign alignment = TextAlign::UpperLeft;
     bool outline = false;  ///< passed on to every run
 };
 

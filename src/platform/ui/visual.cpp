@@ -30,7 +30,7 @@ bool Visual::HitTest(engine::Vector2 canvasPoint) const {
 
 ScreenBox Visual::BoxOnScreen(const engine::Rect& local, const DrawContext& context) const {
     const engine::Transform& t = transform();
-    engine::Vector3 scale = t.lossyScale();
+    engine::Vector3 scale = t.worldScale();
     engine::Vector2 centerWorld =
         t.TransformPoint({local.x + local.width * 0.5f, local.y + local.height * 0.5f, 0.0f}).xy();
     ScreenBox box;

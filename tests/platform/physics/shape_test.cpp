@@ -138,7 +138,7 @@ TEST(WorldShapeTest, PoseMatchesTheEngineTransformThroughTurnedScaledParents) {
     engine::WorldPose pose = engine::WorldPose::Of(leaf.transform());
     EXPECT_EQ(pose.position, leaf.transform().position().xy());
     EXPECT_EQ(pose.rotation, leaf.transform().rotation());
-    EXPECT_EQ(pose.scale, leaf.transform().lossyScale().xy());
+    EXPECT_EQ(pose.scale, leaf.transform().worldScale().xy());
     Vector2 local{0.3f, 0.7f};
     Vector2 world = leaf.transform().TransformPoint(local).xy();
     EXPECT_NEAR(pose.TransformPoint(local).x, world.x, 1e-5f);

@@ -33,12 +33,12 @@ std::vector<float> DrawOrder(const render::DrawList& frame) {
 class DrawListTest : public rendertest::RenderFixture {};
 
 TEST_F(DrawListTest, SortsFarToNearThenBySortingOrderThenByEnableOrder) {
-    Place(&kRed, {1, 0, 0});                    // near, enabled first
-    Place(&kRed, {2, 0, 5});                    // far
-    Place(&kRed, {3, 0, 0}).sortingOrder = -1;  // near, drawn before its depth peers
-    Place(&kRed, {4, 0, 0});                    // near, enabled after 1
-    Place(&kRed, {5, 0, 0}).sortingOrder = 2;   // near, on top
-    auto& late = Place(&kRed, {6, 0, 5});       // far, enabled after 2
+    Place(&kRed, {1, 0, 0});                 // near, enabled first
+    Place(&kRed, {2, 0, 5});                 // far
+    Place(&kRed, {3, 0, 0}).drawOrder = -1;  // near, drawn before its depth peers
+    Place(&kRed, {4, 0, 0});                 // near, enabled after 1
+    Place(&kRed, {5, 0, 0}).drawOrder = 2;   // near, on top
+    auto& late = Place(&kRed, {6, 0, 5});    // far, enabled after 2
     EXPECT_EQ(DrawOrder(Frame()), (std::vector<float>{2, 6, 3, 1, 4, 5}));
 
     // Enabled again, a sprite counts as enabled last among its peers.
@@ -143,8 +143,8 @@ TEST_F(DrawListTest, PartsOfACharacterTakeTheirWorldPoseFromTheirParents) {
     EXPECT_NEAR(drawn.position.y, t.position().y, 1e-5f);
     EXPECT_NEAR(drawn.position.z, t.position().z, 1e-5f);
     EXPECT_NEAR(drawn.rotation, t.rotation(), 1e-4f);
-    EXPECT_EQ(drawn.scale.x, t.lossyScale().x);
-    EXPECT_EQ(drawn.scale.y, t.lossyScale().y);
+    EXPECT_EQ(drawn.scale.x, t.worldScale().x);
+    EXPECT_EQ(drawn.scale.y, t.worldScale().y);
 }
 
 TEST_F(DrawListTest, ScreenSubmittersRunAfterTheWorldInOrderAndCanBeRemoved) {

@@ -105,20 +105,20 @@ TEST_F(SpriteAnimatorTest, TriggersSwitchClipsAndASecondTriggerDoesNotRestartAPl
     EXPECT_EQ(sprite->sprite, art::ArtLibrary::Get().Find("prop/chest_closed"));
 
     harness.StepFrames(3);
-    animator->SetTrigger("Open");
+    animator->Trigger("Open");
     EXPECT_EQ(animator->currentClip(), "Opening");
     EXPECT_EQ(animator->currentFrame(), 0);
     harness.StepFrames(13);
-    animator->SetTrigger("Open");  // a second hit while it opens changes nothing
+    animator->Trigger("Open");  // a second hit while it opens changes nothing
     EXPECT_EQ(animator->currentFrame(), 2);
     harness.StepFrames(11);  // 0.4 s after the first trigger
     Expect({"opened"});
 
-    animator->SetTrigger("Open");  // finished: the trigger plays it again
+    animator->Trigger("Open");  // finished: the trigger plays it again
     EXPECT_EQ(animator->currentFrame(), 0);
-    animator->SetTrigger("Shine");  // no mapping: the clip of the same name
+    animator->Trigger("Shine");  // no mapping: the clip of the same name
     EXPECT_EQ(animator->currentClip(), "Shine");
-    animator->SetTrigger("Vanish");  // neither: logged, and the clip plays on
+    animator->Trigger("Vanish");  // neither: logged, and the clip plays on
     EXPECT_EQ(animator->currentClip(), "Shine");
     animator->Play("Shine");  // Play always restarts
     EXPECT_EQ(animator->currentFrame(), 0);
@@ -151,7 +151,7 @@ TEST_F(SpriteAnimatorTest, ADecorationThatDiesAtTheEndOfItsPlayClipDiesOnce) {
     engine::Ref<SceneObject> decoration = animator->object();
     harness.StepFrames(10);
     EXPECT_EQ(deaths, 0);
-    animator->SetTrigger("Play");
+    animator->Trigger("Play");
     harness.StepFrames(23);
     EXPECT_EQ(deaths, 0);
     EXPECT_TRUE(decoration);

@@ -158,7 +158,7 @@ TEST_F(CanvasLayoutTest, SiblingOrderIsDrawOrderAndHiddenThingsAreSkipped) {
     EXPECT_EQ(colours(), (std::vector<Color>{Color::red(), Color::green(), Color::blue(), Color::white()}));
     b.transform().SetAsFirstSibling();
     EXPECT_EQ(colours(), (std::vector<Color>{Color::green(), Color::blue(), Color::red(), Color::white()}));
-    front.sortingOrder = -1;
+    front.drawOrder = -1;
     EXPECT_EQ(colours(), (std::vector<Color>{Color::white(), Color::green(), Color::blue(), Color::red()}));
 }
 

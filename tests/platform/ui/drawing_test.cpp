@@ -113,7 +113,7 @@ TEST_F(DrawingTest, TextIsMeasuredAndPlacedAtTheSizeItIsDrawn) {
         auto& label = MakeBox("Gold", canvas, {960, 540}, {400, 100}).object().AddComponent<ui::Text>();
         label.text = "<color=#FFA00D>1.5K</color> gold";
         label.fontSize = 40;
-        label.alignment = ui::TextAnchor::MiddleCenter;
+        label.alignment = ui::TextAlign::MiddleCenter;
         harness.StepFrames(1);
 
         float s = height / 1080.0f;

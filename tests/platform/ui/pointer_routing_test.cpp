@@ -47,7 +47,7 @@ TEST_F(PointerRoutingTest, TheTopmostTargetTakesTheTapAcrossCanvasesAndSiblings)
     // Lowering the canvas puts it under the other one.
     log.clear();
     top.target()->catchesPointer = true;
-    high.sortingOrder = -1;
+    high.drawOrder = -1;
     harness.StepFrames(1);
     Tap(kCentre);
     EXPECT_EQ(log, (Log{"LowSecond.press", "LowSecond.release", "LowSecond.click"}));
@@ -74,7 +74,7 @@ TEST_F(PointerRoutingTest, AButtonMadeOfALabelCatchesTheTapAndAGraphicAddedLater
     auto& button = link.AddComponent<ui::Button>();  // before its label: the label is found when needed
     auto& label = link.AddComponent<ui::Text>();
     label.text = "Credits";
-    button.onClick.AddListener([this] { log.push_back("credits"); });
+    button.onClick.Bind([this] { log.push_back("credits"); });
     button.interactable = false;
     harness.StepFrames(1);
     EXPECT_EQ(label.tint(), button.colors.disabledColor);
@@ -166,12 +166,12 @@ TEST_F(PointerRoutingTest, HoverEntersTheWholeChainAndLeavesItAgain) {
     ui::Canvas& canvas = MakeCanvas();
     ui::Image& row = MakeImage("Row", canvas, {500, 500}, {400, 100});
     auto& rowEvents = row.object().AddComponent<ui::PointerEvents>();
-    rowEvents.onPointerEnter.AddListener([this] { log.push_back("row.enter"); });
-    rowEvents.onPointerExit.AddListener([this] { log.push_back("row.exit"); });
+    rowEvents.onPointerEnter.Bind([this] { log.push_back("row.enter"); });
+    rowEvents.onPointerExit.Bind([this] { log.push_back("row.exit"); });
     ui::Image& icon = MakeImage("Icon", row, {50, 50}, {80, 80});
     auto& iconEvents = icon.object().AddComponent<ui::PointerEvents>();
-    iconEvents.onPointerEnter.AddListener([this] { log.push_back("icon.enter"); });
-    iconEvents.onPointerExit.AddListener([this] { log.push_back("icon.exit"); });
+    iconEvents.onPointerEnter.Bind([this] { log.push_back("icon.enter"); });
+    iconEvents.onPointerExit.Bind([this] { log.push_back("icon.exit"); });
 
     MoveTo({350, 1080 - 500});  // the icon, inside the row
     EXPECT_EQ(log, (Log{"icon.enter", "row.enter"}));

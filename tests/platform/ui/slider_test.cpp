@@ -26,7 +26,7 @@ protected:
         ui::Image& handle = MakeImage("Handle", fillArea, {}, {20, 40});
         handle.rectTransform().sizeDelta = {20, 0};
         slider.handleRect = &handle.rectTransform();
-        slider.onValueChanged.AddListener([this](float v) { changes.push_back(v); });
+        slider.onValueChanged.Bind([this](float v) { changes.push_back(v); });
         return slider;
     }
     static Vector2 TrackPoint(float fraction) { return {400 + 400 * fraction, 1080 - 300}; }

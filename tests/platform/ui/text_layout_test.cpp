@@ -14,7 +14,7 @@ namespace {
 
 using engine::Color;
 using engine::Rect;
-using ui::TextAnchor;
+using ui::TextAlign;
 using ui::TextLayoutSettings;
 using uitest::FixedFontMetrics;
 
@@ -31,7 +31,7 @@ void PrintTo(const LaidRun& r, std::ostream* os) {
     *os << "{\"" << r.text << "\", " << r.x << ", " << r.y << "}";
 }
 
-std::vector<LaidRun> Layout(const std::string& source, Rect box, TextAnchor alignment = TextAnchor::UpperLeft,
+std::vector<LaidRun> Layout(const std::string& source, Rect box, TextAlign alignment = TextAlign::UpperLeft,
                             bool wrap = true) {
     FixedFontMetrics fonts;
     TextLayoutSettings settings;
@@ -50,7 +50,7 @@ TEST(TextLayout, WrapsAtSpacesAndDropsTheSpaceAtTheWrap) {
     EXPECT_EQ(Layout("aaa bbb ccc", {0, 0, 75, 100}),
               (std::vector<LaidRun>{{"aaa bbb", 0, 0}, {"ccc", 0, kLine}}));
     // Without wrapping the line runs past the box.
-    EXPECT_EQ(Layout("aaa bbb ccc", {0, 0, 75, 100}, TextAnchor::UpperLeft, false),
+    EXPECT_EQ(Layout("aaa bbb ccc", {0, 0, 75, 100}, TextAlign::UpperLeft, false),
               (std::vector<LaidRun>{{"aaa bbb ccc", 0, 0}}));
 }
 
@@ -81,7 +81,7 @@ TEST(TextLayout, AColourChangeInsideAWordDoesNotSplitIt) {
 }
 
 struct AlignCase {
-    TextAnchor alignment;
+    TextAlign alignment;
     float x, y;  // of the first line, "abcd" (40 px) and "ab" below it
     float secondX;
 };
@@ -104,12 +104,12 @@ TEST_P(Alignment, PlacesLinesInTheBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TextLayout, Alignment,
-                         ::testing::Values(AlignCase{TextAnchor::UpperLeft, 0, 0, 0},
-                                           AlignCase{TextAnchor::UpperCenter, 30, 0, 40},
-                                           AlignCase{TextAnchor::MiddleCenter, 30, 25, 40},
-                                           AlignCase{TextAnchor::MiddleRight, 60, 25, 80},
-                                           AlignCase{TextAnchor::LowerLeft, 0, 50, 0},
-                                           AlignCase{TextAnchor::LowerRight, 60, 50, 80}));
+                         ::testing::Values(AlignCase{TextAlign::UpperLeft, 0, 0, 0},
+                                           AlignCase{TextAlign::UpperCenter, 30, 0, 40},
+                                           AlignCase{TextAlign::MiddleCenter, 30, 25, 40},
+                                           AlignCase{TextAlign::MiddleRight, 60, 25, 80},
+                                           AlignCase{TextAlign::LowerLeft, 0, 50, 0},
+                                           AlignCase{TextAlign::LowerRight, 60, 50, 80}));
 
 TEST(TextLayout, MeasureGivesWidestLineAndAllLines) {
     FixedFontMetrics fonts;

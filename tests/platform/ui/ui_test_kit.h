@@ -56,10 +56,10 @@ protected:
     ~UiTest() override { render::RenderSystem::SetRenderer(nullptr); }
 
     // ---- building
-    ui::Canvas& MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
+    ui::Canvas& MakeCanvas(const std::string& name = "Canvas", int drawOrder = 0) {
         SceneObject& object = SceneObject::Create(name);
         auto& canvas = object.AddComponent<ui::Canvas>();
-        canvas.sortingOrder = sortingOrder;
+        canvas.drawOrder = drawOrder;
         return canvas;
     }
     /// A box anchored at the parent's lower-left corner: `at` is its centre, canvas units.
@@ -83,9 +83,9 @@ protected:
         ui::Image& image = MakeImage(name, parent, at, size);
         auto& button = image.object().AddComponent<ui::Button>();
         if (log) {
-            button.onPress.AddListener([log, name] { log->push_back(name + ".press"); });
-            button.onRelease.AddListener([log, name] { log->push_back(name + ".release"); });
-            button.onClick.AddListener([log, name] { log->push_back(name + ".click"); });
+            button.onPress.Bind([log, name] { log->push_back(name + ".press"); });
+            button.onRelease.Bind([log, name] { log->push_back(name + ".release"); });
+            button.onClick.Bind([log, name] { log->push_back(name + ".click"); });
         }
         return button;
     }

@@ -35,12 +35,12 @@ void Composite(art::Pixmap& out, int left, int top, const Frame& frame,
         for (render::SpriteView* r : root->GetComponentsInChildren<render::SpriteView>()) {
             if (!r->isRunning() || !r->sprite) continue;
             const engine::Transform& t = r->transform();
-            items.push_back({r, t.position(), t.rotation(), t.lossyScale(), items.size()});
+            items.push_back({r, t.position(), t.rotation(), t.worldScale(), items.size()});
         }
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.pos.z != b.pos.z) return a.pos.z > b.pos.z;
-        if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
+        if (a.r->drawOrder != b.r->drawOrder) return a.r->drawOrder < b.r->drawOrder;
         return a.order < b.order;
     });
     const float unitPx = kPpu * static_cast<float>(frame.scale);  // picture pixels per unit
