@@ -1,9 +1,7 @@
 #include "platform/services/local_games_services.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -13,6 +11,7 @@
 #include "platform/device/device.h"
 #include "platform/engine/log.h"
 #include "platform/engine/main_thread.h"
+#include "platform/services/account_files.h"
 
 namespace services {
 namespace {
@@ -24,17 +23,25 @@ using engine::MainThread;
 constexpr const char* kAchievementsFile = "achievements.json";
 constexpr const char* kLeaderboardsFile = "leaderboards.json";
 constexpr double kUnlockedProgress = 100.0;  ///< progress that unlocks an achievement
+constexpr std::uintmax_t kMaxRecordBytes = 16u
+                                           << 20;  ///< far beyond any list of achievements or scores (16 MiB)
+
+bool IsAccountRecord(std::string_view file) {
+    return file == kAchievementsFile || file == kLeaderboardsFile;
+}
 
 /// A small JSON record of the account, or an empty object when it is missing
 /// or damaged (damage is logged; the next write replaces it).
 nlohmann::json ReadRecord(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return nlohmann::json::object();
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
+    std::string text;
+    std::string error;
+    const AccountFileRead read = ReadAccountFile(path, kMaxRecordBytes, text, error);
+    if (read == AccountFileRead::Missing) return nlohmann::json::object();
+    nlohmann::json record =
+        read == AccountFileRead::Read ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
     if (!record.is_object()) {
-        Log::Warning("games services: {} is damaged; starting it afresh", path.string());
+        Log::Warning("games services: {} is damaged ({}); starting it afresh", path.string(),
+                     read == AccountFileRead::Read ? "not a JSON object" : error);
         return nlohmann::json::object();
     }
     return record;
@@ -44,7 +51,7 @@ bool WriteRecord(const fs::path& path, const nlohmann::json& record) {
     std::string error;
     if (!WriteFileAtomically(
             path, record.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error)) {
-        Log::Error("games services: {}", error);
+        Log::Error("games services: cannot write {}: {}", path.string(), error);
         return false;
     }
     return true;
@@ -151,10 +158,15 @@ void LocalGamesServices::Authenticate(bool silent, SignInCallback callback) {
         return;
     }
     SavedGameFolder folder = m_folder;
-    m_queue->Run([folder, answer] {
+    const fs::path accountDir = m_settings.cloudDir;
+    m_queue->Run([folder, accountDir, answer] {
         std::string error;
         bool ok = folder.EnsureAccountFolder(error);
-        if (!ok) Log::Error("games services: {}", error);
+        if (ok) {
+            RemoveStaleTemporaries(accountDir, IsAccountRecord);
+        } else {
+            Log::Error("games services: {}", error);
+        }
         answer(ok);
     });
 }

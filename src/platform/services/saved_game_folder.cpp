@@ -1,13 +1,6 @@
 #include "platform/services/saved_game_folder.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <system_error>
 
@@ -15,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/log.h"
+#include "platform/services/account_files.h"
 
 namespace services {
 namespace {
@@ -24,60 +18,17 @@ namespace fs = std::filesystem;
 constexpr std::string_view kMagicLine = "DELVE-SAVED-GAME 1\n";
 constexpr std::string_view kVersionExtension = ".save";
 
-std::string SystemReason() {
-    return std::strerror(errno);
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-void SyncFolder(const fs::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 std::string RandomSuffix() {
     std::random_device device;
     std::uint64_t value = (static_cast<std::uint64_t>(device()) << 32) ^ device();
     return fmt::format("{:016x}", value);
 }
 
-}  // namespace
-
-bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string& error) {
-    const fs::path temporary = path.parent_path() / ("." + path.filename().string() + ".tmp");
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = fmt::format("cannot create {}: {}", temporary.string(), SystemReason());
-        return false;
-    }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    std::string reason = ok ? std::string() : SystemReason();
-    ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ok = false;
-        reason = SystemReason();
-    }
-    if (!ok) {
-        error = fmt::format("cannot write {}: {}", path.string(), reason.empty() ? SystemReason() : reason);
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return false;
-    }
-    SyncFolder(path.parent_path());
-    return true;
+bool IsVersionName(std::string_view file) {
+    return file.ends_with(kVersionExtension);
 }
+
+}  // namespace
 
 SavedGameFolder::SavedGameFolder(fs::path accountDir) : m_accountDir(std::move(accountDir)) {}
 
@@ -92,20 +43,20 @@ bool SavedGameFolder::EnsureAccountFolder(std::string& error) const {
         error = fmt::format("the account folder {} cannot be used", m_accountDir.string());
         return false;
     }
+    // A run killed while it committed leaves its temporary behind; without
+    // this a game killed again and again would fill its folders with them.
+    for (fs::directory_iterator it(m_accountDir / "saved-games", ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code kind;
+        if (it->is_directory(kind)) RemoveStaleTemporaries(it->path(), IsVersionName);
+    }
     return true;
 }
 
 std::optional<SavedGameVersion> SavedGameFolder::ReadVersion(const fs::path& path, std::string& error) {
-    std::error_code ec;
-    auto size = fs::file_size(path, ec);
-    if (ec || size > kMaxVersionBytes) {
-        error = ec ? ec.message() : "too large to be a saved game";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        error = "cannot be read";
+    std::string content;
+    if (ReadAccountFile(path, kMaxVersionBytes, content, error) != AccountFileRead::Read) {
+        if (error.empty()) error = "it is gone";
         return std::nullopt;
     }
     if (content.compare(0, kMagicLine.size(), kMagicLine) != 0) {
@@ -209,7 +160,11 @@ std::optional<SavedGameVersion> SavedGameFolder::WriteVersion(const std::string&
     SavedGameVersion version;
     version.path = folder / fmt::format("{:012}-{}{}", std::max<std::int64_t>(0, modifiedUnixSeconds),
                                         RandomSuffix(), kVersionExtension);
-    if (!WriteFileAtomically(version.path, content, error)) return std::nullopt;
+    std::string why;
+    if (!WriteFileAtomically(version.path, content, why)) {
+        error = fmt::format("cannot write a new version of '{}' in {}: {}", name, folder.string(), why);
+        return std::nullopt;
+    }
     version.playedTimeSeconds = playedTimeSeconds;
     version.description = description;
     version.modifiedUnixSeconds = modifiedUnixSeconds;
@@ -223,7 +178,7 @@ void SavedGameFolder::RemoveVersions(const std::vector<fs::path>& paths) const {
         fs::remove(path, ec);
         if (ec) engine::Log::Warning("games services: cannot remove {}: {}", path.string(), ec.message());
     }
-    if (!paths.empty()) SyncFolder(paths.front().parent_path());
+    if (!paths.empty()) FlushFolder(paths.front().parent_path());
 }
 
 }  // namespace services

@@ -16,9 +16,9 @@
 /// match (torn by a sync, edited by hand) is skipped with a warning and never
 /// removed, so nothing a player had is thrown away by the game.
 ///
-/// Every write goes to a hidden temporary in the same folder, is flushed,
-/// renamed into place and the folder flushed, so a crash leaves the old
-/// versions or the new one. Only the services' worker thread uses this class.
+/// Every write goes through WriteFileAtomically (account_files.h), so a crash
+/// leaves the old versions or the new one, and only regular files are read.
+/// Only the services' worker thread uses this class.
 
 #include <cstdint>
 #include <filesystem>
@@ -46,7 +46,8 @@ public:
     /// The saved games under `accountDir`; nothing is touched on disk.
     explicit SavedGameFolder(std::filesystem::path accountDir);
 
-    /// Creates the account folder when missing; false (and `error`) when it cannot be used.
+    /// Creates the account folder when missing and removes the temporaries
+    /// of version writes that never finished; false (and `error`) when it cannot be used.
     bool EnsureAccountFolder(std::string& error) const;
 
     /// Every readable version of `name`, in no particular order. False (and
@@ -77,9 +78,5 @@ public:
 private:
     std::filesystem::path m_accountDir;
 };
-
-/// Writes `bytes` to `path` crash-safely (hidden temporary, flush, rename,
-/// flush of the folder). False and `error` on failure, leaving `path` as it was.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
 }  // namespace services
