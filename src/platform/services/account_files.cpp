@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -77,20 +78,18 @@ int CreateTemporary(const fs::path& path, fs::path& temporary) {
     return -1;
 }
 
-}  // namespace
-
-AccountFileRead ReadAccountFile(const fs::path& path, std::uintmax_t maxBytes, std::string& bytes,
-                                std::string& error) {
-    bytes.clear();
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
-    if (!fd.Valid()) {
+/// Opens `path` for reading when it is a regular file, without waiting on a
+/// FIFO or following a link; `size` is its length in bytes.
+AccountFileRead OpenRegular(const fs::path& path, int& fd, std::uintmax_t& size, std::string& error) {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0) {
         const int reason = errno;
         if (reason == ENOENT) return AccountFileRead::Missing;
         error = reason == ELOOP ? "a symbolic link, not a regular file" : SystemReason(reason);
         return AccountFileRead::Failed;
     }
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) {
+    if (::fstat(fd, &info) != 0) {
         error = SystemReason(errno);
         return AccountFileRead::Failed;
     }
@@ -98,19 +97,21 @@ AccountFileRead ReadAccountFile(const fs::path& path, std::uintmax_t maxBytes, s
         error = "not a regular file";
         return AccountFileRead::Failed;
     }
-    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
-        error = fmt::format("larger than {} bytes", maxBytes);
-        return AccountFileRead::Failed;
-    }
-    const int flags = ::fcntl(fd.Get(), F_GETFL);
-    if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         error = SystemReason(errno);
         return AccountFileRead::Failed;
     }
-    bytes.resize(static_cast<std::size_t>(info.st_size));
+    size = static_cast<std::uintmax_t>(info.st_size);
+    return AccountFileRead::Read;
+}
+
+/// Reads up to `count` bytes from the start of `fd`.
+AccountFileRead ReadUpTo(int fd, std::size_t count, std::string& bytes, std::string& error) {
+    bytes.resize(count);
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t got = ::read(fd.Get(), bytes.data() + done, bytes.size() - done);
+        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (got < 0) {
             if (errno == EINTR) continue;
             error = SystemReason(errno);
@@ -122,6 +123,34 @@ AccountFileRead ReadAccountFile(const fs::path& path, std::uintmax_t maxBytes, s
     }
     bytes.resize(done);
     return AccountFileRead::Read;
+}
+
+}  // namespace
+
+AccountFileRead ReadAccountFile(const fs::path& path, std::uintmax_t maxBytes, std::string& bytes,
+                                std::string& error) {
+    bytes.clear();
+    int raw = -1;
+    std::uintmax_t size = 0;
+    const AccountFileRead opened = OpenRegular(path, raw, size, error);
+    Descriptor fd(raw);
+    if (opened != AccountFileRead::Read) return opened;
+    if (size > maxBytes) {
+        error = fmt::format("larger than {} bytes", maxBytes);
+        return AccountFileRead::Failed;
+    }
+    return ReadUpTo(fd.Get(), static_cast<std::size_t>(size), bytes, error);
+}
+
+AccountFileRead ReadAccountFileStart(const fs::path& path, std::size_t count, std::string& bytes,
+                                     std::string& error) {
+    bytes.clear();
+    int raw = -1;
+    std::uintmax_t size = 0;
+    const AccountFileRead opened = OpenRegular(path, raw, size, error);
+    Descriptor fd(raw);
+    if (opened != AccountFileRead::Read) return opened;
+    return ReadUpTo(fd.Get(), static_cast<std::size_t>(std::min<std::uintmax_t>(size, count)), bytes, error);
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string& error) {

@@ -36,6 +36,10 @@ enum class AccountFileRead {
 AccountFileRead ReadAccountFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
                                 std::string& bytes, std::string& error);
 
+/// Reads at most `count` bytes from the start of `path`, a regular file of any size.
+AccountFileRead ReadAccountFileStart(const std::filesystem::path& path, std::size_t count, std::string& bytes,
+                                     std::string& error);
+
 /// Writes `bytes` to `path` crash-safely. False and `error` on failure,
 /// leaving `path` as it was; `error` names the step and the system's reason,
 /// not the temporary, so the same failure reads the same every time.

@@ -24,8 +24,55 @@ std::string RandomSuffix() {
     return fmt::format("{:016x}", value);
 }
 
+constexpr std::size_t kHeaderReadBytes = 64u << 10;  ///< what holds any header the game writes (64 KiB)
+
 bool IsVersionName(std::string_view file) {
     return file.ends_with(kVersionExtension);
+}
+
+/// The metadata line of a version, read.
+struct VersionHeader {
+    double playedTimeSeconds = 0.0;
+    std::string description;
+    std::int64_t modifiedUnixSeconds = 0;
+    std::uint64_t sequence = 0;
+    std::uint64_t length = 0;
+    std::size_t bodyStart = 0;  ///< where the content begins in the file
+};
+
+/// Reads the magic line and the metadata at the start of `content`; false
+/// and `error` when they are not a version's. `cutOff` tells that the
+/// metadata line did not end inside `content`.
+bool ParseHeader(std::string_view content, VersionHeader& header, bool& cutOff, std::string& error) {
+    cutOff = false;
+    if (content.compare(0, kMagicLine.size(), kMagicLine) != 0) {
+        error = "not a saved-game version";
+        return false;
+    }
+    const std::size_t headerEnd = content.find('\n', kMagicLine.size());
+    if (headerEnd == std::string_view::npos) {
+        cutOff = true;
+        error = "its metadata line is cut off";
+        return false;
+    }
+    const nlohmann::json json = nlohmann::json::parse(content.begin() + kMagicLine.size(),
+                                                      content.begin() + headerEnd, nullptr, false);
+    // Older builds wrote no commit number; one that is there must be a count.
+    if (!json.is_object() || !json.contains("length") || !json["length"].is_number_unsigned() ||
+        !json.value("playedTimeSeconds", nlohmann::json()).is_number() ||
+        !json.value("description", nlohmann::json()).is_string() ||
+        !json.value("modifiedUnixSeconds", nlohmann::json()).is_number_integer() ||
+        (json.contains("sequence") && !json["sequence"].is_number_unsigned())) {
+        error = "its metadata is damaged";
+        return false;
+    }
+    header.playedTimeSeconds = json["playedTimeSeconds"].get<double>();
+    header.description = json["description"].get<std::string>();
+    header.modifiedUnixSeconds = json["modifiedUnixSeconds"].get<std::int64_t>();
+    header.sequence = json.value("sequence", std::uint64_t{0});
+    header.length = json["length"].get<std::uint64_t>();
+    header.bodyStart = headerEnd + 1;
+    return true;
 }
 
 }  // namespace
@@ -59,38 +106,44 @@ std::optional<SavedGameVersion> SavedGameFolder::ReadVersion(const fs::path& pat
         if (error.empty()) error = "it is gone";
         return std::nullopt;
     }
-    if (content.compare(0, kMagicLine.size(), kMagicLine) != 0) {
-        error = "not a saved-game version";
-        return std::nullopt;
-    }
-    std::size_t headerEnd = content.find('\n', kMagicLine.size());
-    if (headerEnd == std::string::npos) {
-        error = "its metadata line is cut off";
-        return std::nullopt;
-    }
-    nlohmann::json header =
-        nlohmann::json::parse(content.begin() + static_cast<std::ptrdiff_t>(kMagicLine.size()),
-                              content.begin() + static_cast<std::ptrdiff_t>(headerEnd), nullptr, false);
-    if (!header.is_object() || !header.contains("length") || !header["length"].is_number_unsigned() ||
-        !header.value("playedTimeSeconds", nlohmann::json()).is_number() ||
-        !header.value("description", nlohmann::json()).is_string() ||
-        !header.value("modifiedUnixSeconds", nlohmann::json()).is_number_integer()) {
-        error = "its metadata is damaged";
-        return std::nullopt;
-    }
-    const std::size_t bodyStart = headerEnd + 1;
-    const auto length = header["length"].get<std::uint64_t>();
-    if (content.size() - bodyStart != length) {
-        error = fmt::format("holds {} bytes where its metadata says {}", content.size() - bodyStart, length);
+    VersionHeader header;
+    bool cutOff = false;
+    if (!ParseHeader(content, header, cutOff, error)) return std::nullopt;
+    if (content.size() - header.bodyStart != header.length) {
+        error = fmt::format("holds {} bytes where its metadata says {}", content.size() - header.bodyStart,
+                            header.length);
         return std::nullopt;
     }
     SavedGameVersion version;
     version.path = path;
-    version.playedTimeSeconds = header["playedTimeSeconds"].get<double>();
-    version.description = header["description"].get<std::string>();
-    version.modifiedUnixSeconds = header["modifiedUnixSeconds"].get<std::int64_t>();
-    version.bytes.assign(content.begin() + static_cast<std::ptrdiff_t>(bodyStart), content.end());
+    version.playedTimeSeconds = header.playedTimeSeconds;
+    version.description = std::move(header.description);
+    version.modifiedUnixSeconds = header.modifiedUnixSeconds;
+    version.sequence = header.sequence;
+    version.bytes.assign(content.begin() + static_cast<std::ptrdiff_t>(header.bodyStart), content.end());
     return version;
+}
+
+std::uint64_t SavedGameFolder::NextSequence(const std::string& name) const {
+    std::uint64_t largest = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(GameFolder(name), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (file.front() == '.' || !IsVersionName(file)) continue;
+        // The header is enough; only a header too long for that needs the whole file.
+        std::string start;
+        std::string error;
+        if (ReadAccountFileStart(it->path(), kHeaderReadBytes, start, error) != AccountFileRead::Read)
+            continue;
+        VersionHeader header;
+        bool cutOff = false;
+        if (ParseHeader(start, header, cutOff, error)) {
+            largest = std::max(largest, header.sequence);
+        } else if (cutOff && start.size() == kHeaderReadBytes) {
+            if (auto version = ReadVersion(it->path(), error)) largest = std::max(largest, version->sequence);
+        }
+    }
+    return largest + 1;
 }
 
 bool SavedGameFolder::ListVersions(const std::string& name, std::vector<SavedGameVersion>& versions,
@@ -125,6 +178,9 @@ std::size_t SavedGameFolder::PickWinner(const std::vector<SavedGameVersion>& ver
             a.playedTimeSeconds != b.playedTimeSeconds) {
             return a.playedTimeSeconds > b.playedTimeSeconds;
         }
+        // The commit number first: the clock cannot order commits of one
+        // second, and may even step back between two.
+        if (a.sequence != b.sequence) return a.sequence > b.sequence;
         if (a.modifiedUnixSeconds != b.modifiedUnixSeconds)
             return a.modifiedUnixSeconds > b.modifiedUnixSeconds;
         return a.path.filename().string() > b.path.filename().string();
@@ -148,9 +204,11 @@ std::optional<SavedGameVersion> SavedGameFolder::WriteVersion(const std::string&
         error = fmt::format("cannot create {}", folder.string());
         return std::nullopt;
     }
+    const std::uint64_t sequence = NextSequence(name);
     nlohmann::json header = {{"playedTimeSeconds", playedTimeSeconds},
                              {"description", description},
                              {"modifiedUnixSeconds", modifiedUnixSeconds},
+                             {"sequence", sequence},
                              {"length", bytes.size()}};
     std::string content(kMagicLine);
     content += header.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -168,6 +226,7 @@ std::optional<SavedGameVersion> SavedGameFolder::WriteVersion(const std::string&
     version.playedTimeSeconds = playedTimeSeconds;
     version.description = description;
     version.modifiedUnixSeconds = modifiedUnixSeconds;
+    version.sequence = sequence;
     version.bytes = bytes;
     return version;
 }

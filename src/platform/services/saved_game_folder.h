@@ -12,9 +12,17 @@
 ///
 /// A version file is a header line "DELVE-SAVED-GAME 1", one line of JSON
 /// metadata ({"playedTimeSeconds", "description", "modifiedUnixSeconds",
-/// "length"}) and exactly `length` bytes of content. A file that does not
-/// match (torn by a sync, edited by hand) is skipped with a warning and never
-/// removed, so nothing a player had is thrown away by the game.
+/// "sequence", "length"}) and exactly `length` bytes of content. A file that
+/// does not match (torn by a sync, edited by hand) is skipped with a warning
+/// and never removed, so nothing a player had is thrown away by the game.
+///
+/// Why a commit number: the game saves several times in one frame (a run's
+/// pay-out stores the gold, the spare parts and the rune stones one after
+/// another), and every one of those saves opens before any commits. Their
+/// versions then carry the same played time in the same second, and only
+/// the order of the commits says which holds the last change. So each commit
+/// is numbered one past every version on disk, and the number decides a tie
+/// before the clock does. Versions of older builds have no number (0).
 ///
 /// Every write goes through WriteFileAtomically (account_files.h), so a crash
 /// leaves the old versions or the new one, and only regular files are read.
@@ -36,6 +44,7 @@ struct SavedGameVersion {
     double playedTimeSeconds = 0.0;        ///< played time committed with it, seconds
     std::string description;               ///< description committed with it
     std::int64_t modifiedUnixSeconds = 0;  ///< when it was committed
+    std::uint64_t sequence = 0;            ///< commit number within its saved game; 0 from older builds
     Bytes bytes;                           ///< its content
 };
 
@@ -56,11 +65,13 @@ public:
                       std::string& error) const;
 
     /// The position of the version that wins under `strategy`; ties go to the
-    /// later commit, then to the larger file name. `versions` must not be empty.
+    /// larger commit number, then to the later commit time, then to the larger
+    /// file name. `versions` must not be empty.
     static std::size_t PickWinner(const std::vector<SavedGameVersion>& versions,
                                   ConflictResolutionStrategy strategy);
 
-    /// Writes a new version of `name` and returns it; nothing is changed on failure.
+    /// Writes a new version of `name`, numbered one past every version on disk,
+    /// and returns it; nothing is changed on failure.
     std::optional<SavedGameVersion> WriteVersion(const std::string& name, double playedTimeSeconds,
                                                  const std::string& description,
                                                  std::int64_t modifiedUnixSeconds, const Bytes& bytes,
@@ -76,6 +87,9 @@ public:
     std::filesystem::path GameFolder(const std::string& name) const;
 
 private:
+    /// One past the largest commit number among the versions of `name` on disk.
+    std::uint64_t NextSequence(const std::string& name) const;
+
     std::filesystem::path m_accountDir;
 };
 

@@ -288,6 +288,36 @@ TEST_F(LocalGamesServicesTest, AchievementsAndScoresStayWithTheAccount) {
     EXPECT_NE(text.find("\"arena\": 70"), std::string::npos) << text;
 }
 
+TEST_F(LocalGamesServicesTest, SavesOfOneFrameAreCommittedInOrderSoTheLastChangeWins) {
+    // A version an older build wrote, without a commit number, still opens.
+    fs::create_directories(GameFolder("profile"));
+    std::ofstream(GameFolder("profile") / "001700000000-00000000000000ff.save")
+        << "DELVE-SAVED-GAME 1\n{\"playedTimeSeconds\":40.0,\"description\":\"old\","
+           "\"modifiedUnixSeconds\":1700000000,\"length\":3}\nold";
+    auto client = Client();
+    ASSERT_TRUE(SignIn(*client));
+    Opened old = Open(*client, "profile");
+    EXPECT_EQ(old.game.totalTimePlayedSeconds, 40.0);
+    EXPECT_EQ(Read(*client, old.game), BytesOf("old"));
+
+    // A run's pay-out saves the gold, the spare parts and the rune stones in
+    // one frame: every save opens before any commits, and the commits carry
+    // the same played time within the same second. The clock stands still.
+    constexpr int kRounds = 6;
+    constexpr int kSavesPerFrame = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<Opened> opens;
+        for (int save = 0; save < kSavesPerFrame; ++save) opens.push_back(Open(*client, "profile"));
+        std::string last;
+        for (int save = 0; save < kSavesPerFrame; ++save) {
+            last = "round " + std::to_string(round) + " save " + std::to_string(save);
+            ASSERT_EQ(Commit(*client, opens[save].game, 100.0, last), SavedGameRequestStatus::Success);
+        }
+        Opened next = Open(*client, "profile");
+        EXPECT_EQ(Read(*client, next.game), BytesOf(last)) << "round " << round;
+    }
+}
+
 TEST_F(LocalGamesServicesTest, FilesThatAreNotWhatTheySeemAreNeitherWaitedOnNorFollowed) {
     auto client = Client();
     ASSERT_TRUE(SignIn(*client));
