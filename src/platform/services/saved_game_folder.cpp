@@ -197,21 +197,31 @@ std::optional<SavedGameVersion> SavedGameFolder::WriteVersion(const std::string&
                                                               const std::string& description,
                                                               std::int64_t modifiedUnixSeconds,
                                                               const Bytes& bytes, std::string& error) const {
-    const fs::path folder = GameFolder(name);
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder, ec)) {
-        error = fmt::format("cannot create {}", folder.string());
+    const std::uint64_t sequence = NextSequence(name);
+    const nlohmann::json header = {{"playedTimeSeconds", playedTimeSeconds},
+                                   {"description", description},
+                                   {"modifiedUnixSeconds", modifiedUnixSeconds},
+                                   {"sequence", sequence},
+                                   {"length", bytes.size()}};
+    const std::string headerLine = header.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // What an open would refuse to read must not be written: it would stand
+    // as the newest version while no open can see it.
+    if (kMagicLine.size() + headerLine.size() + 1 + bytes.size() > kMaxVersionBytes) {
+        error = fmt::format("cannot write a new version of '{}': it is larger than the {} MiB an open reads",
+                            name, kMaxVersionBytes >> 20);
         return std::nullopt;
     }
-    const std::uint64_t sequence = NextSequence(name);
-    nlohmann::json header = {{"playedTimeSeconds", playedTimeSeconds},
-                             {"description", description},
-                             {"modifiedUnixSeconds", modifiedUnixSeconds},
-                             {"sequence", sequence},
-                             {"length", bytes.size()}};
+    const fs::path folder = GameFolder(name);
+    std::error_code created;
+    fs::create_directories(folder, created);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        error = fmt::format("cannot create {}: {}", folder.string(),
+                            created ? created.message() : "something else is in its place");
+        return std::nullopt;
+    }
     std::string content(kMagicLine);
-    content += header.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    content += headerLine;
     content += '\n';
     content.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 

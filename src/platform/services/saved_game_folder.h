@@ -50,7 +50,8 @@ struct SavedGameVersion {
 
 class SavedGameFolder {
 public:
-    static constexpr std::uintmax_t kMaxVersionBytes = 64u << 20;  ///< larger files are not ours (64 MiB)
+    static constexpr std::uintmax_t kMaxVersionBytes =
+        64u << 20;  ///< larger files are neither read nor written (64 MiB)
 
     /// The saved games under `accountDir`; nothing is touched on disk.
     explicit SavedGameFolder(std::filesystem::path accountDir);

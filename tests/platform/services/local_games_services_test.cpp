@@ -318,6 +318,23 @@ TEST_F(LocalGamesServicesTest, SavesOfOneFrameAreCommittedInOrderSoTheLastChange
     }
 }
 
+TEST_F(LocalGamesServicesTest, ASavedGameTooLargeToReadBackIsNotWrittenAndTheOlderVersionStays) {
+    auto client = Client();
+    ASSERT_TRUE(SignIn(*client));
+    ASSERT_EQ(Commit(*client, Open(*client, "profile").game, 50.0, "good"), SavedGameRequestStatus::Success);
+
+    LogCapture log;
+    Bytes huge(services::SavedGameFolder::kMaxVersionBytes, 'x');  // plus the header: over what opens read
+    EXPECT_EQ(Commit(*client, Open(*client, "profile").game, 60.0, std::move(huge)),
+              SavedGameRequestStatus::InternalError);
+    EXPECT_EQ(log.Lines(engine::LogLevel::Error).size(), 1u);
+
+    Opened again = Open(*client, "profile");
+    EXPECT_EQ(again.game.totalTimePlayedSeconds, 50.0);
+    EXPECT_EQ(Read(*client, again.game), BytesOf("good"));
+    EXPECT_EQ(VersionCount("profile"), 1u);
+}
+
 TEST_F(LocalGamesServicesTest, FilesThatAreNotWhatTheySeemAreNeitherWaitedOnNorFollowed) {
     auto client = Client();
     ASSERT_TRUE(SignIn(*client));
