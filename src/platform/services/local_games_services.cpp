@@ -47,14 +47,26 @@ nlohmann::json ReadRecord(const fs::path& path) {
     return record;
 }
 
-bool WriteRecord(const fs::path& path, const nlohmann::json& record) {
-    std::string error;
-    if (!WriteFileAtomically(
-            path, record.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error)) {
-        Log::Error("games services: cannot write {}: {}", path.string(), error);
-        return false;
+/// Logs how a write to the account went: one line when writes start to fail
+/// or fail differently, one when they work again. A full disk must not
+/// flood the log with a line per save, yet the failure is never silent.
+void NoteWrite(std::string& failingWrite, bool ok, const std::string& error) {
+    if (ok) {
+        if (!failingWrite.empty()) Log::Info("games services: writing to the account works again");
+        failingWrite.clear();
+        return;
     }
-    return true;
+    if (error != failingWrite) Log::Error("games services: {}", error);
+    failingWrite = error;
+}
+
+bool WriteRecord(const fs::path& path, const nlohmann::json& record, std::string& failingWrite) {
+    std::string error;
+    const bool ok = WriteFileAtomically(
+        path, record.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error);
+    NoteWrite(failingWrite, ok,
+              ok ? std::string() : fmt::format("cannot write {}: {}", path.string(), error));
+    return ok;
 }
 
 std::vector<Achievement> AchievementsOf(const nlohmann::json& record) {
@@ -82,7 +94,7 @@ nlohmann::json RecordOf(const std::vector<Achievement>& list) {
 
 /// Changes one achievement (made when new) and writes the record back.
 bool UpdateAchievement(const fs::path& accountDir, const std::string& id,
-                       const std::function<void(Achievement&)>& change) {
+                       const std::function<void(Achievement&)>& change, std::string& failingWrite) {
     const fs::path path = accountDir / kAchievementsFile;
     auto list = AchievementsOf(ReadRecord(path));
     auto it = std::find_if(list.begin(), list.end(), [&](const Achievement& a) { return a.id == id; });
@@ -91,7 +103,7 @@ bool UpdateAchievement(const fs::path& accountDir, const std::string& id,
         it = list.end() - 1;
     }
     change(*it);
-    return WriteRecord(path, RecordOf(list));
+    return WriteRecord(path, RecordOf(list), failingWrite);
 }
 
 template <class Fn>
@@ -302,8 +314,10 @@ void LocalGamesServices::CommitUpdate(const SavedGameMetadata& metadata,
         std::string error;
         auto written = folder.WriteVersion(open.name, result.totalTimePlayedSeconds, result.description, now,
                                            bytes, error);
+        // A failed commit removes nothing: the versions it opened stay as they were.
+        NoteWrite(worker->failingWrite, written.has_value(),
+                  written ? std::string() : error + "; the saved game keeps what it had");
         if (!written) {
-            Log::Error("games services: {}", error);
             Answer([callback] {
                 if (callback) callback(SavedGameRequestStatus::InternalError, SavedGameMetadata{});
             });
@@ -340,10 +354,14 @@ void LocalGamesServices::ReportProgress(const std::string& id, double progress, 
         return;
     }
     const fs::path dir = m_settings.cloudDir;
-    m_queue->Run([dir, id, progress, callback] {
-        bool ok = UpdateAchievement(dir, id, [progress](Achievement& a) {
-            if (progress >= kUnlockedProgress) a.completed = true;
-        });
+    auto worker = m_worker;
+    m_queue->Run([dir, worker, id, progress, callback] {
+        bool ok = UpdateAchievement(
+            dir, id,
+            [progress](Achievement& a) {
+                if (progress >= kUnlockedProgress) a.completed = true;
+            },
+            worker->failingWrite);
         Answer([callback, ok] {
             if (callback) callback(ok);
         });
@@ -358,11 +376,15 @@ void LocalGamesServices::IncrementAchievement(const std::string& id, int steps, 
         return;
     }
     const fs::path dir = m_settings.cloudDir;
-    m_queue->Run([dir, id, steps, callback] {
-        bool ok = UpdateAchievement(dir, id, [steps](Achievement& a) {
-            a.currentSteps = static_cast<int>(std::min<std::int64_t>(
-                static_cast<std::int64_t>(a.currentSteps) + steps, std::numeric_limits<int>::max()));
-        });
+    auto worker = m_worker;
+    m_queue->Run([dir, worker, id, steps, callback] {
+        bool ok = UpdateAchievement(
+            dir, id,
+            [steps](Achievement& a) {
+                a.currentSteps = static_cast<int>(std::min<std::int64_t>(
+                    static_cast<std::int64_t>(a.currentSteps) + steps, std::numeric_limits<int>::max()));
+            },
+            worker->failingWrite);
         Answer([callback, ok] {
             if (callback) callback(ok);
         });
@@ -378,7 +400,8 @@ void LocalGamesServices::ReportScore(std::int64_t score, const std::string& lead
         return;
     }
     const fs::path path = m_settings.cloudDir / kLeaderboardsFile;
-    m_queue->Run([path, leaderboardId, score, callback] {
+    auto worker = m_worker;
+    m_queue->Run([path, worker, leaderboardId, score, callback] {
         nlohmann::json record = ReadRecord(path);
         auto& scores = record["scores"];
         if (!scores.is_object()) scores = nlohmann::json::object();
@@ -387,7 +410,7 @@ void LocalGamesServices::ReportScore(std::int64_t score, const std::string& lead
         // A leaderboard keeps the player's best; a lower score changes nothing.
         if (it == scores.end() || !it->is_number_integer() || it->get<std::int64_t>() < score) {
             scores[leaderboardId] = score;
-            ok = WriteRecord(path, record);
+            ok = WriteRecord(path, record, worker->failingWrite);
         }
         Answer([callback, ok] {
             if (callback) callback(ok);

@@ -78,6 +78,7 @@ private:
     };
     struct WorkerState {
         std::map<std::uint64_t, OpenState> opens;  // worker thread only
+        std::string failingWrite;                  // why writes fail now; empty while they work
     };
 
     /// Why a saved-game request cannot be served now; Success when it can.

@@ -318,6 +318,31 @@ TEST_F(LocalGamesServicesTest, SavesOfOneFrameAreCommittedInOrderSoTheLastChange
     }
 }
 
+TEST_F(LocalGamesServicesTest, AFailingWriteIsLoggedOnceAndItsRecoveryOnce) {
+    auto client = Client();
+    ASSERT_TRUE(SignIn(*client));
+    ASSERT_EQ(Commit(*client, Open(*client, "profile").game, 10.0, "first"), SavedGameRequestStatus::Success);
+
+    // A file where the saved games' folder should be stops every write, even for root.
+    LogCapture log;
+    fs::remove_all(cloudDir / "saved-games");
+    std::ofstream(cloudDir / "saved-games") << "in the way";
+    constexpr int kFailedSaves = 5;
+    for (int save = 0; save < kFailedSaves; ++save) {
+        EXPECT_EQ(Commit(*client, Open(*client, "profile").game, 20.0 + save, "lost"),
+                  SavedGameRequestStatus::InternalError);
+    }
+    EXPECT_EQ(log.Lines(engine::LogLevel::Error).size(), 1u) << "one line for a failure that persists";
+
+    fs::remove(cloudDir / "saved-games");
+    for (int save = 0; save < 2; ++save) {
+        EXPECT_EQ(Commit(*client, Open(*client, "profile").game, 30.0 + save, "back"),
+                  SavedGameRequestStatus::Success);
+    }
+    EXPECT_EQ(log.Lines(engine::LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log.Lines(engine::LogLevel::Info).size(), 1u) << "one line when writing works again";
+}
+
 TEST_F(LocalGamesServicesTest, ASavedGameTooLargeToReadBackIsNotWrittenAndTheOlderVersionStays) {
     auto client = Client();
     ASSERT_TRUE(SignIn(*client));
