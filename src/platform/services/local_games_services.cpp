@@ -238,6 +238,7 @@ void LocalGamesServices::OpenWithAutomaticConflictResolution(const std::string& 
                           versions.size(), versions[winner].playedTimeSeconds);
             }
             for (const auto& v : versions) open.seen.push_back(v.path);
+            open.chosen = versions[winner].path;
             open.metadata.description = versions[winner].description;
             open.metadata.totalTimePlayedSeconds = versions[winner].playedTimeSeconds;
             open.metadata.lastModifiedUnixSeconds = versions[winner].modifiedUnixSeconds;
@@ -326,6 +327,47 @@ void LocalGamesServices::CommitUpdate(const SavedGameMetadata& metadata,
         folder.RemoveVersions(open.seen);
         Answer([callback, result] {
             if (callback) callback(SavedGameRequestStatus::Success, result);
+        });
+    });
+}
+
+void LocalGamesServices::KeepOpenedVersionAside(const SavedGameMetadata& metadata, ResultCallback callback) {
+    auto fail = [&callback] {
+        Answer([callback] {
+            if (callback) callback(false);
+        });
+    };
+    if (SavedGamesReady("keep aside") != SavedGameRequestStatus::Success || !metadata.isOpen) return fail();
+    SavedGameFolder folder = m_folder;
+    auto worker = m_worker;
+    m_queue->Run([folder, worker, openId = metadata.openId, callback] {
+        auto it = worker->opens.find(openId);
+        bool kept = false;
+        if (it != worker->opens.end() && !it->second.chosen.empty()) {
+            OpenState& open = it->second;
+            // Out of the commit's reach first: should the rename fail, the
+            // version stays where it is, still never removed by this commit.
+            std::erase(open.seen, open.chosen);
+            std::string error;
+            std::error_code ec;
+            const bool gone = !fs::exists(fs::symlink_status(open.chosen, ec));
+            const fs::path aside = gone ? fs::path() : folder.KeepAside(open.chosen, error);
+            kept = !aside.empty();
+            if (gone) {
+                // Another save of the same frame opened it too and set it aside first.
+                kept = fs::exists(fs::symlink_status(SavedGameFolder::AsidePath(open.chosen), ec));
+            } else if (kept) {
+                Log::Warning("games services: a version of '{}' cannot be read by the game; it is kept as {}",
+                             open.name, aside.string());
+            } else {
+                Log::Warning(
+                    "games services: a version of '{}' cannot be read by the game, nor kept aside ({})",
+                    open.name, error);
+            }
+            open.chosen.clear();
+        }
+        Answer([callback, kept] {
+            if (callback) callback(kept);
         });
     });
 }

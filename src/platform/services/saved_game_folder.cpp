@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kMagicLine = "DELVE-SAVED-GAME 1\n";
 constexpr std::string_view kVersionExtension = ".save";
+constexpr std::string_view kAsideExtension = ".unreadable";  ///< added to a version set aside
 
 std::string RandomSuffix() {
     std::random_device device;
@@ -239,6 +240,26 @@ std::optional<SavedGameVersion> SavedGameFolder::WriteVersion(const std::string&
     version.sequence = sequence;
     version.bytes = bytes;
     return version;
+}
+
+fs::path SavedGameFolder::AsidePath(const fs::path& version) {
+    return fs::path(version) += kAsideExtension;
+}
+
+fs::path SavedGameFolder::KeepAside(const fs::path& version, std::string& error) const {
+    const fs::path kept = AsidePath(version);
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(kept, ec))) {
+        error = fmt::format("{} is taken", kept.string());
+        return {};
+    }
+    fs::rename(version, kept, ec);
+    if (ec) {
+        error = fmt::format("cannot rename {}: {}", version.string(), ec.message());
+        return {};
+    }
+    FlushFolder(version.parent_path());
+    return kept;
 }
 
 void SavedGameFolder::RemoveVersions(const std::vector<fs::path>& paths) const {

@@ -10,6 +10,10 @@
 /// conflict as the game asks (longest played time); the version it commits
 /// over them supersedes both.
 ///
+/// A version whose content the game cannot read (another build's cipher
+/// settings, a damaged record) is set aside when the game says so: renamed to
+/// "<name>.unreadable", which no open lists and no commit removes.
+///
 /// A version file is a header line "DELVE-SAVED-GAME 1", one line of JSON
 /// metadata ({"playedTimeSeconds", "description", "modifiedUnixSeconds",
 /// "sequence", "length"}) and exactly `length` bytes of content. A file that
@@ -77,6 +81,14 @@ public:
                                                  const std::string& description,
                                                  std::int64_t modifiedUnixSeconds, const Bytes& bytes,
                                                  std::string& error) const;
+
+    /// Renames a version whose content the game cannot read to
+    /// "<its name>.unreadable" beside it, never over another file: no open
+    /// lists it and no commit removes it. Returns the new path, or an empty
+    /// path and `error`.
+    std::filesystem::path KeepAside(const std::filesystem::path& version, std::string& error) const;
+    /// Where KeepAside puts `version`.
+    static std::filesystem::path AsidePath(const std::filesystem::path& version);
 
     /// Removes the version files (the ones a commit superseded); missing ones are fine.
     void RemoveVersions(const std::vector<std::filesystem::path>& paths) const;
