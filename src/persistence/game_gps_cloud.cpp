@@ -4,6 +4,12 @@
 // time, and the player may not be signed in (no network, refused sign-in);
 // then the mirror simply does nothing. Every cloud failure leaves the local
 // store and the stored record as they are.
+//
+// Why every exchange looks at what it read, even a save's: its commit
+// supersedes the version it opened. A cloud record this build cannot read
+// (written with other cipher settings, or damaged) would so be gone with no
+// copy, however long it was played. It is set aside in the account first,
+// where no commit removes it, as the local store keeps an unreadable record.
 #include <memory>
 
 #include "persistence/aes.h"
@@ -34,14 +40,15 @@ struct CloudExchange {
     SavedGameMetadata currentGame;                    ///< set when the open succeeds
 };
 
-/// Adopts the cloud record when it has more play time than the live store.
-void AdoptCloudRecord(const std::vector<std::uint8_t>& bytes) {
+/// The record inside the cloud saved game's bytes, values plain, or why it cannot be read.
+crypto::Result<DataState> ReadCloudRecord(const std::vector<std::uint8_t>& bytes) {
     auto text = GameGPS::ToSource(bytes);
-    if (!text) {
-        GameGPS::Report(kConversionFailed + text.Error());
-        return;
-    }
-    auto cloud = DecodeRecord(text.Value(), AES::Settings());
+    if (!text) return crypto::Result<DataState>::Failure(text.Error());
+    return DecodeRecord(text.Value(), AES::Settings());
+}
+
+/// Adopts the cloud record when it has more play time than the live store.
+void AdoptCloudRecord(crypto::Result<DataState> cloud) {
     if (!cloud) {
         GameGPS::Report(kConversionFailed + cloud.Error());
         return;
@@ -58,6 +65,16 @@ void AdoptCloudRecord(const std::vector<std::uint8_t>& bytes) {
         GameGPS::data = std::move(fresh);
     }
     GameGPS::Report(kStartedFine);
+}
+
+/// Sets the opened version aside in the account, so the commit after it
+/// cannot take away a record the game could not read.
+void KeepUnreadableAside(const SavedGameMetadata& game, const std::string& why) {
+    engine::Log::Warning("save store: the cloud saved game cannot be read ({}); keeping it aside", why);
+    GamesServices::Current().KeepOpenedVersionAside(game, [](bool kept) {
+        if (!kept)
+            engine::Log::Warning("save store: the unreadable cloud saved game could not be kept aside");
+    });
 }
 
 }  // namespace
@@ -100,7 +117,10 @@ void GameGPS::ReadWriteUpdated(const std::string& filename, std::optional<std::v
                     Report(kReadFailed);
                     return;
                 }
-                if (exchange->isLoad) AdoptCloudRecord(bytes);
+                // A saved game never written is empty: nothing there to keep.
+                auto record = ReadCloudRecord(bytes);
+                if (!bytes.empty() && !record) KeepUnreadableAside(exchange->currentGame, record.Error());
+                if (exchange->isLoad) AdoptCloudRecord(std::move(record));
                 if (exchange->binary && !exchange->binary->empty()) {
                     WriteSavedGame(exchange->currentGame, std::move(*exchange->binary),
                                    [](SavedGameRequestStatus, const SavedGameMetadata&) {});

@@ -6,6 +6,8 @@
 /// "-2" and on when taken) and is written crash-safely through the
 /// preference store's own file writer. Nothing in the game ever overwrites
 /// or deletes one; they are there for the player (or support) to bring back.
+/// Only the temporaries of copies a killed run never finished are removed,
+/// when the next copy is made.
 
 #include <cstdint>
 #include <filesystem>
@@ -16,7 +18,7 @@
 std::string RecordCopyName(std::string_view base, std::string_view tag, std::int64_t unixSeconds);
 
 /// Writes `text` to a new file in `folder` named by RecordCopyName (never over
-/// an existing file). Returns its path, or an empty path and `error`.
+/// an existing file, nor over a link). Returns its path, or an empty path and `error`.
 std::filesystem::path KeepRecordCopy(const std::filesystem::path& folder, std::string_view base,
                                      std::string_view tag, std::string_view text, std::int64_t unixSeconds,
                                      std::string& error);

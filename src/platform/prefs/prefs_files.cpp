@@ -6,8 +6,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <random>
 #include <system_error>
 
 #include "platform/engine/log.h"
@@ -65,13 +67,39 @@ bool Exists(const fs::path& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp";
+constexpr std::size_t kTemporaryDigits = 8;  ///< hex digits that make each temporary's name its own
+constexpr int kTemporaryTries = 16;          ///< names tried before a taken name counts as a failure
+
+bool IsLowerHex(std::string_view text) {
+    for (const char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
+
+/// Creates a new temporary beside `store` for this write alone: never a file
+/// that is already there, never through a link. Returns the descriptor and
+/// sets `path`, or -1 with errno set.
+int CreateTemporary(const fs::path& store, fs::path& path) {
+    std::random_device random;
+    for (int attempt = 0; attempt < kTemporaryTries; ++attempt) {
+        char digits[kTemporaryDigits + 1];
+        std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(random()));
+        path = store;
+        path += std::string(kTemporaryMark) + "-" + digits;
+        // Private data of one player: readable by the owner only.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 }  // namespace
 
 PrefsFiles::PrefsFiles(fs::path dataDir, std::string fileName)
-    : m_folder(std::move(dataDir)),
-      m_store(m_folder / fileName),
-      m_backup(m_folder / (fileName + ".bak")),
-      m_temporary(m_folder / (fileName + ".tmp")) {}
+    : m_folder(std::move(dataDir)), m_store(m_folder / fileName), m_backup(m_folder / (fileName + ".bak")) {}
 
 IoStatus PrefsFiles::CreateFolder() const {
     std::error_code error;
@@ -84,22 +112,43 @@ IoStatus PrefsFiles::CreateFolder() const {
     return {};
 }
 
+std::string_view PrefsFiles::TemporaryOwner(std::string_view file) {
+    if (file.size() > kTemporaryMark.size() && file.ends_with(kTemporaryMark))
+        return file.substr(0, file.size() - kTemporaryMark.size());  // an older build's one fixed name
+    const std::size_t suffix = kTemporaryMark.size() + 1 + kTemporaryDigits;
+    if (file.size() <= suffix) return {};
+    const std::string_view tail = file.substr(file.size() - suffix);
+    if (!tail.starts_with(kTemporaryMark) || tail[kTemporaryMark.size()] != '-' ||
+        !IsLowerHex(tail.substr(kTemporaryMark.size() + 1))) {
+        return {};
+    }
+    return file.substr(0, file.size() - suffix);
+}
+
 void PrefsFiles::RemoveStaleTemporary() const {
-    struct stat info {};
-    if (::lstat(m_temporary.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
-    if (::unlink(m_temporary.c_str()) == 0) {
-        engine::Log::Debug("prefs: removed {} left by an unfinished write", m_temporary.string());
+    const std::string owner = m_store.filename().string();
+    std::error_code error;
+    for (fs::directory_iterator it(m_folder, error), end; !error && it != end; it.increment(error)) {
+        const fs::path& path = it->path();
+        if (TemporaryOwner(path.filename().string()) != owner) continue;
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (::unlink(path.c_str()) == 0) {
+            engine::Log::Debug("prefs: removed {} left by an unfinished write", path.string());
+        }
     }
 }
 
 FileRead PrefsFiles::ReadWhole(const fs::path& path) {
     FileRead result;
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Not waiting: a FIFO opened for reading would wait for a writer for ever.
+    // Not following: a link is not the store, whatever it points at.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     if (!fd.Valid()) {
         const int error = errno;
         if (error == ENOENT) return result;
         result.outcome = FileRead::Outcome::Failed;
-        result.error = SystemReason(error);
+        result.error = error == ELOOP ? "a symbolic link, not a regular file" : SystemReason(error);
         return result;
     }
     struct stat info {};
@@ -110,6 +159,11 @@ FileRead PrefsFiles::ReadWhole(const fs::path& path) {
     }
     if (!S_ISREG(info.st_mode)) {
         result.error = "not a regular file";
+        return result;
+    }
+    const int flags = ::fcntl(fd.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        result.error = SystemReason(errno);
         return result;
     }
     if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes) {
@@ -135,36 +189,39 @@ FileRead PrefsFiles::ReadWhole(const fs::path& path) {
 }
 
 IoStatus PrefsFiles::WriteGeneration(std::string_view bytes) {
+    // The messages name the temporaries as a kind ("prefs.dat.tmp-*"), so the
+    // same failure reads the same every time and is logged once.
+    const std::string shown = m_store.string() + std::string(kTemporaryMark) + "-*";
+    fs::path temporary;
     {
-        // Private data of one player: readable by the owner only.
-        FileDescriptor fd(::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+        FileDescriptor fd(CreateTemporary(m_store, temporary));
         if (!fd.Valid()) {
             const int error = errno;  // read before building the message, which may allocate
-            return Failure(error, "cannot create " + m_temporary.string());
+            return Failure(error, "cannot create " + shown);
         }
         IoStatus status;
         if (!WriteAll(fd.Get(), bytes)) {
             const int error = errno;
-            status = Failure(error, "cannot write " + m_temporary.string());
+            status = Failure(error, "cannot write " + shown);
         } else if (::fsync(fd.Get()) != 0) {
             const int error = errno;
-            status = Failure(error, "cannot flush " + m_temporary.string());
+            status = Failure(error, "cannot flush " + shown);
         } else if (fd.Close() != 0) {
             const int error = errno;
-            status = Failure(error, "cannot close " + m_temporary.string());
+            status = Failure(error, "cannot close " + shown);
         }
         if (!status.ok) {
-            ::unlink(m_temporary.c_str());
+            ::unlink(temporary.c_str());
             return status;
         }
     }
 
     KeepBackup();
 
-    if (::rename(m_temporary.c_str(), m_store.c_str()) != 0) {
+    if (::rename(temporary.c_str(), m_store.c_str()) != 0) {
         const int error = errno;
-        IoStatus status = Failure(error, "cannot rename " + m_temporary.string() + " to " + m_store.string());
-        ::unlink(m_temporary.c_str());
+        IoStatus status = Failure(error, "cannot rename " + shown + " to " + m_store.string());
+        ::unlink(temporary.c_str());
         return status;
     }
 

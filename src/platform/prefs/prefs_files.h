@@ -2,15 +2,22 @@
 /// The files of a preference store in its data folder, and the crash-safe way
 /// of replacing them.
 ///
-/// Why it works: a new generation is written whole to "<name>.tmp" and flushed
-/// before anything else changes. Only then is the current file hard-linked as
-/// "<name>.bak" (the previous generation) and the temporary renamed over
-/// "<name>"; rename is atomic, so the store file is always either the old
+/// Why it works: a new generation is written whole to a temporary
+/// ("<name>.tmp-" and eight hex digits, a new file made for this write alone)
+/// and flushed before anything else changes. Only then is the current file
+/// hard-linked as "<name>.bak" (the previous generation) and the temporary
+/// renamed over "<name>"; rename is atomic, so the store file is always either the old
 /// generation or the new one, never a mix, and it never goes missing. The
 /// folder is flushed last so the rename itself survives a power cut. A crash
 /// before the rename leaves only a stale temporary, which the next start
 /// removes. A file that fails to read is never replaced: it is renamed aside
 /// under a dated name ("<name>.corrupt-20261223-140509", "-2" and on when taken).
+///
+/// Files are not always what their names say: a FIFO would hold the game on
+/// its open for ever, and a link planted at a temporary's name would have the
+/// store written wherever it points. So only regular files are read (opened
+/// without waiting and without following a link, then checked), and a
+/// temporary is always created new, never opened over something already there.
 ///
 /// Where hard links are not available the new file still replaces the old one
 /// atomically; only the backup generation is skipped (and a warning logged once).
@@ -49,18 +56,24 @@ public:
     PrefsFiles(std::filesystem::path dataDir, std::string fileName);
 
     const std::filesystem::path& Folder() const { return m_folder; }
-    const std::filesystem::path& Store() const { return m_store; }          ///< the newest generation
-    const std::filesystem::path& Backup() const { return m_backup; }        ///< the generation before it
-    const std::filesystem::path& Temporary() const { return m_temporary; }  ///< a write in progress
+    const std::filesystem::path& Store() const { return m_store; }    ///< the newest generation
+    const std::filesystem::path& Backup() const { return m_backup; }  ///< the generation before it
 
     /// Creates the data folder (and its parents) when missing.
     IoStatus CreateFolder() const;
 
-    /// Deletes a temporary left by a write that never finished. Only a regular
-    /// file is removed; a write in flight is never ours to race (one writer per store).
+    /// Deletes the temporaries of this store left by writes that never
+    /// finished. Only regular files are removed; a write in flight is never
+    /// ours to race (one writer per store).
     void RemoveStaleTemporary() const;
 
-    /// Reads a whole file.
+    /// The name of the file whose temporary `file` is ("prefs.dat" for
+    /// "prefs.dat.tmp-0a1b2c3d", and for the "prefs.dat.tmp" of older builds);
+    /// empty when `file` is not named as a temporary.
+    static std::string_view TemporaryOwner(std::string_view file);
+
+    /// Reads a whole file; anything but a regular file (a FIFO, a device, a
+    /// folder, a link) fails without being waited on or followed.
     static FileRead ReadWhole(const std::filesystem::path& path);
 
     /// Makes `bytes` the newest generation, keeping the current one as the backup.
@@ -82,7 +95,6 @@ private:
     std::filesystem::path m_folder;
     std::filesystem::path m_store;
     std::filesystem::path m_backup;
-    std::filesystem::path m_temporary;
     bool m_warnedNoBackup = false;  // the "no hard links here" warning is given once
 };
 

@@ -128,6 +128,12 @@ public:
     /// Writes `bytes` as the new content of an opened saved game and closes it.
     virtual void CommitUpdate(const SavedGameMetadata& metadata, const SavedGameMetadataUpdate& update,
                               Bytes bytes, CommitCallback callback) = 0;
+    /// Sets aside the version an open chose, for bytes the game cannot read
+    /// (another build's cipher settings, a damaged record): no later open sees
+    /// it and no commit removes it, so it stays in the account for the player
+    /// to bring back. The open stays open and its commit still writes. Answers
+    /// whether there was a version to set aside and it was.
+    virtual void KeepOpenedVersionAside(const SavedGameMetadata& metadata, ResultCallback callback) = 0;
 
     /// Every achievement the account knows.
     virtual void LoadAchievements(AchievementsCallback callback) = 0;

@@ -1,9 +1,7 @@
 #include "platform/services/local_games_services.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -13,6 +11,7 @@
 #include "platform/device/device.h"
 #include "platform/engine/log.h"
 #include "platform/engine/main_thread.h"
+#include "platform/services/account_files.h"
 
 namespace services {
 namespace {
@@ -24,30 +23,50 @@ using engine::MainThread;
 constexpr const char* kAchievementsFile = "achievements.json";
 constexpr const char* kLeaderboardsFile = "leaderboards.json";
 constexpr double kUnlockedProgress = 100.0;  ///< progress that unlocks an achievement
+constexpr std::uintmax_t kMaxRecordBytes = 16u
+                                           << 20;  ///< far beyond any list of achievements or scores (16 MiB)
+
+bool IsAccountRecord(std::string_view file) {
+    return file == kAchievementsFile || file == kLeaderboardsFile;
+}
 
 /// A small JSON record of the account, or an empty object when it is missing
 /// or damaged (damage is logged; the next write replaces it).
 nlohmann::json ReadRecord(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return nlohmann::json::object();
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
+    std::string text;
+    std::string error;
+    const AccountFileRead read = ReadAccountFile(path, kMaxRecordBytes, text, error);
+    if (read == AccountFileRead::Missing) return nlohmann::json::object();
+    nlohmann::json record =
+        read == AccountFileRead::Read ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
     if (!record.is_object()) {
-        Log::Warning("games services: {} is damaged; starting it afresh", path.string());
+        Log::Warning("games services: {} is damaged ({}); starting it afresh", path.string(),
+                     read == AccountFileRead::Read ? "not a JSON object" : error);
         return nlohmann::json::object();
     }
     return record;
 }
 
-bool WriteRecord(const fs::path& path, const nlohmann::json& record) {
-    std::string error;
-    if (!WriteFileAtomically(
-            path, record.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error)) {
-        Log::Error("games services: {}", error);
-        return false;
+/// Logs how a write to the account went: one line when writes start to fail
+/// or fail differently, one when they work again. A full disk must not
+/// flood the log with a line per save, yet the failure is never silent.
+void NoteWrite(std::string& failingWrite, bool ok, const std::string& error) {
+    if (ok) {
+        if (!failingWrite.empty()) Log::Info("games services: writing to the account works again");
+        failingWrite.clear();
+        return;
     }
-    return true;
+    if (error != failingWrite) Log::Error("games services: {}", error);
+    failingWrite = error;
+}
+
+bool WriteRecord(const fs::path& path, const nlohmann::json& record, std::string& failingWrite) {
+    std::string error;
+    const bool ok = WriteFileAtomically(
+        path, record.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error);
+    NoteWrite(failingWrite, ok,
+              ok ? std::string() : fmt::format("cannot write {}: {}", path.string(), error));
+    return ok;
 }
 
 std::vector<Achievement> AchievementsOf(const nlohmann::json& record) {
@@ -75,7 +94,7 @@ nlohmann::json RecordOf(const std::vector<Achievement>& list) {
 
 /// Changes one achievement (made when new) and writes the record back.
 bool UpdateAchievement(const fs::path& accountDir, const std::string& id,
-                       const std::function<void(Achievement&)>& change) {
+                       const std::function<void(Achievement&)>& change, std::string& failingWrite) {
     const fs::path path = accountDir / kAchievementsFile;
     auto list = AchievementsOf(ReadRecord(path));
     auto it = std::find_if(list.begin(), list.end(), [&](const Achievement& a) { return a.id == id; });
@@ -84,7 +103,7 @@ bool UpdateAchievement(const fs::path& accountDir, const std::string& id,
         it = list.end() - 1;
     }
     change(*it);
-    return WriteRecord(path, RecordOf(list));
+    return WriteRecord(path, RecordOf(list), failingWrite);
 }
 
 template <class Fn>
@@ -151,10 +170,15 @@ void LocalGamesServices::Authenticate(bool silent, SignInCallback callback) {
         return;
     }
     SavedGameFolder folder = m_folder;
-    m_queue->Run([folder, answer] {
+    const fs::path accountDir = m_settings.cloudDir;
+    m_queue->Run([folder, accountDir, answer] {
         std::string error;
         bool ok = folder.EnsureAccountFolder(error);
-        if (!ok) Log::Error("games services: {}", error);
+        if (ok) {
+            RemoveStaleTemporaries(accountDir, IsAccountRecord);
+        } else {
+            Log::Error("games services: {}", error);
+        }
         answer(ok);
     });
 }
@@ -214,6 +238,7 @@ void LocalGamesServices::OpenWithAutomaticConflictResolution(const std::string& 
                           versions.size(), versions[winner].playedTimeSeconds);
             }
             for (const auto& v : versions) open.seen.push_back(v.path);
+            open.chosen = versions[winner].path;
             open.metadata.description = versions[winner].description;
             open.metadata.totalTimePlayedSeconds = versions[winner].playedTimeSeconds;
             open.metadata.lastModifiedUnixSeconds = versions[winner].modifiedUnixSeconds;
@@ -290,8 +315,10 @@ void LocalGamesServices::CommitUpdate(const SavedGameMetadata& metadata,
         std::string error;
         auto written = folder.WriteVersion(open.name, result.totalTimePlayedSeconds, result.description, now,
                                            bytes, error);
+        // A failed commit removes nothing: the versions it opened stay as they were.
+        NoteWrite(worker->failingWrite, written.has_value(),
+                  written ? std::string() : error + "; the saved game keeps what it had");
         if (!written) {
-            Log::Error("games services: {}", error);
             Answer([callback] {
                 if (callback) callback(SavedGameRequestStatus::InternalError, SavedGameMetadata{});
             });
@@ -300,6 +327,47 @@ void LocalGamesServices::CommitUpdate(const SavedGameMetadata& metadata,
         folder.RemoveVersions(open.seen);
         Answer([callback, result] {
             if (callback) callback(SavedGameRequestStatus::Success, result);
+        });
+    });
+}
+
+void LocalGamesServices::KeepOpenedVersionAside(const SavedGameMetadata& metadata, ResultCallback callback) {
+    auto fail = [&callback] {
+        Answer([callback] {
+            if (callback) callback(false);
+        });
+    };
+    if (SavedGamesReady("keep aside") != SavedGameRequestStatus::Success || !metadata.isOpen) return fail();
+    SavedGameFolder folder = m_folder;
+    auto worker = m_worker;
+    m_queue->Run([folder, worker, openId = metadata.openId, callback] {
+        auto it = worker->opens.find(openId);
+        bool kept = false;
+        if (it != worker->opens.end() && !it->second.chosen.empty()) {
+            OpenState& open = it->second;
+            // Out of the commit's reach first: should the rename fail, the
+            // version stays where it is, still never removed by this commit.
+            std::erase(open.seen, open.chosen);
+            std::string error;
+            std::error_code ec;
+            const bool gone = !fs::exists(fs::symlink_status(open.chosen, ec));
+            const fs::path aside = gone ? fs::path() : folder.KeepAside(open.chosen, error);
+            kept = !aside.empty();
+            if (gone) {
+                // Another save of the same frame opened it too and set it aside first.
+                kept = fs::exists(fs::symlink_status(SavedGameFolder::AsidePath(open.chosen), ec));
+            } else if (kept) {
+                Log::Warning("games services: a version of '{}' cannot be read by the game; it is kept as {}",
+                             open.name, aside.string());
+            } else {
+                Log::Warning(
+                    "games services: a version of '{}' cannot be read by the game, nor kept aside ({})",
+                    open.name, error);
+            }
+            open.chosen.clear();
+        }
+        Answer([callback, kept] {
+            if (callback) callback(kept);
         });
     });
 }
@@ -328,10 +396,14 @@ void LocalGamesServices::ReportProgress(const std::string& id, double progress, 
         return;
     }
     const fs::path dir = m_settings.cloudDir;
-    m_queue->Run([dir, id, progress, callback] {
-        bool ok = UpdateAchievement(dir, id, [progress](Achievement& a) {
-            if (progress >= kUnlockedProgress) a.completed = true;
-        });
+    auto worker = m_worker;
+    m_queue->Run([dir, worker, id, progress, callback] {
+        bool ok = UpdateAchievement(
+            dir, id,
+            [progress](Achievement& a) {
+                if (progress >= kUnlockedProgress) a.completed = true;
+            },
+            worker->failingWrite);
         Answer([callback, ok] {
             if (callback) callback(ok);
         });
@@ -346,11 +418,15 @@ void LocalGamesServices::IncrementAchievement(const std::string& id, int steps, 
         return;
     }
     const fs::path dir = m_settings.cloudDir;
-    m_queue->Run([dir, id, steps, callback] {
-        bool ok = UpdateAchievement(dir, id, [steps](Achievement& a) {
-            a.currentSteps = static_cast<int>(std::min<std::int64_t>(
-                static_cast<std::int64_t>(a.currentSteps) + steps, std::numeric_limits<int>::max()));
-        });
+    auto worker = m_worker;
+    m_queue->Run([dir, worker, id, steps, callback] {
+        bool ok = UpdateAchievement(
+            dir, id,
+            [steps](Achievement& a) {
+                a.currentSteps = static_cast<int>(std::min<std::int64_t>(
+                    static_cast<std::int64_t>(a.currentSteps) + steps, std::numeric_limits<int>::max()));
+            },
+            worker->failingWrite);
         Answer([callback, ok] {
             if (callback) callback(ok);
         });
@@ -366,7 +442,8 @@ void LocalGamesServices::ReportScore(std::int64_t score, const std::string& lead
         return;
     }
     const fs::path path = m_settings.cloudDir / kLeaderboardsFile;
-    m_queue->Run([path, leaderboardId, score, callback] {
+    auto worker = m_worker;
+    m_queue->Run([path, worker, leaderboardId, score, callback] {
         nlohmann::json record = ReadRecord(path);
         auto& scores = record["scores"];
         if (!scores.is_object()) scores = nlohmann::json::object();
@@ -375,7 +452,7 @@ void LocalGamesServices::ReportScore(std::int64_t score, const std::string& lead
         // A leaderboard keeps the player's best; a lower score changes nothing.
         if (it == scores.end() || !it->is_number_integer() || it->get<std::int64_t>() < score) {
             scores[leaderboardId] = score;
-            ok = WriteRecord(path, record);
+            ok = WriteRecord(path, record, worker->failingWrite);
         }
         Answer([callback, ok] {
             if (callback) callback(ok);

@@ -50,6 +50,7 @@ public:
     void ReadBinaryData(const SavedGameMetadata& metadata, ReadCallback callback) override;
     void CommitUpdate(const SavedGameMetadata& metadata, const SavedGameMetadataUpdate& update, Bytes bytes,
                       CommitCallback callback) override;
+    void KeepOpenedVersionAside(const SavedGameMetadata& metadata, ResultCallback callback) override;
 
     void LoadAchievements(AchievementsCallback callback) override;
     void ReportProgress(const std::string& id, double progress, ResultCallback callback) override;
@@ -73,11 +74,13 @@ private:
     struct OpenState {
         std::string name;
         std::vector<std::filesystem::path> seen;  // the versions a commit supersedes
+        std::filesystem::path chosen;             // the version whose bytes the open read; empty for none
         SavedGameMetadata metadata;
         Bytes bytes;
     };
     struct WorkerState {
         std::map<std::uint64_t, OpenState> opens;  // worker thread only
+        std::string failingWrite;                  // why writes fail now; empty while they work
     };
 
     /// Why a saved-game request cannot be served now; Success when it can.

@@ -10,15 +10,27 @@
 /// conflict as the game asks (longest played time); the version it commits
 /// over them supersedes both.
 ///
+/// A version whose content the game cannot read (another build's cipher
+/// settings, a damaged record) is set aside when the game says so: renamed to
+/// "<name>.unreadable", which no open lists and no commit removes.
+///
 /// A version file is a header line "DELVE-SAVED-GAME 1", one line of JSON
 /// metadata ({"playedTimeSeconds", "description", "modifiedUnixSeconds",
-/// "length"}) and exactly `length` bytes of content. A file that does not
-/// match (torn by a sync, edited by hand) is skipped with a warning and never
-/// removed, so nothing a player had is thrown away by the game.
+/// "sequence", "length"}) and exactly `length` bytes of content. A file that
+/// does not match (torn by a sync, edited by hand) is skipped with a warning
+/// and never removed, so nothing a player had is thrown away by the game.
 ///
-/// Every write goes to a hidden temporary in the same folder, is flushed,
-/// renamed into place and the folder flushed, so a crash leaves the old
-/// versions or the new one. Only the services' worker thread uses this class.
+/// Why a commit number: the game saves several times in one frame (a run's
+/// pay-out stores the gold, the spare parts and the rune stones one after
+/// another), and every one of those saves opens before any commits. Their
+/// versions then carry the same played time in the same second, and only
+/// the order of the commits says which holds the last change. So each commit
+/// is numbered one past every version on disk, and the number decides a tie
+/// before the clock does. Versions of older builds have no number (0).
+///
+/// Every write goes through WriteFileAtomically (account_files.h), so a crash
+/// leaves the old versions or the new one, and only regular files are read.
+/// Only the services' worker thread uses this class.
 
 #include <cstdint>
 #include <filesystem>
@@ -36,17 +48,20 @@ struct SavedGameVersion {
     double playedTimeSeconds = 0.0;        ///< played time committed with it, seconds
     std::string description;               ///< description committed with it
     std::int64_t modifiedUnixSeconds = 0;  ///< when it was committed
+    std::uint64_t sequence = 0;            ///< commit number within its saved game; 0 from older builds
     Bytes bytes;                           ///< its content
 };
 
 class SavedGameFolder {
 public:
-    static constexpr std::uintmax_t kMaxVersionBytes = 64u << 20;  ///< larger files are not ours (64 MiB)
+    static constexpr std::uintmax_t kMaxVersionBytes =
+        64u << 20;  ///< larger files are neither read nor written (64 MiB)
 
     /// The saved games under `accountDir`; nothing is touched on disk.
     explicit SavedGameFolder(std::filesystem::path accountDir);
 
-    /// Creates the account folder when missing; false (and `error`) when it cannot be used.
+    /// Creates the account folder when missing and removes the temporaries
+    /// of version writes that never finished; false (and `error`) when it cannot be used.
     bool EnsureAccountFolder(std::string& error) const;
 
     /// Every readable version of `name`, in no particular order. False (and
@@ -55,15 +70,25 @@ public:
                       std::string& error) const;
 
     /// The position of the version that wins under `strategy`; ties go to the
-    /// later commit, then to the larger file name. `versions` must not be empty.
+    /// larger commit number, then to the later commit time, then to the larger
+    /// file name. `versions` must not be empty.
     static std::size_t PickWinner(const std::vector<SavedGameVersion>& versions,
                                   ConflictResolutionStrategy strategy);
 
-    /// Writes a new version of `name` and returns it; nothing is changed on failure.
+    /// Writes a new version of `name`, numbered one past every version on disk,
+    /// and returns it; nothing is changed on failure.
     std::optional<SavedGameVersion> WriteVersion(const std::string& name, double playedTimeSeconds,
                                                  const std::string& description,
                                                  std::int64_t modifiedUnixSeconds, const Bytes& bytes,
                                                  std::string& error) const;
+
+    /// Renames a version whose content the game cannot read to
+    /// "<its name>.unreadable" beside it, never over another file: no open
+    /// lists it and no commit removes it. Returns the new path, or an empty
+    /// path and `error`.
+    std::filesystem::path KeepAside(const std::filesystem::path& version, std::string& error) const;
+    /// Where KeepAside puts `version`.
+    static std::filesystem::path AsidePath(const std::filesystem::path& version);
 
     /// Removes the version files (the ones a commit superseded); missing ones are fine.
     void RemoveVersions(const std::vector<std::filesystem::path>& paths) const;
@@ -75,11 +100,10 @@ public:
     std::filesystem::path GameFolder(const std::string& name) const;
 
 private:
+    /// One past the largest commit number among the versions of `name` on disk.
+    std::uint64_t NextSequence(const std::string& name) const;
+
     std::filesystem::path m_accountDir;
 };
-
-/// Writes `bytes` to `path` crash-safely (hidden temporary, flush, rename,
-/// flush of the folder). False and `error` on failure, leaving `path` as it was.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
 }  // namespace services

@@ -91,6 +91,19 @@ void ScriptedGamesServices::CommitUpdate(const SavedGameMetadata& metadata,
     });
 }
 
+void ScriptedGamesServices::KeepOpenedVersionAside(const SavedGameMetadata& metadata,
+                                                   ResultCallback callback) {
+    auto it = metadata.isOpen ? savedGames.find(metadata.filename) : savedGames.end();
+    const bool kept = it != savedGames.end();
+    if (kept) {
+        keptAside.push_back(std::move(it->second));
+        savedGames.erase(it);
+    }
+    Answer([callback, kept] {
+        if (callback) callback(kept);
+    });
+}
+
 void ScriptedGamesServices::LoadAchievements(AchievementsCallback callback) {
     ++achievementLoads;
     Answer(answerDelayFrames, [callback, list = achievementList] {

@@ -51,6 +51,7 @@ public:
     std::vector<OpenRequest> opens;                               ///< every open, in order
     int reads = 0;                                                ///< ReadBinaryData calls
     std::vector<CommitRequest> commits;                           ///< every commit, in order
+    std::vector<StoredGame> keptAside;                            ///< saved games set aside, in order
     int achievementLoads = 0;                                     ///< LoadAchievements calls
     std::vector<std::pair<std::string, double>> progressReports;  ///< ReportProgress calls
     std::vector<std::pair<std::string, int>> increments;          ///< IncrementAchievement calls
@@ -72,6 +73,8 @@ public:
     void ReadBinaryData(const SavedGameMetadata& metadata, ReadCallback callback) override;
     void CommitUpdate(const SavedGameMetadata& metadata, const SavedGameMetadataUpdate& update, Bytes bytes,
                       CommitCallback callback) override;
+    /// Moves the saved game from `savedGames` to `keptAside`.
+    void KeepOpenedVersionAside(const SavedGameMetadata& metadata, ResultCallback callback) override;
 
     void LoadAchievements(AchievementsCallback callback) override;
     void ReportProgress(const std::string& id, double progress, ResultCallback callback) override;

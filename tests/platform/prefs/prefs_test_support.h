@@ -2,7 +2,9 @@
 // Helpers shared by the preference store tests: a scratch folder, whole-file
 // reads and writes, and a log capture (the writer thread logs too).
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -62,6 +64,29 @@ inline std::vector<std::string> NamesStartingWith(const fs::path& folder, std::s
     std::sort(names.begin(), names.end());
     return names;
 }
+
+/// While it lives, no file of this process may grow past `bytes`: a write
+/// beyond fails as on a full disk, for root as for anyone.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        m_oldSignal = ::signal(SIGXFSZ, SIG_IGN);  // fail the write instead of ending the process
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        ::signal(SIGXFSZ, m_oldSignal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    sighandler_t m_oldSignal = SIG_DFL;
+};
 
 /// Collects log lines while it lives; safe against the writer thread.
 class LogCapture {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <future>
 #include <latch>
+#include <memory>
 #include <thread>
 
 #include "platform/prefs/prefs_files.h"
@@ -324,8 +325,8 @@ TEST(StoreFile, FailedWritesKeepTheLastGoodFileAndAreReported) {
     ASSERT_TRUE(store.Flush());
     const std::string lastGood = ReadBytes(dir / "prefs.dat");
 
-    // A folder in the temporary's place stops the write even for root.
-    std::filesystem::create_directory(dir / "prefs.dat.tmp");
+    // A disk too full for a whole generation, even for root.
+    auto full = std::make_unique<testing::FileSizeLimit>(16);
     store.SetString("gold", "20");
     store.Save();
     EXPECT_FALSE(store.Flush());
@@ -342,7 +343,7 @@ TEST(StoreFile, FailedWritesKeepTheLastGoodFileAndAreReported) {
     EXPECT_EQ(store.FailedWriteCount(), 2u);
     EXPECT_EQ(log.Errors().size(), 1u);
 
-    std::filesystem::remove(dir / "prefs.dat.tmp");
+    full.reset();
     store.Save();
     EXPECT_TRUE(store.Flush());
     EXPECT_FALSE(store.LastWriteFailed());

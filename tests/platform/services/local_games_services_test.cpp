@@ -1,16 +1,25 @@
 // The local games services: a folder plays the account, answers come on a
 // later frame, and versions saved apart are resolved by played time.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/device/device.h"
 #include "platform/device/scripted_device.h"
+#include "platform/engine/log.h"
 #include "platform/services/local_games_services.h"
+#include "testing/fifo_guard.h"
 #include "testing/harness.h"
 
 namespace {
@@ -27,6 +36,38 @@ using services::SavedGameRequestStatus;
 Bytes BytesOf(const std::string& text) {
     return Bytes(text.begin(), text.end());
 }
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+/// Collects log lines while it lives; the client logs from its worker thread.
+class LogCapture {
+public:
+    LogCapture() {
+        engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
+            std::lock_guard lock(m_mutex);
+            m_lines.emplace_back(level, std::string(message));
+        });
+    }
+    ~LogCapture() { engine::Log::SetSink({}); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> Lines(engine::LogLevel level) const {
+        std::lock_guard lock(m_mutex);
+        std::vector<std::string> lines;
+        for (const auto& [l, text] : m_lines) {
+            if (l == level) lines.push_back(text);
+        }
+        return lines;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::pair<engine::LogLevel, std::string>> m_lines;
+};
 
 class LocalGamesServicesTest : public ::testing::Test {
 protected:
@@ -89,17 +130,23 @@ protected:
 
     SavedGameRequestStatus Commit(LocalGamesServices& client, const SavedGameMetadata& game, double played,
                                   const std::string& text) {
+        return Commit(client, game, played, BytesOf(text));
+    }
+    SavedGameRequestStatus Commit(LocalGamesServices& client, const SavedGameMetadata& game, double played,
+                                  Bytes bytes) {
         services::SavedGameMetadataUpdate update;
         update.hasPlayedTime = true;
         update.playedTimeSeconds = played;
         update.hasDescription = true;
         update.description = "Saved at: " + device::Device::Current().LocalDateTimeText();
         SavedGameRequestStatus status = SavedGameRequestStatus::InternalError;
-        client.CommitUpdate(game, update, BytesOf(text),
+        client.CommitUpdate(game, update, std::move(bytes),
                             [&](SavedGameRequestStatus s, const SavedGameMetadata&) { status = s; });
         Settle(client);
         return status;
     }
+
+    fs::path GameFolder(const std::string& name) const { return cloudDir / "saved-games" / name; }
 
     std::size_t VersionCount(const std::string& name) {
         std::size_t count = 0;
@@ -239,6 +286,140 @@ TEST_F(LocalGamesServicesTest, AchievementsAndScoresStayWithTheAccount) {
     std::ifstream scores(cloudDir / "leaderboards.json");
     std::string text((std::istreambuf_iterator<char>(scores)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("\"arena\": 70"), std::string::npos) << text;
+}
+
+TEST_F(LocalGamesServicesTest, SavesOfOneFrameAreCommittedInOrderSoTheLastChangeWins) {
+    // A version an older build wrote, without a commit number, still opens.
+    fs::create_directories(GameFolder("profile"));
+    std::ofstream(GameFolder("profile") / "001700000000-00000000000000ff.save")
+        << "DELVE-SAVED-GAME 1\n{\"playedTimeSeconds\":40.0,\"description\":\"old\","
+           "\"modifiedUnixSeconds\":1700000000,\"length\":3}\nold";
+    auto client = Client();
+    ASSERT_TRUE(SignIn(*client));
+    Opened old = Open(*client, "profile");
+    EXPECT_EQ(old.game.totalTimePlayedSeconds, 40.0);
+    EXPECT_EQ(Read(*client, old.game), BytesOf("old"));
+
+    // A run's pay-out saves the gold, the spare parts and the rune stones in
+    // one frame: every save opens before any commits, and the commits carry
+    // the same played time within the same second. The clock stands still.
+    constexpr int kRounds = 6;
+    constexpr int kSavesPerFrame = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<Opened> opens;
+        for (int save = 0; save < kSavesPerFrame; ++save) opens.push_back(Open(*client, "profile"));
+        std::string last;
+        for (int save = 0; save < kSavesPerFrame; ++save) {
+            last = "round " + std::to_string(round) + " save " + std::to_string(save);
+            ASSERT_EQ(Commit(*client, opens[save].game, 100.0, last), SavedGameRequestStatus::Success);
+        }
+        Opened next = Open(*client, "profile");
+        EXPECT_EQ(Read(*client, next.game), BytesOf(last)) << "round " << round;
+    }
+}
+
+TEST_F(LocalGamesServicesTest, AFailingWriteIsLoggedOnceAndItsRecoveryOnce) {
+    auto client = Client();
+    ASSERT_TRUE(SignIn(*client));
+    ASSERT_EQ(Commit(*client, Open(*client, "profile").game, 10.0, "first"), SavedGameRequestStatus::Success);
+
+    // A file where the saved games' folder should be stops every write, even for root.
+    LogCapture log;
+    fs::remove_all(cloudDir / "saved-games");
+    std::ofstream(cloudDir / "saved-games") << "in the way";
+    constexpr int kFailedSaves = 5;
+    for (int save = 0; save < kFailedSaves; ++save) {
+        EXPECT_EQ(Commit(*client, Open(*client, "profile").game, 20.0 + save, "lost"),
+                  SavedGameRequestStatus::InternalError);
+    }
+    EXPECT_EQ(log.Lines(engine::LogLevel::Error).size(), 1u) << "one line for a failure that persists";
+
+    fs::remove(cloudDir / "saved-games");
+    for (int save = 0; save < 2; ++save) {
+        EXPECT_EQ(Commit(*client, Open(*client, "profile").game, 30.0 + save, "back"),
+                  SavedGameRequestStatus::Success);
+    }
+    EXPECT_EQ(log.Lines(engine::LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log.Lines(engine::LogLevel::Info).size(), 1u) << "one line when writing works again";
+}
+
+TEST_F(LocalGamesServicesTest, ASavedGameTooLargeToReadBackIsNotWrittenAndTheOlderVersionStays) {
+    auto client = Client();
+    ASSERT_TRUE(SignIn(*client));
+    ASSERT_EQ(Commit(*client, Open(*client, "profile").game, 50.0, "good"), SavedGameRequestStatus::Success);
+
+    LogCapture log;
+    Bytes huge(services::SavedGameFolder::kMaxVersionBytes, 'x');  // plus the header: over what opens read
+    EXPECT_EQ(Commit(*client, Open(*client, "profile").game, 60.0, std::move(huge)),
+              SavedGameRequestStatus::InternalError);
+    EXPECT_EQ(log.Lines(engine::LogLevel::Error).size(), 1u);
+
+    Opened again = Open(*client, "profile");
+    EXPECT_EQ(again.game.totalTimePlayedSeconds, 50.0);
+    EXPECT_EQ(Read(*client, again.game), BytesOf("good"));
+    EXPECT_EQ(VersionCount("profile"), 1u);
+}
+
+TEST_F(LocalGamesServicesTest, FilesThatAreNotWhatTheySeemAreNeitherWaitedOnNorFollowed) {
+    auto client = Client();
+    ASSERT_TRUE(SignIn(*client));
+    ASSERT_EQ(Commit(*client, Open(*client, "profile").game, 50.0, "good"), SavedGameRequestStatus::Success);
+
+    const fs::path elsewhere = harness.dataDir() / "elsewhere";
+    fs::create_directories(elsewhere);
+    // A version outside the folder with far more played time, linked in.
+    std::ofstream(elsewhere / "foreign.save")
+        << "DELVE-SAVED-GAME 1\n{\"playedTimeSeconds\":9000.0,"
+           "\"description\":\"\",\"modifiedUnixSeconds\":1,\"length\":7}\n"
+           "foreign";
+    fs::create_symlink(elsewhere / "foreign.save", GameFolder("profile") / "999999999999-link.save");
+    ASSERT_EQ(::mkfifo((GameFolder("profile") / "999999999998-fifo.save").c_str(), 0600), 0);
+    // A link planted where the achievements' temporary used to go, and a FIFO as the leaderboards.
+    std::ofstream(elsewhere / "victim") << "precious";
+    fs::create_symlink(elsewhere / "victim", cloudDir / ".achievements.json.tmp");
+    const fs::path leaderboards = cloudDir / "leaderboards.json";
+    ASSERT_EQ(::mkfifo(leaderboards.c_str(), 0600), 0);
+
+    Opened opened;
+    std::vector<bool> answers;
+    EXPECT_TRUE(delvetest::FinishesWithoutAFifoWriter({leaderboards}, [&] {
+        opened = Open(*client, "profile");
+        client->ReportProgress("first_blood", 100.0, [&](bool ok) { answers.push_back(ok); });
+        client->ReportScore(70, "arena", [&](bool ok) { answers.push_back(ok); });
+        Settle(*client);
+    }));
+    EXPECT_EQ(opened.game.totalTimePlayedSeconds, 50.0) << "the linked version is not followed";
+    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+    EXPECT_EQ(ReadText(elsewhere / "victim"), "precious");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(cloudDir / "achievements.json")));
+    EXPECT_NE(ReadText(cloudDir / "achievements.json").find("first_blood"), std::string::npos);
+    EXPECT_NE(ReadText(leaderboards).find("\"arena\": 70"), std::string::npos);
+}
+
+TEST_F(LocalGamesServicesTest, TemporariesOfKilledWritesAreRemovedAtSignIn) {
+    const fs::path game = GameFolder("profile");
+    fs::create_directories(game);
+    const std::vector<fs::path> stale = {
+        game / ".000000000001-00000000000000aa.save.tmp",  // an older build's name
+        game / ".000000000002-00000000000000bb.save.tmp-1a2b3c4d",
+        cloudDir / ".achievements.json.tmp",
+        cloudDir / ".leaderboards.json.tmp-0f0f0f0f",
+    };
+    const std::vector<fs::path> kept = {
+        game / ".notes", game / "mine.tmp", cloudDir / ".hidden-by-the-player",
+        game / ".000000000003-00000000000000cc.save.tmp-deadbeef",  // a write in flight, locked
+    };
+    for (const auto& path : stale) std::ofstream(path) << "half a write";
+    for (const auto& path : kept) std::ofstream(path) << "not ours to take";
+    const int inFlight = ::open(kept.back().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(inFlight, 0);
+    ASSERT_EQ(::flock(inFlight, LOCK_EX | LOCK_NB), 0);
+
+    auto client = Client();
+    ASSERT_TRUE(SignIn(*client));
+    ::close(inFlight);
+    for (const auto& path : stale) EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << path;
+    for (const auto& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
 }
 
 }  // namespace

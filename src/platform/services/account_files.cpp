@@ -1,0 +1,227 @@
+#include "platform/services/account_files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <random>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "platform/engine/log.h"
+
+namespace services {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kTemporaryMark = ".tmp";
+constexpr std::size_t kTemporaryDigits = 8;  ///< hex digits that make each temporary's name its own
+constexpr int kTemporaryTries = 16;          ///< names tried before a taken name counts as a failure
+
+std::string SystemReason(int error) {
+    return std::strerror(error);
+}
+
+/// Closes a descriptor on every path out of a function.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return m_fd; }
+    bool Valid() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool IsLowerHex(std::string_view text) {
+    for (const char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
+
+/// A new hidden temporary beside `path` for this write alone, created
+/// exclusively and never through a link; -1 with errno set on failure.
+int CreateTemporary(const fs::path& path, fs::path& temporary) {
+    std::random_device random;
+    for (int attempt = 0; attempt < kTemporaryTries; ++attempt) {
+        temporary = path.parent_path() / fmt::format(".{}{}-{:08x}", path.filename().string(), kTemporaryMark,
+                                                     static_cast<std::uint32_t>(random()));
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+/// Opens `path` for reading when it is a regular file, without waiting on a
+/// FIFO or following a link; `size` is its length in bytes.
+AccountFileRead OpenRegular(const fs::path& path, int& fd, std::uintmax_t& size, std::string& error) {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0) {
+        const int reason = errno;
+        if (reason == ENOENT) return AccountFileRead::Missing;
+        error = reason == ELOOP ? "a symbolic link, not a regular file" : SystemReason(reason);
+        return AccountFileRead::Failed;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = SystemReason(errno);
+        return AccountFileRead::Failed;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = "not a regular file";
+        return AccountFileRead::Failed;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        error = SystemReason(errno);
+        return AccountFileRead::Failed;
+    }
+    size = static_cast<std::uintmax_t>(info.st_size);
+    return AccountFileRead::Read;
+}
+
+/// Reads up to `count` bytes from the start of `fd`.
+AccountFileRead ReadUpTo(int fd, std::size_t count, std::string& bytes, std::string& error) {
+    bytes.resize(count);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            error = SystemReason(errno);
+            bytes.clear();
+            return AccountFileRead::Failed;
+        }
+        if (got == 0) break;  // shrank while we read: the format check will see it short
+        done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(done);
+    return AccountFileRead::Read;
+}
+
+}  // namespace
+
+AccountFileRead ReadAccountFile(const fs::path& path, std::uintmax_t maxBytes, std::string& bytes,
+                                std::string& error) {
+    bytes.clear();
+    int raw = -1;
+    std::uintmax_t size = 0;
+    const AccountFileRead opened = OpenRegular(path, raw, size, error);
+    Descriptor fd(raw);
+    if (opened != AccountFileRead::Read) return opened;
+    if (size > maxBytes) {
+        error = fmt::format("larger than {} bytes", maxBytes);
+        return AccountFileRead::Failed;
+    }
+    return ReadUpTo(fd.Get(), static_cast<std::size_t>(size), bytes, error);
+}
+
+AccountFileRead ReadAccountFileStart(const fs::path& path, std::size_t count, std::string& bytes,
+                                     std::string& error) {
+    bytes.clear();
+    int raw = -1;
+    std::uintmax_t size = 0;
+    const AccountFileRead opened = OpenRegular(path, raw, size, error);
+    Descriptor fd(raw);
+    if (opened != AccountFileRead::Read) return opened;
+    return ReadUpTo(fd.Get(), static_cast<std::size_t>(std::min<std::uintmax_t>(size, count)), bytes, error);
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string& error) {
+    fs::path temporary;
+    Descriptor fd(CreateTemporary(path, temporary));
+    if (!fd.Valid()) {
+        error = "cannot create a temporary: " + SystemReason(errno);
+        return false;
+    }
+    // Held until the rename: a temporary nobody holds is a killed write's leftover.
+    ::flock(fd.Get(), LOCK_EX | LOCK_NB);
+    const char* step = nullptr;
+    if (!WriteAll(fd.Get(), bytes)) {
+        step = "cannot write the temporary";
+    } else if (::fsync(fd.Get()) != 0) {
+        step = "cannot flush the temporary";
+    } else if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        step = "cannot rename the temporary into place";
+    }
+    // The flush has put the bytes on disk, so what closing says after the
+    // rename changes nothing; the descriptor closes on the way out.
+    if (step != nullptr) {
+        const int reason = errno;
+        error = std::string(step) + ": " + SystemReason(reason);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    FlushFolder(path.parent_path());
+    return true;
+}
+
+void FlushFolder(const fs::path& folder) {
+    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Valid()) ::fsync(fd.Get());
+}
+
+std::string_view TemporaryOwner(std::string_view file) {
+    if (file.size() < 2 || file.front() != '.') return {};
+    file.remove_prefix(1);
+    if (file.size() > kTemporaryMark.size() && file.ends_with(kTemporaryMark))
+        return file.substr(0, file.size() - kTemporaryMark.size());  // an older build's one fixed name
+    const std::size_t suffix = kTemporaryMark.size() + 1 + kTemporaryDigits;
+    if (file.size() <= suffix) return {};
+    const std::string_view tail = file.substr(file.size() - suffix);
+    if (!tail.starts_with(kTemporaryMark) || tail[kTemporaryMark.size()] != '-' ||
+        !IsLowerHex(tail.substr(kTemporaryMark.size() + 1))) {
+        return {};
+    }
+    return file.substr(0, file.size() - suffix);
+}
+
+int RemoveStaleTemporaries(const fs::path& folder,
+                           const std::function<bool(std::string_view owner)>& isOurs) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& path = it->path();
+        const std::string name = path.filename().string();
+        const std::string_view owner = TemporaryOwner(name);
+        if (owner.empty() || !isOurs(owner)) continue;
+        Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+        struct stat info {};
+        if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) continue;  // a write in flight holds it
+        if (::unlink(path.c_str()) == 0) ++removed;
+    }
+    if (removed > 0) {
+        engine::Log::Debug("games services: removed {} temporaries left by unfinished writes in {}", removed,
+                           folder.string());
+    }
+    return removed;
+}
+
+}  // namespace services
