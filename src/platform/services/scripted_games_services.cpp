@@ -99,7 +99,7 @@ void ScriptedGamesServices::KeepOpenedVersionAside(const SavedGameMetadata& meta
         keptAside.push_back(std::move(it->second));
         savedGames.erase(it);
     }
-    Answer([callback, kept] {
+    Answer(answerDelayFrames, [callback, kept] {
         if (callback) callback(kept);
     });
 }
