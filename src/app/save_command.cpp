@@ -8,8 +8,10 @@
 #include "persistence/save_tool.h"
 
 int SaveCommand::Run(const std::string& dataDir) const {
-    if (!ConfigureCipherFromEnvironment()) return 1;
+    auto cipher = ConfigureCipherFromEnvironment();
+    if (!cipher) return 1;
     SaveToolOptions options;
+    options.cipher = *cipher;
     options.dataDir = ResolveDataFolder(dataDir);
     if (options.dataDir.empty()) {
         std::fprintf(stderr, "delve: no data folder: set --data-dir or $DELVE_DATA_DIR\n");

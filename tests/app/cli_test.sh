@@ -43,6 +43,22 @@ grep -q '"gold"' "$work/out" && grep -q '"120"' "$work/out" || { echo "FAIL the 
 expect 0 "export of the save" -- "$delve" save export "$work/again.json" --data-dir "$data"
 expect 0 "import of the export (keeps a backup)" -- "$delve" save import "$work/again.json" --data-dir "$data"
 ls "$data" | grep -q backup || { echo "FAIL no backup of the replaced record"; failures=$((failures + 1)); }
+# The cipher settings from the environment serve the tools and the game alike:
+# a record imported under them is one the game reads, and only under them.
+cipher="$work/cipher"
+mkdir -p "$cipher"
+export_cipher() { DELVE_SAVE_PASSWORD='Other#Password12' DELVE_SAVE_SALT='Other$Salt345678' DELVE_SAVE_IV='Other%IV90123456' "$@"; }
+echo '{"realtimeSinceStartup": 5, "items": [{"Key": "isOverTut", "Value": "1"}, {"Key": "gold", "Value": "77"}]}' >"$work/tour-over.json"
+expect 0 "import under other cipher settings" -- export_cipher "$delve" save import "$work/tour-over.json" --data-dir "$cipher"
+expect 1 "dump under the shipped settings of a record written under others" -- "$delve" save dump --data-dir "$cipher"
+expect 0 "a headless run under the same settings" -- export_cipher "$delve" --headless --frames 60 --seed 1 --data-dir "$cipher"
+ls "$cipher" | grep -q unreadable && { echo "FAIL the game could not read the record the tool wrote"; failures=$((failures + 1)); }
+expect 0 "dump under the same settings after the run" -- export_cipher "$delve" save dump --data-dir "$cipher"
+grep -q '"77"' "$work/out" || { echo "FAIL the run lost the imported gold"; failures=$((failures + 1)); }
+expect 1 "an unusable IV from the environment" -- env DELVE_SAVE_IV=short "$delve" save dump --data-dir "$cipher"
+grep -q short "$work/err" && { echo "FAIL the refusal shows the setting's value"; failures=$((failures + 1)); }
+grep -q DELVE_SAVE_IV "$work/err" || { echo "FAIL the refusal does not name the variable"; failures=$((failures + 1)); }
+
 expect 1 "a bad window size" -- "$delve" --headless --frames 1 --window 12by7 --data-dir "$data"
 expect 1 "an unknown scene" -- "$delve" --headless --frames 1 --scene Nowhere --data-dir "$data"
 expect 0 "a dungeon printout" -- "$delve" dungeon --level 25 --seed 7
