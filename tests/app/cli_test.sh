@@ -29,6 +29,7 @@ expect() {
 
 data="$work/data"
 mkdir -p "$data"
+export DELVE_DATA_DIR="$data"  # no run here ever touches the player's own saves
 echo '{"realtimeSinceStartup": 42.5, "items": [{"Key": "gold", "Value": "120"}, {"Key": "lvlMax", "Value": "7"}]}' >"$work/good.json"
 echo 'not json at all' >"$work/garbage.json"
 echo '{"realtimeSinceStartup": 1, "items": [{"Key": "gold"}]}' >"$work/foreign.json"
@@ -59,8 +60,43 @@ expect 1 "an unusable IV from the environment" -- env DELVE_SAVE_IV=short "$delv
 grep -q short "$work/err" && { echo "FAIL the refusal shows the setting's value"; failures=$((failures + 1)); }
 grep -q DELVE_SAVE_IV "$work/err" || { echo "FAIL the refusal does not name the variable"; failures=$((failures + 1)); }
 
-expect 1 "a bad window size" -- "$delve" --headless --frames 1 --window 12by7 --data-dir "$data"
 expect 1 "an unknown scene" -- "$delve" --headless --frames 1 --scene Nowhere --data-dir "$data"
+
+# Refusals of the command line itself: exit code 1 and one line that begins
+# "delve: " and holds the words given. Each row: the words | the arguments.
+while IFS='|' read -r words arguments; do
+  read -ra args <<<"$arguments"
+  expect 1 "refused:$arguments" -- "$delve" "${args[@]}"
+  if ! grep -q "^delve: " "$work/err" || ! grep -qF -- "$words" "$work/err"; then
+    echo "FAIL refused:$arguments: the line does not begin 'delve: ' and say '$words'"; cat "$work/err"
+    failures=$((failures + 1))
+  fi
+done <<'TABLE'
+--level wants a whole number from 1 to 100000, got '0'| dungeon --level 0
+--level wants a whole number from 1 to 100000, got 'abc'| dungeon --level abc
+got '1.5'| dungeon --level 1.5
+got '100001'| dungeon --level 100001
+got '-1'| dungeon --level 5 --seed -1
+--level wants a value| dungeon --level
+not expected: --bogus| dungeon --bogus
+not expected: bogus| bogus
+`delve save` wants one of: dump export import| save
+FILE is required| save export
+got 'frobnicate'| save frobnicate
+--frames wants a whole number from 0 up, got '-1'| --headless --frames -1
+--frames wants a whole number from 0 up to 2147483647, got '99999999999'| --headless --frames 99999999999
+got '1e3'| --headless --frames 1e3
+got '+5'| --headless --frames +5
+--seed wants a whole number from 0 to 4294967295, got 'abc'| --headless --frames 1 --seed abc
+got '4294967296'| --headless --frames 1 --seed 4294967296
+--window wants WIDTHxHEIGHT between 320x200 and 7680x4320, got '12by7'| --headless --frames 1 --window 12by7
+got '1280x720junk'| --headless --frames 1 --window 1280x720junk
+got '100x100'| --headless --frames 1 --window 100x100
+got 'x720'| --headless --frames 1 --window x720
+--screenshot| --headless --frames 1 --screenshot-without-text only-this.png
+TABLE
+"$delve" --help | grep -q "Exit codes: 0 done; 1 refused" || { echo "FAIL --help does not give the exit codes"; failures=$((failures + 1)); }
+expect 0 "the largest seed and a window size with a capital X" -- "$delve" --headless --frames 1 --seed 4294967295 --window 640X480 --data-dir "$data"
 expect 0 "a dungeon printout" -- "$delve" dungeon --level 25 --seed 7
 grep -q "^rooms 11" "$work/out" || { echo "FAIL the printout lacks its counts"; failures=$((failures + 1)); }
 expect 0 "a headless run" -- "$delve" --headless --frames 60 --seed 1 --data-dir "$data"
