@@ -102,6 +102,18 @@ grep -q "^rooms 11" "$work/out" || { echo "FAIL the printout lacks its counts"; 
 expect 0 "a headless run" -- "$delve" --headless --frames 60 --seed 1 --data-dir "$data"
 grep -q "^delve: 60 frames headless" "$work/out" || { echo "FAIL the headless run does not say how far it got"; failures=$((failures + 1)); }
 
+if [ "$window" = window ]; then
+  # A run's own log shares stderr, so a failure that comes after the run is the one line of the program's own.
+  "$delve" --headless --frames 5 --seed 1 --screenshot "$work/no-such-folder/shot.png" --data-dir "$data" >"$work/out" 2>"$work/err"
+  got=$?
+  if [ "$got" != 1 ] || [ "$(grep -c '^delve: ' "$work/err")" != 1 ] || ! tail -n 1 "$work/err" | grep -q '^delve: could not write the screenshot'; then
+    echo "FAIL a screenshot that cannot be written: exit code $got, wanted 1 and one line of the program's"; cat "$work/err"
+    failures=$((failures + 1))
+  else
+    echo "ok   a screenshot that cannot be written"
+  fi
+fi
+
 if [ "$window" = nowindow ]; then
   # Asked for the window, a build without one says so and plays headless.
   expect 0 "a run without --headless in a build without a window" -- "$delve" --frames 10 --seed 1 --data-dir "$data"
