@@ -68,7 +68,10 @@ Json RecordToJson(const DataState& data, bool expandInventory) {
     for (const SaveData& item : data.items) {
         Json entry = Json::object();
         entry["Key"] = item.Key;
-        if (expandInventory && item.Key == keys::Inventory.name) {
+        // Only a value the record's reader takes is expanded: one nested
+        // deeper (an import let it through once) is shown as the text it is,
+        // as is one that is not JSON, rather than walked down to the end.
+        if (expandInventory && item.Key == keys::Inventory.name && JsonValueProblem(item.Value).empty()) {
             Json inventory = Json::parse(item.Value, nullptr, false);
             entry["Value"] = inventory.is_discarded() ? Json(item.Value) : std::move(inventory);
         } else {
@@ -112,8 +115,11 @@ std::string CheckExport(const Json& json, DataState& data) {
         std::string value = entry["Value"].get<std::string>();
         if (key.empty()) return fmt::format("item {} has an empty key", index);
         if (!seen.insert(key).second) return fmt::format("the key \"{}\" occurs twice", key);
-        if (key == keys::Inventory.name && !Json::accept(value)) {
-            return "the \"Inventory\" value is not JSON";
+        if (key == keys::Inventory.name) {
+            if (!Json::accept(value)) return "the \"Inventory\" value is not JSON";
+            if (std::string problem = JsonValueProblem(value); !problem.empty()) {
+                return fmt::format("the \"Inventory\" value is not JSON the game reads: {}", problem);
+            }
         }
         data.items.push_back({std::move(key), std::move(value)});
         ++index;
@@ -187,6 +193,11 @@ int ImportSave(const SaveToolOptions& options, const fs::path& file, std::ostrea
     } catch (const Json::parse_error& e) {
         err << fmt::format("{} is not a Delve save export: it is not JSON (at byte {})\n", file.string(),
                            e.byte);
+        return 1;
+    } catch (const Json::exception&) {
+        // The reader's other refusal: a number beyond what a double holds (1e309).
+        err << fmt::format("{} is not a Delve save export: it holds a number too large to read\n",
+                           file.string());
         return 1;
     }
     DataState data;

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "persistence/save_record.h"
 #include "persistence/save_tool.h"
 #include "persistence_fixture.h"
 #include "platform/engine/engine.h"
@@ -24,6 +25,11 @@ std::string ReadFile(const fs::path& path) {
 
 std::size_t Lines(const std::string& text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+/// `depth` arrays, one inside the other.
+std::string Nested(std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
 }
 
 class SaveToolTest : public delvetest::PersistenceTest {
@@ -115,6 +121,10 @@ TEST_F(SaveToolTest, BadOrForeignFilesGetOneLineAndChangeNothing) {
          R"({"realtimeSinceStartup": 1, "items": [{"Key": "Inventory", "Value": "{\"items\":["}]})"},
         {"another tool's file", R"({"realtimeSinceStartup": 1, "items": [], "version": 2})"},
         {"a counter beyond a float", R"({"realtimeSinceStartup": 1e300, "items": []})"},
+        {"a counter beyond a double", R"({"realtimeSinceStartup": 1e309, "items": []})"},
+        {"an inventory nested far deeper than the record reader reads",
+         R"({"realtimeSinceStartup": 1, "items": [{"Key": "Inventory", "Value": ")" + Nested(100000) +
+             R"("}]})"},
     };
     const fs::path file = harness.dataDir() / "bad.json";
     for (const Case& c : cases) {
@@ -129,6 +139,27 @@ TEST_F(SaveToolTest, BadOrForeignFilesGetOneLineAndChangeNothing) {
     std::ostringstream missingErr;
     EXPECT_EQ(ImportSave(options, harness.dataDir() / "missing.json", out, missingErr), 1);
     EXPECT_EQ(Lines(missingErr.str()), 1u);
+}
+
+TEST_F(SaveToolTest, DumpShowsAnInventoryTooDeepToReadAsText) {
+    // What an import let through before it checked the depth: the dump must
+    // still show the record rather than recurse down the whole value.
+    const std::string deep = Nested(100000), nested = Nested(200);
+    for (const std::string* inventory : {&deep, &nested}) {
+        prefs::Store::Close();
+        {
+            DataState data;
+            data.items.push_back({"Inventory", *inventory});
+            prefs::StoreFile store(harness.dataDir());
+            store.SetString("profile", EncodeRecord(data, ValueForm::Plain, options.cipher));
+            store.Save();
+        }
+        options.dataDir = harness.dataDir();
+        std::ostringstream dumpOut, dumpErr;
+        ASSERT_EQ(DumpSave(options, dumpOut, dumpErr), 0) << dumpErr.str();
+        auto dump = nlohmann::json::parse(dumpOut.str());
+        EXPECT_EQ(dump["items"][0]["Value"].is_string(), inventory == &deep) << inventory->size();
+    }
 }
 
 TEST_F(SaveToolTest, UnreadableOrMissingRecordsGetOneLine) {
