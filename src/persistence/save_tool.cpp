@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "persistence/export_target.h"
 #include "persistence/game_gps.h"
 #include "persistence/record_copy.h"
 #include "persistence/save_keys.h"
@@ -127,29 +128,6 @@ std::string CheckExport(const Json& json, DataState& data) {
     return {};
 }
 
-bool WriteTextFile(const fs::path& file, const std::string& text, std::string& error) {
-    const fs::path temporary = file.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            error = fmt::format("cannot write {}", temporary.string());
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, file, ec);
-    if (ec) {
-        error = fmt::format("cannot write {}: {}", file.string(), ec.message());
-        fs::remove(temporary, ec);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int DumpSave(const SaveToolOptions& options, std::ostream& out, std::ostream& err) {
@@ -162,12 +140,14 @@ int DumpSave(const SaveToolOptions& options, std::ostream& out, std::ostream& er
 int ExportSave(const SaveToolOptions& options, const fs::path& file, std::ostream& out, std::ostream& err) {
     DataState data;
     if (!ReadStore(options, data, err)) return 1;
-    std::string error;
-    if (!WriteTextFile(file, Dump(RecordToJson(data, false)), error)) {
-        err << error << "\n";
+    const ExportWrite written = WriteExportTarget(file, Dump(RecordToJson(data, false)));
+    if (!written.ok) {
+        err << written.error << "\n";
         return 1;
     }
-    out << fmt::format("exported {} entries to {}\n", data.items.size(), file.string());
+    // Into a stream the export is all there is to say: `export /dev/stdout | jq` sees only the JSON.
+    if (!written.intoStream)
+        out << fmt::format("exported {} entries to {}\n", data.items.size(), file.string());
     return 0;
 }
 

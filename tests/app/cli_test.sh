@@ -42,6 +42,19 @@ expect 0 "import of a save export" -- "$delve" save import "$work/good.json" --d
 expect 0 "dump of the imported save" -- "$delve" save dump --data-dir "$data"
 grep -q '"gold"' "$work/out" && grep -q '"120"' "$work/out" || { echo "FAIL the dump lacks the imported gold"; failures=$((failures + 1)); }
 expect 0 "export of the save" -- "$delve" save export "$work/again.json" --data-dir "$data"
+# Into a pipe through a link, as /dev/stdout is one: only the JSON comes out,
+# and the link stays. (A link of our own, so that a tool that replaced its
+# target could never harm the system's.)
+ln -s /proc/self/fd/1 "$work/stdout"
+"$delve" save export "$work/stdout" --data-dir "$data" 2>"$work/err" | cat >"$work/piped"
+if [ "${PIPESTATUS[0]}" != 0 ] || ! grep -q '"gold"' "$work/piped" || [ "$(tail -n 1 "$work/piped")" != "}" ] || [ ! -L "$work/stdout" ]; then
+  echo "FAIL an export into a pipe through a link"; cat "$work/err" "$work/piped"; failures=$((failures + 1))
+else
+  echo "ok   an export into a pipe through a link"
+fi
+expect 1 "an export into a folder" -- "$delve" save export "$work" --data-dir "$data"
+expect 1 "an export into a folder that does not exist" -- "$delve" save export "$work/no-such-folder/x.json" --data-dir "$data"
+grep -q "No such file or directory" "$work/err" || { echo "FAIL the refusal does not give the reason"; failures=$((failures + 1)); }
 expect 0 "import of the export (keeps a backup)" -- "$delve" save import "$work/again.json" --data-dir "$data"
 ls "$data" | grep -q backup || { echo "FAIL no backup of the replaced record"; failures=$((failures + 1)); }
 # The cipher settings from the environment serve the tools and the game alike:

@@ -1,8 +1,16 @@
 // `delve save dump|export|import`: readable output, a round trip through
 // plain JSON with the old record kept, and one clear line for a bad file.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -97,6 +105,67 @@ TEST_F(SaveToolTest, ExportAndImportRoundTripAndKeepTheReplacedRecord) {
     EXPECT_TRUE(GameGPS::GetBool("isOverTut"));
     EXPECT_EQ(GameGPS::GetInt("lvlMax"), 6);
     EXPECT_FLOAT_EQ(GameGPS::data.realtimeSinceStartup, 75.5f);
+}
+
+TEST_F(SaveToolTest, ExportWritesIntoStreamsAndThroughLinksWithoutReplacingThem) {
+    PlayAndQuit();
+    const fs::path folder = harness.dataDir() / "exports";
+    fs::create_directories(folder);
+
+    // A pipe with its reader waiting: the export goes into it and it stays a pipe.
+    const fs::path pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(ExportSave(options, pipe, out, err), 0) << err.str();
+    std::string piped(1 << 16, '\0');
+    const ssize_t got = ::read(reader, piped.data(), piped.size());
+    ::close(reader);
+    piped.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    EXPECT_TRUE(nlohmann::json::accept(piped)) << piped;
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+
+    // A link to a file: the file it names is replaced, and the link stays.
+    const fs::path target = folder / "target.json", link = folder / "link.json";
+    std::ofstream(target) << "old";
+    fs::create_symlink(target, link);
+    EXPECT_EQ(ExportSave(options, link, out, err), 0) << err.str();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(nlohmann::json::accept(ReadFile(target)));
+
+    // A link to nothing is refused: a link is followed only to what exists.
+    const fs::path dangling = folder / "dangling.json";
+    fs::create_symlink(folder / "missing.json", dangling);
+    std::ostringstream danglingErr;
+    EXPECT_EQ(ExportSave(options, dangling, out, danglingErr), 1);
+    EXPECT_EQ(Lines(danglingErr.str()), 1u) << danglingErr.str();
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_FALSE(fs::exists(folder / "missing.json"));
+
+    // A device that cannot take the bytes: the system's reason, and the device
+    // stays. A device of our own where we may make one, so that a tool that
+    // replaced its target could only ever harm this folder; else the system's,
+    // which only root could replace.
+    fs::path full = folder / "full";
+    if (::mknod(full.c_str(), S_IFCHR | 0600, ::makedev(1, 7)) != 0 || ::access(full.c_str(), W_OK) != 0) {
+        std::error_code ignored;
+        fs::remove(full, ignored);
+        full = ::geteuid() != 0 && fs::is_character_file("/dev/full") ? fs::path("/dev/full") : fs::path();
+    }
+    if (!full.empty()) {
+        std::ostringstream fullErr;
+        EXPECT_EQ(ExportSave(options, full, out, fullErr), 1);
+        EXPECT_EQ(Lines(fullErr.str()), 1u) << fullErr.str();
+        EXPECT_NE(fullErr.str().find(std::strerror(ENOSPC)), std::string::npos) << fullErr.str();
+        EXPECT_TRUE(fs::is_character_file(fs::symlink_status(full)));
+    }
+
+    // Nothing was left behind beside the files written.
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path() != full) names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"dangling.json", "link.json", "pipe", "target.json"}));
 }
 
 TEST_F(SaveToolTest, BadOrForeignFilesGetOneLineAndChangeNothing) {
