@@ -25,8 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-constexpr std::uintmax_t kMaxImportBytes = 64u << 20;  ///< larger files are not save exports (64 MiB)
-constexpr std::string_view kBackupTag = "backup";
+constexpr std::uintmax_t kMaxImportBytes = 64u << 20;      ///< larger files are not save exports (64 MiB)
+constexpr std::string_view kBackupTag = "backup";          ///< the replaced record, in the export's form
+constexpr std::string_view kUnreadableTag = "unreadable";  ///< the replaced record as stored, unreadable here
 
 /// The record's counter as a JSON number with the digits the game writes.
 Json CounterJson(float counter) {
@@ -193,9 +194,17 @@ int ImportSave(const SaveToolOptions& options, const fs::path& file, std::ostrea
     }
     const std::string previous = store.GetString(GameGPS::currentProfile);
     fs::path backup;
+    bool backupImportable = false;
     if (!previous.empty()) {
+        // Kept in the export's form, so that importing the wrong file is undone
+        // by importing the backup. A record this tool cannot read is kept as it
+        // was stored, under the name the game gives unreadable records.
+        auto replaced = DecodeRecord(previous, options.cipher);
+        backupImportable = replaced.IsOk();
+        const std::string kept = backupImportable ? Dump(RecordToJson(replaced.Value(), false)) : previous;
         std::string error;
-        backup = KeepRecordCopy(options.dataDir, GameGPS::currentProfile, kBackupTag, previous,
+        backup = KeepRecordCopy(options.dataDir, GameGPS::currentProfile,
+                                backupImportable ? kBackupTag : kUnreadableTag, kept,
                                 device::Device::Current().UnixSeconds(), error);
         if (backup.empty()) {
             err << fmt::format("nothing imported: cannot keep the current record as a backup ({})\n", error);
@@ -211,6 +220,13 @@ int ImportSave(const SaveToolOptions& options, const fs::path& file, std::ostrea
     }
     store.Close();
     out << fmt::format("imported {} entries from {}\n", data.items.size(), file.string());
-    if (!backup.empty()) out << fmt::format("the previous record is kept as {}\n", backup.string());
+    if (backupImportable) {
+        out << fmt::format("the previous record is kept as {} (`delve save import` it to put it back)\n",
+                           backup.string());
+    } else if (!backup.empty()) {
+        out << fmt::format(
+            "the previous record, which cannot be read with these cipher settings, is kept as {}\n",
+            backup.string());
+    }
     return 0;
 }

@@ -56,7 +56,9 @@ expect 1 "an export into a folder" -- "$delve" save export "$work" --data-dir "$
 expect 1 "an export into a folder that does not exist" -- "$delve" save export "$work/no-such-folder/x.json" --data-dir "$data"
 grep -q "No such file or directory" "$work/err" || { echo "FAIL the refusal does not give the reason"; failures=$((failures + 1)); }
 expect 0 "import of the export (keeps a backup)" -- "$delve" save import "$work/again.json" --data-dir "$data"
-ls "$data" | grep -q backup || { echo "FAIL no backup of the replaced record"; failures=$((failures + 1)); }
+backup=$(ls "$data" | grep backup | head -n 1)
+[ -n "$backup" ] || { echo "FAIL no backup of the replaced record"; failures=$((failures + 1)); }
+expect 0 "import of the backup puts the replaced record back" -- "$delve" save import "$data/$backup" --data-dir "$data"
 # The cipher settings from the environment serve the tools and the game alike:
 # a record imported under them is one the game reads, and only under them.
 cipher="$work/cipher"

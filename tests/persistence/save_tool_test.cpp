@@ -89,14 +89,12 @@ TEST_F(SaveToolTest, ExportAndImportRoundTripAndKeepTheReplacedRecord) {
     std::ofstream(file) << exported.dump(2);
     ASSERT_EQ(ImportSave(options, file, out, err), 0) << err.str();
 
-    bool backupFound = false;
+    fs::path backup;
     for (const auto& entry : fs::directory_iterator(harness.dataDir())) {
-        if (entry.path().filename().string().rfind("profile.backup-", 0) != 0) continue;
-        backupFound = true;
-        EXPECT_EQ(ReadFile(entry.path()), before);
-        EXPECT_NE(out.str().find(entry.path().string()), std::string::npos) << "the output names the backup";
+        if (entry.path().filename().string().rfind("profile.backup-", 0) == 0) backup = entry.path();
     }
-    EXPECT_TRUE(backupFound);
+    ASSERT_FALSE(backup.empty());
+    EXPECT_NE(out.str().find(backup.string()), std::string::npos) << "the output names the backup";
 
     // The game's next start reads the imported record.
     ASSERT_TRUE(prefs::Store::Open(harness.dataDir()));
@@ -105,6 +103,12 @@ TEST_F(SaveToolTest, ExportAndImportRoundTripAndKeepTheReplacedRecord) {
     EXPECT_TRUE(GameGPS::GetBool("isOverTut"));
     EXPECT_EQ(GameGPS::GetInt("lvlMax"), 6);
     EXPECT_FLOAT_EQ(GameGPS::data.realtimeSinceStartup, 75.5f);
+    prefs::Store::Close();
+
+    // Imported the wrong file? The backup puts the old record back, exactly.
+    std::ostringstream undoErr;
+    ASSERT_EQ(ImportSave(options, backup, out, undoErr), 0) << undoErr.str();
+    EXPECT_EQ(StoredAfterTool(), before);
 }
 
 TEST_F(SaveToolTest, ExportWritesIntoStreamsAndThroughLinksWithoutReplacingThem) {
@@ -252,6 +256,17 @@ TEST_F(SaveToolTest, UnreadableOrMissingRecordsGetOneLine) {
     EXPECT_EQ(Lines(badErr.str()), 1u) << badErr.str();
     EXPECT_FALSE(fs::exists(harness.dataDir() / "x.json"));
     EXPECT_TRUE(out.str().empty());
+
+    // An import over it keeps it as it was stored, under the game's name for such a record.
+    const fs::path file = harness.dataDir() / "good.json";
+    std::ofstream(file) << R"({"realtimeSinceStartup": 1, "items": []})";
+    ASSERT_EQ(ImportSave(options, file, out, err), 0) << err.str();
+    bool kept = false;
+    for (const auto& entry : fs::directory_iterator(harness.dataDir())) {
+        if (entry.path().filename().string().rfind("profile.unreadable-", 0) != 0) continue;
+        kept = ReadFile(entry.path()) == "garbage that is not a record";
+    }
+    EXPECT_TRUE(kept);
 }
 
 }  // namespace
