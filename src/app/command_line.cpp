@@ -130,12 +130,14 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     app.footer(footer);
     std::string window, frames, seed, level, dungeonSeed;
     app.add_flag("--headless", options.headless, "run without a window or sound, on the scripted clock");
-    auto* framesOption = app.add_option("--frames", frames, "stop after this many frames (0 and up)");
-    auto* seedOption = app.add_option("--seed", seed, "seed of the game's random numbers (0 to 4294967295)");
+    auto* framesOption =
+        app.add_option("--frames", frames, "stop after this many frames (0 and up)")->type_name("N");
+    auto* seedOption =
+        app.add_option("--seed", seed, "seed of the game's random numbers (0 to 4294967295)")->type_name("N");
     app.add_option("--data-dir", options.dataDir, "folder of the save files");
     app.add_option("--cloud-dir", options.cloudDir,
                    "folder that plays the cloud account (default: cloud/ in the data folder)");
-    auto* windowOption = app.add_option("--window", window, "window size, e.g. 1280x720");
+    auto* windowOption = app.add_option("--window", window, "window size, e.g. 1280x720")->type_name("WxH");
     auto* screenshot = app.add_option("--screenshot", options.screenshot,
                                       "write the last frame as PNG to this file and exit");
     app.add_option("--screenshot-without-text", options.screenshotWithoutText,
@@ -166,9 +168,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     importFrom->add_option("FILE", line.save.file, "the JSON file to read")->required();
 
     auto* dungeon = app.add_subcommand("dungeon", "print a generated battle level as text");
-    auto* levelOption = dungeon->add_option("--level", level, "the level to build (1 to 100000)");
+    auto* levelOption =
+        dungeon->add_option("--level", level, "the level to build (1 to 100000)")->type_name("N");
     auto* dungeonSeedOption =
-        dungeon->add_option("--seed", dungeonSeed, "seed of the layout (0 to 4294967295)");
+        dungeon->add_option("--seed", dungeonSeed, "seed of the layout (0 to 4294967295)")->type_name("N");
     dungeon->add_flag("--arena", line.dungeon.arena, "an arena stage (two rooms)");
 
     try {
