@@ -21,5 +21,6 @@ struct AppOptions {
     bool refuseSignIn = false;  ///< the games service refuses sign-in
     bool verbose = false;
     bool allSkills = false;  ///< developer switch: every skill unlocked
-    bool resetSave = false;  ///< developer switch: start from an empty store (the save stays on disk)
+    /// developer switch: start from an empty store (the first save keeps the old record aside)
+    bool resetSave = false;
 };

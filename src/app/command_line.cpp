@@ -1,24 +1,117 @@
+// The command line.
+//
+// Why numbers and sizes are read here rather than by the library: its own
+// conversions and range checks speak its words ("Value abc not in range",
+// a bound of 309 digits for "from 0 up") in two lines with exit codes of its
+// own. The options are taken as text and read strictly below, so every
+// mistake is one plain line that says what the option wants and what it got,
+// and every refusal exits with the same code.
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdio>
+#include <limits>
 #include <string>
+#include <string_view>
 
 #include "app/window_events.h"
 
 namespace {
 
-bool ParseWindowSize(const std::string& text, AppOptions& options) {
+constexpr int kRefused = 1;  ///< the exit code of every refusal (--help documents it)
+
+constexpr int kMinWindowWidth = 320;  ///< pixels
+constexpr int kMinWindowHeight = 200;
+constexpr int kMaxWindowWidth = 7680;
+constexpr int kMaxWindowHeight = 4320;
+constexpr int kMaxLevel = 100000;  ///< the deepest level `delve dungeon` builds
+
+constexpr const char* kExitCodes =
+    "Exit codes: 0 done; 1 refused or failed, with one line on stderr that says why.";
+
+/// A whole decimal number from `min` to `max`: digits only, no sign, space or point.
+template <typename T>
+bool ReadWhole(std::string_view text, T min, T max, T& value) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    T read{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+    if (error != std::errc() || end != text.data() + text.size() || read < min || read > max) return false;
+    value = read;
+    return true;
+}
+
+/// Reads `text` as option `name` into `value`; false with the one line on stderr.
+/// An `openEnded` option is told as "from MIN up", its bound named only to a number past it.
+template <typename T>
+bool ReadWholeOption(const char* name, const std::string& text, T min, T max, T& value,
+                     bool openEnded = false) {
+    if (ReadWhole(text, min, max, value)) return true;
+    const bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    if (openEnded && !digitsOnly) {
+        std::fprintf(stderr, "delve: %s wants a whole number from %lld up, got '%s'\n", name,
+                     static_cast<long long>(min), text.c_str());
+    } else {
+        std::fprintf(stderr, "delve: %s wants a whole number from %lld %s %lld, got '%s'\n", name,
+                     static_cast<long long>(min), openEnded ? "up to" : "to", static_cast<long long>(max),
+                     text.c_str());
+    }
+    return false;
+}
+
+bool ReadWindowSize(const std::string& text, AppOptions& options) {
+    const auto x = text.find_first_of("xX");
     int w = 0, h = 0;
-    char x = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 320 ||
-        h < 200 || w > 7680 || h > 4320) {
+    if (x == std::string::npos ||
+        !ReadWhole<int>(std::string_view(text).substr(0, x), kMinWindowWidth, kMaxWindowWidth, w) ||
+        !ReadWhole<int>(std::string_view(text).substr(x + 1), kMinWindowHeight, kMaxWindowHeight, h)) {
+        std::fprintf(stderr, "delve: --window wants WIDTHxHEIGHT between %dx%d and %dx%d, got '%s'\n",
+                     kMinWindowWidth, kMinWindowHeight, kMaxWindowWidth, kMaxWindowHeight, text.c_str());
         return false;
     }
     options.windowWidth = w;
     options.windowHeight = h;
     return true;
+}
+
+/// The deepest command the parse reached: the program, `save`, `save export`...
+const CLI::App& DeepestCommand(const CLI::App& app, std::string& path) {
+    path = "delve";
+    const CLI::App* at = &app;
+    for (auto chosen = at->get_subcommands(); !chosen.empty(); chosen = at->get_subcommands()) {
+        at = chosen.front();
+        path += " " + at->get_name();
+    }
+    return *at;
+}
+
+/// The library's message as one line of ours: "delve: <what is wrong> (see delve save --help)".
+void PrintRefusal(const CLI::App& app, const CLI::ParseError& error) {
+    std::string path;
+    const CLI::App& command = DeepestCommand(app, path);
+    std::string what = error.what();
+    const auto actions = command.get_subcommands([](const CLI::App*) { return true; });
+    if (dynamic_cast<const CLI::RequiredError*>(&error) && !actions.empty() &&
+        command.get_subcommands().empty()) {
+        // "A subcommand is required" does not say which there are, nor what was typed instead.
+        what = "`" + path + "` wants one of:";
+        for (const CLI::App* action : actions) what += " " + action->get_name();
+        const auto typed = app.remaining(true);
+        if (!typed.empty()) what += ", got '" + typed.front() + "'";
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) && what.ends_with(" missing")) {
+        what = what.substr(0, what.find(':')) + " wants a value";  // not "--level: 1 required TEXT missing"
+    }
+    for (char& c : what) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    // "The following argument..." reads as the middle of our sentence; "FILE is required" stays.
+    if (what.size() > 1 && what[0] >= 'A' && what[0] <= 'Z' &&
+        (what[1] == ' ' || (what[1] >= 'a' && what[1] <= 'z'))) {
+        what[0] = static_cast<char>(what[0] - 'A' + 'a');
+    }
+    std::fprintf(stderr, "delve: %s (see %s --help)\n", what.c_str(), path.c_str());
 }
 
 }  // namespace
@@ -28,23 +121,28 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     AppOptions& options = line.options;
     CLI::App app{"Delve: a 2D top-down action RPG of generated dungeons, goblins and loot."};
     app.set_version_flag("--version", "delve 0.1");
+    std::string footer = kExitCodes;
     if (!WindowBuilt()) {
-        app.footer(
-            "This build has no window (configured with DELVE_WINDOW=OFF): the game always runs headless,\n"
-            "saying so in one line when --headless is not given, and --screenshot is refused.");
+        footer +=
+            "\nThis build has no window (configured with DELVE_WINDOW=OFF): the game always runs headless,\n"
+            "saying so in one line when --headless is not given, and --screenshot is refused.";
     }
-    std::string window;
-    std::uint32_t seed = 0;
+    app.footer(footer);
+    std::string window, frames, seed, level, dungeonSeed;
     app.add_flag("--headless", options.headless, "run without a window or sound, on the scripted clock");
-    app.add_option("--frames", options.frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
-    auto* seedOption = app.add_option("--seed", seed, "seed of the game's random numbers");
+    auto* framesOption =
+        app.add_option("--frames", frames, "stop after this many frames (0 and up)")->type_name("N");
+    auto* seedOption =
+        app.add_option("--seed", seed, "seed of the game's random numbers (0 to 4294967295)")->type_name("N");
     app.add_option("--data-dir", options.dataDir, "folder of the save files");
     app.add_option("--cloud-dir", options.cloudDir,
                    "folder that plays the cloud account (default: cloud/ in the data folder)");
-    app.add_option("--window", window, "window size, e.g. 1280x720");
-    app.add_option("--screenshot", options.screenshot, "write the last frame as PNG to this file and exit");
+    auto* windowOption = app.add_option("--window", window, "window size, e.g. 1280x720")->type_name("WxH");
+    auto* screenshot = app.add_option("--screenshot", options.screenshot,
+                                      "write the last frame as PNG to this file and exit");
     app.add_option("--screenshot-without-text", options.screenshotWithoutText,
-                   "also write the last frame drawn without its labels (for checking that text shows)");
+                   "also write the last frame drawn without its labels (for checking that text shows)")
+        ->needs(screenshot);
     app.add_option("--scene", options.startScene,
                    "begin in this scene (Hub, SampleScene…) instead of start-up");
     app.add_flag("--fps", options.showFps, "show the frame rate");
@@ -52,7 +150,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     app.add_flag("--refuse-sign-in", options.refuseSignIn, "the games service refuses to sign in");
     app.add_flag("--all-skills", options.allSkills, "developer switch: every skill unlocked");
     app.add_flag("--reset-save", options.resetSave,
-                 "developer switch: start from an empty store, leaving the save file alone");
+                 "developer switch: start from an empty store; the first save replaces the saved game, "
+                 "which is kept first as profile.before-reset-<date> (`delve save import` puts it back)");
     app.add_flag("-v,--verbose", options.verbose, "log debug lines");
 
     auto* save = app.add_subcommand("save", "read and write the save record as plain JSON");
@@ -69,17 +168,25 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     importFrom->add_option("FILE", line.save.file, "the JSON file to read")->required();
 
     auto* dungeon = app.add_subcommand("dungeon", "print a generated battle level as text");
-    dungeon->add_option("--level", line.dungeon.level, "the level to build")->check(CLI::Range(1, 100000));
-    dungeon->add_option("--seed", line.dungeon.seed, "seed of the layout");
+    auto* levelOption =
+        dungeon->add_option("--level", level, "the level to build (1 to 100000)")->type_name("N");
+    auto* dungeonSeedOption =
+        dungeon->add_option("--seed", dungeonSeed, "seed of the layout (0 to 4294967295)")->type_name("N");
     dungeon->add_flag("--arena", line.dungeon.arena, "an arena stage (two rooms)");
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        line.exitCode = app.exit(e);  // prints the help, the version or what is wrong
+        if (e.get_exit_code() == 0) {
+            line.exitCode = app.exit(e);  // --help or --version: their text on stdout
+        } else {
+            PrintRefusal(app, e);
+            line.exitCode = kRefused;
+        }
         return line;
     }
 
+    constexpr auto kSeedMax = std::numeric_limits<std::uint32_t>::max();
     if (save->parsed()) {
         line.command = CommandLine::Command::Save;
         line.save.action = dump->parsed()       ? SaveCommand::Action::Dump
@@ -89,13 +196,24 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     }
     if (dungeon->parsed()) {
         line.command = CommandLine::Command::Dungeon;
+        if ((levelOption->count() > 0 &&
+             !ReadWholeOption("--level", level, 1, kMaxLevel, line.dungeon.level)) ||
+            (dungeonSeedOption->count() > 0 &&
+             !ReadWholeOption<std::uint32_t>("--seed", dungeonSeed, 0, kSeedMax, line.dungeon.seed))) {
+            line.exitCode = kRefused;
+        }
         return line;
     }
-    if (seedOption->count() > 0) options.seed = seed;
-    if (!window.empty() && !ParseWindowSize(window, options)) {
-        std::fprintf(stderr, "delve: --window wants WIDTHxHEIGHT between 320x200 and 7680x4320, got '%s'\n",
-                     window.c_str());
-        line.exitCode = 1;
+    std::uint32_t runSeed = 0;
+    if (framesOption->count() > 0 &&
+        !ReadWholeOption("--frames", frames, 0, std::numeric_limits<int>::max(), options.frames, true)) {
+        line.exitCode = kRefused;
+    } else if (seedOption->count() > 0 &&
+               !ReadWholeOption<std::uint32_t>("--seed", seed, 0, kSeedMax, runSeed)) {
+        line.exitCode = kRefused;
+    } else if (windowOption->count() > 0 && !ReadWindowSize(window, options)) {
+        line.exitCode = kRefused;
     }
+    if (seedOption->count() > 0) options.seed = runSeed;
     return line;
 }

@@ -137,11 +137,11 @@ int GameApp::Run() {
                     static_cast<long long>(engine::Time::frame()), engine::Time::now(),
                     engine::Scenes::CurrentScene().name.c_str());
     }
-    if (!m_options.screenshot.empty()) TakeScreenshot();
+    const bool pictured = m_options.screenshot.empty() || TakeScreenshot();
     // Scene objects go first; then the cloud's pending commits and the store's last write finish.
     engine::Engine::Shutdown();
     m_services.Stop();
-    return 0;
+    return pictured ? 0 : 1;
 }
 
 void GameApp::RunLoop() {
@@ -171,13 +171,17 @@ void GameApp::PaceFrame(double frameStartSeconds) {
     if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
 }
 
-void GameApp::TakeScreenshot() {
-    if (m_renderer->SaveScreenshot(m_options.screenshot)) {
-        std::printf("delve: screenshot written to %s\n", m_options.screenshot.c_str());
-    } else {
-        std::fprintf(stderr, "delve: could not write the screenshot %s\n", m_options.screenshot.c_str());
+bool GameApp::TakeScreenshot() {
+    // The renderer has logged the system's reason; this line says what the run failed to do.
+    if (!m_renderer->SaveScreenshot(m_options.screenshot)) {
+        std::fprintf(
+            stderr,
+            "delve: could not write the screenshot %s; check that its folder exists and is writable\n",
+            m_options.screenshot.c_str());
+        return false;
     }
-    if (m_options.screenshotWithoutText.empty()) return;
+    std::printf("delve: screenshot written to %s\n", m_options.screenshot.c_str());
+    if (m_options.screenshotWithoutText.empty()) return true;
     // The same frame once more with every label left out: the difference between
     // the two pictures is exactly the text the player sees.
     render::DrawList frame = render::RenderSystem::lastFrame();
@@ -186,6 +190,11 @@ void GameApp::TakeScreenshot() {
     });
     m_renderer->Present(frame);
     if (!m_renderer->SaveScreenshot(m_options.screenshotWithoutText)) {
-        std::fprintf(stderr, "delve: could not write %s\n", m_options.screenshotWithoutText.c_str());
+        std::fprintf(
+            stderr,
+            "delve: could not write the screenshot %s; check that its folder exists and is writable\n",
+            m_options.screenshotWithoutText.c_str());
+        return false;
     }
+    return true;
 }

@@ -26,14 +26,15 @@ public:
     explicit GameApp(AppOptions options);
     ~GameApp();
 
-    /// Runs until the window closes, the frame budget ends or the game quits; the exit code.
+    /// Runs until the window closes, the frame budget ends or the game quits; the exit
+    /// code: 0, or 1 with one line on stderr when the run could not do what was asked.
     int Run();
 
 private:
     bool StartBackEnds();
     void RunLoop();
     void PaceFrame(double frameStartSeconds);
-    void TakeScreenshot();
+    bool TakeScreenshot();  // false with one line on stderr when a picture could not be written
 
     AppOptions m_options;
     std::unique_ptr<render::Renderer> m_renderer;

@@ -1,7 +1,6 @@
 #include "app/platform_services.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "persistence/aes.h"
@@ -13,31 +12,16 @@
 #include "platform/services/games_services_factory.h"
 #include "platform/services/local_games_services.h"
 
-// The record cipher's settings: the shipped defaults unless the environment
-// names others, e.g. to read saves of a build that shipped different values.
-bool ConfigureCipherFromEnvironment() {
-    CipherSettings settings;
-    struct {
-        const char* name;
-        std::string* value;
-    } overrides[] = {{"DELVE_SAVE_PASSWORD", &settings.password},
-                     {"DELVE_SAVE_SALT", &settings.saltKey},
-                     {"DELVE_SAVE_IV", &settings.viKey}};
-    bool changed = false;
-    for (auto& entry : overrides) {
-        if (const char* text = std::getenv(entry.name)) {
-            *entry.value = text;
-            changed = true;
-        }
-    }
-    if (!changed) return true;
+std::optional<CipherSettings> ConfigureCipherFromEnvironment() {
     std::string problem;
-    if (!AES::Configure(settings, &problem)) {
-        std::fprintf(stderr, "delve: the save cipher settings from the environment are unusable: %s\n",
+    auto settings = CipherSettings::FromEnvironment(&problem);
+    if (!settings || !AES::Configure(*settings, &problem)) {
+        std::fprintf(stderr,
+                     "delve: cannot use the save cipher settings: %s (unset it for the shipped value)\n",
                      problem.c_str());
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return settings;
 }
 
 bool PlatformServices::Start(const AppOptions& options, const std::filesystem::path& dataFolder) {

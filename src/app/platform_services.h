@@ -4,13 +4,16 @@
 /// is a folder. Started before the first scene, stopped after the last frame.
 
 #include <filesystem>
+#include <optional>
 
 #include "app/app_options.h"
+#include "persistence/cipher_settings.h"
 
-/// Takes the save cipher's settings from $DELVE_SAVE_PASSWORD, $DELVE_SAVE_SALT
-/// and $DELVE_SAVE_IV where set (the shipped defaults otherwise); false with
-/// one line on stderr when a value is unusable.
-bool ConfigureCipherFromEnvironment();
+/// The save cipher's settings of this run (CipherSettings::FromEnvironment),
+/// made the ones every record uses. The game and the save tool both start
+/// here, so they always agree. Empty, with one line on stderr, when a value
+/// the environment sets is unusable.
+std::optional<CipherSettings> ConfigureCipherFromEnvironment();
 
 class PlatformServices {
 public:

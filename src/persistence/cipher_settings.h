@@ -5,7 +5,13 @@
 /// cloud account) needs the same three values, so they are settings with
 /// shipped defaults rather than literals spread through the code. A program
 /// that must read records of another build passes that build's values.
+///
+/// The environment can name other values ($DELVE_SAVE_PASSWORD,
+/// $DELVE_SAVE_SALT, $DELVE_SAVE_IV). `FromEnvironment` is the one reader of
+/// those variables: the game and the save tool both take their settings from
+/// it, so a record the tool writes is one the game reads, and back.
 
+#include <optional>
 #include <string>
 
 /// Password, key-derivation salt and initialisation vector of the record cipher.
@@ -19,4 +25,9 @@ struct CipherSettings {
     /// Empty when each setting is 16 printable ASCII characters, else what is wrong
     /// (naming the setting, never its value).
     std::string Problem() const;
+
+    /// The shipped settings with each one the environment sets taken from it.
+    /// Empty, with what is wrong in `problem` (naming the variable, never its
+    /// value), when a value that is set is not 16 printable ASCII characters.
+    static std::optional<CipherSettings> FromEnvironment(std::string* problem = nullptr);
 };

@@ -37,6 +37,12 @@ std::string RecordJson(const DataState& data, ValueForm form);
 /// The `DataState` (values plain) in a record's JSON text.
 crypto::Result<DataState> ParseRecordJson(std::string_view json);
 
+/// Empty when `json` is one JSON value the record's reader takes where a
+/// member's value stands (nested no deeper than it reads), else what is wrong
+/// and where. For the values that are JSON themselves (the bag's "Inventory"),
+/// so nothing that reads them later has to go deeper than the record does.
+std::string JsonValueProblem(std::string_view json);
+
 /// The stored form (encrypted Base64) of `data`.
 std::string EncodeRecord(const DataState& data, ValueForm form, const CipherSettings& settings);
 /// The `DataState` (values plain) in a stored record: decrypted and parsed.

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kMaxDepth = 256;  ///< nesting a skipped member may have; deeper is not a record
+constexpr int kMaxDepth = 256;  ///< nesting a member's value may have; deeper is not a record
 
 using Result = crypto::Result<DataState>;
 
@@ -56,6 +56,16 @@ public:
         SkipSpace();
         if (m_at != m_text.size()) return Fail("the record goes on after its end");
         return Result::Success(std::move(data));
+    }
+
+    /// One value alone, as a member of the record may hold it.
+    std::string ReadLoneValue() {
+        SkipSpace();
+        if (SkipValue(0)) {
+            SkipSpace();
+            if (m_at != m_text.size()) SetError("the value goes on after its end");
+        }
+        return m_error;
     }
 
 private:
@@ -258,7 +268,7 @@ private:
     }
 
     bool SkipValue(int depth) {
-        if (depth > kMaxDepth) return SetError("the record is nested too deeply");
+        if (depth > kMaxDepth) return SetError(fmt::format("a value is nested more than {} deep", kMaxDepth));
         const char c = Peek();
         if (c == '"') {
             std::string ignored;
@@ -334,4 +344,9 @@ private:
 crypto::Result<DataState> ParseRecordJson(std::string_view json) {
     if (!value_text::IsValidUtf8(json)) return Result::Failure("the record is not UTF-8 text");
     return RecordReader(json).Read();
+}
+
+std::string JsonValueProblem(std::string_view json) {
+    if (!value_text::IsValidUtf8(json)) return "it is not UTF-8 text";
+    return RecordReader(json).ReadLoneValue();
 }

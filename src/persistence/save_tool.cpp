@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "persistence/export_target.h"
 #include "persistence/game_gps.h"
 #include "persistence/record_copy.h"
 #include "persistence/save_keys.h"
@@ -24,8 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-constexpr std::uintmax_t kMaxImportBytes = 64u << 20;  ///< larger files are not save exports (64 MiB)
-constexpr std::string_view kBackupTag = "backup";
+constexpr std::uintmax_t kMaxImportBytes = 64u << 20;      ///< larger files are not save exports (64 MiB)
+constexpr std::string_view kBackupTag = "backup";          ///< the replaced record, in the export's form
+constexpr std::string_view kUnreadableTag = "unreadable";  ///< the replaced record as stored, unreadable here
 
 /// The record's counter as a JSON number with the digits the game writes.
 Json CounterJson(float counter) {
@@ -68,7 +70,10 @@ Json RecordToJson(const DataState& data, bool expandInventory) {
     for (const SaveData& item : data.items) {
         Json entry = Json::object();
         entry["Key"] = item.Key;
-        if (expandInventory && item.Key == keys::Inventory.name) {
+        // Only a value the record's reader takes is expanded: one nested
+        // deeper (an import let it through once) is shown as the text it is,
+        // as is one that is not JSON, rather than walked down to the end.
+        if (expandInventory && item.Key == keys::Inventory.name && JsonValueProblem(item.Value).empty()) {
             Json inventory = Json::parse(item.Value, nullptr, false);
             entry["Value"] = inventory.is_discarded() ? Json(item.Value) : std::move(inventory);
         } else {
@@ -112,36 +117,16 @@ std::string CheckExport(const Json& json, DataState& data) {
         std::string value = entry["Value"].get<std::string>();
         if (key.empty()) return fmt::format("item {} has an empty key", index);
         if (!seen.insert(key).second) return fmt::format("the key \"{}\" occurs twice", key);
-        if (key == keys::Inventory.name && !Json::accept(value)) {
-            return "the \"Inventory\" value is not JSON";
+        if (key == keys::Inventory.name) {
+            if (!Json::accept(value)) return "the \"Inventory\" value is not JSON";
+            if (std::string problem = JsonValueProblem(value); !problem.empty()) {
+                return fmt::format("the \"Inventory\" value is not JSON the game reads: {}", problem);
+            }
         }
         data.items.push_back({std::move(key), std::move(value)});
         ++index;
     }
     return {};
-}
-
-bool WriteTextFile(const fs::path& file, const std::string& text, std::string& error) {
-    const fs::path temporary = file.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            error = fmt::format("cannot write {}", temporary.string());
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, file, ec);
-    if (ec) {
-        error = fmt::format("cannot write {}: {}", file.string(), ec.message());
-        fs::remove(temporary, ec);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -156,12 +141,14 @@ int DumpSave(const SaveToolOptions& options, std::ostream& out, std::ostream& er
 int ExportSave(const SaveToolOptions& options, const fs::path& file, std::ostream& out, std::ostream& err) {
     DataState data;
     if (!ReadStore(options, data, err)) return 1;
-    std::string error;
-    if (!WriteTextFile(file, Dump(RecordToJson(data, false)), error)) {
-        err << error << "\n";
+    const ExportWrite written = WriteExportTarget(file, Dump(RecordToJson(data, false)));
+    if (!written.ok) {
+        err << written.error << "\n";
         return 1;
     }
-    out << fmt::format("exported {} entries to {}\n", data.items.size(), file.string());
+    // Into a stream the export is all there is to say: `export /dev/stdout | jq` sees only the JSON.
+    if (!written.intoStream)
+        out << fmt::format("exported {} entries to {}\n", data.items.size(), file.string());
     return 0;
 }
 
@@ -188,6 +175,11 @@ int ImportSave(const SaveToolOptions& options, const fs::path& file, std::ostrea
         err << fmt::format("{} is not a Delve save export: it is not JSON (at byte {})\n", file.string(),
                            e.byte);
         return 1;
+    } catch (const Json::exception&) {
+        // The reader's other refusal: a number beyond what a double holds (1e309).
+        err << fmt::format("{} is not a Delve save export: it holds a number too large to read\n",
+                           file.string());
+        return 1;
     }
     DataState data;
     if (std::string problem = CheckExport(json, data); !problem.empty()) {
@@ -202,9 +194,17 @@ int ImportSave(const SaveToolOptions& options, const fs::path& file, std::ostrea
     }
     const std::string previous = store.GetString(GameGPS::currentProfile);
     fs::path backup;
+    bool backupImportable = false;
     if (!previous.empty()) {
+        // Kept in the export's form, so that importing the wrong file is undone
+        // by importing the backup. A record this tool cannot read is kept as it
+        // was stored, under the name the game gives unreadable records.
+        auto replaced = DecodeRecord(previous, options.cipher);
+        backupImportable = replaced.IsOk();
+        const std::string kept = backupImportable ? Dump(RecordToJson(replaced.Value(), false)) : previous;
         std::string error;
-        backup = KeepRecordCopy(options.dataDir, GameGPS::currentProfile, kBackupTag, previous,
+        backup = KeepRecordCopy(options.dataDir, GameGPS::currentProfile,
+                                backupImportable ? kBackupTag : kUnreadableTag, kept,
                                 device::Device::Current().UnixSeconds(), error);
         if (backup.empty()) {
             err << fmt::format("nothing imported: cannot keep the current record as a backup ({})\n", error);
@@ -220,6 +220,13 @@ int ImportSave(const SaveToolOptions& options, const fs::path& file, std::ostrea
     }
     store.Close();
     out << fmt::format("imported {} entries from {}\n", data.items.size(), file.string());
-    if (!backup.empty()) out << fmt::format("the previous record is kept as {}\n", backup.string());
+    if (backupImportable) {
+        out << fmt::format("the previous record is kept as {} (`delve save import` it to put it back)\n",
+                           backup.string());
+    } else if (!backup.empty()) {
+        out << fmt::format(
+            "the previous record, which cannot be read with these cipher settings, is kept as {}\n",
+            backup.string());
+    }
     return 0;
 }

@@ -2,14 +2,15 @@
 /// `delve save dump|export|import`: the save record for people.
 ///
 /// - dump: the decrypted store as readable JSON, the "Inventory" entry (itself
-///   JSON) shown expanded.
+///   JSON) shown expanded; as its text when it is not JSON the game reads.
 /// - export FILE: the store as plain JSON (the record's own layout), to edit
 ///   or keep.
 /// - import FILE: plain JSON back into the encrypted record, after checking
 ///   it is one: an object with a numeric "realtimeSinceStartup" and "items",
 ///   an array of {"Key": text, "Value": text} with unique, non-empty keys,
-///   and an "Inventory" value that is JSON. The record it replaces is kept as
-///   a dated file in the data folder first.
+///   and an "Inventory" value that is JSON the record's own reader takes (no
+///   deeper than it reads). The record it replaces is kept first as a dated
+///   file in the data folder, in the export's form, which import takes back.
 ///
 /// Each returns the program's exit code: 0 when done, 1 with one clear line
 /// on `err` when the file or the record is bad or foreign. Run them while
@@ -31,6 +32,6 @@ int DumpSave(const SaveToolOptions& options, std::ostream& out, std::ostream& er
 /// Writes the decrypted store to `file` as plain JSON in the record's layout.
 int ExportSave(const SaveToolOptions& options, const std::filesystem::path& file, std::ostream& out,
                std::ostream& err);
-/// Checks `file` and makes it the stored record, keeping the old record as a backup file.
+/// Checks `file` and makes it the stored record, keeping the old record as an importable backup file.
 int ImportSave(const SaveToolOptions& options, const std::filesystem::path& file, std::ostream& out,
                std::ostream& err);

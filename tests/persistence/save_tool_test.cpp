@@ -1,13 +1,22 @@
 // `delve save dump|export|import`: readable output, a round trip through
 // plain JSON with the old record kept, and one clear line for a bad file.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "persistence/save_record.h"
 #include "persistence/save_tool.h"
 #include "persistence_fixture.h"
 #include "platform/engine/engine.h"
@@ -24,6 +33,11 @@ std::string ReadFile(const fs::path& path) {
 
 std::size_t Lines(const std::string& text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+/// `depth` arrays, one inside the other.
+std::string Nested(std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
 }
 
 class SaveToolTest : public delvetest::PersistenceTest {
@@ -75,14 +89,12 @@ TEST_F(SaveToolTest, ExportAndImportRoundTripAndKeepTheReplacedRecord) {
     std::ofstream(file) << exported.dump(2);
     ASSERT_EQ(ImportSave(options, file, out, err), 0) << err.str();
 
-    bool backupFound = false;
+    fs::path backup;
     for (const auto& entry : fs::directory_iterator(harness.dataDir())) {
-        if (entry.path().filename().string().rfind("profile.backup-", 0) != 0) continue;
-        backupFound = true;
-        EXPECT_EQ(ReadFile(entry.path()), before);
-        EXPECT_NE(out.str().find(entry.path().string()), std::string::npos) << "the output names the backup";
+        if (entry.path().filename().string().rfind("profile.backup-", 0) == 0) backup = entry.path();
     }
-    EXPECT_TRUE(backupFound);
+    ASSERT_FALSE(backup.empty());
+    EXPECT_NE(out.str().find(backup.string()), std::string::npos) << "the output names the backup";
 
     // The game's next start reads the imported record.
     ASSERT_TRUE(prefs::Store::Open(harness.dataDir()));
@@ -91,6 +103,73 @@ TEST_F(SaveToolTest, ExportAndImportRoundTripAndKeepTheReplacedRecord) {
     EXPECT_TRUE(GameGPS::GetBool("isOverTut"));
     EXPECT_EQ(GameGPS::GetInt("lvlMax"), 6);
     EXPECT_FLOAT_EQ(GameGPS::data.realtimeSinceStartup, 75.5f);
+    prefs::Store::Close();
+
+    // Imported the wrong file? The backup puts the old record back, exactly.
+    std::ostringstream undoErr;
+    ASSERT_EQ(ImportSave(options, backup, out, undoErr), 0) << undoErr.str();
+    EXPECT_EQ(StoredAfterTool(), before);
+}
+
+TEST_F(SaveToolTest, ExportWritesIntoStreamsAndThroughLinksWithoutReplacingThem) {
+    PlayAndQuit();
+    const fs::path folder = harness.dataDir() / "exports";
+    fs::create_directories(folder);
+
+    // A pipe with its reader waiting: the export goes into it and it stays a pipe.
+    const fs::path pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(ExportSave(options, pipe, out, err), 0) << err.str();
+    std::string piped(1 << 16, '\0');
+    const ssize_t got = ::read(reader, piped.data(), piped.size());
+    ::close(reader);
+    piped.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    EXPECT_TRUE(nlohmann::json::accept(piped)) << piped;
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+
+    // A link to a file: the file it names is replaced, and the link stays.
+    const fs::path target = folder / "target.json", link = folder / "link.json";
+    std::ofstream(target) << "old";
+    fs::create_symlink(target, link);
+    EXPECT_EQ(ExportSave(options, link, out, err), 0) << err.str();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(nlohmann::json::accept(ReadFile(target)));
+
+    // A link to nothing is refused: a link is followed only to what exists.
+    const fs::path dangling = folder / "dangling.json";
+    fs::create_symlink(folder / "missing.json", dangling);
+    std::ostringstream danglingErr;
+    EXPECT_EQ(ExportSave(options, dangling, out, danglingErr), 1);
+    EXPECT_EQ(Lines(danglingErr.str()), 1u) << danglingErr.str();
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_FALSE(fs::exists(folder / "missing.json"));
+
+    // A device that cannot take the bytes: the system's reason, and the device
+    // stays. A device of our own where we may make one, so that a tool that
+    // replaced its target could only ever harm this folder; else the system's,
+    // which only root could replace.
+    fs::path full = folder / "full";
+    if (::mknod(full.c_str(), S_IFCHR | 0600, ::makedev(1, 7)) != 0 || ::access(full.c_str(), W_OK) != 0) {
+        std::error_code ignored;
+        fs::remove(full, ignored);
+        full = ::geteuid() != 0 && fs::is_character_file("/dev/full") ? fs::path("/dev/full") : fs::path();
+    }
+    if (!full.empty()) {
+        std::ostringstream fullErr;
+        EXPECT_EQ(ExportSave(options, full, out, fullErr), 1);
+        EXPECT_EQ(Lines(fullErr.str()), 1u) << fullErr.str();
+        EXPECT_NE(fullErr.str().find(std::strerror(ENOSPC)), std::string::npos) << fullErr.str();
+        EXPECT_TRUE(fs::is_character_file(fs::symlink_status(full)));
+    }
+
+    // Nothing was left behind beside the files written.
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path() != full) names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"dangling.json", "link.json", "pipe", "target.json"}));
 }
 
 TEST_F(SaveToolTest, BadOrForeignFilesGetOneLineAndChangeNothing) {
@@ -115,6 +194,10 @@ TEST_F(SaveToolTest, BadOrForeignFilesGetOneLineAndChangeNothing) {
          R"({"realtimeSinceStartup": 1, "items": [{"Key": "Inventory", "Value": "{\"items\":["}]})"},
         {"another tool's file", R"({"realtimeSinceStartup": 1, "items": [], "version": 2})"},
         {"a counter beyond a float", R"({"realtimeSinceStartup": 1e300, "items": []})"},
+        {"a counter beyond a double", R"({"realtimeSinceStartup": 1e309, "items": []})"},
+        {"an inventory nested far deeper than the record reader reads",
+         R"({"realtimeSinceStartup": 1, "items": [{"Key": "Inventory", "Value": ")" + Nested(100000) +
+             R"("}]})"},
     };
     const fs::path file = harness.dataDir() / "bad.json";
     for (const Case& c : cases) {
@@ -129,6 +212,27 @@ TEST_F(SaveToolTest, BadOrForeignFilesGetOneLineAndChangeNothing) {
     std::ostringstream missingErr;
     EXPECT_EQ(ImportSave(options, harness.dataDir() / "missing.json", out, missingErr), 1);
     EXPECT_EQ(Lines(missingErr.str()), 1u);
+}
+
+TEST_F(SaveToolTest, DumpShowsAnInventoryTooDeepToReadAsText) {
+    // What an import let through before it checked the depth: the dump must
+    // still show the record rather than recurse down the whole value.
+    const std::string deep = Nested(100000), nested = Nested(200);
+    for (const std::string* inventory : {&deep, &nested}) {
+        prefs::Store::Close();
+        {
+            DataState data;
+            data.items.push_back({"Inventory", *inventory});
+            prefs::StoreFile store(harness.dataDir());
+            store.SetString("profile", EncodeRecord(data, ValueForm::Plain, options.cipher));
+            store.Save();
+        }
+        options.dataDir = harness.dataDir();
+        std::ostringstream dumpOut, dumpErr;
+        ASSERT_EQ(DumpSave(options, dumpOut, dumpErr), 0) << dumpErr.str();
+        auto dump = nlohmann::json::parse(dumpOut.str());
+        EXPECT_EQ(dump["items"][0]["Value"].is_string(), inventory == &deep) << inventory->size();
+    }
 }
 
 TEST_F(SaveToolTest, UnreadableOrMissingRecordsGetOneLine) {
@@ -152,6 +256,17 @@ TEST_F(SaveToolTest, UnreadableOrMissingRecordsGetOneLine) {
     EXPECT_EQ(Lines(badErr.str()), 1u) << badErr.str();
     EXPECT_FALSE(fs::exists(harness.dataDir() / "x.json"));
     EXPECT_TRUE(out.str().empty());
+
+    // An import over it keeps it as it was stored, under the game's name for such a record.
+    const fs::path file = harness.dataDir() / "good.json";
+    std::ofstream(file) << R"({"realtimeSinceStartup": 1, "items": []})";
+    ASSERT_EQ(ImportSave(options, file, out, err), 0) << err.str();
+    bool kept = false;
+    for (const auto& entry : fs::directory_iterator(harness.dataDir())) {
+        if (entry.path().filename().string().rfind("profile.unreadable-", 0) != 0) continue;
+        kept = ReadFile(entry.path()) == "garbage that is not a record";
+    }
+    EXPECT_TRUE(kept);
 }
 
 }  // namespace
