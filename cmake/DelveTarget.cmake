@@ -7,7 +7,7 @@ if(DELVE_SANITIZE)
 endif()
 
 # delve_library(name SOURCES ... DEPS ...): one library per source folder.
-# Includes are rooted at src/, so code says #include "platform/engine/game_object.h".
+# Includes are rooted at src/, so code says #include "platform/engine/scene_object.h".
 function(delve_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Body* Collider::attachedRigidbody() const {
+Body* Collider::body() const {
     return object().GetComponentInParent<Body>();
 }
 

@@ -2,7 +2,7 @@
 /// `Collider`: the base of the box and circle colliders. A collider takes
 /// part in physics while it is enabled on an object active in the tree.
 ///
-/// What it does depends on the body it belongs to (`attachedRigidbody()`, the
+/// What it does depends on the body it belongs to (`body()`, the
 /// nearest `Body` on its object or a parent):
 /// - no body: a static collider. Solid ones are walls that stop bodies;
 ///   triggers report bodies that overlap them.
@@ -32,7 +32,7 @@ public:
     bool isTrigger = false;  ///< reports overlaps instead of stopping bodies
 
     /// The nearest body on this object or a parent (enabled or not); nullptr for a static collider.
-    Body* attachedRigidbody() const;
+    Body* body() const;
     /// The world box around the shape where the object stands now.
     Bounds bounds() const;
     /// True when the world point lies inside the shape (or on its edge), where the object stands now.

@@ -110,13 +110,13 @@ TEST_F(QueryTest, ColliderBoundsAndPointFollowTheObject) {
     child.transform().localPosition = {0.5f, 0, 0};
     auto& shield = child.AddComponent<engine::BoxCollider>(Vector2{0.5f, 1}, Vector2{0.25f, 0});
     EXPECT_EQ(shield.bounds().center, Vector2(3.75f, 0));
-    EXPECT_EQ(shield.attachedRigidbody(), SceneObject::Find("Hero")->GetComponent<engine::Body>());
+    EXPECT_EQ(shield.body(), SceneObject::Find("Hero")->GetComponent<engine::Body>());
     SceneObject::Find("Hero")->transform().localRotation = 90;
     EXPECT_NEAR(shield.bounds().center.x, 3.0f, 1e-5f);
     EXPECT_NEAR(shield.bounds().center.y, 0.75f, 1e-5f);
     EXPECT_TRUE(shield.OverlapPoint({3.2f, 0.9f}));
     EXPECT_FALSE(shield.OverlapPoint({3.75f, 0}));
-    EXPECT_EQ(SceneObject::Find("Wall")->GetComponent<Collider>()->attachedRigidbody(), nullptr);
+    EXPECT_EQ(SceneObject::Find("Wall")->GetComponent<Collider>()->body(), nullptr);
 }
 
 }  // namespace

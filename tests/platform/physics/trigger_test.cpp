@@ -379,7 +379,7 @@ TEST_F(TriggerTest, ReportsFollowTheInstanceIdsWhateverTheOrderOfEnabling) {
         for (std::size_t j = i + 1; j < all.size(); ++j) {
             auto* a = all[i]->GetComponent<engine::Collider>();
             auto* b = all[j]->GetComponent<engine::Collider>();
-            bool bodyA = a->attachedRigidbody(), bodyB = b->attachedRigidbody();
+            bool bodyA = a->body(), bodyB = b->body();
             if (!(a->isTrigger || b->isTrigger) || !(bodyA || bodyB)) continue;
             if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);
             pairs.emplace_back(a->GetInstanceID(), b->GetInstanceID(), a->object().name, b->object().name);
