@@ -1,5 +1,7 @@
 #include "persistence/export_target.h"
 
+#include "platform/engine/file_descriptor.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +10,8 @@
 #include <system_error>
 
 #include <fmt/format.h>
+
+using engine::WriteAll;
 
 namespace {
 
@@ -25,46 +29,9 @@ ExportWrite Failure(const fs::path& file, const std::string& why) {
     return result;
 }
 
-// Closes a descriptor on every path out of a function.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int Get() const { return m_fd; }
-    bool Valid() const { return m_fd >= 0; }
-    /// Takes `fd` in place of the one held (which must not be open).
-    void Reset(int fd) { m_fd = fd; }
-    /// Closes now and reports the result: a failed close can mean lost data.
-    int Close() {
-        const int result = ::close(m_fd);
-        m_fd = -1;
-        return result;
-    }
-
-private:
-    int m_fd;
-};
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 /// Writes into what `file` is (a pipe, a device), checking every step.
 ExportWrite WriteInto(const fs::path& file, std::string_view text) {
-    Descriptor fd(::open(file.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    engine::FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
     if (!fd.Valid() || !WriteAll(fd.Get(), text) || fd.Close() != 0) return Failure(file, Reason(errno));
     ExportWrite done;
     done.ok = true;
@@ -79,7 +46,7 @@ ExportWrite ReplaceFile(const fs::path& file, const fs::path& shown, std::string
     // O_EXCL makes a new file or fails: a temporary name that is taken (by a
     // crashed export, or a link someone left there) is never written through.
     fs::path temporary;
-    Descriptor fd(-1);
+    engine::FileDescriptor fd(-1);
     for (int counter = 1; counter <= kMaxTemporaries && !fd.Valid(); ++counter) {
         temporary = file.string() + (counter == 1 ? ".tmp" : ".tmp-" + std::to_string(counter));
         fd.Reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
@@ -96,7 +63,7 @@ ExportWrite ReplaceFile(const fs::path& file, const fs::path& shown, std::string
     // The rename survives a power cut once the folder is flushed; a file system
     // that cannot flush a folder (EINVAL) makes it as durable as it can.
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    Descriptor folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    engine::FileDescriptor folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folderFd.Valid()) (void)::fsync(folderFd.Get());
     ExportWrite done;
     done.ok = true;

@@ -1,5 +1,7 @@
 #include "platform/prefs/prefs_files.h"
 
+#include "platform/engine/file_descriptor.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +16,11 @@
 
 #include "platform/engine/log.h"
 
+using engine::FileDescriptor;
+using engine::IsLowerHex;
+using engine::kTemporaryDigits;
+using engine::WriteAll;
+
 namespace prefs {
 namespace {
 
@@ -27,73 +34,18 @@ IoStatus Failure(int error, const std::string& what) {
     return IoStatus{false, what + ": " + SystemReason(error)};
 }
 
-// Closes a descriptor on every path out of a function.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int Get() const { return m_fd; }
-    bool Valid() const { return m_fd >= 0; }
-    /// Closes now and reports the result: a failed close can mean lost data.
-    int Close() {
-        const int result = ::close(m_fd);
-        m_fd = -1;
-        return result;
-    }
-
-private:
-    int m_fd;
-};
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 bool Exists(const fs::path& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
 }
 
 constexpr std::string_view kTemporaryMark = ".tmp";
-constexpr std::size_t kTemporaryDigits = 8;  ///< hex digits that make each temporary's name its own
-constexpr int kTemporaryTries = 16;          ///< names tried before a taken name counts as a failure
 
-bool IsLowerHex(std::string_view text) {
-    for (const char c : text) {
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-    }
-    return true;
-}
-
-/// Creates a new temporary beside `store` for this write alone: never a file
-/// that is already there, never through a link. Returns the descriptor and
-/// sets `path`, or -1 with errno set.
+/// A new temporary beside `store` for this write alone ("prefs.dat.tmp-…").
 int CreateTemporary(const fs::path& store, fs::path& path) {
-    std::random_device random;
-    for (int attempt = 0; attempt < kTemporaryTries; ++attempt) {
-        char digits[kTemporaryDigits + 1];
-        std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(random()));
-        path = store;
-        path += std::string(kTemporaryMark) + "-" + digits;
-        // Private data of one player: readable by the owner only.
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    errno = EEXIST;
-    return -1;
+    fs::path stem = store;
+    stem += kTemporaryMark;
+    return engine::CreateTemporary(stem, path);
 }
 
 }  // namespace

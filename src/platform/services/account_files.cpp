@@ -1,5 +1,7 @@
 #include "platform/services/account_files.h"
 
+#include "platform/engine/file_descriptor.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -15,67 +17,26 @@
 
 #include "platform/engine/log.h"
 
+using engine::IsLowerHex;
+using engine::kTemporaryDigits;
+using engine::WriteAll;
+
 namespace services {
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr std::string_view kTemporaryMark = ".tmp";
-constexpr std::size_t kTemporaryDigits = 8;  ///< hex digits that make each temporary's name its own
-constexpr int kTemporaryTries = 16;          ///< names tried before a taken name counts as a failure
 
 std::string SystemReason(int error) {
     return std::strerror(error);
 }
 
-/// Closes a descriptor on every path out of a function.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int Get() const { return m_fd; }
-    bool Valid() const { return m_fd >= 0; }
-
-private:
-    int m_fd;
-};
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-bool IsLowerHex(std::string_view text) {
-    for (const char c : text) {
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-    }
-    return true;
-}
-
 /// A new hidden temporary beside `path` for this write alone, created
 /// exclusively and never through a link; -1 with errno set on failure.
 int CreateTemporary(const fs::path& path, fs::path& temporary) {
-    std::random_device random;
-    for (int attempt = 0; attempt < kTemporaryTries; ++attempt) {
-        temporary = path.parent_path() / fmt::format(".{}{}-{:08x}", path.filename().string(), kTemporaryMark,
-                                                     static_cast<std::uint32_t>(random()));
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    errno = EEXIST;
-    return -1;
+    return engine::CreateTemporary(
+        path.parent_path() / ("." + path.filename().string() + std::string(kTemporaryMark)), temporary);
 }
 
 /// Opens `path` for reading when it is a regular file, without waiting on a
@@ -133,7 +94,7 @@ AccountFileRead ReadAccountFile(const fs::path& path, std::uintmax_t maxBytes, s
     int raw = -1;
     std::uintmax_t size = 0;
     const AccountFileRead opened = OpenRegular(path, raw, size, error);
-    Descriptor fd(raw);
+    engine::FileDescriptor fd(raw);
     if (opened != AccountFileRead::Read) return opened;
     if (size > maxBytes) {
         error = fmt::format("larger than {} bytes", maxBytes);
@@ -148,14 +109,14 @@ AccountFileRead ReadAccountFileStart(const fs::path& path, std::size_t count, st
     int raw = -1;
     std::uintmax_t size = 0;
     const AccountFileRead opened = OpenRegular(path, raw, size, error);
-    Descriptor fd(raw);
+    engine::FileDescriptor fd(raw);
     if (opened != AccountFileRead::Read) return opened;
     return ReadUpTo(fd.Get(), static_cast<std::size_t>(std::min<std::uintmax_t>(size, count)), bytes, error);
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string& error) {
     fs::path temporary;
-    Descriptor fd(CreateTemporary(path, temporary));
+    engine::FileDescriptor fd(CreateTemporary(path, temporary));
     if (!fd.Valid()) {
         error = "cannot create a temporary: " + SystemReason(errno);
         return false;
@@ -183,7 +144,7 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
 }
 
 void FlushFolder(const fs::path& folder) {
-    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    engine::FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.Valid()) ::fsync(fd.Get());
 }
 
@@ -211,7 +172,7 @@ int RemoveStaleTemporaries(const fs::path& folder,
         const std::string name = path.filename().string();
         const std::string_view owner = TemporaryOwner(name);
         if (owner.empty() || !isOurs(owner)) continue;
-        Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+        engine::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
         struct stat info {};
         if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
         if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) continue;  // a write in flight holds it
