@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/engine/log.h"
+#include "testing/log_capture.h"
 
 namespace prefs::testing {
 
@@ -88,32 +89,6 @@ private:
     sighandler_t m_oldSignal = SIG_DFL;
 };
 
-/// Collects log lines while it lives; safe against the writer thread.
-class LogCapture {
-public:
-    LogCapture() {
-        engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
-            std::lock_guard lock(m_mutex);
-            m_lines.emplace_back(level, std::string(message));
-        });
-    }
-    ~LogCapture() { engine::Log::SetSink({}); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> Lines(engine::LogLevel level) const {
-        std::lock_guard lock(m_mutex);
-        std::vector<std::string> lines;
-        for (const auto& [l, text] : m_lines) {
-            if (l == level) lines.push_back(text);
-        }
-        return lines;
-    }
-    std::vector<std::string> Errors() const { return Lines(engine::LogLevel::Error); }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::pair<engine::LogLevel, std::string>> m_lines;
-};
+using LogCapture = delvetest::LogCapture;
 
 }  // namespace prefs::testing

@@ -21,6 +21,7 @@
 #include "platform/services/local_games_services.h"
 #include "testing/fifo_guard.h"
 #include "testing/harness.h"
+#include "testing/log_capture.h"
 
 namespace {
 
@@ -42,32 +43,7 @@ std::string ReadText(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-/// Collects log lines while it lives; the client logs from its worker thread.
-class LogCapture {
-public:
-    LogCapture() {
-        engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
-            std::lock_guard lock(m_mutex);
-            m_lines.emplace_back(level, std::string(message));
-        });
-    }
-    ~LogCapture() { engine::Log::SetSink({}); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> Lines(engine::LogLevel level) const {
-        std::lock_guard lock(m_mutex);
-        std::vector<std::string> lines;
-        for (const auto& [l, text] : m_lines) {
-            if (l == level) lines.push_back(text);
-        }
-        return lines;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::pair<engine::LogLevel, std::string>> m_lines;
-};
+using LogCapture = delvetest::LogCapture;
 
 class LocalGamesServicesTest : public ::testing::Test {
 protected:
