@@ -12,7 +12,15 @@ namespace engine {
 
 namespace {
 
-constexpr int kTemporaryTries = 16;  ///< names tried before a taken name counts as a failure
+constexpr std::size_t kTemporaryDigits = 8;  ///< hex digits that make each temporary's name its own
+constexpr int kTemporaryTries = 16;          ///< names tried before a taken name counts as a failure
+
+bool IsLowerHex(std::string_view text) {
+    for (const char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -42,7 +50,8 @@ int CreateTemporary(const std::filesystem::path& stem, std::filesystem::path& pa
     std::random_device random;
     for (int attempt = 0; attempt < kTemporaryTries; ++attempt) {
         char digits[kTemporaryDigits + 1];
-        std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(random()));
+        std::snprintf(digits, sizeof digits, "%0*x", static_cast<int>(kTemporaryDigits),
+                      static_cast<unsigned>(random()));
         path = stem;
         path += std::string("-") + digits;
         // Private data of one player: readable by the owner only.
@@ -53,11 +62,14 @@ int CreateTemporary(const std::filesystem::path& stem, std::filesystem::path& pa
     return -1;
 }
 
-bool IsLowerHex(std::string_view text) {
-    for (const char c : text) {
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-    }
-    return true;
+std::string_view TemporaryOwner(std::string_view file, std::string_view mark) {
+    if (file.size() > mark.size() && file.ends_with(mark)) return file.substr(0, file.size() - mark.size());
+    const std::size_t suffix = mark.size() + 1 + kTemporaryDigits;
+    if (file.size() <= suffix) return {};
+    const std::string_view tail = file.substr(file.size() - suffix);
+    if (!tail.starts_with(mark) || tail[mark.size()] != '-' || !IsLowerHex(tail.substr(mark.size() + 1)))
+        return {};
+    return file.substr(0, file.size() - suffix);
 }
 
 }  // namespace engine

@@ -30,15 +30,14 @@ private:
 /// Writes all of `bytes`, going on after interrupted writes; false (errno set) on failure.
 bool WriteAll(int fd, std::string_view bytes);
 
-/// Hex digits that make each temporary's name its own.
-inline constexpr std::size_t kTemporaryDigits = 8;
-
 /// Creates `stem` + "-" + eight random hex digits for one write alone: never a
 /// file that is already there, never through a link, readable by the owner
 /// only. Returns the descriptor and sets `path`, or -1 with errno set.
 int CreateTemporary(const std::filesystem::path& stem, std::filesystem::path& path);
 
-/// Whether `text` is only the digits `CreateTemporary` writes (0-9, a-f).
-bool IsLowerHex(std::string_view text);
+/// The owner's name of a temporary named `owner` + `mark` + "-" + the digits
+/// `CreateTemporary` adds, or `owner` + `mark` (the one fixed name older builds
+/// used); empty for any other name.
+std::string_view TemporaryOwner(std::string_view file, std::string_view mark);
 
 }  // namespace engine

@@ -17,8 +17,6 @@
 #include "platform/engine/log.h"
 
 using engine::FileDescriptor;
-using engine::IsLowerHex;
-using engine::kTemporaryDigits;
 using engine::WriteAll;
 
 namespace prefs {
@@ -65,16 +63,7 @@ IoStatus PrefsFiles::CreateFolder() const {
 }
 
 std::string_view PrefsFiles::TemporaryOwner(std::string_view file) {
-    if (file.size() > kTemporaryMark.size() && file.ends_with(kTemporaryMark))
-        return file.substr(0, file.size() - kTemporaryMark.size());  // an older build's one fixed name
-    const std::size_t suffix = kTemporaryMark.size() + 1 + kTemporaryDigits;
-    if (file.size() <= suffix) return {};
-    const std::string_view tail = file.substr(file.size() - suffix);
-    if (!tail.starts_with(kTemporaryMark) || tail[kTemporaryMark.size()] != '-' ||
-        !IsLowerHex(tail.substr(kTemporaryMark.size() + 1))) {
-        return {};
-    }
-    return file.substr(0, file.size() - suffix);
+    return engine::TemporaryOwner(file, kTemporaryMark);
 }
 
 void PrefsFiles::RemoveStaleTemporary() const {
