@@ -260,10 +260,10 @@ def self_test_table(root, table_path, cmake):
         stray_root = os.path.join(scratch, "tree")
         for folder in Table(table_path).folder_layer:
             os.makedirs(os.path.join(stray_root, folder if folder.startswith("tests/") else "src/" + folder))
-        os.makedirs(os.path.join(stray_root, "src", "economy"))
-        open(os.path.join(stray_root, "src", "economy", "CMakeLists.txt"), "w").close()
+        os.makedirs(os.path.join(stray_root, "src", "stray"))
+        open(os.path.join(stray_root, "src", "stray", "CMakeLists.txt"), "w").close()
         cases.append(("a folder with a build that is in no layer", text,
-                      "src/economy has a CMakeLists.txt but is in no layer"))
+                      "src/stray has a CMakeLists.txt but is in no layer"))
         for name, table_text, refusal in cases:
             path = os.path.join(scratch, "layers.txt")
             with open(path, "w", encoding="utf-8") as out:

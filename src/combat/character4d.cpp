@@ -37,3 +37,20 @@ std::string_view SubClassCharName(SubClassChar s) {
     }
     return "Warrior";
 }
+
+void Character4D::OnCreate() {
+    rig::Character::OnCreate();
+}
+void Character4D::OnFirstFrame() {}
+void Character4D::OnDestroy() {}
+void Character4D::UseSpellGeneral() {}
+void Character4D::UseSpell(int id) {
+    (void)id;
+}
+void Character4D::UseSpellEnemy(int id) {
+    (void)id;
+}
+void Character4D::TuTDeath() {}
+bool Character4D::IsTargetable() const {
+    return false;
+}

@@ -1,16 +1,26 @@
 #pragma once
 /// `PortalScript`: the exit portal over the goal room. While the hero stands
-/// in it, the battle's exit button means "leave the level".
-///
-/// For now this holds the class-wide flag the scene flow clears when a
-/// battle starts; the portal's triggers, its depth and the exit icons it
-/// switches on the battle controller come with the level props.
+/// in it, the battle's exit button means "leave the level", and its icon
+/// says so.
 
 #include "platform/engine/component.h"
 
+namespace engine {
+class Collider;
+}
+
 class PortalScript : public engine::Component {
 public:
+    static constexpr float kDepth = -5.0f;  ///< in front of the floor and the props
     static inline bool isInPortal = false;  ///< the hero stands in the portal; cleared when a battle starts
 
+    void OnCreate() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
     static void ResetClassState() { isInPortal = false; }
+
+private:
+    void SetInPortal(bool inside);
 };

@@ -1,5 +1,7 @@
 #include "flow/character_controls.h"
 
+#include "platform/ui/image.h"
+
 #include "combat/character4d.h"
 #include "flow/game_manager.h"
 #include "platform/engine/scene_object.h"
@@ -26,3 +28,18 @@ void CharacterControls::GetPanelLose(bool needOpen) {
     if (btnRespawn) btnRespawn->interactable = left > 0;
     SoundManager::_PlaySound(Sound::losebattle);
 }
+
+void CharacterControls::OnFirstFrame() {}
+void CharacterControls::Tick() {}
+void CharacterControls::SetDirection() {}
+void CharacterControls::Move() {}
+void CharacterControls::Final() {}
+void CharacterControls::OpenExitPanel() {}
+void CharacterControls::OpenPanelWin() {}
+void CharacterControls::NextStageArena() {}
+void CharacterControls::PanelItemsReceived() {}
+void CharacterControls::HelmetMode0() {}
+void CharacterControls::HelmetMode1() {}
+void CharacterControls::HelmetMode2() {}
+void CharacterControls::HelmetMode3() {}
+void CharacterControls::HelmetMode4() {}

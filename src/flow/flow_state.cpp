@@ -1,11 +1,9 @@
 #include "flow/flow_state.h"
 
-#include "combat/active_spell_manager.h"
-#include "combat/attack_buttons.h"
-#include "combat/character4d.h"
 #include "flow/character_controls.h"
 #include "flow/game_manager.h"
 #include "flow/load_manager.h"
+#include "flow/panel_select_diff.h"
 #include "flow/tutorial.h"
 #include "items/inventory.h"
 #include "items/inventory_shop.h"
@@ -19,9 +17,7 @@ void ResetFlowClassState() {
     Tutorial::ResetClassState();
     ItemList::ResetClassState();
     ProbabilityArmor::ResetClassState();
-    Character4D::ResetClassState();
-    AttackButtons::ResetClassState();
-    ActiveSpellManager::ResetClassState();
+    PanelSelectDiff::ResetClassState();
     Inventory::ResetClassState();
     InventoryShop::ResetClassState();
 }

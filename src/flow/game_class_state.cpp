@@ -1,7 +1,8 @@
 #include "flow/game_class_state.h"
 
-#include "combat/hits.h"
+#include "combat/combat_class_state.h"
 #include "dungeon/dungeon_class_state.h"
+#include "economy/economy_class_state.h"
 #include "flow/flow_state.h"
 #include "persistence/persistence_state.h"
 #include "platform/device/device.h"
@@ -19,7 +20,8 @@ void ResetGameClassState() {
     ResetPersistenceClassState();
     ResetFlowClassState();
     ResetDungeonClassState();
-    Hits::ResetClassState();
+    ResetCombatClassState();
+    ResetEconomyClassState();
     ResetPresentationClassState();
 
     // The platform above the engine. The render system goes before the UI,

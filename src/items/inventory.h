@@ -8,6 +8,8 @@
 /// stack list to write from, and writing an empty one would wipe an entry
 /// that a loaded record (or an imported save) brought in.
 
+#include <string_view>
+
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 
@@ -18,6 +20,18 @@ public:
     /// Refreshes the "Inventory" entry of the save store from the stack list,
     /// so it reaches storage with the next save. Nothing yet (see above).
     static void SaveInternal() {}
+
+    /// How many of item `longName` the bag holds (a potion is "HealthPotion").
+    /// None until the bag is built.
+    int GetCountItem(std::string_view longName) const {
+        (void)longName;
+        return 0;
+    }
+    /// Takes one of item `longName` out of the bag; false when there is none.
+    bool UseItem(std::string_view longName) {
+        (void)longName;
+        return false;
+    }
 
     static void ResetClassState() { _internal = nullptr; }
 };

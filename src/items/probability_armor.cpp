@@ -57,3 +57,8 @@ void ProbabilityArmor::ResetClassState() {
     typeFinal.clear();
     rarityFinal.clear();
 }
+
+void ProbabilityArmor::AddItemInList(int lvl, bool g) {
+    (void)lvl;
+    (void)g;
+}

@@ -31,6 +31,9 @@ public:
     /// "Shield", "Sword", "Bow") and rarity word `rarity`: outside crafting at
     /// `GameManager::lvlArmor` in the arena, else at `lvlGeneral`.
     void ArmorAsReward(const std::string& type, const std::string& rarity, bool isCraft);
+    /// Rolls a drop into the run's pending rewards at level `lvl` (always one
+    /// with `g`): 8 % a kill, 15 % with a rune on; sets the label `equipName`.
+    static void AddItemInList(int lvl, bool g);
     /// Rolls and grants an item at the current level (guaranteed with `isGuarantee`).
     static void GetArmor(bool isGuarantee);
 

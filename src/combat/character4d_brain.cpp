@@ -1,0 +1,1 @@
+#include "combat/character4d.h"

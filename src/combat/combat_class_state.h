@@ -1,0 +1,3 @@
+#pragma once
+/// Every class-wide value of the combat folder back to a fresh process's.
+void ResetCombatClassState();

@@ -1,0 +1,7 @@
+#include "economy/economy_class_state.h"
+
+#include "economy/quests.h"
+
+void ResetEconomyClassState() {
+    Quests::ResetClassState();
+}

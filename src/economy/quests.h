@@ -1,0 +1,22 @@
+#pragma once
+/// `Quests`: the seven endless quests. They count completed levels, kills,
+/// the arena record, crafts, upgrades, disassemblies and watched ads.
+///
+/// For now this is the progress the rest of the game counts into (a kill
+/// adds to entry 1); the quests' goals, rewards and panel come with the
+/// economy.
+
+#include <array>
+
+#include "platform/engine/component.h"
+
+class Quests : public engine::Component {
+public:
+    static constexpr int kQuests = 7;
+    static constexpr int kKills = 1;  ///< the quest counting enemies killed
+
+    /// Progress of each quest, counted by the game as it happens.
+    static inline std::array<float, kQuests> curProgress{};
+
+    static void ResetClassState() { curProgress = {}; }
+};
