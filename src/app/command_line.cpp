@@ -26,7 +26,8 @@ constexpr int kMinWindowWidth = 320;  ///< pixels
 constexpr int kMinWindowHeight = 200;
 constexpr int kMaxWindowWidth = 7680;
 constexpr int kMaxWindowHeight = 4320;
-constexpr int kMaxLevel = 100000;  ///< the deepest level `delve dungeon` builds
+constexpr int kMaxLevel = 100000;           ///< the deepest level `delve dungeon` builds
+constexpr int kMaxAutoplayLevels = 100000;  ///< levels one bot run may play
 
 constexpr const char* kExitCodes =
     "Exit codes: 0 done; 1 refused or failed, with one line on stderr that says why.";
@@ -128,8 +129,13 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             "saying so in one line when --headless is not given, and --screenshot is refused.";
     }
     app.footer(footer);
-    std::string window, frames, seed, level, dungeonSeed;
+    std::string window, frames, seed, level, dungeonSeed, levels;
     app.add_flag("--headless", options.headless, "run without a window or sound, on the scripted clock");
+    app.add_flag("--autoplay", options.autoplay,
+                 "the bot plays: headless as fast as it can, in the window at normal speed to watch");
+    auto* levelsOption =
+        app.add_option("--levels", levels, "levels the bot plays with --autoplay (1 to 100000, default 1)")
+            ->type_name("N");
     auto* framesOption =
         app.add_option("--frames", frames, "stop after this many frames (0 and up)")->type_name("N");
     auto* seedOption =
@@ -212,6 +218,12 @@ CommandLine ParseCommandLine(int argc, char** argv) {
                !ReadWholeOption<std::uint32_t>("--seed", seed, 0, kSeedMax, runSeed)) {
         line.exitCode = kRefused;
     } else if (windowOption->count() > 0 && !ReadWindowSize(window, options)) {
+        line.exitCode = kRefused;
+    } else if (levelsOption->count() > 0 &&
+               !ReadWholeOption("--levels", levels, 1, kMaxAutoplayLevels, options.levels)) {
+        line.exitCode = kRefused;
+    } else if (levelsOption->count() > 0 && !options.autoplay) {
+        std::fprintf(stderr, "delve: --levels is the number of levels the bot plays; add --autoplay\n");
         line.exitCode = kRefused;
     }
     if (seedOption->count() > 0) options.seed = runSeed;

@@ -9,6 +9,7 @@
 
 #include "app/data_folder.h"
 #include "app/window_events.h"
+#include "bot/autoplayer.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_device_factory.h"
 #include "platform/engine/engine.h"
@@ -68,6 +69,7 @@ bool GameApp::StartBackEnds() {
     if (!m_headless && !HasDisplay()) {
         std::fprintf(stderr, "delve: no display found (DISPLAY is not set); running headless instead\n");
         m_headless = true;
+        m_noDisplay = true;
     }
     if (!m_headless) {
         std::string error;
@@ -131,7 +133,13 @@ int GameApp::Run() {
     }
     engine::Scenes::LoadScene(first);
 
+    StartBot();
+    const double runStart = NowSeconds();
     RunLoop();
+    if (m_bot) {
+        m_bot->Step();  // a level that ended on the last frame still gets its line
+        std::printf("%s\n", m_bot->Summary(m_headless ? NowSeconds() - runStart : 0.0).c_str());
+    }
     if (m_headless) {
         std::printf("delve: %lld frames headless, %.1f s of game time; ended in the scene \"%s\"\n",
                     static_cast<long long>(engine::Time::frame()), engine::Time::now(),
@@ -144,13 +152,32 @@ int GameApp::Run() {
     return pictured ? 0 : 1;
 }
 
+void GameApp::StartBot() {
+    // With nothing to show, a plain run lets the bot play one level instead of idling.
+    const bool onItsOwn = m_noDisplay && m_options.frames < 0 && m_options.screenshot.empty();
+    if (!m_options.autoplay && !onItsOwn) return;
+    bot::AutoplaySettings settings;
+    settings.levels = m_options.autoplay ? m_options.levels : 1;
+    settings.say = [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);  // a line per level as it ends, also into a pipe
+    };
+    m_bot = std::make_unique<bot::Autoplayer>(std::move(settings));
+}
+
 void GameApp::RunLoop() {
-    const int frames = m_options.frames >= 0 ? m_options.frames
-                                             : (m_headless ? (m_options.screenshot.empty() ? 600 : 120) : -1);
+    // The bot's run ends when its levels are played; a frame budget still ends it sooner.
+    const int frames = m_options.frames >= 0
+                           ? m_options.frames
+                           : (m_headless && !m_bot ? (m_options.screenshot.empty() ? 600 : 120) : -1);
     for (int frame = 0; !m_quit && (frames < 0 || frame < frames); ++frame) {
         double start = NowSeconds();
         if (m_window && !PumpWindowEvents(*m_window)) m_quit = true;
         if (m_quit) break;
+        if (m_bot) {
+            m_bot->Step();
+            if (m_bot->done()) break;
+        }
         // On the scripted clock a frame takes no time, so an answer the
         // services work out on their own thread would land on whichever frame
         // the machine's speed allows. Waiting for them makes every answer land

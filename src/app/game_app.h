@@ -7,6 +7,10 @@
 /// software renderer offscreen, so it still works on a machine with no X.
 /// A build without a window (DELVE_WINDOW=OFF) does the same, always; having
 /// no SDL at all, it refuses --screenshot in one line.
+///
+/// With --autoplay the bot steps before every frame and the run ends when it
+/// has played its levels. A plain `delve` on a machine without a display has
+/// nothing to show, so the bot plays one level there and says how it went.
 
 #include <memory>
 
@@ -15,6 +19,9 @@
 
 namespace audio {
 class AudioDevice;
+}
+namespace bot {
+class Autoplayer;
 }
 namespace render {
 class Renderer;
@@ -35,12 +42,15 @@ private:
     void RunLoop();
     void PaceFrame(double frameStartSeconds);
     bool TakeScreenshot();  // false with one line on stderr when a picture could not be written
+    void StartBot();
 
     AppOptions m_options;
     std::unique_ptr<render::Renderer> m_renderer;
     render::SdlRenderer* m_window = nullptr;  // the renderer when it has an SDL window
     std::unique_ptr<audio::AudioDevice> m_audio;
     PlatformServices m_services;
+    std::unique_ptr<bot::Autoplayer> m_bot;  // the bot, with --autoplay
     bool m_headless = false;
+    bool m_noDisplay = false;  // headless because no display was found, not because it was asked
     bool m_quit = false;
 };

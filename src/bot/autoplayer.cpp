@@ -1,0 +1,136 @@
+#include "bot/autoplayer.h"
+
+#include "bot/player_hand.h"
+#include "flow/game_manager.h"
+#include "items/item_list.h"
+#include "items/probability_armor.h"
+#include "persistence/scene_names.h"
+#include "platform/engine/scenes.h"
+#include "platform/engine/time.h"
+
+namespace bot {
+namespace {
+
+constexpr const char* kFightButton = "Fight";
+constexpr const char* kTourBlocker = "NonTouch";
+constexpr const char* kTourNext = "TutorialNext";
+
+LevelEnd EndOf(BattlePilot::Outcome outcome) {
+    switch (outcome) {
+        case BattlePilot::Outcome::Won:
+            return LevelEnd::Won;
+        case BattlePilot::Outcome::Died:
+            return LevelEnd::Died;
+        default:
+            return LevelEnd::GaveUp;  // left some other way (the window's Escape): not won
+    }
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer(AutoplaySettings settings) : m_settings(std::move(settings)) {}
+
+Autoplayer::~Autoplayer() = default;
+
+double Autoplayer::gameSeconds() const {
+    return m_firstStep < 0.0 ? 0.0 : engine::Time::nowPrecise() - m_firstStep;
+}
+
+void Autoplayer::StartNextLevel() {
+    // The level panel will choose here; until it exists the hub's fight button
+    // plays the level in `lvlGeneral`, so that is set to the highest one unlocked.
+    GameManager::lvlGeneral = GameManager::lvlMax;
+    if (!m_hand.Tap(kFightButton)) GameManager::StartBattle(false);
+}
+
+void Autoplayer::Step() {
+    if (m_done) return;
+    const double now = engine::Time::nowPrecise();
+    if (m_firstStep < 0.0) m_firstStep = now;
+    const double limit =
+        m_settings.levels * (m_settings.levelTimeLimit + kRunSlackSeconds) + kRunSlackSeconds;
+    if (now - m_firstStep > limit) {
+        if (m_pilot) m_pilot->LetGo();
+        m_done = m_stopped = true;
+        return;
+    }
+
+    const std::string& scene = engine::Scenes::CurrentScene().name;
+    if (scene != m_scene) {
+        m_scene = scene;
+        m_hand = PlayerHand();  // what it knew of the last scene is gone with it
+    }
+    m_hand.NextStep();
+    if (scene == SceneNames::SampleScene) {
+        InBattle(now);
+        return;
+    }
+    if (m_pilot) EndLevel(now);  // the battle is over: the loading screen or the hub took its place
+    if (scene == SceneNames::Hub) {
+        InHub(now);
+    } else {
+        m_hubSince = -1.0;
+        m_startAsked = false;
+    }
+}
+
+void Autoplayer::InHub(double now) {
+    if (m_startAsked) return;  // the loading screen is on its way
+    if (static_cast<int>(m_reports.size()) >= m_settings.levels) {
+        m_done = true;
+        return;
+    }
+    // A thrifty player reads the hub tour through: it is what lets the game save.
+    if (m_hand.Shown(kTourBlocker)) {
+        m_hubSince = now;
+        return;
+    }
+    if (m_hand.CanTap(kTourNext)) {
+        if (m_lastTourTap < 0.0 || now - m_lastTourTap >= kTourTapSeconds) {
+            m_hand.Tap(kTourNext);
+            m_lastTourTap = now;
+        }
+        m_hubSince = now;
+        return;
+    }
+    if (m_hubSince < 0.0) m_hubSince = now;
+    if (now - m_hubSince < m_settings.hubSettleSeconds) return;
+    m_startAsked = true;
+    StartNextLevel();
+}
+
+void Autoplayer::InBattle(double now) {
+    if (!m_pilot) {
+        PilotSettings pilot;
+        pilot.levelTimeLimit = m_settings.levelTimeLimit;
+        m_pilot = std::make_unique<BattlePilot>(pilot, now);
+        m_level = GameManager::lvlGeneral;
+        m_leftAt = -1.0;
+    }
+    m_pilot->Step(now);
+    if (m_leftAt < 0.0 && m_pilot->outcome() != BattlePilot::Outcome::Playing) m_leftAt = now;
+}
+
+void Autoplayer::EndLevel(double now) {
+    LevelReport report;
+    report.level = m_level;
+    report.end = EndOf(m_pilot->outcome());
+    report.gameSeconds = (m_leftAt >= 0.0 ? m_leftAt : now) - m_pilot->startedAt();
+    report.kills = m_pilot->kills();
+    report.deaths = m_pilot->deaths();
+    report.stuck = m_pilot->stuckTimes();
+    // The run's pending rewards stay as they are until the next battle starts.
+    report.gold = ItemList::goldList;
+    report.items = static_cast<int>(ItemList::itemType.size()) + (ProbabilityArmor::lvlFinal != 0 ? 1 : 0);
+    m_reports.push_back(report);
+    m_pilot.reset();  // its scene is gone: nothing it held is touched again
+    if (m_settings.say) m_settings.say(LevelLine(report));
+}
+
+std::string Autoplayer::Summary(double realSeconds) const {
+    std::string line = SummaryLine(m_reports, gameSeconds(), realSeconds);
+    if (m_stopped) line += " (stopped: the run took longer than its time limit)";
+    return line;
+}
+
+}  // namespace bot

@@ -1,0 +1,75 @@
+#pragma once
+/// `bot::Autoplayer`: the bot that plays the game by itself, level after
+/// level. The program calls `Step` before every frame; the bot looks at the
+/// scene as a player would and touches the screen through `PlayerHand`.
+///
+/// In the hub it finishes the hub tour when one is showing and starts the
+/// next level; in a battle a `BattlePilot` plays the level; between them it
+/// waits for the loading screen. Each level ends in a line of its report.
+/// Nothing here reads a clock or draws from the game's Random, so a headless
+/// run with a seed plays the same game every time.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bot/battle_pilot.h"
+#include "bot/player_hand.h"
+#include "bot/run_report.h"
+
+namespace bot {
+
+struct AutoplaySettings {
+    int levels = 1;                 ///< levels to play
+    double levelTimeLimit = 900.0;  ///< game seconds before a level is given up
+    double hubSettleSeconds = 1.5;  ///< a look around the hub before the next fight
+    /// Each level's line as it ends (and nothing else); empty: nobody is told.
+    std::function<void(const std::string&)> say;
+};
+
+class Autoplayer {
+public:
+    /// Game seconds the whole run may take beyond its levels' limits before it stops.
+    static constexpr double kRunSlackSeconds = 300.0;
+    static constexpr double kTourTapSeconds = 0.3;  ///< between taps on the tour's next button
+
+    explicit Autoplayer(AutoplaySettings settings);
+    ~Autoplayer();
+
+    /// One look and one decision, before a frame.
+    void Step();
+    /// Every level played and the hero back in the hub (or the run ran out of time).
+    bool done() const { return m_done; }
+    /// The run ran past its whole time limit.
+    bool stopped() const { return m_stopped; }
+    const std::vector<LevelReport>& reports() const { return m_reports; }
+    /// Game seconds since the bot first stepped.
+    double gameSeconds() const;
+    /// The summary line; `realSeconds` is the run's length on the wall clock, 0 if unknown.
+    std::string Summary(double realSeconds) const;
+
+    /// Starts the next level from the hub: the highest level unlocked.
+    void StartNextLevel();
+
+private:
+    void InHub(double now);
+    void InBattle(double now);
+    void EndLevel(double now);
+
+    AutoplaySettings m_settings;
+    std::vector<LevelReport> m_reports;
+    std::unique_ptr<BattlePilot> m_pilot;
+    PlayerHand m_hand;          // the hub's buttons; a fresh hand for every scene
+    std::string m_scene;        // the scene of the last step
+    int m_level = 0;            // lvlGeneral of the battle under way
+    double m_firstStep = -1.0;  // game time of the first step
+    double m_hubSince = -1.0;   // game time the hub last needed nothing
+    double m_lastTourTap = -1.0;
+    double m_leftAt = -1.0;     // game time the pilot asked to leave
+    bool m_startAsked = false;  // a level was started from this hub visit
+    bool m_done = false;
+    bool m_stopped = false;
+};
+
+}  // namespace bot

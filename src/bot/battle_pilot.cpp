@@ -1,0 +1,401 @@
+#include "bot/battle_pilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "bot/path_planner.h"
+#include "combat/active_spell_manager.h"
+#include "combat/character4d.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/dungeonizer.h"
+#include "dungeon/dungeonizer_starter.h"
+#include "dungeon/portal_script.h"
+#include "flow/character_controls.h"
+#include "platform/engine/scene_object.h"
+#include "scenes/dungeon_templates.h"
+
+namespace bot {
+
+using engine::Vector2;
+
+namespace {
+
+// The battle's buttons and panels, by the names the scene gives them.
+constexpr const char* kTourBlocker = "NonTouch";
+constexpr const char* kTourNext = "TutorialNext";
+constexpr const char* kPanelLose = "PanelLose";
+constexpr const char* kLoseExit = "LoseExitButton";
+constexpr const char* kPanelItems = "PanelItemsRec";
+constexpr const char* kItemsClose = "ItemsRecCloseButton";
+constexpr const char* kPanelWin = "PanelWin";
+constexpr const char* kWinContinue = "WinContinueButton";
+constexpr const char* kPanelNextStage = "PanelNextStage";
+constexpr const char* kArenaCollect = "ArenaCollectButton";
+constexpr const char* kExitPanel = "ExitPanel";
+constexpr const char* kExitConfirm = "ExitConfirmButton";
+constexpr const char* kExitCancel = "ExitCancelButton";
+constexpr const char* kLeaveButton = "LeaveButton";
+constexpr const char* kExitButton = "ExitButton";
+constexpr const char* kPotionButton = "PotionButton";
+
+constexpr float kFarWalk = 1.0e6f;     // cells: the walk to something the grid does not reach
+constexpr float kReachMargin = 0.15f;  // world units kept inside the aim's reach
+constexpr int kSprintWalkCells = 12;   // a walk this long is worth a sprint
+constexpr int kSprintKind = 6;         // skill kinds by id modulo 10
+constexpr double kFieldSeconds = 0.5;  // the walking distances are measured again this often
+constexpr std::size_t kTrailCells = 4096;
+constexpr float kRestSpot = 0.3f;  // world units from the resting spot that count as on it
+
+// Tags for the walk's goal that are not objects.
+constexpr char kPortalGoal = 0;
+constexpr char kRestGoal = 0;
+
+/// The name a template's objects get: the last part of its path.
+std::string_view TemplateName(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+Vector2 Flat(engine::Vector3 v) {
+    return {v.x, v.y};
+}
+
+Character4D* FindHero() {
+    if (auto* controls = CharacterControls::instance.Get()) {
+        if (Character4D* hero = controls->Character.Get()) return hero;
+    }
+    engine::SceneObject* object = engine::SceneObject::FindWithTag("Player");
+    return object ? object->GetComponent<Character4D>() : nullptr;
+}
+
+float Manhattan(Vector2 a, Vector2 b) {
+    return std::fabs(a.x - b.x) + std::fabs(a.y - b.y);
+}
+
+}  // namespace
+
+BattlePilot::BattlePilot(PilotSettings settings, double now) : m_settings(settings), m_startedAt(now) {}
+
+void BattlePilot::Step(double now) {
+    if (m_outcome != Outcome::Playing) return;  // leaving: the scene changes at the end of the frame
+    m_hand.NextStep();
+    if (HandlePanels(now)) return;
+    Character4D* hero = FindHero();
+    if (!hero || !hero->IsAlive() || !EnsureGrid(now)) {
+        m_hand.LetGo();  // no hero yet, or it is dying: hands off until the lose panel says more
+        return;
+    }
+    m_deathCounted = false;
+    CountKills();
+
+    if (now - m_startedAt > m_settings.levelTimeLimit) {
+        m_leaving = true;  // the exit panel opens; the next step confirms it
+        m_hand.LetGo();
+        m_hand.Tap(kLeaveButton);
+        return;
+    }
+
+    const Vector2 heroAt = Flat(hero->transform().position());
+    NoteCell(heroAt);
+    if (m_route.wantsFreshGrid) {
+        m_route.wantsFreshGrid = false;
+        m_grid = TileGrid::FromMap(Dungeon::map, m_grid.tileSize(), false);
+        m_grid.MarkSolidColliders();
+        m_fieldAt = -1.0;
+    }
+    if (m_fieldAt < 0.0 || now - m_fieldAt >= kFieldSeconds) {
+        Cell from;
+        if (m_grid.NearestWalkable(m_grid.CellOf(heroAt), RouteFollower::kSearchRadius, from)) {
+            m_field = DistanceField(m_grid, from);
+        }
+        m_fieldAt = now;
+    }
+    ScanProps(now);
+    const std::vector<Foe> foes = LivingFoes(heroAt);
+
+    const float health = hero->StartHealth > 0.0f ? hero->curHealth / hero->StartHealth : 1.0f;
+    if (health < kLowHealth && m_hand.CanTap(kPotionButton)) m_hand.Tap(kPotionButton);
+    Fight(*hero, foes);
+
+    CharacterControls* controls = CharacterControls::instance.Get();
+    if (controls && controls->isSpawnChest) {
+        // The level is clear: to the portal, and the exit button inside it.
+        if (PortalScript::isInPortal) {
+            m_hand.ReleaseStick();
+            m_route.Idle(now);
+            m_hand.Tap(kExitButton);
+            return;
+        }
+        DungeonizerStarter* starter = DungeonizerStarter::instance.Get();
+        if (!m_hand.Shown(kExitButton) || !starter || !starter->portalPoint) {
+            m_hand.ReleaseStick();  // the portal opens a moment after the last death
+            return;
+        }
+        m_goal = &kPortalGoal;
+        if (SetAside(m_goal, now)) {
+            // Walking there failed: the exit button outside the portal puts the hero into it.
+            m_hand.Tap(kExitButton);
+            return;
+        }
+        WalkTo(heroAt, Flat(starter->portalPoint->transform().position()), now);
+        return;
+    }
+
+    if (Retreat(*hero, heroAt, foes, now)) return;
+
+    const Foe* target = nullptr;
+    for (const Foe& foe : foes) {
+        if (SetAside(foe.who, now)) continue;
+        if (!target || (foe.who->IsTargetable() && !target->who->IsTargetable())) target = &foe;
+        if (target->who->IsTargetable()) break;  // foes come nearest first
+    }
+    const bool foeNear = target && target->walk <= kEnemyNear;
+    if (!foeNear) {
+        engine::SceneObject* prop = nullptr;
+        float best = kPropDetour;
+        for (const auto& ref : m_props) {
+            engine::SceneObject* p = ref.Get();
+            if (!p || SetAside(p, now)) continue;
+            const int walk = m_field.To(m_grid.CellOf(Flat(p->transform().position())));
+            if (walk == kUnreachable) continue;
+            const float cells = static_cast<float>(walk) / static_cast<float>(kStraightCost);
+            if (cells <= best) {
+                best = cells;
+                prop = p;
+            }
+        }
+        if (prop) {
+            const Vector2 at = Flat(prop->transform().position());
+            if (Vector2::Distance(heroAt, at) < kPropReached) {
+                m_visited.emplace_back(prop);
+                std::erase_if(m_props, [prop](const auto& r) { return r.Get() == prop; });
+            } else {
+                m_goal = prop;
+                WalkTo(heroAt, at, now);
+                return;
+            }
+        }
+    }
+    if (!target) {
+        m_hand.ReleaseStick();
+        m_route.Idle(now);
+        return;
+    }
+    const bool archer = hero->curClass == ClassChar::Archer;
+    const float stand = archer ? kArcherStand : kMeleeStand;
+    if (target->who->IsTargetable() && Vector2::Distance(heroAt, target->at) <= stand) {
+        m_hand.ReleaseStick();
+        m_route.Idle(now);
+        return;
+    }
+    m_goal = target->who;
+    WalkTo(heroAt, target->at, now);
+    UseSkills(false, m_route.cellsLeft() > static_cast<std::size_t>(kSprintWalkCells) && !foeNear);
+}
+
+bool BattlePilot::HandlePanels(double now) {
+    (void)now;
+    if (m_hand.Shown(kTourBlocker)) {
+        m_hand.LetGo();  // the tour's first second takes no touch
+        return true;
+    }
+    if (m_hand.CanTap(kTourNext)) {
+        m_hand.LetGo();
+        m_hand.Tap(kTourNext);
+        return true;
+    }
+    if (m_hand.Shown(kPanelLose)) {
+        m_hand.LetGo();
+        if (!m_deathCounted) {
+            ++m_deaths;
+            m_deathCounted = true;
+        }
+        if (m_hand.Tap(kLoseExit)) m_outcome = Outcome::Died;
+        return true;
+    }
+    if (m_hand.Shown(kPanelItems)) {
+        m_hand.Tap(kItemsClose);
+        return true;
+    }
+    if (m_hand.Shown(kPanelWin)) {
+        m_hand.LetGo();
+        if (m_hand.Tap(kWinContinue)) m_outcome = Outcome::Won;
+        return true;
+    }
+    if (m_hand.Shown(kPanelNextStage)) {
+        m_hand.LetGo();  // an arena stage: the bot takes its rewards home
+        if (m_hand.Tap(kArenaCollect)) m_outcome = Outcome::Won;
+        return true;
+    }
+    if (m_hand.Shown(kExitPanel)) {
+        m_hand.LetGo();
+        if (m_leaving) {
+            if (m_hand.Tap(kExitConfirm)) m_outcome = Outcome::GaveUp;
+        } else {
+            m_hand.Tap(kExitCancel);  // not ours: someone else opened it
+        }
+        return true;
+    }
+    return false;
+}
+
+bool BattlePilot::EnsureGrid(double now) {
+    if (!m_grid.empty()) return true;
+    if (now - m_startedAt < kSettleSeconds || Dungeon::map.empty()) return false;
+    float tileSize = 1.0f;
+    if (DungeonizerStarter* starter = DungeonizerStarter::instance.Get()) {
+        if (Dungeonizer* builder = starter->dungeonizer.Get()) tileSize = builder->tileScaling;
+    }
+    m_grid = TileGrid::FromMap(Dungeon::map, tileSize, false);
+    m_grid.MarkSolidColliders();
+    m_fieldAt = -1.0;
+    return !m_grid.empty();
+}
+
+void BattlePilot::CountKills() {
+    CharacterControls* controls = CharacterControls::instance.Get();
+    if (!controls) return;
+    // A death counts once: seen alive, then at 0 health or gone.
+    std::erase_if(m_alive, [this](const engine::Ref<Character4D>& ref) {
+        const Character4D* enemy = ref.Get();
+        if (enemy && enemy->IsAlive()) return false;
+        ++m_kills;
+        return true;
+    });
+    for (const auto& ref : controls->AllChars) {
+        Character4D* enemy = ref.Get();
+        if (!enemy || !enemy->IsAlive()) continue;
+        if (std::none_of(m_alive.begin(), m_alive.end(), [enemy](const auto& r) { return r.Get() == enemy; }))
+            m_alive.emplace_back(enemy);
+    }
+}
+
+void BattlePilot::ScanProps(double now) {
+    if (now < m_nextPropScan) return;
+    m_nextPropScan = now + kPropScanSeconds;
+    static const std::string_view chest = TemplateName(kChestTemplate);
+    static const std::string_view barrel = TemplateName(kBarrelTemplate);
+    m_props.clear();
+    for (const auto& object : engine::SceneObject::AllObjects()) {
+        if (!object->isActiveInTree() || (object->name != chest && object->name != barrel)) continue;
+        engine::SceneObject* prop = object.get();
+        if (std::any_of(m_visited.begin(), m_visited.end(),
+                        [prop](const auto& r) { return r.Get() == prop; }))
+            continue;
+        m_props.emplace_back(prop);
+    }
+}
+
+std::vector<BattlePilot::Foe> BattlePilot::LivingFoes(Vector2 hero) const {
+    std::vector<Foe> foes;
+    CharacterControls* controls = CharacterControls::instance.Get();
+    if (!controls) return foes;
+    for (const auto& ref : controls->AllChars) {
+        Character4D* enemy = ref.Get();
+        if (!enemy || !enemy->object().isActiveInTree() || !enemy->IsAlive()) continue;
+        const Vector2 at = Flat(enemy->transform().position());
+        const int walk = m_field.To(m_grid.CellOf(at));
+        // Off the grid (shoved against a wall): the straight distance stands in for the walk.
+        const float cells = walk == kUnreachable
+                                ? Vector2::Distance(hero, at) + kFarWalk
+                                : static_cast<float>(walk) / static_cast<float>(kStraightCost);
+        foes.push_back({enemy, at, cells});
+    }
+    std::stable_sort(foes.begin(), foes.end(), [](const Foe& a, const Foe& b) { return a.walk < b.walk; });
+    for (Foe& foe : foes) {
+        if (foe.walk >= kFarWalk) foe.walk -= kFarWalk;
+    }
+    return foes;
+}
+
+void BattlePilot::Fight(Character4D& hero, const std::vector<Foe>& foes) {
+    const Vector2 at = Flat(hero.transform().position());
+    const float reach = (hero.curClass == ClassChar::Warrior ? ActiveSpellManager::kWarriorReach
+                                                             : ActiveSpellManager::kArcherReach) -
+                        kReachMargin;
+    bool inReach = false, crowded = false;
+    for (const Foe& foe : foes) {
+        if (!foe.who->IsTargetable()) continue;
+        if (Vector2::Distance(at, foe.at) <= reach) inReach = true;
+        if (std::fabs(foe.at.x - at.x) < ActiveSpellManager::kAreaReach &&
+            std::fabs(foe.at.y - at.y) < ActiveSpellManager::kAreaReach)
+            crowded = true;
+    }
+    m_hand.HoldAttack(inReach);
+    if (crowded) UseSkills(true, false);
+}
+
+void BattlePilot::UseSkills(bool crowded, bool walkingFar) {
+    ActiveSpellManager* manager = ActiveSpellManager::instance.Get();
+    if (!manager) return;
+    for (int slot = 1; slot < ActiveSpellManager::kButtons; ++slot) {
+        const int id = ActiveSpellManager::skillId[static_cast<std::size_t>(slot)];
+        if (id <= 0 || id >= ActiveSpellManager::humanSpellCount) continue;
+        const bool sprint = id % 10 == kSprintKind;
+        if (sprint ? !walkingFar : !crowded) continue;
+        if (manager->specialTimer[static_cast<std::size_t>(id)] > 0.0f) continue;
+        const std::string button = "SkillButton" + std::to_string(slot);
+        if (m_hand.Shown(button)) {
+            if (!m_hand.Tap(button)) continue;  // locked or resting: the next slot may do
+        } else {
+            manager->StartAnim(slot);  // without the panel the number keys reach the same slots
+        }
+        return;  // one skill a step, as one thumb would
+    }
+}
+
+void BattlePilot::WalkTo(Vector2 hero, Vector2 goal, double now) {
+    Vector2 push = m_route.Steer(m_grid, hero, goal, now);
+    if (m_route.noPath()) push = goal - hero;  // off the grid: straight at it, the walls will tell
+    m_hand.Push(push);
+    if (m_route.stuckOnGoal() >= kStuckGiveUpGoal && m_goal) {
+        m_setAside.push_back({m_goal, now + kSetAsideSeconds});
+        m_route.Replan();
+    }
+}
+
+bool BattlePilot::SetAside(const void* goal, double now) const {
+    return std::any_of(m_setAside.begin(), m_setAside.end(),
+                       [goal, now](const SetAsideGoal& g) { return g.goal == goal && now < g.until; });
+}
+
+bool BattlePilot::Retreat(Character4D& hero, Vector2 heroAt, const std::vector<Foe>& foes, double now) {
+    const float health = hero.StartHealth > 0.0f ? hero.curHealth / hero.StartHealth : 1.0f;
+    if (!m_retreating && health < kRetreatHealth && !m_hand.CanTap(kPotionButton)) m_retreating = true;
+    if (m_retreating && health >= kHealedHealth) m_retreating = false;
+    if (!m_retreating || m_trail.empty()) return false;
+
+    if (now >= m_nextRestPlan) {
+        m_nextRestPlan = now + kFieldSeconds;
+        // The newest cell of the way in that lies out of every enemy's sight, else the way in itself.
+        m_restSpot = m_trail.front();
+        for (auto it = m_trail.rbegin(); it != m_trail.rend(); ++it) {
+            const Vector2 at = m_grid.Centre(*it);
+            if (std::all_of(foes.begin(), foes.end(),
+                            [at](const Foe& foe) { return Manhattan(at, foe.at) >= kSafeManhattan; })) {
+                m_restSpot = *it;
+                break;
+            }
+        }
+    }
+    const Vector2 spot = m_grid.Centre(m_restSpot);
+    if (Vector2::Distance(heroAt, spot) < kRestSpot) {
+        m_hand.ReleaseStick();
+        m_route.Idle(now);
+        return true;
+    }
+    m_goal = &kRestGoal;
+    WalkTo(heroAt, spot, now);
+    return true;
+}
+
+void BattlePilot::NoteCell(Vector2 hero) {
+    const Cell cell = m_grid.CellOf(hero);
+    if (!m_grid.Walkable(cell) || (!m_trail.empty() && m_trail.back() == cell)) return;
+    m_trail.push_back(cell);
+    if (m_trail.size() > kTrailCells) m_trail.erase(m_trail.begin(), m_trail.begin() + kTrailCells / 2);
+}
+
+}  // namespace bot

@@ -1,0 +1,123 @@
+#pragma once
+/// `bot::BattlePilot`: plays one battle level as a careful player would.
+///
+/// Each step, before a frame, it looks at the level and decides:
+/// - the panels first: the tour's next button, the lose panel (back to the
+///   hub), the items-received panel (closed), the win panel (continue);
+/// - a potion below about a third of its health when the button takes one;
+///   with none to drink it backs off along the way it came, out of the
+///   enemies' sight, and stands until it has healed;
+/// - the nearest living enemy by the walk (not through walls), chased over
+///   the floor grid and struck with the basic attack held down while one is
+///   in reach, the slotted skills fired when enemies crowd it;
+/// - chests and barrels a short detour away when no enemy is close;
+/// - once the level is clear, the portal, and the exit button inside it.
+/// It gives up a level after a generous time, leaving by the exit panel, so
+/// a long run never hangs.
+
+#include <string>
+#include <vector>
+
+#include "bot/path_planner.h"
+#include "bot/player_hand.h"
+#include "bot/route_follower.h"
+#include "bot/tile_grid.h"
+#include "platform/engine/math.h"
+#include "platform/engine/object.h"
+
+class Character4D;
+namespace engine {
+class SceneObject;
+}
+
+namespace bot {
+
+struct PilotSettings {
+    double levelTimeLimit = 900.0;  ///< game seconds before the level is given up
+};
+
+class BattlePilot {
+public:
+    enum class Outcome {
+        Playing,  ///< still in the level
+        Won,      ///< left through the portal and the win panel
+        Died,     ///< left from the lose panel
+        GaveUp,   ///< left through the exit panel when the time ran out
+    };
+
+    static constexpr float kLowHealth = 0.35f;       ///< share of health that calls for a potion
+    static constexpr float kRetreatHealth = 0.3f;    ///< without a potion, back off below this share
+    static constexpr float kHealedHealth = 0.9f;     ///< and come back at this share
+    static constexpr float kMeleeStand = 1.3f;       ///< a melee hero closes to this distance, world units
+    static constexpr float kArcherStand = 5.0f;      ///< an archer keeps this far
+    static constexpr float kPropDetour = 8.0f;       ///< cells of walk a chest or barrel is worth
+    static constexpr float kEnemyNear = 6.0f;        ///< cells of walk within which an enemy comes first
+    static constexpr float kPropReached = 0.5f;      ///< world units from a prop that count as on it
+    static constexpr double kSettleSeconds = 0.3;    ///< the level's colliders settle before the grid is read
+    static constexpr double kPropScanSeconds = 1.0;  ///< how often the props are looked for
+    static constexpr int kStuckGiveUpGoal = 3;       ///< stuck this often, a goal is set aside
+    static constexpr double kSetAsideSeconds = 15.0;  ///< for this long
+    static constexpr float kSafeManhattan = 16.0f;    ///< world units an enemy must be from a resting spot
+
+    BattlePilot(PilotSettings settings, double now);
+
+    /// One look and one decision, before a frame of the battle scene.
+    void Step(double now);
+
+    Outcome outcome() const { return m_outcome; }
+    int kills() const { return m_kills; }
+    int deaths() const { return m_deaths; }
+    int stuckTimes() const { return m_route.stuckTotal(); }
+    double startedAt() const { return m_startedAt; }
+    /// Lets go of the stick and the attack (the scene is ending).
+    void LetGo() { m_hand.LetGo(); }
+
+private:
+    struct Foe {
+        Character4D* who;
+        engine::Vector2 at;
+        float walk;  // cells of walk to it; a large number when the grid does not reach it
+    };
+
+    bool HandlePanels(double now);
+    bool EnsureGrid(double now);
+    void CountKills();
+    void ScanProps(double now);
+    std::vector<Foe> LivingFoes(engine::Vector2 hero) const;
+    void Fight(Character4D& hero, const std::vector<Foe>& foes);
+    void UseSkills(bool crowded, bool walkingFar);
+    void WalkTo(engine::Vector2 hero, engine::Vector2 goal, double now);
+    bool Retreat(Character4D& hero, engine::Vector2 heroAt, const std::vector<Foe>& foes, double now);
+    bool SetAside(const void* goal, double now) const;
+    void NoteCell(engine::Vector2 hero);
+
+    PilotSettings m_settings;
+    PlayerHand m_hand;
+    RouteFollower m_route;
+    TileGrid m_grid;
+    DistanceField m_field;  // walks from the hero's cell, measured every half second
+    double m_fieldAt = -1.0;
+    double m_startedAt = 0.0;
+    Outcome m_outcome = Outcome::Playing;
+    bool m_leaving = false;  // a leave was asked; wait for the scene to change
+    bool m_deathCounted = false;
+    bool m_retreating = false;
+    int m_kills = 0;
+    int m_deaths = 0;
+    double m_nextPropScan = 0.0;
+    double m_nextRestPlan = 0.0;
+    Cell m_restSpot;
+
+    std::vector<engine::Ref<Character4D>> m_alive;            // enemies seen alive, to count their deaths
+    std::vector<engine::Ref<engine::SceneObject>> m_props;    // unvisited chests and barrels
+    std::vector<engine::Ref<engine::SceneObject>> m_visited;  // props walked onto (or given up)
+    std::vector<Cell> m_trail;                                // cells walked, newest last
+    const void* m_goal = nullptr;                             // what the walk is after
+    struct SetAsideGoal {
+        const void* goal;
+        double until;
+    };
+    std::vector<SetAsideGoal> m_setAside;
+};
+
+}  // namespace bot
