@@ -31,9 +31,9 @@ using engine::Vector2;
 using engine::Vector3;
 
 // ---- the hero's body (object units; the rig stands about 1.2 tall and 0.5 wide)
-constexpr float kReach = 1.2f;                    // how far the facing triggers reach from the hero's middle
-constexpr float kFacingWidth = 1.0f;              // a hero-width box, a little wider for enemies at its side
-constexpr Vector2 kMiddle{0.0f, 0.55f};           // the middle of the figure
+constexpr float kReach = 1.2f;           // how far the facing triggers reach from the hero's middle
+constexpr float kFacingWidth = 1.0f;     // a hero-width box, a little wider for enemies at its side
+constexpr Vector2 kMiddle{0.0f, 0.55f};  // the middle of the figure
 
 // ---- effects
 constexpr float kEffectDepth = -6.0f;      // in front of the characters (spells set it again at start)
@@ -187,7 +187,8 @@ void BuildBar(SceneObject& root, const BarLook& look) {
     ui::RectTransform::Of(frame.object()).Stretch();
     frame.catchesPointer = false;
 
-    hud::Label(root.transform(), "HPText", "", look.font, {hud::kCenter, {}, {look.size.x * 2.0f, look.size.y}});
+    hud::Label(root.transform(), "HPText", "", look.font,
+               {hud::kCenter, {}, {look.size.x * 2.0f, look.size.y}});
 
     const float iconX = -look.size.x * 0.5f - kIconSize * 0.5f - 2.0f;
     ui::Image& boss = hud::Picture(root.transform(), "BossIcon", art::keys::kBossIcon,
@@ -326,8 +327,8 @@ void RegisterCombatTemplates() {
         BuildBar(root, {k::kHpBarFill, k::kHpBarBack, k::kHpBarFrame, kHeroBarSize, kHeroBarFont, true});
     });
     engine::Templates::Register(kEnemyHealthBarTemplate, [](SceneObject& root) {
-        BuildBar(root,
-                 {k::kEnemyBarFill, k::kEnemyBarBack, k::kEnemyBarFrame, kEnemyBarSize, kEnemyBarFont, false});
+        BuildBar(root, {k::kEnemyBarFill, k::kEnemyBarBack, k::kEnemyBarFrame, kEnemyBarSize, kEnemyBarFont,
+                        false});
     });
     engine::Templates::Register(kHeroArrowTemplate,
                                 [](SceneObject& root) { BuildArrow(root, k::kArrow, false); });

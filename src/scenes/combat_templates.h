@@ -47,9 +47,9 @@ std::vector<std::string> HitEffectPaths();
 
 // ---- where things sit on a character (object units from the ground point between the feet)
 namespace combat_points {
-inline constexpr engine::Vector3 kHead{0.0f, 1.4f, 0.0f};   ///< the health bar's anchor, above the helmet
+inline constexpr engine::Vector3 kHead{0.0f, 1.4f, 0.0f};      ///< the health bar's anchor, above the helmet
 inline constexpr engine::Vector3 kChest{0.0f, 0.45f, -0.05f};  ///< skill origin, just in front of the chest
-inline constexpr engine::Vector3 kHit{0.0f, 0.75f, 0.0f};   ///< where numbers over the body show
+inline constexpr engine::Vector3 kHit{0.0f, 0.75f, 0.0f};      ///< where numbers over the body show
 inline constexpr engine::Vector3 kFeet{0.0f, 0.05f, 0.0f};
 /// Shot origins by facing index: down, up, left, right (the hand on that side).
 inline constexpr engine::Vector3 kShotDown{0.0f, 0.25f, -0.1f};
