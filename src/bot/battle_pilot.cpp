@@ -13,6 +13,7 @@
 #include "dungeon/dungeonizer_starter.h"
 #include "dungeon/portal_script.h"
 #include "flow/character_controls.h"
+#include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
 #include "scenes/dungeon_templates.h"
 
@@ -45,12 +46,17 @@ constexpr float kReachMargin = 0.15f;  // world units kept inside the aim's reac
 constexpr int kSprintWalkCells = 12;   // a walk this long is worth a sprint
 constexpr int kSprintKind = 6;         // skill kinds by id modulo 10
 constexpr double kFieldSeconds = 0.5;  // the walking distances are measured again this often
-constexpr std::size_t kTrailCells = 4096;
-constexpr float kRestSpot = 0.3f;  // world units from the resting spot that count as on it
+constexpr float kRestSpot = 0.3f;
+constexpr float kUntargetablePenalty = 1000.0f;  // cells: an invisible enemy is gone to after all others
+constexpr float kHealerBonus = 4.0f;             // cells a healer or a raiser is worth going out of the way
+constexpr float kStrongPenalty = 30.0f;          // cells: the very strong are left for last
+constexpr float kStrongHealth = 2.0f;  // health, in the hero's full health, of the very strong  // world
+                                       // units from the resting spot that count as on it
 
 // Tags for the walk's goal that are not objects.
 constexpr char kPortalGoal = 0;
 constexpr char kRestGoal = 0;
+constexpr char kKiteGoal = 0;
 
 /// The name a template's objects get: the last part of its path.
 std::string_view TemplateName(std::string_view path) {
@@ -98,7 +104,6 @@ void BattlePilot::Step(double now) {
     }
 
     const Vector2 heroAt = Flat(hero->transform().position());
-    NoteCell(heroAt);
     if (m_route.wantsFreshGrid) {
         m_route.wantsFreshGrid = false;
         m_grid = TileGrid::FromMap(Dungeon::map, m_grid.tileSize(), false);
@@ -123,6 +128,7 @@ void BattlePilot::Step(double now) {
     if (controls && controls->isSpawnChest) {
         // The level is clear: to the portal, and the exit button inside it.
         if (PortalScript::isInPortal) {
+            Doing("in the portal", heroAt, heroAt);
             m_hand.ReleaseStick();
             m_route.Idle(now);
             m_hand.Tap(kExitButton);
@@ -139,17 +145,29 @@ void BattlePilot::Step(double now) {
             m_hand.Tap(kExitButton);
             return;
         }
+        Doing("to the portal", heroAt, Flat(starter->portalPoint->transform().position()));
         WalkTo(heroAt, Flat(starter->portalPoint->transform().position()), now);
         return;
     }
 
     if (Retreat(*hero, heroAt, foes, now)) return;
+    if (Kite(heroAt, foes, now)) return;
 
+    // The nearest by the walk, but healers and raisers first and the very strong last:
+    // a strong one is worn down alone, once the others cannot heal it.
     const Foe* target = nullptr;
+    float bestScore = 0.0f;
     for (const Foe& foe : foes) {
         if (SetAside(foe.who, now)) continue;
-        if (!target || (foe.who->IsTargetable() && !target->who->IsTargetable())) target = &foe;
-        if (target->who->IsTargetable()) break;  // foes come nearest first
+        float score = foe.walk;
+        if (!foe.who->IsTargetable()) score += kUntargetablePenalty;
+        if (foe.who->curSubClass == SubClassChar::Heal || foe.who->curSubClass == SubClassChar::Necromant)
+            score -= kHealerBonus;
+        if (foe.who->curHealth > kStrongHealth * hero->StartHealth) score += kStrongPenalty;
+        if (!target || score < bestScore) {
+            target = &foe;
+            bestScore = score;
+        }
     }
     const bool foeNear = target && target->walk <= kEnemyNear;
     if (!foeNear) {
@@ -173,12 +191,14 @@ void BattlePilot::Step(double now) {
                 std::erase_if(m_props, [prop](const auto& r) { return r.Get() == prop; });
             } else {
                 m_goal = prop;
+                Doing("to a prop", heroAt, at);
                 WalkTo(heroAt, at, now);
                 return;
             }
         }
     }
     if (!target) {
+        Doing("waiting", heroAt, heroAt);
         m_hand.ReleaseStick();
         m_route.Idle(now);
         return;
@@ -186,11 +206,20 @@ void BattlePilot::Step(double now) {
     const bool archer = hero->curClass == ClassChar::Archer;
     const float stand = archer ? kArcherStand : kMeleeStand;
     if (target->who->IsTargetable() && Vector2::Distance(heroAt, target->at) <= stand) {
+        if (std::string_view(m_doing) != "fighting")
+            for (const Foe& f : foes)
+                if (Vector2::Distance(f.at, heroAt) < 8.0f)
+                    engine::Log::Debug("bot: a foe: {} {} at {:.1f} health {:.0f}/{:.0f} damage {:.1f}{}",
+                                       ClassCharName(f.who->curClass), SubClassCharName(f.who->curSubClass),
+                                       Vector2::Distance(f.at, heroAt), f.who->curHealth, f.who->StartHealth,
+                                       f.who->damage, f.who->isBoss ? " (boss)" : "");
+        Doing("fighting", heroAt, target->at);
         m_hand.ReleaseStick();
         m_route.Idle(now);
         return;
     }
     m_goal = target->who;
+    Doing("chasing", heroAt, target->at);
     WalkTo(heroAt, target->at, now);
     UseSkills(false, m_route.cellsLeft() > static_cast<std::size_t>(kSprintWalkCells) && !foeNear);
 }
@@ -346,8 +375,8 @@ void BattlePilot::UseSkills(bool crowded, bool walkingFar) {
     }
 }
 
-void BattlePilot::WalkTo(Vector2 hero, Vector2 goal, double now) {
-    Vector2 push = m_route.Steer(m_grid, hero, goal, now);
+void BattlePilot::WalkTo(Vector2 hero, Vector2 goal, double now, const TileGrid* grid) {
+    Vector2 push = m_route.Steer(grid ? *grid : m_grid, hero, goal, now);
     if (m_route.noPath()) push = goal - hero;  // off the grid: straight at it, the walls will tell
     m_hand.Push(push);
     if (m_route.stuckOnGoal() >= kStuckGiveUpGoal && m_goal) {
@@ -364,38 +393,155 @@ bool BattlePilot::SetAside(const void* goal, double now) const {
 bool BattlePilot::Retreat(Character4D& hero, Vector2 heroAt, const std::vector<Foe>& foes, double now) {
     const float health = hero.StartHealth > 0.0f ? hero.curHealth / hero.StartHealth : 1.0f;
     if (!m_retreating && health < kRetreatHealth && !m_hand.CanTap(kPotionButton)) m_retreating = true;
-    if (m_retreating && health >= kHealedHealth) m_retreating = false;
-    if (!m_retreating || m_trail.empty()) return false;
+    if (m_retreating && health >= kHealedHealth) {
+        m_retreating = false;
+        m_hasRestSpot = false;
+    }
+    if (!m_retreating) return false;
 
     if (now >= m_nextRestPlan) {
         m_nextRestPlan = now + kFieldSeconds;
-        // The newest cell of the way in that lies out of every enemy's sight, else the way in itself.
-        m_restSpot = m_trail.front();
-        for (auto it = m_trail.rbegin(); it != m_trail.rend(); ++it) {
-            const Vector2 at = m_grid.Centre(*it);
-            if (std::all_of(foes.begin(), foes.end(),
-                            [at](const Foe& foe) { return Manhattan(at, foe.at) >= kSafeManhattan; })) {
-                m_restSpot = *it;
-                break;
-            }
-        }
+        // A spot keeps while it stays out of sight, so the hero does not pace between two.
+        const Vector2 spot = m_grid.Centre(m_restSpot);
+        const bool stillSafe = m_hasRestSpot && std::all_of(foes.begin(), foes.end(), [spot](const Foe& foe) {
+                                   return Manhattan(spot, foe.at) >= kSafeManhattan;
+                               });
+        RefreshFleeField(heroAt, foes, now);
+        const Cell here = m_grid.CellOf(heroAt);
+        if (!stillSafe) m_restSpot = SafeSpot(foes, here);
+        if (!foes.empty())
+            engine::Log::Debug(
+                "bot: retreat: health {:.0f}, nearest foe {:.1f} away (Manhattan {:.1f}) {} {}, spot ({}, "
+                "{})",
+                hero.curHealth, Vector2::Distance(heroAt, foes.front().at),
+                Manhattan(heroAt, foes.front().at), SubClassCharName(foes.front().who->curSubClass),
+                foes.front().who->needFindPlayer ? "pursuing" : "idle", m_restSpot.x, m_restSpot.y);
+        m_hasRestSpot = true;
     }
     const Vector2 spot = m_grid.Centre(m_restSpot);
     if (Vector2::Distance(heroAt, spot) < kRestSpot) {
+        Doing("resting", heroAt, spot);
         m_hand.ReleaseStick();
         m_route.Idle(now);
         return true;
     }
     m_goal = &kRestGoal;
-    WalkTo(heroAt, spot, now);
+    Doing("backing off", heroAt, spot);
+    WalkTo(heroAt, spot, now, &m_fleeGrid);
     return true;
 }
 
-void BattlePilot::NoteCell(Vector2 hero) {
-    const Cell cell = m_grid.CellOf(hero);
-    if (!m_grid.Walkable(cell) || (!m_trail.empty() && m_trail.back() == cell)) return;
-    m_trail.push_back(cell);
-    if (m_trail.size() > kTrailCells) m_trail.erase(m_trail.begin(), m_trail.begin() + kTrailCells / 2);
+void BattlePilot::Doing(const char* what, Vector2 hero, Vector2 goal) {
+    if (m_route.stuckTotal() != m_stuckLogged) {
+        m_stuckLogged = m_route.stuckTotal();
+        engine::Log::Debug("bot: stuck at ({:.2f}, {:.2f}) on the way to ({:.2f}, {:.2f})", hero.x, hero.y,
+                           goal.x, goal.y);
+    }
+    if (std::string_view(what) == m_doing) return;
+    m_doing = what;
+    const Character4D* me = FindHero();
+    engine::Log::Debug("bot: {} from ({:.2f}, {:.2f}) to ({:.2f}, {:.2f}), health {:.0f}", what, hero.x,
+                       hero.y, goal.x, goal.y, me ? me->curHealth : 0.0f);
+}
+
+void BattlePilot::RefreshFleeField(Vector2 heroAt, const std::vector<Foe>& foes, double now) {
+    if (m_fleeAt >= 0.0 && now - m_fleeAt < kFieldSeconds / 2.0) return;
+    m_fleeAt = now;
+    // The way out keeps off the cells around every enemy; hemmed in, it only keeps off
+    // the cells they stand on, and failing that any way will do.
+    const Cell here = m_grid.CellOf(heroAt);
+    for (int clearance = kFleeClearance; clearance >= 0; --clearance) {
+        m_fleeGrid = m_grid;
+        for (const Foe& foe : foes) {
+            const Cell c = m_grid.CellOf(foe.at);
+            for (int dy = -clearance; dy <= clearance; ++dy)
+                for (int dx = -clearance; dx <= clearance; ++dx)
+                    if (!(Cell{c.x + dx, c.y + dy} == here))
+                        m_fleeGrid.SetWalkable({c.x + dx, c.y + dy}, false);
+        }
+        m_fleeField = DistanceField(m_fleeGrid, here);
+        if (HasSafeSpot(m_fleeField, foes)) return;
+    }
+    m_fleeGrid = m_grid;
+    m_fleeField = m_field;
+}
+
+bool BattlePilot::HasSafeSpot(const DistanceField& field, const std::vector<Foe>& foes) const {
+    const std::size_t cells =
+        static_cast<std::size_t>(m_grid.width()) * static_cast<std::size_t>(m_grid.height());
+    for (std::size_t i = 0; i < cells; ++i) {
+        const Cell c = m_grid.CellAt(i);
+        if (!field.Reaches(c)) continue;
+        const Vector2 at = m_grid.Centre(c);
+        if (std::all_of(foes.begin(), foes.end(),
+                        [at](const Foe& f) { return Manhattan(at, f.at) >= kSafeManhattan; }))
+            return true;
+    }
+    return false;
+}
+
+bool BattlePilot::Kite(Vector2 heroAt, const std::vector<Foe>& foes, double now) {
+    int close = 0;
+    for (const Foe& foe : foes)
+        close += foe.who->IsTargetable() && foe.who->needFindPlayer &&
+                 Vector2::Distance(heroAt, foe.at) < kCrowdRadius;
+    // Once running, it runs on a while: turning at the edge of the crowd would only dither.
+    if (close < 2 && now >= m_kitingUntil) return false;
+    const bool replan = close >= 2 || m_kitingUntil < 0.0;
+    if (close >= 2) m_kitingUntil = now + kKiteSeconds;
+    if (!replan) {
+        if (Vector2::Distance(heroAt, m_grid.Centre(m_kiteSpot)) < kRestSpot) {
+            m_kitingUntil = -1.0;
+            return false;
+        }
+        Doing("running ahead of them", heroAt, m_grid.Centre(m_kiteSpot));
+        WalkTo(heroAt, m_grid.Centre(m_kiteSpot), now, &m_fleeGrid);
+        return true;
+    }
+    RefreshFleeField(heroAt, foes, now);
+    // Ahead of them, towards a spot out of their sight: on the way they string out by their
+    // speeds, and the first to catch up comes alone. Those left behind lose the hero and
+    // walk back, to be drawn one by one the next time.
+    const Cell here = m_grid.CellOf(heroAt);
+    const Cell best = SafeSpot(foes, here);
+    if (best == here) {
+        m_kitingUntil = -1.0;
+        return false;  // nowhere to run: stand and fight
+    }
+    m_kiteSpot = best;
+    m_goal = &kKiteGoal;
+    Doing("running ahead of them", heroAt, m_grid.Centre(best));
+    WalkTo(heroAt, m_grid.Centre(best), now, &m_fleeGrid);
+    return true;
+}
+
+Cell BattlePilot::SafeSpot(const std::vector<Foe>& foes, Cell fallback) const {
+    // Out of every enemy's sight by the shortest walk; where no spot is, the one farthest from them.
+    // The enemies walk at less than half the hero's speed, so it gets there first.
+    Cell best = fallback, farthest = fallback;
+    int bestWalk = kUnreachable;
+    const DistanceField& field = m_fleeField.empty() ? m_field : m_fleeField;
+    float bestMargin = -1.0f;
+    const std::size_t cells =
+        static_cast<std::size_t>(m_grid.width()) * static_cast<std::size_t>(m_grid.height());
+    for (std::size_t i = 0; i < cells; ++i) {
+        const Cell c = m_grid.CellAt(i);
+        const int walk = field.To(c);
+        if (walk == kUnreachable) continue;
+        const Vector2 at = m_grid.Centre(c);
+        float margin = kFarWalk;
+        for (const Foe& foe : foes) margin = std::min(margin, Manhattan(at, foe.at));
+        if (margin >= kSafeManhattan) {
+            if (bestWalk == kUnreachable || walk < bestWalk) {
+                bestWalk = walk;
+                best = c;
+            }
+        } else if (margin > bestMargin) {
+            bestMargin = margin;
+            farthest = c;
+        }
+    }
+    return bestWalk != kUnreachable ? best : farthest;
 }
 
 }  // namespace bot

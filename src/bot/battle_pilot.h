@@ -5,11 +5,15 @@
 /// - the panels first: the tour's next button, the lose panel (back to the
 ///   hub), the items-received panel (closed), the win panel (continue);
 /// - a potion below about a third of its health when the button takes one;
-///   with none to drink it backs off along the way it came, out of the
-///   enemies' sight, and stands until it has healed;
+///   with none to drink it runs out of the enemies' sight by a way that
+///   keeps clear of them (they walk at less than half its speed) and stands
+///   until it has healed, the healers it struck first among them;
 /// - the nearest living enemy by the walk (not through walls), chased over
 ///   the floor grid and struck with the basic attack held down while one is
-///   in reach, the slotted skills fired when enemies crowd it;
+///   in reach, the slotted skills fired when enemies crowd it; when two or
+///   more come at it together it runs ahead of them towards a spot out of
+///   their sight (they walk at less than half its speed, each at its own)
+///   and turns on the first to catch up;
 /// - chests and barrels a short detour away when no enemy is close;
 /// - once the level is clear, the portal, and the exit button inside it.
 /// It gives up a level after a generous time, leaving by the exit panel, so
@@ -58,6 +62,9 @@ public:
     static constexpr int kStuckGiveUpGoal = 3;       ///< stuck this often, a goal is set aside
     static constexpr double kSetAsideSeconds = 15.0;  ///< for this long
     static constexpr float kSafeManhattan = 16.0f;    ///< world units an enemy must be from a resting spot
+    static constexpr int kFleeClearance = 1;          ///< cells around an enemy a way out keeps off
+    static constexpr float kCrowdRadius = 3.0f;       ///< world units: two coming this close are too many
+    static constexpr double kKiteSeconds = 1.0;       ///< a run ahead lasts at least this long
 
     BattlePilot(PilotSettings settings, double now);
 
@@ -86,10 +93,19 @@ private:
     std::vector<Foe> LivingFoes(engine::Vector2 hero) const;
     void Fight(Character4D& hero, const std::vector<Foe>& foes);
     void UseSkills(bool crowded, bool walkingFar);
-    void WalkTo(engine::Vector2 hero, engine::Vector2 goal, double now);
+    void WalkTo(engine::Vector2 hero, engine::Vector2 goal, double now, const TileGrid* grid = nullptr);
     bool Retreat(Character4D& hero, engine::Vector2 heroAt, const std::vector<Foe>& foes, double now);
     bool SetAside(const void* goal, double now) const;
-    void NoteCell(engine::Vector2 hero);
+    /// The floor less the cells by the enemies, and the walks over it from the hero.
+    void RefreshFleeField(engine::Vector2 heroAt, const std::vector<Foe>& foes, double now);
+    /// Whether the walks reach a spot no enemy can see from.
+    bool HasSafeSpot(const DistanceField& field, const std::vector<Foe>& foes) const;
+    /// Runs ahead of a crowd coming at the hero; false when at most one is close.
+    bool Kite(engine::Vector2 heroAt, const std::vector<Foe>& foes, double now);
+    /// The nearest cell by the walk that no enemy can see from, or the one farthest from them.
+    Cell SafeSpot(const std::vector<Foe>& foes, Cell fallback) const;
+    /// Logs (at debug level) what the pilot is about when that changes.
+    void Doing(const char* what, engine::Vector2 hero, engine::Vector2 goal);
 
     PilotSettings m_settings;
     PlayerHand m_hand;
@@ -107,12 +123,19 @@ private:
     double m_nextPropScan = 0.0;
     double m_nextRestPlan = 0.0;
     Cell m_restSpot;
+    TileGrid m_fleeGrid;  // the floor less the cells by an enemy, for the way out
+    DistanceField m_fleeField;
+    double m_fleeAt = -1.0;
+    double m_kitingUntil = -1.0;  // running ahead of a crowd until then
+    Cell m_kiteSpot;
+    bool m_hasRestSpot = false;
 
     std::vector<engine::Ref<Character4D>> m_alive;            // enemies seen alive, to count their deaths
     std::vector<engine::Ref<engine::SceneObject>> m_props;    // unvisited chests and barrels
     std::vector<engine::Ref<engine::SceneObject>> m_visited;  // props walked onto (or given up)
-    std::vector<Cell> m_trail;                                // cells walked, newest last
     const void* m_goal = nullptr;                             // what the walk is after
+    const char* m_doing = "";                                 // the last thing logged
+    int m_stuckLogged = 0;
     struct SetAsideGoal {
         const void* goal;
         double until;
