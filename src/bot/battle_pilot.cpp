@@ -49,6 +49,7 @@ constexpr double kFieldSeconds = 0.5;  // the walking distances are measured aga
 constexpr float kRestSpot = 0.3f;
 constexpr float kUntargetablePenalty = 1000.0f;  // cells: an invisible enemy is gone to after all others
 constexpr float kHealerBonus = 4.0f;             // cells a healer or a raiser is worth going out of the way
+constexpr float kShooterBonus = 4.0f;            // cells an archer or a mage is worth going out of the way
 constexpr float kStrongPenalty = 30.0f;          // cells: the very strong are left for last
 constexpr float kStrongHealth = 2.0f;  // health, in the hero's full health, of the very strong  // world
                                        // units from the resting spot that count as on it
@@ -163,6 +164,8 @@ void BattlePilot::Step(double now) {
         if (!foe.who->IsTargetable()) score += kUntargetablePenalty;
         if (foe.who->curSubClass == SubClassChar::Heal || foe.who->curSubClass == SubClassChar::Necromant)
             score -= kHealerBonus;
+        if (foe.who->isRange)
+            score -= kShooterBonus;  // they do the harm from afar; the fists can be kept off
         if (foe.who->curHealth > kStrongHealth * hero->StartHealth) score += kStrongPenalty;
         if (!target || score < bestScore) {
             target = &foe;
@@ -203,6 +206,7 @@ void BattlePilot::Step(double now) {
         m_route.Idle(now);
         return;
     }
+    if (target && !target->who->isRange && KeepArmsLength(heroAt, foes, now)) return;
     const bool archer = hero->curClass == ClassChar::Archer;
     const float stand = archer ? kArcherStand : kMeleeStand;
     if (target->who->IsTargetable() && Vector2::Distance(heroAt, target->at) <= stand) {
@@ -450,9 +454,11 @@ void BattlePilot::RefreshFleeField(Vector2 heroAt, const std::vector<Foe>& foes,
     // The way out keeps off the cells around every enemy; hemmed in, it only keeps off
     // the cells they stand on, and failing that any way will do.
     const Cell here = m_grid.CellOf(heroAt);
-    for (int clearance = kFleeClearance; clearance >= 0; --clearance) {
+    for (int wide = 1; wide >= 0; --wide) {
         m_fleeGrid = m_grid;
         for (const Foe& foe : foes) {
+            // Shooters are given a wider berth: they hit from afar.
+            const int clearance = wide * (foe.who->isRange ? kFleeClearanceRanged : kFleeClearance);
             const Cell c = m_grid.CellOf(foe.at);
             for (int dy = -clearance; dy <= clearance; ++dy)
                 for (int dx = -clearance; dx <= clearance; ++dx)
@@ -480,15 +486,33 @@ bool BattlePilot::HasSafeSpot(const DistanceField& field, const std::vector<Foe>
     return false;
 }
 
+bool BattlePilot::KeepArmsLength(Vector2 heroAt, const std::vector<Foe>& foes, double now) {
+    // A melee enemy strikes what touches it; the hero's blade reaches farther. Stepping
+    // back from any that come too close keeps the hero hitting and out of their reach.
+    Vector2 away{};
+    for (const Foe& foe : foes) {
+        if (foe.who->isRange || !foe.who->IsTargetable()) continue;
+        const Vector2 gap = heroAt - foe.at;
+        const float d = gap.magnitude();
+        if (d >= kArmsLength) continue;
+        away = away + (d > kTouching ? gap * (1.0f / d) : Vector2{1.0f, 0.0f}) * (kArmsLength - d);
+    }
+    if (away.magnitude() <= kTouching) return false;
+    Doing("keeping at arm's length", heroAt, heroAt + away);
+    m_hand.Push(away);
+    m_route.Idle(now);
+    return true;
+}
+
 bool BattlePilot::Kite(Vector2 heroAt, const std::vector<Foe>& foes, double now) {
     int close = 0;
     for (const Foe& foe : foes)
         close += foe.who->IsTargetable() && foe.who->needFindPlayer &&
                  Vector2::Distance(heroAt, foe.at) < kCrowdRadius;
     // Once running, it runs on a while: turning at the edge of the crowd would only dither.
-    if (close < 2 && now >= m_kitingUntil) return false;
-    const bool replan = close >= 2 || m_kitingUntil < 0.0;
-    if (close >= 2) m_kitingUntil = now + kKiteSeconds;
+    if (close < kCrowd && now >= m_kitingUntil) return false;
+    const bool replan = close >= kCrowd || m_kitingUntil < 0.0;
+    if (close >= kCrowd) m_kitingUntil = now + kKiteSeconds;
     if (!replan) {
         if (Vector2::Distance(heroAt, m_grid.Centre(m_kiteSpot)) < kRestSpot) {
             m_kitingUntil = -1.0;

@@ -10,10 +10,11 @@
 ///   until it has healed, the healers it struck first among them;
 /// - the nearest living enemy by the walk (not through walls), chased over
 ///   the floor grid and struck with the basic attack held down while one is
-///   in reach, the slotted skills fired when enemies crowd it; when two or
-///   more come at it together it runs ahead of them towards a spot out of
-///   their sight (they walk at less than half its speed, each at its own)
-///   and turns on the first to catch up;
+///   in reach (a blade reaches farther than an enemy's fist, so it steps
+///   back from any that come closer), the slotted skills fired when enemies
+///   crowd it; when three or more come at it together it runs ahead of them
+///   towards a spot out of their sight (they walk at less than half its
+///   speed, each at its own) and turns on the first to catch up;
 /// - chests and barrels a short detour away when no enemy is close;
 /// - once the level is clear, the portal, and the exit button inside it.
 /// It gives up a level after a generous time, leaving by the exit panel, so
@@ -52,7 +53,9 @@ public:
     static constexpr float kLowHealth = 0.35f;       ///< share of health that calls for a potion
     static constexpr float kRetreatHealth = 0.3f;    ///< without a potion, back off below this share
     static constexpr float kHealedHealth = 0.9f;     ///< and come back at this share
-    static constexpr float kMeleeStand = 1.3f;       ///< a melee hero closes to this distance, world units
+    static constexpr float kMeleeStand = 1.8f;       ///< a melee hero closes to this distance, world units
+    static constexpr float kArmsLength = 1.4f;       ///< nearer than this a melee enemy's blow lands
+    static constexpr float kTouching = 1e-3f;        ///< world units: as good as the same spot
     static constexpr float kArcherStand = 5.0f;      ///< an archer keeps this far
     static constexpr float kPropDetour = 8.0f;       ///< cells of walk a chest or barrel is worth
     static constexpr float kEnemyNear = 6.0f;        ///< cells of walk within which an enemy comes first
@@ -63,8 +66,10 @@ public:
     static constexpr double kSetAsideSeconds = 15.0;  ///< for this long
     static constexpr float kSafeManhattan = 16.0f;    ///< world units an enemy must be from a resting spot
     static constexpr int kFleeClearance = 1;          ///< cells around an enemy a way out keeps off
-    static constexpr float kCrowdRadius = 3.0f;       ///< world units: two coming this close are too many
-    static constexpr double kKiteSeconds = 1.0;       ///< a run ahead lasts at least this long
+    static constexpr int kFleeClearanceRanged = 3;    ///< cells around a shooter
+    static constexpr float kCrowdRadius = 3.0f;  ///< world units: enemies coming this close crowd the hero
+    static constexpr int kCrowd = 3;             ///< this many crowding are too many (two it takes on)
+    static constexpr double kKiteSeconds = 1.0;  ///< a run ahead lasts at least this long
 
     BattlePilot(PilotSettings settings, double now);
 
@@ -100,7 +105,9 @@ private:
     void RefreshFleeField(engine::Vector2 heroAt, const std::vector<Foe>& foes, double now);
     /// Whether the walks reach a spot no enemy can see from.
     bool HasSafeSpot(const DistanceField& field, const std::vector<Foe>& foes) const;
-    /// Runs ahead of a crowd coming at the hero; false when at most one is close.
+    /// Steps back from melee enemies that come within their reach; false when none is that close.
+    bool KeepArmsLength(engine::Vector2 heroAt, const std::vector<Foe>& foes, double now);
+    /// Runs ahead of a crowd coming at the hero; false when fewer are close.
     bool Kite(engine::Vector2 heroAt, const std::vector<Foe>& foes, double now);
     /// The nearest cell by the walk that no enemy can see from, or the one farthest from them.
     Cell SafeSpot(const std::vector<Foe>& foes, Cell fallback) const;
