@@ -50,7 +50,10 @@ void Autoplayer::Step() {
     const double limit =
         m_settings.levels * (m_settings.levelTimeLimit + kRunSlackSeconds) + kRunSlackSeconds;
     if (now - m_firstStep > limit) {
-        if (m_pilot) m_pilot->LetGo();
+        if (m_pilot) {
+            m_pilot->LetGo();
+            EndLevel(now);  // the level under way is told as given up
+        }
         m_done = m_stopped = true;
         return;
     }

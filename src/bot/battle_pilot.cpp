@@ -210,13 +210,6 @@ void BattlePilot::Step(double now) {
     const bool archer = hero->curClass == ClassChar::Archer;
     const float stand = archer ? kArcherStand : kMeleeStand;
     if (target->who->IsTargetable() && Vector2::Distance(heroAt, target->at) <= stand) {
-        if (std::string_view(m_doing) != "fighting")
-            for (const Foe& f : foes)
-                if (Vector2::Distance(f.at, heroAt) < 8.0f)
-                    engine::Log::Debug("bot: a foe: {} {} at {:.1f} health {:.0f}/{:.0f} damage {:.1f}{}",
-                                       ClassCharName(f.who->curClass), SubClassCharName(f.who->curSubClass),
-                                       Vector2::Distance(f.at, heroAt), f.who->curHealth, f.who->StartHealth,
-                                       f.who->damage, f.who->isBoss ? " (boss)" : "");
         Doing("fighting", heroAt, target->at);
         m_hand.ReleaseStick();
         m_route.Idle(now);
@@ -413,13 +406,6 @@ bool BattlePilot::Retreat(Character4D& hero, Vector2 heroAt, const std::vector<F
         RefreshFleeField(heroAt, foes, now);
         const Cell here = m_grid.CellOf(heroAt);
         if (!stillSafe) m_restSpot = SafeSpot(foes, here);
-        if (!foes.empty())
-            engine::Log::Debug(
-                "bot: retreat: health {:.0f}, nearest foe {:.1f} away (Manhattan {:.1f}) {} {}, spot ({}, "
-                "{})",
-                hero.curHealth, Vector2::Distance(heroAt, foes.front().at),
-                Manhattan(heroAt, foes.front().at), SubClassCharName(foes.front().who->curSubClass),
-                foes.front().who->needFindPlayer ? "pursuing" : "idle", m_restSpot.x, m_restSpot.y);
         m_hasRestSpot = true;
     }
     const Vector2 spot = m_grid.Centre(m_restSpot);

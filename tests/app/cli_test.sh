@@ -109,6 +109,9 @@ got '1280x720junk'| --headless --frames 1 --window 1280x720junk
 got '100x100'| --headless --frames 1 --window 100x100
 got 'x720'| --headless --frames 1 --window x720
 --screenshot| --headless --frames 1 --screenshot-without-text only-this.png
+--levels wants a whole number from 1 to 100000, got '0'| --headless --autoplay --levels 0
+got 'two'| --headless --autoplay --levels two
+add --autoplay| --headless --frames 1 --levels 2
 TABLE
 "$delve" --help | grep -q "Exit codes: 0 done; 1 refused" || { echo "FAIL --help does not give the exit codes"; failures=$((failures + 1)); }
 expect 0 "the largest seed and a window size with a capital X" -- "$delve" --headless --frames 1 --seed 4294967295 --window 640X480 --data-dir "$data"
