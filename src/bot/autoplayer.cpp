@@ -79,7 +79,8 @@ void Autoplayer::Step() {
 
 void Autoplayer::InHub(double now) {
     if (m_startAsked) return;  // the loading screen is on its way
-    if (static_cast<int>(m_reports.size()) >= m_settings.levels) {
+    const bool cleared = m_settings.clearThrough > 0 && GameManager::lvlMax > m_settings.clearThrough;
+    if (cleared || static_cast<int>(m_reports.size()) >= m_settings.levels) {
         m_done = true;
         return;
     }

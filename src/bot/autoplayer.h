@@ -21,7 +21,10 @@
 namespace bot {
 
 struct AutoplaySettings {
-    int levels = 1;                 ///< levels to play
+    int levels = 1;  ///< levels to play (the most, with `clearThrough`)
+    /// With a value above 0, the run ends as soon as this level is cleared (`lvlMax` is past it);
+    /// a level lost is played again, as a player would.
+    int clearThrough = 0;
     double levelTimeLimit = 900.0;  ///< game seconds before a level is given up
     double hubSettleSeconds = 1.5;  ///< a look around the hub before the next fight
     /// Each level's line as it ends (and nothing else); empty: nobody is told.

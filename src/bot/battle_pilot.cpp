@@ -389,7 +389,8 @@ bool BattlePilot::SetAside(const void* goal, double now) const {
 
 bool BattlePilot::Retreat(Character4D& hero, Vector2 heroAt, const std::vector<Foe>& foes, double now) {
     const float health = hero.StartHealth > 0.0f ? hero.curHealth / hero.StartHealth : 1.0f;
-    if (!m_retreating && health < kRetreatHealth && !m_hand.CanTap(kPotionButton)) m_retreating = true;
+    // A potion is tapped for as well, but the button does not tell whether one was left.
+    if (!m_retreating && health < kRetreatHealth) m_retreating = true;
     if (m_retreating && health >= kHealedHealth) {
         m_retreating = false;
         m_hasRestSpot = false;
@@ -475,15 +476,18 @@ bool BattlePilot::HasSafeSpot(const DistanceField& field, const std::vector<Foe>
 bool BattlePilot::KeepArmsLength(Vector2 heroAt, const std::vector<Foe>& foes, double now) {
     // A melee enemy strikes what touches it; the hero's blade reaches farther. Stepping
     // back from any that come too close keeps the hero hitting and out of their reach.
+    // Once stepping back it goes on to the striking distance, or it would only dither at the edge.
+    const float keep = m_backingOff ? kMeleeStand : kArmsLength;
     Vector2 away{};
     for (const Foe& foe : foes) {
         if (foe.who->isRange || !foe.who->IsTargetable()) continue;
         const Vector2 gap = heroAt - foe.at;
         const float d = gap.magnitude();
-        if (d >= kArmsLength) continue;
-        away = away + (d > kTouching ? gap * (1.0f / d) : Vector2{1.0f, 0.0f}) * (kArmsLength - d);
+        if (d >= keep) continue;
+        away = away + (d > kTouching ? gap * (1.0f / d) : Vector2{1.0f, 0.0f}) * (keep - d);
     }
-    if (away.magnitude() <= kTouching) return false;
+    m_backingOff = away.magnitude() > kTouching;
+    if (!m_backingOff) return false;
     Doing("keeping at arm's length", heroAt, heroAt + away);
     m_hand.Push(away);
     m_route.Idle(now);
@@ -496,7 +500,10 @@ bool BattlePilot::Kite(Vector2 heroAt, const std::vector<Foe>& foes, double now)
         close += foe.who->IsTargetable() && foe.who->needFindPlayer &&
                  Vector2::Distance(heroAt, foe.at) < kCrowdRadius;
     // Once running, it runs on a while: turning at the edge of the crowd would only dither.
-    if (close < kCrowd && now >= m_kitingUntil) return false;
+    if (close < kCrowd && now >= m_kitingUntil) {
+        m_hasKiteSpot = false;
+        return false;
+    }
     const bool replan = close >= kCrowd || m_kitingUntil < 0.0;
     if (close >= kCrowd) m_kitingUntil = now + kKiteSeconds;
     if (!replan) {
@@ -513,7 +520,14 @@ bool BattlePilot::Kite(Vector2 heroAt, const std::vector<Foe>& foes, double now)
     // speeds, and the first to catch up comes alone. Those left behind lose the hero and
     // walk back, to be drawn one by one the next time.
     const Cell here = m_grid.CellOf(heroAt);
-    const Cell best = SafeSpot(foes, here);
+    // The spot keeps while it stays out of their sight: turning for another would run back through them.
+    const Vector2 kept = m_grid.Centre(m_kiteSpot);
+    const bool keep = m_hasKiteSpot && Vector2::Distance(heroAt, kept) >= kRestSpot &&
+                      std::all_of(foes.begin(), foes.end(), [kept](const Foe& foe) {
+                          return Manhattan(kept, foe.at) >= kSafeManhattan;
+                      });
+    const Cell best = keep ? m_kiteSpot : SafeSpot(foes, here);
+    m_hasKiteSpot = true;
     if (best == here) {
         m_kitingUntil = -1.0;
         return false;  // nowhere to run: stand and fight

@@ -5,7 +5,7 @@
 /// - the panels first: the tour's next button, the lose panel (back to the
 ///   hub), the items-received panel (closed), the win panel (continue);
 /// - a potion below about a third of its health when the button takes one;
-///   with none to drink it runs out of the enemies' sight by a way that
+///   below two fifths it runs out of the enemies' sight by a way that
 ///   keeps clear of them (they walk at less than half its speed) and stands
 ///   until it has healed, the healers it struck first among them;
 /// - the nearest living enemy by the walk (not through walls), chased over
@@ -125,6 +125,7 @@ private:
     bool m_leaving = false;  // a leave was asked; wait for the scene to change
     bool m_deathCounted = false;
     bool m_retreating = false;
+    bool m_backingOff = false;  // stepping back from a melee enemy
     int m_kills = 0;
     int m_deaths = 0;
     double m_nextPropScan = 0.0;
@@ -135,6 +136,7 @@ private:
     double m_fleeAt = -1.0;
     double m_kitingUntil = -1.0;  // running ahead of a crowd until then
     Cell m_kiteSpot;
+    bool m_hasKiteSpot = false;
     bool m_hasRestSpot = false;
 
     std::vector<engine::Ref<Character4D>> m_alive;            // enemies seen alive, to count their deaths

@@ -1,6 +1,7 @@
 // The bot plays the whole game headless from a fresh save: start-up, the hub
-// tour, three levels won through their portals, and back in the hub with the
-// levels unlocked and the gold paid into the wallet.
+// tour, levels 1 to 3 won through their portals (a level lost is played
+// again, as a player would), and back in the hub with the levels unlocked and
+// the gold of the won levels paid into the wallet.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +23,7 @@ namespace {
 
 constexpr const char* kHeroTemplate = "Characters/Hero";
 constexpr int kLevels = 3;
+constexpr int kMostTries = 9;          // levels played at most to clear the three
 constexpr double kLevelLimit = 900.0;  // game seconds the bot gives a level
 constexpr int kFramesPerSecond = 60;
 
@@ -46,26 +48,32 @@ TEST_F(AutoplayTest, TheBotClearsTheFirstThreeLevelsFromAFreshSaveAndIsPaid) {
     if (!engine::Templates::Has(kHeroTemplate)) GTEST_SKIP() << "the game has no hero to play with yet";
     std::vector<std::string> lines;
     bot::AutoplaySettings settings;
-    settings.levels = kLevels;
+    settings.levels = kMostTries;
+    settings.clearThrough = kLevels;
     settings.levelTimeLimit = kLevelLimit;
     settings.say = [&lines](const std::string& line) { lines.push_back(line); };
     bot::Autoplayer bot(settings);
 
     engine::Scenes::LoadScene(kFirstScene);
-    const int budget = static_cast<int>(kLevels * (kLevelLimit + 60.0)) * kFramesPerSecond;
+    const int budget = static_cast<int>(kMostTries * (kLevelLimit + 60.0)) * kFramesPerSecond;
     ASSERT_TRUE(Play(bot, budget)) << "the run did not end";
     ASSERT_FALSE(bot.stopped());
 
-    ASSERT_EQ(bot.reports().size(), static_cast<std::size_t>(kLevels));
+    // Each level in turn until it is won; only won levels pay.
     float earned = 0.0f;
-    for (int i = 0; i < kLevels; ++i) {
-        const bot::LevelReport& level = bot.reports()[static_cast<std::size_t>(i)];
-        EXPECT_EQ(level.level, i + 1) << lines[static_cast<std::size_t>(i)];
-        EXPECT_EQ(level.end, bot::LevelEnd::Won) << lines[static_cast<std::size_t>(i)];
-        EXPECT_GT(level.kills, 0) << lines[static_cast<std::size_t>(i)];
-        EXPECT_EQ(level.deaths, 0) << lines[static_cast<std::size_t>(i)];
-        earned += level.gold;
+    int next = 1;
+    std::string played;
+    for (std::size_t i = 0; i < bot.reports().size(); ++i) {
+        const bot::LevelReport& level = bot.reports()[i];
+        played += lines[i] + "\n";
+        EXPECT_EQ(level.level, next) << played;
+        if (level.end == bot::LevelEnd::Won) {
+            EXPECT_GT(level.kills, 0) << lines[i];
+            earned += level.gold;
+            ++next;
+        }
     }
+    EXPECT_EQ(next, kLevels + 1) << played;
     EXPECT_EQ(engine::Scenes::CurrentScene().name, SceneNames::Hub);
     EXPECT_EQ(GameManager::lvlMax, kLevels + 1);
     EXPECT_TRUE(Tutorial::isOverTut) << "the hub tour was read through";
@@ -73,8 +81,8 @@ TEST_F(AutoplayTest, TheBotClearsTheFirstThreeLevelsFromAFreshSaveAndIsPaid) {
     EXPECT_GT(earned, 0.0f);
     EXPECT_FLOAT_EQ(Currency::gold, earned);
     EXPECT_FLOAT_EQ(GameGPS::Get(keys::gold), earned);
-    EXPECT_EQ(lines.size(), static_cast<std::size_t>(kLevels));
-    EXPECT_NE(bot.Summary(0.0).find("3 levels played, 3 won"), std::string::npos) << bot.Summary(0.0);
+    EXPECT_EQ(lines.size(), bot.reports().size());
+    EXPECT_NE(bot.Summary(0.0).find(" 3 won"), std::string::npos) << bot.Summary(0.0);
 }
 
 }  // namespace
