@@ -34,6 +34,12 @@ constexpr int kEnemySpellId = 1;
 // Shot indices of the facings.
 constexpr int kShotDown = 0, kShotUp = 1, kShotLeft = 2, kShotRight = 3;
 
+/// A summon still standing: one raised this frame has no health until its set-up.
+bool IsStanding(const engine::Ref<Character4D>& summon) {
+    const Character4D* s = summon.Get();
+    return s && s->object().isActiveInTree() && !s->isDeathInAction && (!s->IsSetUp() || s->IsAlive());
+}
+
 engine::Vector3 Below(engine::Vector3 at) {
     return at - engine::Vector3{0.0f, kEffectDrop, 0.0f};
 }
@@ -164,9 +170,7 @@ void ActiveSpellManager::UseSpellEnemy(int id, Character4D& curEnemy) {
 
     if (curEnemy.curSubClass == SubClassChar::Necromant) {
         int living = 0;
-        for (const auto& summon : curEnemy.SpawnList) {
-            if (summon && summon->object().isActiveInTree() && summon->IsAlive()) ++living;
-        }
+        for (const auto& summon : curEnemy.SpawnList) living += IsStanding(summon);
         if (living >= kMaxSummons) {
             hurtHeroForHalf();
             return;
@@ -186,9 +190,7 @@ void ActiveSpellManager::UseSpellEnemy(int id, Character4D& curEnemy) {
         }
         summon->isSpawn = true;  // before its set-up: it never counts for the level
         // Only the living summons are kept, so the list stays as short as the count.
-        std::erase_if(curEnemy.SpawnList, [](const engine::Ref<Character4D>& s) {
-            return !s || !s->object().isActiveInTree() || !s->IsAlive();
-        });
+        std::erase_if(curEnemy.SpawnList, [](const engine::Ref<Character4D>& s) { return !IsStanding(s); });
         curEnemy.SpawnList.emplace_back(summon);
         if (CharacterControls* controls = CharacterControls::instance.Get())
             controls->AllChars.emplace_back(summon);

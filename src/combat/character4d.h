@@ -205,6 +205,8 @@ public:
     bool IsTargetable() const;
     /// Whether its health is above 0.
     bool IsAlive() const { return curHealth > 0.0f; }
+    /// Whether its battle set-up ran (an enemy made this frame has no stats yet).
+    bool IsSetUp() const { return m_setUp; }
 
     // ---- equip operations (the equipment panel); false when nothing was equipped
     bool EquipArmor(const rig::ItemTemplate& item);
