@@ -227,13 +227,16 @@ void Character4D::RegisterWithController() {
     add(controls->AllChars);
 }
 
-Character4D* Character4D::FindHero() const {
-    if (isPlayer) return const_cast<Character4D*>(this);
-    if (CharacterControls* controls = CharacterControls::instance.Get()) {
-        if (Character4D* hero = controls->Character.Get()) return hero;
+Character4D* Character4D::FindHero() {
+    if (isPlayer) return this;
+    if (Character4D* hero = m_hero.Get()) return hero;
+    // Looked up again only when unset (before the first frame, after the hero died).
+    if (CharacterControls* controls = CharacterControls::instance.Get()) m_hero = controls->Character;
+    if (!m_hero) {
+        engine::SceneObject* tagged = engine::SceneObject::FindWithTag("Player");
+        m_hero = tagged ? tagged->GetComponent<Character4D>() : nullptr;
     }
-    engine::SceneObject* tagged = engine::SceneObject::FindWithTag("Player");
-    return tagged ? tagged->GetComponent<Character4D>() : nullptr;
+    return m_hero.Get();
 }
 
 void Character4D::OnDestroy() {

@@ -253,12 +253,16 @@ private:
     engine::Routine BattleStartHealth();
     void ApplyBattleStartHealth();
     /// The hero of the battle (the controller's, else the object tagged "Player"), or nullptr.
-    Character4D* FindHero() const;
+    Character4D* FindHero();
 
-    bool m_setUp = false;         // the battle set-up ran
-    bool m_healthSet = false;     // the hero's battle-start health was given
-    float m_bleedElapsed = 0.0f;  // bleeding time that passed this frame, seconds
-    float m_bleedLeft = 0.0f;     // bleeding time left at this frame's start, seconds
-    bool m_deathHandled = false;  // PreDeath ran
-    bool m_deathDone = false;     // Death ran: drops are granted once
+    bool m_setUp = false;             // the battle set-up ran
+    bool m_healthSet = false;         // the hero's battle-start health was given
+    float m_bleedElapsed = 0.0f;      // bleeding time that passed this frame, seconds
+    float m_bleedLeft = 0.0f;         // bleeding time left at this frame's start, seconds
+    bool m_deathHandled = false;      // PreDeath ran
+    bool m_deathDone = false;         // Death ran: drops are granted once
+    engine::Ref<Character4D> m_hero;  // the hero, looked up again when unset
+    float m_shownHealth = -1.0f;      // the numbers the bar's label shows
+    float m_shownMax = -1.0f;
+    bool m_shownMap = false;  // the label shows the map view's text
 };

@@ -46,7 +46,7 @@ void CreateEnemyEffect(int entry, engine::Vector3 at) {
 }  // namespace
 
 void Character4D::Tick() {
-    if (!m_setUp || !InBattleScene() || !newHpBar) return;
+    if (!m_setUp || !newHpBar) return;  // never set up in the hub
     UpdateBar();
     UpdateBarLook();
     UpdateTimers();
@@ -97,6 +97,7 @@ void Character4D::UpdateBarLook() {
         if (auto* label = HPText.Get()) label->text = t;
     };
     if (CameraFollow2D::isLargeSize) {
+        m_shownMap = true;
         // The map view: markers instead of bars.
         if (auto* image = barImage.Get()) image->color = engine::Color::clear();
         show(NormalBar, false);
@@ -240,7 +241,7 @@ void Character4D::UpdateFacingTriggers() {
 }
 
 void Character4D::PhysicsTick() {
-    if (!m_setUp || !InBattleScene() || !newHpBar) return;
+    if (!m_setUp || !newHpBar) return;  // never set up in the hub
     if (curHealth <= 0.0f) {
         if (auto* image = barImage.Get()) image->fillAmount = 0.0f;
         if (auto* label = HPText.Get()) label->text = "0/" + WholeNumber(StartHealth);

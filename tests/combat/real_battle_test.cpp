@@ -58,7 +58,9 @@ TEST(RealBattle, EnemiesRollTheirStatsWearTheirBarsAndCountForTheLevel) {
         EXPECT_EQ(e->maxDistance, Character4D::kEnemyMaxDistance);
         ASSERT_TRUE(e->newHpBar);
         EXPECT_TRUE(e->newHpBar->transform().IsChildOf(canvas->transform()));
-        if (e->isBoss) EXPECT_TRUE(e->bossIcon && e->bossIcon->isActive());
+        if (e->isBoss) {
+            EXPECT_TRUE(e->bossIcon && e->bossIcon->isActive());
+        }
         EXPECT_EQ(std::count(controls->Chars.begin(), controls->Chars.end(), engine::Ref<Character4D>(e)), 1);
     }
 
