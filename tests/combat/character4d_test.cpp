@@ -72,6 +72,33 @@ TEST(DamageHPCalculator, StaysFiniteAtEveryLevel) {
     EXPECT_EQ(DamageHPCalculator::ClampStat(NAN), DamageHPCalculator::kMaxStat);
 }
 
+TEST_F(CombatTest, TheStrongestEnemiesOfTheLateLevelsStayFiniteAndCanDie) {
+    const struct {
+        int level;
+        SubClassChar sub;
+        bool boss;
+    } cases[] = {{305, SubClassChar::Rare, true},
+                 {311, SubClassChar::Warrior, false},
+                 {330, SubClassChar::Rare, false},
+                 {500, SubClassChar::MageSmart, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        GameManager::lvlGeneral = c.level;
+        Character4D& e = SpawnEnemy({40.0f, 0.0f, 0.0f}, ClassChar::Warrior, c.sub);
+        e.isBoss = c.boss;
+        harness.StepFrames(1);
+        EXPECT_TRUE(std::isfinite(e.StartHealth));
+        EXPECT_TRUE(std::isfinite(e.damage));
+        EXPECT_GT(e.StartHealth, 1.0e30f);
+        e.TakeDamage(DamageHPCalculator::kMaxStat, 0);
+        e.TakeDamage(DamageHPCalculator::kMaxStat, 0);
+        EXPECT_FALSE(e.IsAlive());
+        harness.StepFrames(1);
+        EXPECT_EQ(e.HPText->text.find("inf"), std::string::npos) << e.HPText->text;
+        engine::Destroy(&e.object());
+    }
+}
+
 TEST(StrengthText, UsesTheStartRangesOfItsLevel) {
     auto expected = [](int level, float d1, float h1, float d2, float h2) {
         DamageHPCalculator low, high;
