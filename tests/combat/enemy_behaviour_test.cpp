@@ -32,9 +32,11 @@ protected:
         return e;
     }
     ActiveSpellManager& manager() { return *ActiveSpellManager::instance; }
-    /// Takes the hero's dodge away and gives it a health that shows every loss.
+    /// Takes the hero's dodge away and gives it a health that shows every loss
+    /// (the skill manager keeps its maximum at 100 plus the bonuses).
     Character4D& SteadyHero() {
         ActiveSpellManager::mainAgility = 0.0f;
+        manager().startPlusHealthEquip = 900.0f;
         Character4D& h = hero();
         h.dodgeChance = 0.0f;
         h.StartHealth = h.curHealth = 1000.0f;
