@@ -47,8 +47,8 @@ public:
         device::Device::Install(std::make_unique<device::ScriptedDevice>());
         services::GamesServices::Install(std::make_unique<services::ScriptedGamesServices>());
         prefs::Store::Open(m_folder);
+        // As `delve --headless` does: objects ask the screen for sizes, nothing is drawn.
         render::RenderSystem::SetRenderer(&m_screen);
-        render::RenderSystem::Install();
         input::Input::Install();
         SceneContext context;
         context.dataFolder = m_folder;

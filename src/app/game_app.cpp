@@ -117,7 +117,10 @@ int GameApp::Run() {
     input::Input::ResetClassState();
     input::Input::Install();
     render::RenderSystem::SetRenderer(m_renderer.get());
-    engine::Engine::SetRenderHook([] { render::RenderSystem::RenderFrame(); });
+    // A headless run with no picture to take has nobody to show a frame to: gathering one
+    // for the null back end cost a quarter of every frame of a bot's run.
+    if (!m_headless || !m_options.screenshot.empty())
+        engine::Engine::SetRenderHook([] { render::RenderSystem::RenderFrame(); });
 
     SceneContext context;
     context.dataFolder = dataFolder;
