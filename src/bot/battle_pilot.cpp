@@ -47,6 +47,7 @@ constexpr int kSprintWalkCells = 12;   // a walk this long is worth a sprint
 constexpr int kSprintKind = 6;         // skill kinds by id modulo 10
 constexpr double kFieldSeconds = 0.5;  // the walking distances are measured again this often
 constexpr float kRestSpot = 0.3f;
+constexpr float kWallProbe = 0.7f;               // world units ahead a step back looks for a wall
 constexpr float kUntargetablePenalty = 1000.0f;  // cells: an invisible enemy is gone to after all others
 constexpr float kHealerBonus = 4.0f;             // cells a healer or a raiser is worth going out of the way
 constexpr float kShooterBonus = 4.0f;            // cells an archer or a mage is worth going out of the way
@@ -488,6 +489,21 @@ bool BattlePilot::KeepArmsLength(Vector2 heroAt, const std::vector<Foe>& foes, d
     }
     m_backingOff = away.magnitude() > kTouching;
     if (!m_backingOff) return false;
+    // Against a wall, straight back goes nowhere and the enemy closes in: slip along it instead.
+    auto open = [&](Vector2 way) {
+        return m_grid.Walkable(m_grid.CellOf(heroAt + way.normalized() * kWallProbe));
+    };
+    if (!open(away)) {
+        const Vector2 left{-away.y, away.x}, right{away.y, -away.x};
+        const Vector2 halfLeft = away.normalized() + left.normalized(),
+                      halfRight = away.normalized() + right.normalized();
+        for (const Vector2 way : {halfLeft, halfRight, left, right}) {
+            if (open(way)) {
+                away = way;
+                break;
+            }
+        }
+    }
     Doing("keeping at arm's length", heroAt, heroAt + away);
     m_hand.Push(away);
     m_route.Idle(now);
