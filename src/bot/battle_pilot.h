@@ -7,8 +7,9 @@
 /// - a potion below about a third of its health when the button takes one;
 ///   below two fifths it runs out of the enemies' sight by a way that
 ///   keeps clear of them (they walk at less than half its speed) and stands
-///   until it has healed, the healers it struck first among them;
-/// - the nearest living enemy by the walk (not through walls), chased over
+///   until it has healed;
+/// - the nearest living enemy by the walk (not through walls; healers and
+///   shooters first, the very strong last), chased over
 ///   the floor grid and struck with the basic attack held down while one is
 ///   in reach (a blade reaches farther than an enemy's fist, so it steps
 ///   back from any that come closer), the slotted skills fired when enemies
