@@ -47,18 +47,15 @@ constexpr int kSprintWalkCells = 12;   // a walk this long is worth a sprint
 constexpr int kSprintKind = 6;         // skill kinds by id modulo 10
 constexpr double kFieldSeconds = 0.5;  // the walking distances are measured again this often
 constexpr float kRestSpot = 0.3f;
-constexpr float kWallProbe = 0.7f;               // world units ahead a step back looks for a wall
 constexpr float kUntargetablePenalty = 1000.0f;  // cells: an invisible enemy is gone to after all others
 constexpr float kHealerBonus = 4.0f;             // cells a healer or a raiser is worth going out of the way
 constexpr float kShooterBonus = 4.0f;            // cells an archer or a mage is worth going out of the way
 constexpr float kStrongPenalty = 30.0f;          // cells: the very strong are left for last
-constexpr float kStrongHealth = 2.0f;  // health, in the hero's full health, of the very strong  // world
-                                       // units from the resting spot that count as on it
+constexpr float kStrongHealth = 2.0f;            // health, in the hero's full health, of the very strong
+                                                 // units from the resting spot that count as on it
 
 // Tags for the walk's goal that are not objects.
 constexpr char kPortalGoal = 0;
-constexpr char kRestGoal = 0;
-constexpr char kKiteGoal = 0;
 
 /// The name a template's objects get: the last part of its path.
 std::string_view TemplateName(std::string_view path) {
@@ -76,10 +73,6 @@ Character4D* FindHero() {
     }
     engine::SceneObject* object = engine::SceneObject::FindWithTag("Player");
     return object ? object->GetComponent<Character4D>() : nullptr;
-}
-
-float Manhattan(Vector2 a, Vector2 b) {
-    return std::fabs(a.x - b.x) + std::fabs(a.y - b.y);
 }
 
 }  // namespace
@@ -388,41 +381,6 @@ bool BattlePilot::SetAside(const void* goal, double now) const {
                        [goal, now](const SetAsideGoal& g) { return g.goal == goal && now < g.until; });
 }
 
-bool BattlePilot::Retreat(Character4D& hero, Vector2 heroAt, const std::vector<Foe>& foes, double now) {
-    const float health = hero.StartHealth > 0.0f ? hero.curHealth / hero.StartHealth : 1.0f;
-    // A potion is tapped for as well, but the button does not tell whether one was left.
-    if (!m_retreating && health < kRetreatHealth) m_retreating = true;
-    if (m_retreating && health >= kHealedHealth) {
-        m_retreating = false;
-        m_hasRestSpot = false;
-    }
-    if (!m_retreating) return false;
-
-    if (now >= m_nextRestPlan) {
-        m_nextRestPlan = now + kFieldSeconds;
-        // A spot keeps while it stays out of sight, so the hero does not pace between two.
-        const Vector2 spot = m_grid.Centre(m_restSpot);
-        const bool stillSafe = m_hasRestSpot && std::all_of(foes.begin(), foes.end(), [spot](const Foe& foe) {
-                                   return Manhattan(spot, foe.at) >= kSafeManhattan;
-                               });
-        RefreshFleeField(heroAt, foes, now);
-        const Cell here = m_grid.CellOf(heroAt);
-        if (!stillSafe) m_restSpot = SafeSpot(foes, here);
-        m_hasRestSpot = true;
-    }
-    const Vector2 spot = m_grid.Centre(m_restSpot);
-    if (Vector2::Distance(heroAt, spot) < kRestSpot) {
-        Doing("resting", heroAt, spot);
-        m_hand.ReleaseStick();
-        m_route.Idle(now);
-        return true;
-    }
-    m_goal = &kRestGoal;
-    Doing("backing off", heroAt, spot);
-    WalkTo(heroAt, spot, now, &m_fleeGrid);
-    return true;
-}
-
 void BattlePilot::Doing(const char* what, Vector2 hero, Vector2 goal) {
     if (m_route.stuckTotal() != m_stuckLogged) {
         m_stuckLogged = m_route.stuckTotal();
@@ -434,154 +392,6 @@ void BattlePilot::Doing(const char* what, Vector2 hero, Vector2 goal) {
     const Character4D* me = FindHero();
     engine::Log::Debug("bot: {} from ({:.2f}, {:.2f}) to ({:.2f}, {:.2f}), health {:.0f}", what, hero.x,
                        hero.y, goal.x, goal.y, me ? me->curHealth : 0.0f);
-}
-
-void BattlePilot::RefreshFleeField(Vector2 heroAt, const std::vector<Foe>& foes, double now) {
-    if (m_fleeAt >= 0.0 && now - m_fleeAt < kFieldSeconds / 2.0) return;
-    m_fleeAt = now;
-    // The way out keeps off the cells around every enemy; hemmed in, it only keeps off
-    // the cells they stand on, and failing that any way will do.
-    const Cell here = m_grid.CellOf(heroAt);
-    for (int wide = 1; wide >= 0; --wide) {
-        m_fleeGrid = m_grid;
-        for (const Foe& foe : foes) {
-            // Shooters are given a wider berth: they hit from afar.
-            const int clearance = wide * (foe.who->isRange ? kFleeClearanceRanged : kFleeClearance);
-            const Cell c = m_grid.CellOf(foe.at);
-            for (int dy = -clearance; dy <= clearance; ++dy)
-                for (int dx = -clearance; dx <= clearance; ++dx)
-                    if (!(Cell{c.x + dx, c.y + dy} == here))
-                        m_fleeGrid.SetWalkable({c.x + dx, c.y + dy}, false);
-        }
-        m_fleeField = DistanceField(m_fleeGrid, here);
-        if (HasSafeSpot(m_fleeField, foes)) return;
-    }
-    m_fleeGrid = m_grid;
-    m_fleeField = m_field;
-}
-
-bool BattlePilot::HasSafeSpot(const DistanceField& field, const std::vector<Foe>& foes) const {
-    const std::size_t cells =
-        static_cast<std::size_t>(m_grid.width()) * static_cast<std::size_t>(m_grid.height());
-    for (std::size_t i = 0; i < cells; ++i) {
-        const Cell c = m_grid.CellAt(i);
-        if (!field.Reaches(c)) continue;
-        const Vector2 at = m_grid.Centre(c);
-        if (std::all_of(foes.begin(), foes.end(),
-                        [at](const Foe& f) { return Manhattan(at, f.at) >= kSafeManhattan; }))
-            return true;
-    }
-    return false;
-}
-
-bool BattlePilot::KeepArmsLength(Vector2 heroAt, const std::vector<Foe>& foes, double now) {
-    // A melee enemy strikes what touches it; the hero's blade reaches farther. Stepping
-    // back from any that come too close keeps the hero hitting and out of their reach.
-    // Once stepping back it goes on to the striking distance, or it would only dither at the edge.
-    const float keep = m_backingOff ? kMeleeStand : kArmsLength;
-    Vector2 away{};
-    for (const Foe& foe : foes) {
-        if (foe.who->isRange || !foe.who->IsTargetable()) continue;
-        const Vector2 gap = heroAt - foe.at;
-        const float d = gap.magnitude();
-        if (d >= keep) continue;
-        away = away + (d > kTouching ? gap * (1.0f / d) : Vector2{1.0f, 0.0f}) * (keep - d);
-    }
-    m_backingOff = away.magnitude() > kTouching;
-    if (!m_backingOff) return false;
-    // Against a wall, straight back goes nowhere and the enemy closes in: slip along it instead.
-    auto open = [&](Vector2 way) {
-        return m_grid.Walkable(m_grid.CellOf(heroAt + way.normalized() * kWallProbe));
-    };
-    if (!open(away)) {
-        const Vector2 left{-away.y, away.x}, right{away.y, -away.x};
-        const Vector2 halfLeft = away.normalized() + left.normalized(),
-                      halfRight = away.normalized() + right.normalized();
-        for (const Vector2 way : {halfLeft, halfRight, left, right}) {
-            if (open(way)) {
-                away = way;
-                break;
-            }
-        }
-    }
-    Doing("keeping at arm's length", heroAt, heroAt + away);
-    m_hand.Push(away);
-    m_route.Idle(now);
-    return true;
-}
-
-bool BattlePilot::Kite(Vector2 heroAt, const std::vector<Foe>& foes, double now) {
-    int close = 0;
-    for (const Foe& foe : foes)
-        close += foe.who->IsTargetable() && foe.who->needFindPlayer &&
-                 Vector2::Distance(heroAt, foe.at) < kCrowdRadius;
-    // Once running, it runs on a while: turning at the edge of the crowd would only dither.
-    if (close < kCrowd && now >= m_kitingUntil) {
-        m_hasKiteSpot = false;
-        return false;
-    }
-    const bool replan = close >= kCrowd || m_kitingUntil < 0.0;
-    if (close >= kCrowd) m_kitingUntil = now + kKiteSeconds;
-    if (!replan) {
-        if (Vector2::Distance(heroAt, m_grid.Centre(m_kiteSpot)) < kRestSpot) {
-            m_kitingUntil = -1.0;
-            return false;
-        }
-        Doing("running ahead of them", heroAt, m_grid.Centre(m_kiteSpot));
-        WalkTo(heroAt, m_grid.Centre(m_kiteSpot), now, &m_fleeGrid);
-        return true;
-    }
-    RefreshFleeField(heroAt, foes, now);
-    // Ahead of them, towards a spot out of their sight: on the way they string out by their
-    // speeds, and the first to catch up comes alone. Those left behind lose the hero and
-    // walk back, to be drawn one by one the next time.
-    const Cell here = m_grid.CellOf(heroAt);
-    // The spot keeps while it stays out of their sight: turning for another would run back through them.
-    const Vector2 kept = m_grid.Centre(m_kiteSpot);
-    const bool keep = m_hasKiteSpot && Vector2::Distance(heroAt, kept) >= kRestSpot &&
-                      std::all_of(foes.begin(), foes.end(), [kept](const Foe& foe) {
-                          return Manhattan(kept, foe.at) >= kSafeManhattan;
-                      });
-    const Cell best = keep ? m_kiteSpot : SafeSpot(foes, here);
-    m_hasKiteSpot = true;
-    if (best == here) {
-        m_kitingUntil = -1.0;
-        return false;  // nowhere to run: stand and fight
-    }
-    m_kiteSpot = best;
-    m_goal = &kKiteGoal;
-    Doing("running ahead of them", heroAt, m_grid.Centre(best));
-    WalkTo(heroAt, m_grid.Centre(best), now, &m_fleeGrid);
-    return true;
-}
-
-Cell BattlePilot::SafeSpot(const std::vector<Foe>& foes, Cell fallback) const {
-    // Out of every enemy's sight by the shortest walk; where no spot is, the one farthest from them.
-    // The enemies walk at less than half the hero's speed, so it gets there first.
-    Cell best = fallback, farthest = fallback;
-    int bestWalk = kUnreachable;
-    const DistanceField& field = m_fleeField.empty() ? m_field : m_fleeField;
-    float bestMargin = -1.0f;
-    const std::size_t cells =
-        static_cast<std::size_t>(m_grid.width()) * static_cast<std::size_t>(m_grid.height());
-    for (std::size_t i = 0; i < cells; ++i) {
-        const Cell c = m_grid.CellAt(i);
-        const int walk = field.To(c);
-        if (walk == kUnreachable) continue;
-        const Vector2 at = m_grid.Centre(c);
-        float margin = kFarWalk;
-        for (const Foe& foe : foes) margin = std::min(margin, Manhattan(at, foe.at));
-        if (margin >= kSafeManhattan) {
-            if (bestWalk == kUnreachable || walk < bestWalk) {
-                bestWalk = walk;
-                best = c;
-            }
-        } else if (margin > bestMargin) {
-            bestMargin = margin;
-            farthest = c;
-        }
-    }
-    return bestWalk != kUnreachable ? best : farthest;
 }
 
 }  // namespace bot
