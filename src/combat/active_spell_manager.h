@@ -127,7 +127,8 @@ public:
 
 private:
     Character4D* Hero();
-    void Aim();
+    void Aim();                           // faces the target, sets `shotPoint` and `m_aim`
+    void BasicAttack(Character4D& hero);  // the blow or the arrow of UseSpell(0)
     void UpdateTimers();
     void CreateAt(const std::string& path, engine::Vector3 position);
     void Flash(engine::Vector3 at);  // SpellEnemy entry 4 0.3 below the point
