@@ -92,6 +92,8 @@ void ActiveSpellManager::StartAnim(int id) {
         engine::Log::Warning("ActiveSpellManager: button {} holds no skill ({})", id, s);
         return;
     }
+    // A slot holding no skill is empty, not a second basic attack button.
+    if (id > 0 && s == 0) return;
     spellIdChar = s;
     Character4D* hero = Hero();
     rig::AnimationManager* anim = hero ? hero->AnimationManager.Get() : nullptr;

@@ -243,6 +243,34 @@ TEST_F(ActiveSkillsTest, CooldownsRunInBattlesAndStandStillInTheHub) {
     }
 }
 
+TEST_F(ActiveSkillsTest, AnEmptySlotDoesNothing) {
+    Start(ClassChar::Warrior);
+    ActiveSpellManager::skillId[3] = 0;
+    Manager().StartAnim(3);
+    EXPECT_FLOAT_EQ(Manager().specialTimer[0], 0.0f);
+    EXPECT_EQ(Hero().AnimationManager->playing(), rig::Clip::None);
+    Manager().StartAnim(7);  // no such button
+    EXPECT_EQ(Manager().idButton, 3);
+}
+
+TEST_F(ActiveSkillsTest, TheHealingStrikeHealsTheHeroPerEnemyStruck) {
+    Start(ClassChar::Warrior);
+    Manager().SetLoadStats(34.0f, 0.0f, 34.5f, 0.0f);  // 0.35 x (10 + 10) = 7 per enemy
+    harness.StepFrames(1);
+    Hero().curHealth = 50.0f;  // of 100
+    Character4D& a = AddEnemy({1.0f, 0.0f, 0.0f});
+    Character4D& b = AddEnemy({-1.0f, 1.0f, 0.0f});
+    Character4D& far = AddEnemy({4.0f, 0.0f, 0.0f});
+    Manager().UseSpell(9);
+    EXPECT_FLOAT_EQ(a.curHealth, kEnemyHealth - 7.0f);
+    EXPECT_FLOAT_EQ(b.curHealth, kEnemyHealth - 7.0f);
+    EXPECT_FLOAT_EQ(far.curHealth, kEnemyHealth);
+    EXPECT_NEAR(Hero().curHealth, 50.0f + 100.0f / 30.0f + 2 * 7.0f, 1e-4f);
+    EXPECT_EQ(Made("Spell5").size(), 1u);
+    EXPECT_EQ(Made("SpellEnemy5").size(), 2u);  // a hit under each enemy struck
+    EXPECT_EQ(ActiveSpellManager::damageType, "Poison");
+}
+
 TEST_F(ActiveSkillsTest, TheBasicAttackStartsItsAnimationOncePerCooldown) {
     struct Case {
         ClassChar heroClass;

@@ -231,6 +231,24 @@ TEST_F(ProjectilesTest, AnEnemyProjectileStrikesTheHeroForMostOfItsDamage) {
     EXPECT_FLOAT_EQ(Hero().curHealth, 81.0f);
 }
 
+TEST_F(ProjectilesTest, AStunAreaCatchesOnlyWhatItTouchesInItsFirstMoment) {
+    Start(ClassChar::Warrior);
+    Character4D& caught = AddEnemy({0.5f, 0.0f, 0.0f});
+    Character4D& late = AddEnemy({5.0f, 0.0f, 0.0f});
+    SceneObject* made = engine::CreateFrom("Test/Spell0", {});
+    auto& stun = *made->GetComponent<SpellHelper>();
+    stun.id = 3;
+    stun.timeAlive = 4.0f;
+    harness.StepFrames(3);
+    EXPECT_FLOAT_EQ(caught.stunTimer, 4.0f);
+    EXPECT_FLOAT_EQ(caught.curHealth, kEnemyHealth);  // a stun strikes no blow
+    harness.StepSeconds(0.25);
+    EXPECT_FALSE(made->GetComponent<engine::CircleCollider>()->enabled());
+    late.transform().SetPosition({0.0f, 0.5f, 0.0f});
+    harness.StepFrames(3);
+    EXPECT_FLOAT_EQ(late.stunTimer, 0.0f);
+}
+
 TEST_F(ProjectilesTest, DirectedAngerMarksEveryBlowOnAnEnemy) {
     Start(ClassChar::Warrior);
     auto count = [](const std::string& name) { return Made(name).size(); };
