@@ -90,6 +90,16 @@ void ActiveSpellManager::LateTick() {
     CalculateSkillsParameters();
 }
 
+void ActiveSpellManager::OnDestroy() {
+    // Their timers belong to this manager, so a protection or an anger still
+    // running when the battle ends would never run out in the next scene: the
+    // armor would stay doubled and the basic attack multiplied for good.
+    diffDef = 0.0f;
+    xDamageFromSpell = 1.0f;
+    xDamageTimer = 0.0f;
+    if (instance.Get() == this) instance = nullptr;
+}
+
 Character4D* ActiveSpellManager::Hero() {
     if (!Character) {
         if (engine::SceneObject* tagged = engine::SceneObject::FindWithTag("Player"))

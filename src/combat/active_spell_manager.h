@@ -87,6 +87,7 @@ public:
     void OnFirstFrame() override;  ///< flags cleared, the hero found, names and unlocks built
     void Tick() override;          ///< the timers (battle scenes only)
     void LateTick() override;      ///< CalculateSkillsParameters
+    void OnDestroy() override;     ///< protection and anger end with the scene that cast them
 
     // ---- the buttons
     /// Press of attack button `id` (0 the basic attack, 1 to 4 the slots).

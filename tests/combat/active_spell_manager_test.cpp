@@ -228,6 +228,19 @@ TEST_F(ActiveSkillsTest, ProtectionAddsTheArmorOnceAndTakesItBackAtTheEnd) {
     EXPECT_NEAR(Hero().armor, 6.4f, 1e-5f);
 }
 
+TEST_F(ActiveSkillsTest, ProtectionAndAngerEndWithTheirBattle) {
+    Start(ClassChar::Warrior);
+    Hero().armor = 8.0f;
+    Manager().UseSpell(7);
+    Manager().UseSpell(20);
+    ASSERT_FLOAT_EQ(ActiveSpellManager::diffDef, 8.0f);
+    Start(ClassChar::Warrior, "Hub");
+    EXPECT_FLOAT_EQ(ActiveSpellManager::diffDef, 0.0f);
+    EXPECT_FLOAT_EQ(ActiveSpellManager::xDamageFromSpell, 1.0f);
+    EXPECT_FLOAT_EQ(ActiveSpellManager::xDamageTimer, 0.0f);
+    EXPECT_FLOAT_EQ(Manager().damageSpell[0], 5.0f);
+}
+
 TEST_F(ActiveSkillsTest, CooldownsRunInBattlesAndStandStillInTheHub) {
     for (const char* scene : {"SampleScene", "Hub"}) {
         SCOPED_TRACE(scene);
