@@ -72,10 +72,10 @@ void ArrowScript::Tick() {
 }
 
 void ArrowScript::OnTriggerEnter(engine::Collider& other) {
-    if (object().IsBeingDestroyed()) return;  // already spent this frame
+    if (m_spent) return;
     if (other.HasTag("Wall")) {
         SoundManager::_PlaySoundDLC(ExtraSound::BowMiss, 0);
-        engine::Destroy(&object());
+        Break();
         return;
     }
     Character4D* struck = other.object().GetComponentInParent<Character4D>();
@@ -86,7 +86,7 @@ void ArrowScript::OnTriggerEnter(engine::Collider& other) {
         if (!other.HasTag("Player")) return;
         struck->TakeDamage(damage, 0);
         if (effects) effects->GetSpellEffect(true, struck->transform().position());
-        engine::Destroy(&object());
+        Break();
         return;
     }
     // A hero arrow strikes the first enemy it meets and no other.
@@ -96,5 +96,10 @@ void ArrowScript::OnTriggerEnter(engine::Collider& other) {
     struck->TakeDamage(manager ? manager->damageSpell[0] : 0.0f, 0);
     if (effects) effects->GetSpellEffect(false, struck->transform().position());
     struck->maxDistance = Character4D::kAlertedMaxDistance;
+    Break();
+}
+
+void ArrowScript::Break() {
+    m_spent = true;
     engine::Destroy(&object());
 }
