@@ -44,13 +44,10 @@ constexpr int kExplosionEffect = 0, kBundleEffect = 1, kFlowEffect = 2, kAuraEff
 constexpr int kHitEffect = 5;  // SpellEnemy entry under bled and healed-from enemies
 
 /// Whether a registered enemy can be aimed at or caught by an area: it
-/// exists, is in play (the tutorial deactivates the ones it clears), is alive
-/// and is not invisible.
+/// exists, is in play (the tutorial deactivates the ones it clears), is alive,
+/// not dying and not invisible.
 bool CanBeStruck(const Character4D* enemy) {
-    if (!enemy) return false;
-    const engine::SceneObject& o = enemy->object();
-    return o.isActiveInTree() && !o.IsBeingDestroyed() && enemy->IsAlive() &&
-           enemy->inInvisible != Character4D::kInvisible;
+    return enemy && enemy->IsTargetable();
 }
 
 bool PrefersAsTarget(const Character4D& enemy) {
