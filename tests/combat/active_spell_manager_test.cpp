@@ -66,6 +66,8 @@ TEST_F(ActiveSkillsTest, AWarriorReachesTwoPointOneAndNoFarther) {
     EXPECT_EQ(Manager().FindTarget(), nullptr);
     Manager().UseSpell(0);
     EXPECT_FLOAT_EQ(far.curHealth, kEnemyHealth);
+    EXPECT_EQ(Played("monstrSwoosh"), 1);  // a swing at the air
+    EXPECT_EQ(Played("SwordShot"), 0);
 
     Character4D& near = AddEnemy({0.0f, -2.0f, 0.0f});
     EXPECT_EQ(Manager().FindTarget(), &near);
@@ -74,6 +76,11 @@ TEST_F(ActiveSkillsTest, AWarriorReachesTwoPointOneAndNoFarther) {
     EXPECT_EQ(Manager().shotPoint, 0);
     EXPECT_FLOAT_EQ(near.curHealth, kEnemyHealth - 5.0f);
     EXPECT_FLOAT_EQ(far.curHealth, kEnemyHealth);
+    EXPECT_EQ(Played("SwordShot"), 1);
+    EXPECT_EQ(Made("Hit13").size(), 0u);
+    std::size_t sparks = 0;
+    for (int i = 0; i < kHitEffects; ++i) sparks += Made("Hit" + std::to_string(i)).size();
+    EXPECT_EQ(sparks, 1u);  // a hit effect on the enemy struck
 }
 
 TEST_F(ActiveSkillsTest, AnArcherTurnsToAnEnemySevenAwayAndShootsAtIt) {
@@ -90,6 +97,7 @@ TEST_F(ActiveSkillsTest, AnArcherTurnsToAnEnemySevenAwayAndShootsAtIt) {
     EXPECT_NEAR(arrow.directionVector.y, toEnemy.y, 1e-5f);
     EXPECT_EQ(arrow.direction, 2);
     EXPECT_TRUE(arrow.isFly);
+    EXPECT_EQ(Played("BowShot"), 1);
     EXPECT_FALSE(arrow.isEnemy);
     EXPECT_EQ(arrows[0]->transform().position().xy(), (Vector2{-0.5f, 0.0f}));  // the left shot point
 
@@ -146,6 +154,7 @@ TEST_F(ActiveSkillsTest, AreaSkillsReachASquareOfThree) {
     }
     EXPECT_FLOAT_EQ(cleared.curHealth, kEnemyHealth);
     EXPECT_EQ(ActiveSpellManager::damageType, "Phys");
+    EXPECT_EQ(Played("Spells_0"), 1);
     // Its burst is only a picture.
     auto bursts = Made("Spell0");
     ASSERT_EQ(bursts.size(), 1u);
@@ -327,8 +336,7 @@ TEST_F(ActiveSkillsTest, SkillsOpenInTheirOrderByHeroLevel) {
     EXPECT_TRUE(UIScript::isNotifSkill);
 
     GameManager::lvlMax = 1;
-    auto& sound = SceneObject::Create("SoundManager").AddComponent<SoundManager>();
-    sound.allSkillsEnabled = true;
+    SoundManager::_internal->allSkillsEnabled = true;
     ActiveSpellManager::OpenSpell();
     for (int k = 0; k < ActiveSpellManager::humanSpellCount; ++k)
         EXPECT_EQ(ActiveSpellManager::skillOpen[k], ActiveSpellManager::needLvlForSpellIndexes[k]) << k;

@@ -89,6 +89,7 @@ TEST_F(ProjectilesTest, AnArrowBreaksOnAWall) {
     engine::Ref<ArrowScript> arrow = &Shoot({0.0f, 0.5f, 0.0f}, {}, 1);
     ASSERT_TRUE(harness.StepUntil([&] { return !arrow; }, 60));
     EXPECT_LT(harness.now() - shot, 0.4);
+    EXPECT_EQ(Played("BowMiss"), 1);
     EXPECT_FLOAT_EQ(behind.maxDistance, Character4D::kDefaultMaxDistance);
 }
 

@@ -18,6 +18,7 @@
 #include "combat/spell_effects.h"
 #include "combat/spell_helper.h"
 #include "flow/character_controls.h"
+#include "platform/audio/clip_library.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/templates.h"
 #include "platform/physics/body.h"
@@ -25,7 +26,9 @@
 #include "platform/physics/circle_collider.h"
 #include "platform/rig/animation_manager.h"
 #include "presentation/pointers.h"
+#include "presentation/sound_manager.h"
 #include "testing/game_harness.h"
+#include "testing/recording_audio_device.h"
 
 namespace skillstest {
 
@@ -131,6 +134,10 @@ protected:
         for (int i = 0; i < 6; ++i) manager.Spell.push_back(i == 3 ? "" : "Test/Spell" + std::to_string(i));
         for (int i = 0; i < 8; ++i) manager.SpellEnemy.push_back("Test/SpellEnemy" + std::to_string(i));
 
+        auto& sound = SceneObject::Create("SoundManager").AddComponent<SoundManager>();
+        sound.device = &speaker;
+        sound.AssignClips(audio::ClipLibrary::Get());
+
         auto& effects = SceneObject::Create("SpellEffects").AddComponent<SpellEffects>();
         for (int i = 0; i < kHitEffects; ++i) effects.Spell.push_back("Test/Hit" + std::to_string(i));
     }
@@ -172,6 +179,17 @@ protected:
         return out;
     }
 
+    /// How many clips of that name (a family's "<family>_<n>" or its start) were played.
+    int Played(std::string_view clip) const {
+        int n = 0;
+        for (const std::string& note : speaker.played) {
+            const std::size_t colon = note.find(':');
+            n += colon != std::string::npos && std::string_view(note).substr(colon + 1).starts_with(clip);
+        }
+        return n;
+    }
+
+    delvetest::RecordingAudioDevice speaker;  // outlives the harness, as the program's device does
     delvetest::GameHarness harness;
     ClassChar m_heroClass = ClassChar::Warrior;
 };
