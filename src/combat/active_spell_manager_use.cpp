@@ -16,6 +16,8 @@
 #include "combat/spell_effects.h"
 #include "combat/spell_helper.h"
 #include "flow/character_controls.h"
+#include "flow/game_manager.h"
+#include "persistence/scene_names.h"
 #include "platform/audio/clip_names.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -91,8 +93,11 @@ void ActiveSpellManager::StartAnim(int id) {
     }
     // A slot holding no skill is empty, not a second basic attack button.
     if (id > 0 && s == 0) return;
-    spellIdChar = s;
     Character4D* hero = Hero();
+    // A fallen hero casts nothing, whatever key is still held down. (In the
+    // hub the hero is only dressed and has no health of its own.)
+    if (hero && !hero->IsAlive() && GameManager::GetNameScene() == SceneNames::SampleScene) return;
+    spellIdChar = s;
     rig::AnimationManager* anim = hero ? hero->AnimationManager.Get() : nullptr;
     AttackButtons* buttons = AttackButtons::instance.Get();
     const bool archer = hero && hero->curClass == ClassChar::Archer;

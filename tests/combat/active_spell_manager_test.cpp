@@ -265,7 +265,7 @@ TEST_F(ActiveSkillsTest, CooldownsRunInBattlesAndStandStillInTheHub) {
     }
 }
 
-TEST_F(ActiveSkillsTest, AnEmptySlotDoesNothing) {
+TEST_F(ActiveSkillsTest, AnEmptySlotOrAFallenHeroDoesNothing) {
     Start(ClassChar::Warrior);
     ActiveSpellManager::skillId[3] = 0;
     Manager().StartAnim(3);
@@ -273,6 +273,12 @@ TEST_F(ActiveSkillsTest, AnEmptySlotDoesNothing) {
     EXPECT_EQ(Hero().AnimationManager->playing(), rig::Clip::None);
     Manager().StartAnim(7);  // no such button
     EXPECT_EQ(Manager().idButton, 3);
+
+    Hero().curHealth = 0.0f;  // fallen
+    Manager().StartAnim(1);
+    Manager().StartAnim(0);
+    EXPECT_FLOAT_EQ(Manager().specialTimer[1], 0.0f);
+    EXPECT_FLOAT_EQ(Manager().specialTimer[0], 0.0f);
 }
 
 TEST_F(ActiveSkillsTest, TheHealingStrikeHealsTheHeroPerEnemyStruck) {
