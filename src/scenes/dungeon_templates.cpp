@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -21,11 +22,13 @@
 #include "platform/engine/templates.h"
 #include "platform/physics/body.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/circle_collider.h"
 #include "platform/render/sprite_animator.h"
 #include "platform/render/sprite_lookup.h"
 #include "platform/render/sprite_view.h"
 #include "platform/rig/animation_manager.h"
 #include "platform/rig/enemy_looks.h"
+#include "scenes/combat_templates.h"
 
 namespace {
 
@@ -247,20 +250,69 @@ const std::array<EnemyEntry, kEnemyTemplates>& Entries() {
     return entries;
 }
 
+/// The mage bolt (enemy spell slot) each caster throws: plain mages change
+/// colour every few tiers, the smart mages and phantoms have their own.
+int BoltOf(const EnemyEntry& entry) {
+    static constexpr int kMageBolts[] = {0, 1, 2, 3};
+    constexpr int kTiersPerBolt = 3;
+    switch (entry.sub) {
+        case SubClassChar::MageSmart:
+            return 6;
+        case SubClassChar::Phantom:
+            return 7;
+        default:
+            return kMageBolts[std::min(entry.tier / kTiersPerBolt, 3)];
+    }
+}
+
+/// A point on the enemy, in its own (scaled) units.
+void AddPoint(SceneObject& root, const char* name, engine::Vector3 at, engine::Ref<SceneObject>* out) {
+    SceneObject& point = SceneObject::Create(name, &root.transform());
+    point.transform().localPosition = at;
+    if (out) *out = point;
+}
+
+void BuildEnemy(SceneObject& root, const EnemyEntry& entry, const rig::Loadout& look) {
+    namespace p = combat_points;
+    root.tag = "Enemy";
+    root.transform().localScale = {entry.size, entry.size, 1.0f};
+    auto& enemy = root.AddComponent<Character4D>();
+    enemy.curClass = entry.cls;
+    enemy.curSubClass = entry.sub;
+    enemy.isRare = entry.sub == SubClassChar::Rare;
+    enemy.isUndead = entry.undead;
+    enemy.isRange = entry.cls == ClassChar::Mage || entry.cls == ClassChar::Archer;
+    enemy.HPBar = kEnemyHealthBarTemplate;
+    if (entry.cls == ClassChar::Archer) enemy.Arrow = kEnemyArrowTemplate;
+    if (entry.cls == ClassChar::Mage) enemy.idEffect = BoltOf(entry);
+    rig::Dress(enemy, look);
+    enemy.SetDirection(engine::Vector2::down());
+    root.AddComponent<rig::AnimationManager>();
+
+    // Its body first: the combatant switches its own (first) collider off when it dies.
+    root.AddComponent<engine::Body>();
+    root.AddComponent<engine::CircleCollider>(p::kBodyRadius, p::kBodyCentre);
+    root.AddComponent<engine::CircleCollider>(p::kContactRadius, p::kContactCentre).isTrigger = true;
+
+    AddPoint(root, "HeadPoint", p::kHead, &enemy.headPoint);
+    // Shot origins for facing left, right, up and down, in that order.
+    const std::pair<const char*, engine::Vector3> hits[] = {{"HitPointLeft", p::kShotLeft},
+                                                            {"HitPointRight", p::kShotRight},
+                                                            {"HitPointUp", p::kShotUp},
+                                                            {"HitPointDown", p::kShotDown}};
+    for (const auto& [name, at] : hits) {
+        engine::Ref<SceneObject> point;
+        AddPoint(root, name, at, &point);
+        enemy.hitPointEnemy.push_back(point);
+    }
+}
+
 void RegisterEnemies() {
     for (const EnemyEntry& entry : Entries()) {
-        engine::Templates::Register(entry.path, [entry](SceneObject& root) {
-            root.tag = "Enemy";
-            root.transform().localScale = {entry.size, entry.size, 1.0f};
-            auto& enemy = root.AddComponent<Character4D>();
-            enemy.curClass = entry.cls;
-            enemy.curSubClass = entry.sub;
-            enemy.isRare = entry.sub == SubClassChar::Rare;
-            enemy.isUndead = entry.undead;
-            rig::Dress(enemy, rig::EnemyLoadout(entry.outfit, entry.tier));
-            enemy.SetDirection(engine::Vector2::down());
-            root.AddComponent<rig::AnimationManager>();
-        });
+        // The outfit is worked out once per template, not once per enemy of a level.
+        const rig::Loadout look = rig::EnemyLoadout(entry.outfit, entry.tier);
+        engine::Templates::Register(entry.path,
+                                    [entry, look](SceneObject& root) { BuildEnemy(root, entry, look); });
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "combat/active_spell_manager.h"
+#include "combat/spell_effects.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/dungeonizer_starter.h"
 #include "flow/game_manager.h"
@@ -12,7 +14,9 @@
 #include "persistence/game_gps_loader.h"
 #include "persistence/time_manager.h"
 #include "platform/art/art_keys.h"
+#include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/templates.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -21,15 +25,13 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/battle_hud.h"
+#include "scenes/combat_templates.h"
 #include "scenes/dungeon_templates.h"
 #include "scenes/hub_layout.h"
 #include "scenes/hud_services.h"
 #include "scenes/hud_widgets.h"
 
 namespace {
-
-/// The hero's template, which the game manager respawns.
-constexpr const char* kHeroTemplate = "Characters/Hero";
 
 /// Keyboard shortcuts between the hub and a battle: Enter fights. A battle's
 /// own keys (Esc asks whether to leave, M the map, E the exit) belong to its HUD.
@@ -65,19 +67,35 @@ private:
     double m_start = 0.0;
 };
 
-/// Builds the level once the battle scene is awake and points the camera at
-/// the start room, where the hero enters.
+/// Builds the level once the battle scene is awake, then brings the hero in
+/// at the middle of the start room and points the camera there (the camera's
+/// follower takes over from the next frame).
 class BattleStart : public engine::Component {
 public:
     void OnFirstFrame() override {
         if (auto* starter = DungeonizerStarter::instance.Get()) starter->DungeonStarter();
-        auto* camera = render::Camera::main();
-        if (camera && Dungeon::startRoom) {
-            camera->transform().localPosition = {static_cast<float>(Dungeon::startRoom->centerX()),
-                                                 static_cast<float>(Dungeon::startRoom->centerY()), -10.0f};
+        if (!Dungeon::startRoom) {
+            engine::Log::Error("battle: the level has no start room; the hero cannot enter");
+            return;
         }
+        const engine::Vector3 centre{static_cast<float>(Dungeon::startRoom->centerX()),
+                                     static_cast<float>(Dungeon::startRoom->centerY()), 0.0f};
+        engine::CreateFrom(kHeroTemplate, centre);
+        if (auto* camera = render::Camera::main())
+            camera->transform().localPosition = {centre.x, centre.y, kCameraDepth};
     }
+
+private:
+    static constexpr float kCameraDepth = -10.0f;
 };
+
+/// The skill manager of the hub (which dresses and upgrades) and of a battle
+/// (which fights), with the effects its skills and the enemies' spells make.
+void AddSkillManager() {
+    auto& skills = engine::SceneObject::Create("ActiveSpellManager").AddComponent<ActiveSpellManager>();
+    skills.Spell = HeroSpellPaths();
+    skills.SpellEnemy = EnemySpellPaths();
+}
 
 /// The pieces every playable scene has: the wallet, the run's pending rewards,
 /// the loot rolls and the game manager.
@@ -169,6 +187,7 @@ void BuildLoadingScene() {
 void BuildHubScene() {
     MakeCamera({0, 0, -10}, 5.0f);
     AddGameManagers();
+    AddSkillManager();
     engine::SceneObject::Create("Flow").AddComponent<FlowKeys>(false);
     BuildHubLayout();
 }
@@ -176,6 +195,8 @@ void BuildHubScene() {
 void BuildBattleScene() {
     MakeCamera({0, 0, -10}, 6.0f);
     AddGameManagers();
+    AddSkillManager();
+    engine::SceneObject::Create("SpellEffects").AddComponent<SpellEffects>().Spell = HitEffectPaths();
     AddDungeonObjects();
     engine::SceneObject::Create("BattleStart").AddComponent<BattleStart>();
     engine::SceneObject::Create("Flow").AddComponent<FlowKeys>(true);

@@ -41,7 +41,7 @@ void RegisterHitTemplate() {
 
 void BuildHitLayer() {
     RegisterHitTemplate();
-    ui::Canvas& canvas = MakeCanvas("HitCanvas", kHitLayer, false);
+    ui::Canvas& canvas = MakeCanvas(kHitCanvasName, kHitLayer, false);
     ui::RectTransform& area = Fill(canvas.transform(), "HitsPool");
     area.object().AddComponent<HitsPool>().sample = kHitTextTemplate;
 }

@@ -7,10 +7,12 @@
 namespace hud {
 
 inline constexpr const char* kHitTextTemplate = "UI/HitText";
+/// The canvas of floating texts and health bars; the combatants find it by this name.
+inline constexpr const char* kHitCanvasName = "CanvasHits";
 
 /// Registers the widget template (once per run).
 void RegisterHitTemplate();
-/// The hit canvas with its pool of widgets, below the HUD.
+/// The hit canvas "CanvasHits" with its pool of widgets, below the HUD; the bars go under it too.
 void BuildHitLayer();
 
 }  // namespace hud

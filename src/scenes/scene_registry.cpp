@@ -1,6 +1,7 @@
 #include "scenes/scene_registry.h"
 
 #include "platform/engine/scenes.h"
+#include "scenes/combat_templates.h"
 #include "scenes/dungeon_templates.h"
 #include "scenes/flow_scenes.h"
 #include "scenes/hit_layer.h"
@@ -19,6 +20,7 @@ void ForgetSceneContext() {
 
 void RegisterGameTemplates() {
     RegisterDungeonTemplates();
+    RegisterCombatTemplates();
     hud::RegisterHitTemplate();
 }
 

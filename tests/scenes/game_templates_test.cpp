@@ -12,6 +12,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/templates.h"
 #include "platform/engine/transform.h"
+#include "scenes/combat_templates.h"
 #include "scenes/scene_registry.h"
 #include "testing/harness.h"
 
@@ -37,6 +38,9 @@ TEST(GameTemplates, EveryRegisteredTemplateBuildsWakesAndGoesWithoutAnError) {
     RegisterGameTemplates();
     const std::vector<std::string> paths = engine::Templates::Paths();
     ASSERT_GT(paths.size(), 200u) << "the dungeon's tiles, props and enemies and the floating text";
+    // Spell objects look for the hero when they start, and end at once without one.
+    ASSERT_TRUE(engine::CreateFrom(kHeroTemplate));
+    harness.StepFrames(1);
 
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);

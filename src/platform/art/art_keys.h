@@ -121,6 +121,12 @@ inline constexpr std::string_view kHpBarBack = "hud/hpbar_back";
 inline constexpr std::string_view kHpBarFill = "hud/hpbar_fill";
 inline constexpr std::string_view kEnemyBarBack = "hud/enemy_bar_back";
 inline constexpr std::string_view kEnemyBarFill = "hud/enemy_bar_fill";
+/// The bars' outlines, drawn over the fill and the trough (clear inside).
+inline constexpr std::string_view kHpBarFrame = "hud/hpbar_frame";
+inline constexpr std::string_view kEnemyBarFrame = "hud/enemy_bar_frame";
+/// The crown beside a boss's or rare enemy's bar, and the skull that marks a plain enemy on the map view.
+inline constexpr std::string_view kBossIcon = "hud/boss_icon";
+inline constexpr std::string_view kMobIcon = "hud/mob_icon";
 inline constexpr std::string_view kJoystickBase = "ui/joystick_base";
 inline constexpr std::string_view kJoystickKnob = "ui/joystick_knob";
 /// Diagonal sector highlights: 0 down-left, 1 down-right, 2 up-left, 3 up-right.

@@ -97,6 +97,41 @@ Pixmap BarBack(int w, int h) {
     return p;
 }
 
+// The trough's outline alone: laid over the fill, it frames the whole bar
+// however much of it is filled.
+Pixmap BarFrame(int w, int h) {
+    Pixmap p = BarBack(w, h);
+    for (int y = 1; y < h - 1; ++y)
+        for (int x = 1; x < w - 1; ++x) p.Set(x, y, kClear);
+    return p;
+}
+
+// A three-pointed gold crown with a red jewel: the boss and rare marker.
+Pixmap BossCrown() {
+    constexpr int kSize = 12;
+    Pixmap p(kSize, kSize);
+    const Ramp& gold = M(Material::Gold);
+    const Point crown[] = {{1, 10}, {1, 3}, {3.5f, 6}, {6, 1}, {8.5f, 6}, {10.5f, 3}, {10.5f, 10}};
+    FillPolygon(p, crown, gold[3]);
+    FillRect(p, 1, 8, 10, 2, gold[1]);
+    FillRect(p, 5, 5, 2, 2, M(Material::RedCloth)[3]);
+    Outline(p, M(Material::Shadow)[0]);
+    return p;
+}
+
+// A small bone-white skull: a plain enemy seen on the zoomed-out map.
+Pixmap MobSkull() {
+    constexpr int kSize = 10;
+    Pixmap p(kSize, kSize);
+    const Ramp& bone = M(Material::Bone);
+    FillDisc(p, 5.0f, 4.0f, 3.6f, bone[3]);
+    FillRect(p, 3, 6, 4, 3, bone[3]);
+    FillRect(p, 3, 4, 1, 2, M(Material::Shadow)[0]);
+    FillRect(p, 6, 4, 1, 2, M(Material::Shadow)[0]);
+    Outline(p, M(Material::Shadow)[0]);
+    return p;
+}
+
 Pixmap BarFill(int w, int h, const Ramp& ramp) {
     Pixmap p(w, h);
     PaintAll(p, [&](int x, int y) {
@@ -130,6 +165,10 @@ void DrawHudArt(std::vector<Sprite>& out) {
     Pixmap padded(32, 5);
     padded.Blit(fill, 1, 1);
     out.push_back(WorldSprite(std::string(keys::kEnemyBarFill), padded, 0.0f, 0.5f));
+    out.push_back(UiSprite(std::string(keys::kHpBarFrame), BarFrame(32, 8).Upscaled(kScale), trough));
+    out.push_back(WorldSprite(std::string(keys::kEnemyBarFrame), BarFrame(32, 5), 0.0f, 0.5f));
+    out.push_back(UiSprite(std::string(keys::kBossIcon), BossCrown().Upscaled(kScale)));
+    out.push_back(UiSprite(std::string(keys::kMobIcon), MobSkull().Upscaled(kScale)));
 }
 
 }  // namespace art

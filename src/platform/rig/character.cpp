@@ -97,13 +97,38 @@ void Character::EnsureBuilt() {
     m_building = true;
     SceneObject& rig = SceneObject::Create("Rig", &transform());
     m_rig = &rig;
-    for (int f = 0; f < kFacings; ++f) BuildView(static_cast<Facing>(f));
+    // Only the views that show are built now; the others wait for the first
+    // turn that shows them (see EnsureView). A dungeon's enemies stand facing
+    // the player until they notice the hero, and most never turn at all.
+    for (int f = 0; f < kFacings; ++f)
+        if (WantsShown(static_cast<Facing>(f))) BuildView(static_cast<Facing>(f));
     m_built = true;
     m_building = false;
     if (!m_posed) m_pose = RestPose(m_weaponType);
     RefreshSprites();
     RefreshVisibility();
     ShowPose(m_pose);
+}
+
+bool Character::WantsShown(Facing facing) const {
+    if (m_direction.x == 0.0f && m_direction.y == 0.0f) return true;
+    const auto shown = FacingFromDirection(m_direction);
+    return shown && *shown == facing;
+}
+
+bool Character::EnsureView(Facing facing) {
+    ViewRig& vr = m_views[static_cast<std::size_t>(facing)];
+    if (vr.root || !m_built) return false;
+    BuildView(facing);
+    RefreshSprites(facing);
+    RefreshColors();
+    // Built for a look-up while another view shows: it stays hidden until a turn shows it.
+    const bool all = m_direction.x == 0.0f && m_direction.y == 0.0f;
+    const engine::Vector2 at = all ? PreviewOffset(facing) : engine::Vector2{};
+    vr.root->transform().localPosition = Vector3(at.x, at.y, 0.0f);
+    vr.root->SetActive(WantsShown(facing));
+    if (WantsShown(facing)) PoseView(facing);
+    return true;
 }
 
 void Character::BuildView(Facing facing) {
@@ -320,6 +345,10 @@ void Character::RefreshVisibility() {
         const auto fc = static_cast<Facing>(f);
         ViewRig& vr = m_views[static_cast<std::size_t>(f)];
         const bool show = all || (facing && *facing == fc);
+        if (!vr.root) {
+            if (!show) continue;  // never shown yet: nothing to hide
+            EnsureView(fc);
+        }
         const engine::Vector2 at = all ? PreviewOffset(fc) : engine::Vector2{};
         vr.root->transform().localPosition = Vector3(at.x, at.y, 0.0f);
         vr.root->SetActive(show);
@@ -328,16 +357,19 @@ void Character::RefreshVisibility() {
 
 engine::SceneObject* Character::ViewObject(Facing facing) {
     EnsureBuilt();
+    EnsureView(facing);
     return m_views[static_cast<std::size_t>(facing)].root.Get();
 }
 
 engine::SceneObject* Character::PartObject(Facing facing, Layer layer) {
     EnsureBuilt();
+    EnsureView(facing);
     return m_views[static_cast<std::size_t>(facing)].slots[static_cast<std::size_t>(layer)].object.Get();
 }
 
 render::SpriteView* Character::PartRenderer(Facing facing, Layer layer) {
     EnsureBuilt();
+    EnsureView(facing);
     return m_views[static_cast<std::size_t>(facing)].slots[static_cast<std::size_t>(layer)].renderer.Get();
 }
 
@@ -350,8 +382,9 @@ void Character::RefreshSprites() {
 }
 
 void Character::RefreshSprites(Facing f) {
-    CharacterArt& art = CharacterArt::Get();
     ViewRig& vr = m_views[static_cast<std::size_t>(f)];
+    if (!vr.root) return;  // built with its sprites when it first shows
+    CharacterArt& art = CharacterArt::Get();
     const auto key = [this](EquipmentPart p) { return ParseSpriteKey(WornKey(p)); };
     const auto gear = [&](EquipmentPart p, GearPiece piece) -> const art::Sprite* {
         const auto k = key(p);

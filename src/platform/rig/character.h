@@ -16,6 +16,9 @@
 /// The views are built in OnCreate; dressing, facing and the face may be set
 /// before that (a template's builder does) and show once they exist. A
 /// template's dormant prototype therefore builds no part objects at all.
+/// Only the views the facing shows are built then; each other view is built
+/// the first time a turn (or a look-up of its parts) needs it, so a crowd of
+/// enemies standing face-on costs a quarter of the objects.
 ///
 /// Why it has no per-frame calls of its own: the game's combatant derives from
 /// it and may override Tick or LateTick freely. A derived class that
@@ -163,6 +166,10 @@ private:
     };
 
     void EnsureBuilt();
+    /// Builds a view not built yet (dressed and coloured); false when it existed or the rig is not built.
+    bool EnsureView(Facing facing);
+    /// Whether the current direction shows this view.
+    bool WantsShown(Facing facing) const;
     void BuildView(Facing facing);
     void RefreshSprites();
     void RefreshSprites(Facing facing);
