@@ -17,8 +17,11 @@
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/physics/circle_collider.h"
+#include "platform/rig/facing.h"
+#include "platform/rig/layer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "presentation/jst_pos.h"
 #include "presentation/sprite_collector.h"
 #include "testing/game_harness.h"
 
@@ -249,6 +252,44 @@ TEST_F(AttackPanelTest, LeavingAsksFirstAndTheLosePanelOnlyAnswersItsButtons) {
     harness.StepFrames(1);
     EXPECT_FALSE(ActiveSpellManager::instance->defaultAttackPressed) << "the dead do not swing";
     input::Input::ReleaseKey(input::Key::Space);
+}
+
+}  // namespace
+
+namespace {
+
+// The real battle: the hero the scene brings in is the one the controller
+// walks, the attack panel serves and whose helmets the modes move.
+TEST(BattleControllerWiring, TheRealBattleHandsItsHeroToTheControls) {
+    delvetest::GameHarness harness;
+    harness.RegisterGameScenes();
+    harness.LoadScene("SampleScene");
+    harness.StepFrames(3);
+    engine::SceneObject* hero = engine::SceneObject::FindWithTag("Player");
+    ASSERT_NE(hero, nullptr);
+    auto* fighter = hero->GetComponent<Character4D>();
+    CharacterControls* controls = CharacterControls::instance.Get();
+    ASSERT_NE(controls, nullptr);
+    EXPECT_EQ(controls->Character.Get(), fighter);
+    EXPECT_EQ(AttackButtons::instance->Character.Get(), fighter);
+    EXPECT_EQ(controls->helmetFront.Get(), fighter->PartObject(rig::Facing::Front, rig::Layer::Helmet));
+    EXPECT_EQ(controls->helmetLeft.Get(), fighter->PartObject(rig::Facing::Left, rig::Layer::Helmet));
+    ASSERT_NE(controls->helmetBack.Get(), nullptr);
+    controls->HelmetMode4();
+    EXPECT_EQ(controls->helmetRight->transform().localPosition, (engine::Vector3{0.0f, 0.45f, 0.0f}));
+    EXPECT_EQ(controls->helmetRight->transform().localScale, (engine::Vector3{0.8f, 0.5f, 0.0f}));
+    controls->HelmetMode0();
+    EXPECT_EQ(controls->helmetBack->transform().localScale, (engine::Vector3{1.0f, 1.0f, 1.0f}));
+
+    // The joystick's right sector walks the hero right through the start room.
+    const engine::Vector3 from = hero->transform().position();
+    JstPos::instance->directionRight = true;
+    harness.StepSeconds(0.5);
+    JstPos::instance->directionRight = false;
+    EXPECT_GT(hero->transform().position().x - from.x, 2.0f);
+    EXPECT_EQ(fighter->direction(), (engine::Vector2{1.0f, 0.0f}));
+    EXPECT_TRUE(delvetest::Shown("AttackButton0"));
+    EXPECT_FALSE(delvetest::Shown("ExitButton")) << "hidden until the level is clear";
 }
 
 }  // namespace
