@@ -75,8 +75,9 @@ constexpr std::array<float, 4> kSlotDegrees{195.0f, 150.0f, 108.0f, 70.0f};  // 
 constexpr float kGlowScale = 1.3f;                                           // the glow reaches past its slot
 constexpr float kIconShare = 0.62f;                                          // of a button's side
 constexpr float kCountdownSize = 52.0f;
-constexpr float kRingAlpha = 0.55f;
-constexpr float kShineAlpha = 0.25f;
+constexpr float kBasicMiddle = 0.8f;  // of the basic attack's side: its dark middle
+constexpr float kBasicFrame = 0.6f;   // the icon's frame
+constexpr float kBasicIcon = 0.5f;    // the icon
 
 // The level's caption and progress bar lie over the battlefield: the caption on
 // a dark plate, so gold letters read on pale sandstone and ice, and the bar
@@ -332,17 +333,17 @@ engine::SceneObject& BuildAttackPanel(engine::Transform& root) {
     face.type = ui::Image::Type::Filled;
     face.fillMethod = ui::Image::FillMethod::Radial360;
     buttons.defaultAttackBG = &face;
-    // The parts that dim while the skill panel asks for a slot: the ring, the icon and its shine.
-    hud::Picture(basic.transform(), "BG", k::Button("round_glow"),
-                 {hud::kCenter, {}, {kBasicSize * 0.86f, kBasicSize * 0.86f}})
-        .color.a = kRingAlpha;
+    // The parts that dim while the skill panel asks for a slot, drawn opaque
+    // because that is what they return to: the dark middle (the face's fill
+    // shows as the ring around it), the icon's frame and the icon.
+    hud::Picture(basic.transform(), "BG", k::kCooldown,
+                 {hud::kCenter, {}, {kBasicSize * kBasicMiddle, kBasicSize * kBasicMiddle}});
+    hud::Picture(basic.transform(), "Image1", k::Panel("slot"),
+                 {hud::kCenter, {}, {kBasicSize * kBasicFrame, kBasicSize * kBasicFrame}}, true);
     ui::Image& icon = hud::Picture(basic.transform(), "Image", k::AttackIcon(0),
-                                   {hud::kCenter, {}, {kBasicSize * kIconShare, kBasicSize * kIconShare}});
+                                   {hud::kCenter, {}, {kBasicSize * kBasicIcon, kBasicSize * kBasicIcon}});
     icon.preserveAspect = true;
     buttons.imageSkill[0] = &icon;
-    hud::Picture(basic.transform(), "Image1", k::kWhite,
-                 {hud::kTop, {0.0f, -kBasicSize * 0.12f}, {kBasicSize * 0.4f, 6.0f}})
-        .color.a = kShineAlpha;
     KeyHint(basic.transform(), "Space", kBasicSize);
 
     for (int n = 1; n <= AttackButtons::kSlots; ++n) {
