@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
@@ -66,7 +67,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     Vector3 worldPos = position();
     float worldRot = rotation();
-    if (m_parent) std::erase(m_parent->m_children, m_object);
+    if (m_parent) {
+        // A child is only once in its parent's list. Searched from the back: a
+        // parent emptied last child first (a level torn down) pays nothing for
+        // the others, where a full scan made it quadratic.
+        auto& siblings = m_parent->m_children;
+        auto it = std::find(siblings.rbegin(), siblings.rend(), m_object);
+        if (it != siblings.rend()) siblings.erase(std::next(it).base());
+    }
     m_parent = newParent;
     if (newParent) newParent->m_children.push_back(m_object);
     if (worldPositionStays) {
