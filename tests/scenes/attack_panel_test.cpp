@@ -190,6 +190,11 @@ TEST_F(AttackPanelTest, ThePotionRestsAfterADrinkAndShowsNoCountWithoutPotions) 
     EXPECT_EQ(TextOf("PotionRest"), "");
     EXPECT_EQ(potion.HPImage->color.a, 1.0f);
     EXPECT_FALSE(potion.healthPotionObj->interactable) << "rested, but the bag holds none";
+    Character4D& hero = *engine::SceneObject::FindWithTag("Player")->GetComponent<Character4D>();
+    hero.curHealth = 5.0f;
+    potion.SupplyHP();  // a drink with nothing to drink
+    EXPECT_EQ(hero.curHealth, 5.0f);
+    EXPECT_LE(potion.timerHP, 0.0f) << "no rest without a potion drunk";
 
     GameManager::arena = true;
     LoadBattle();
