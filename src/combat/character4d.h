@@ -21,8 +21,10 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/damage_hp_calculator.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
+#include "platform/engine/routine.h"
 #include "platform/rig/character.h"
 #include "platform/rig/item_catalogue.h"
 
@@ -80,7 +82,10 @@ public:
     /// The largest health or damage a combatant may have: stats grow by 1.3
     /// (then 2.3) per level and would overflow a float past level 300, making
     /// an enemy that can never die. Every stat is clamped here.
-    static constexpr float kMaxStat = 3.0e38f;
+    static constexpr float kMaxStat = DamageHPCalculator::kMaxStat;
+    static constexpr float kBleedTickSeconds = 1.0f;        ///< one bleed tick per second of bleeding
+    static constexpr float kTutorialClearDistance = 14.0f;  ///< the tutorial clears enemies nearer than this
+    static constexpr float kTutorialClearDelay = 0.3f;      ///< seconds after the set-up
 
     /// Invisibility phases of a `MageSmart`.
     enum InvisiblePhase { kVisible = 0, kInvisible = 1, kRecovering = 2 };
@@ -200,6 +205,8 @@ public:
     bool IsTargetable() const;
     /// Whether its health is above 0.
     bool IsAlive() const { return curHealth > 0.0f; }
+    /// Whether its battle set-up ran (an enemy made this frame has no stats yet).
+    bool IsSetUp() const { return m_setUp; }
 
     // ---- equip operations (the equipment panel); false when nothing was equipped
     bool EquipArmor(const rig::ItemTemplate& item);
@@ -242,8 +249,20 @@ private:
     void ShowNumber(std::string_view text, engine::Color color, float seconds);
     bool InBattleScene() const;
 
-    bool m_setUp = false;         // the battle set-up ran
-    bool m_healthSet = false;     // the hero's battle-start health was given
-    float m_bleedElapsed = 0.0f;  // bleed time not yet turned into ticks, seconds
-    bool m_deathHandled = false;  // PreDeath ran
+    void HookAnimations();
+    engine::Routine BattleStartHealth();
+    void ApplyBattleStartHealth();
+    /// The hero of the battle (the controller's, else the object tagged "Player"), or nullptr.
+    Character4D* FindHero();
+
+    bool m_setUp = false;             // the battle set-up ran
+    bool m_healthSet = false;         // the hero's battle-start health was given
+    float m_bleedElapsed = 0.0f;      // bleeding time that passed this frame, seconds
+    float m_bleedLeft = 0.0f;         // bleeding time left at this frame's start, seconds
+    bool m_deathHandled = false;      // PreDeath ran
+    bool m_deathDone = false;         // Death ran: drops are granted once
+    engine::Ref<Character4D> m_hero;  // the hero, looked up again when unset
+    float m_shownHealth = -1.0f;      // the numbers the bar's label shows
+    float m_shownMax = -1.0f;
+    bool m_shownMap = false;  // the label shows the map view's text
 };

@@ -6,10 +6,15 @@
 /// Why it clamps: a float overflows to infinity near level 305 (bosses) and
 /// 311 (plain enemies); an enemy with infinite health can never die and the
 /// level panel's strength text would never finish. Both results stay at or
-/// below `Character4D::kMaxStat` at every level.
+/// below `kMaxStat` at every level.
 
 class DamageHPCalculator {
 public:
+    /// The largest health or damage a combatant may have: stats grow by 1.3
+    /// (then 2.3) per level and would overflow a float past level 300, making
+    /// an enemy that can never die. Every stat is clamped here.
+    static constexpr float kMaxStat = 3.0e38f;
+
     float damage = 0.0f;  ///< damage at the level
     float hp = 0.0f;      ///< health at the level
 
@@ -21,4 +26,7 @@ public:
     static float DamageFactor(int i);
     /// Health factor of step `i`.
     static float HealthFactor(int i);
+    /// `value` kept finite: infinity and anything above `kMaxStat` become
+    /// `kMaxStat`, NaN too (a stat that is not a number is a broken stat).
+    static float ClampStat(float value);
 };

@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "flow/game_manager.h"
+#include "items/item_list.h"
 #include "platform/engine/log.h"
+#include "platform/engine/random.h"
 
 namespace {
 
@@ -58,7 +60,70 @@ void ProbabilityArmor::ResetClassState() {
     rarityFinal.clear();
 }
 
+namespace {
+
+/// The drop threshold and the three rarity bounds the active runes give.
+struct LootOdds {
+    int drop;    // a roll of 1..100 at or below this drops an item
+    int common;  // rarity rolls up to here are "Common"
+    int rare;    // … up to here "Rare"
+    int epic;    // … up to here "Epic"; above, "Legendary"
+};
+
+LootOdds OddsFromRunes() {
+    constexpr int kPlainDrop = 8, kRuneDrop = 15;
+    const auto& rune = GameManager::isActiveRune;
+    const bool any = rune[0] || rune[1] || rune[2];
+    LootOdds odds{any ? kRuneDrop : kPlainDrop, 77, 93, 99};
+    // The second rune is asked first: with both, its bounds hold.
+    if (rune[1]) {
+        odds.common = 60;
+        odds.rare = 85;
+        odds.epic = 99;
+    } else if (rune[2]) {
+        odds.common = 35;
+        odds.rare = 75;
+        odds.epic = 95;
+    }
+    return odds;
+}
+
+std::string RarityOf(int roll, const LootOdds& odds) {
+    if (roll <= odds.common) return "Common";
+    if (roll <= odds.rare) return "Rare";
+    if (roll <= odds.epic) return "Epic";
+    return "Legendary";
+}
+
+/// The pending slot word of a slot roll: the weapon slot draws its class.
+std::string SlotWordOf(int slot) {
+    constexpr int kSwordChance = 50;
+    switch (slot) {
+        case 0:
+            return "Helmet";
+        case 1:
+            return "Armor";
+        case 2:
+            return engine::Random::Range(1, 101) <= kSwordChance ? "Sword" : "Bow";
+        default:
+            return "Shield";
+    }
+}
+
+}  // namespace
+
 void ProbabilityArmor::AddItemInList(int lvl, bool g) {
-    (void)lvl;
-    (void)g;
+    const int chance = g ? 1 : engine::Random::Range(1, 101);
+    const LootOdds odds = OddsFromRunes();
+    equipName.clear();
+    if (chance > odds.drop) return;
+
+    constexpr int kSlots = 4;
+    const std::string type = SlotWordOf(engine::Random::Range(0, kSlots));
+    const std::string rarity = RarityOf(engine::Random::Range(1, 101), odds);
+    ItemList::itemRarity.push_back(rarity);
+    ItemList::itemType.push_back(type);
+    ItemList::itemLvl.push_back(lvl);
+    equipName = std::string(RarityColorTag(rarity)) + rarity + " " + type + "</color>";
+    typeFotHits = IsWeaponWord(type) ? std::string("Weapon") : type;
 }
