@@ -118,11 +118,15 @@ void CharacterControls::FrameWork() {
 }
 
 void CharacterControls::TakeOutFirstGoblin() {
-    firstGoblin = Chars.front();
-    Character4D* goblin = firstGoblin.Get();
-    Chars.erase(Chars.begin());
-    if (!AllChars.empty()) AllChars.erase(AllChars.begin());
-    if (!goblin) return;
+    // The first registered enemy sits the battle out, unless it is the boss:
+    // the boss is placed first, and a level without it has no goal to reach.
+    auto first = std::find_if(Chars.begin(), Chars.end(),
+                              [](const engine::Ref<Character4D>& c) { return c && !c->isBoss; });
+    if (first == Chars.end()) return;
+    Character4D* goblin = first->Get();
+    firstGoblin = goblin;
+    Chars.erase(first);
+    std::erase_if(AllChars, [goblin](const engine::Ref<Character4D>& c) { return c == goblin; });
     if (engine::SceneObject* bar = goblin->newHpBar.Get()) bar->SetActive(false);
     goblin->object().SetActive(false);
     if (Character4D* hero = Character.Get()) {

@@ -268,22 +268,31 @@ TEST_F(CharacterControlsTest, AnArenaStageClearRaisesTheRecordAndAddsTheStageRew
     EXPECT_EQ(GameGPS::Get(keys::recordLvlArena), 4);
     EXPECT_EQ(ItemList::goldList, 10.0f + 13.0f);
     EXPECT_EQ(ItemList::runeUpgradeList, 1 + 13);
+    EXPECT_EQ(ItemList::itemLvl, std::vector<int>{14}) << "one stage reward two levels up";
     EXPECT_EQ(Count("RewardChest"), 0) << "the arena has no reward chest";
     EXPECT_EQ(Count("Portal"), 1);
     EXPECT_TRUE(controls->buttonExit->isActive());
 }
 
 TEST_F(CharacterControlsTest, TheFirstThreeLevelsTakeTheFirstEnemyOutBeforeCounting) {
-    for (int lvl : {1, 3, 4}) {
-        SCOPED_TRACE(lvl);
-        StartBattle(lvl, 3);
+    struct Case {
+        int lvl;
+        bool bossFirst;  // the dungeon places its boss before the others
+    };
+    for (const Case& c : {Case{1, false}, Case{3, false}, Case{4, false}, Case{2, true}}) {
+        SCOPED_TRACE(std::to_string(c.lvl) + (c.bossFirst ? " boss first" : ""));
+        StartBattle(c.lvl, 3);
+        if (c.bossFirst) enemyObjects[0]->GetComponent<Character4D>()->isBoss = true;
+        engine::SceneObject* out = enemyObjects[c.bossFirst ? 1 : 0];
+        Hero().Enemies.emplace_back(out->GetComponent<Character4D>());  // it stood in the hero's reach
         harness.StepFrames(1);
-        engine::SceneObject* first = enemyObjects.front();
-        const bool gentle = lvl <= 3;
+        const bool gentle = c.lvl <= 3;
         EXPECT_EQ(controls->startEnemyCount, gentle ? 2.0f : 3.0f);
         EXPECT_EQ(controls->AllChars.size(), gentle ? 2u : 3u);
-        EXPECT_EQ(first->isActive(), !gentle);
-        EXPECT_EQ(controls->firstGoblin == first->GetComponent<Character4D>(), gentle);
+        EXPECT_EQ(out->isActive(), !gentle);
+        EXPECT_EQ(controls->firstGoblin == out->GetComponent<Character4D>(), gentle);
+        EXPECT_EQ(Hero().Enemies.empty(), gentle);
+        EXPECT_TRUE(enemyObjects[0]->isActive() || !c.bossFirst) << "the boss stays in its room";
         harness.StepFrames(5);
         EXPECT_EQ(controls->startEnemyCount, gentle ? 2.0f : 3.0f) << "once per battle";
     }
