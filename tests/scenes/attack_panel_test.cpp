@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "combat/active_spell_manager.h"
 #include "combat/attack_buttons.h"
@@ -14,6 +15,7 @@
 #include "flow/character_controls.h"
 #include "flow/game_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scenes.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/physics/circle_collider.h"
@@ -21,6 +23,7 @@
 #include "platform/rig/layer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "presentation/jst_pos.h"
 #include "presentation/sprite_collector.h"
 #include "testing/game_harness.h"
@@ -295,6 +298,42 @@ TEST(BattleControllerWiring, TheRealBattleHandsItsHeroToTheControls) {
     EXPECT_EQ(fighter->direction(), (engine::Vector2{1.0f, 0.0f}));
     EXPECT_TRUE(delvetest::Shown("AttackButton0"));
     EXPECT_FALSE(delvetest::Shown("ExitButton")) << "hidden until the level is clear";
+}
+
+}  // namespace
+
+namespace {
+
+// A level played out in the real battle: every counted enemy falls, the level
+// clears, the exit button walks the hero into the portal and then wins it.
+TEST(BattleControllerWiring, ClearingARealLevelLeadsThroughThePortalToTheHub) {
+    delvetest::GameHarness harness;
+    harness.RegisterGameScenes();
+    GameManager::lvlGeneral = GameManager::lvlMax = 5;
+    harness.LoadScene("SampleScene");
+    harness.StepFrames(3);
+    CharacterControls& controls = *CharacterControls::instance;
+    ASSERT_GT(controls.startEnemyCount, 0.0f);
+    EXPECT_EQ(controls.startEnemyCount, static_cast<float>(controls.Chars.size()));
+    EXPECT_FALSE(delvetest::Shown("ExitButton"));
+
+    std::vector<engine::Ref<Character4D>> counted = controls.Chars;
+    for (auto& enemy : counted)
+        if (enemy) enemy->TakeDamage(enemy->StartHealth * 10.0f, 0);
+    ASSERT_TRUE(harness.StepUntil([&] { return controls.isSpawnChest; }, 600)) << "the level never cleared";
+    harness.StepSeconds(0.3);
+    EXPECT_EQ(controls.textPercent->text, "100%");
+    EXPECT_TRUE(delvetest::Shown("ExitButton"));
+    EXPECT_EQ(GameManager::lvlMax, 6);
+    EXPECT_NE(engine::SceneObject::FindComponent<PortalScript>(), nullptr);
+
+    ASSERT_TRUE(delvetest::Click("ExitButton"));  // outside the portal: the hero is taken there
+    harness.StepFrames(3);
+    EXPECT_TRUE(PortalScript::isInPortal);
+    ASSERT_TRUE(delvetest::Click("ExitButton"));
+    EXPECT_TRUE(delvetest::Shown("PanelWin"));
+    ASSERT_TRUE(delvetest::Click("WinContinueButton"));
+    EXPECT_TRUE(harness.StepUntil([] { return engine::Scenes::CurrentScene().name == "Hub"; }, 600));
 }
 
 }  // namespace
