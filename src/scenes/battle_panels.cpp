@@ -201,9 +201,11 @@ void BuildLose(engine::Transform& canvas, CharacterControls& controls) {
     ui::Button& respawn = RowButton(*lose.body, "RespawnButton", "Respawn", "green", 0, 2, [] {
         if (GameManager* manager = Manager()) manager->Respawn();
     });
-    // Leaving a lost level pays nothing.
+    // Leaving a lost level pays nothing; leaving a lost arena run ends it as
+    // its own exit does, with the stages won paid and the carried health
+    // cleared, so the next arena run starts fresh.
     RowButton(*lose.body, "LoseExitButton", "Leave", "red", 1, 2, [] {
-        if (GameManager* manager = Manager()) manager->LoadSceneHub(false);
+        if (GameManager* manager = Manager()) manager->ExitBattle();
     });
     controls.btnRespawn = respawn;
     controls.PanelLose = lose.root;

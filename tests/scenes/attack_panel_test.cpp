@@ -14,6 +14,8 @@
 #include "dungeon/supply_obj.h"
 #include "flow/character_controls.h"
 #include "flow/game_manager.h"
+#include "persistence/game_gps.h"
+#include "persistence/save_keys.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scenes.h"
 #include "platform/input/input.h"
@@ -260,6 +262,19 @@ TEST_F(AttackPanelTest, LeavingAsksFirstAndTheLosePanelOnlyAnswersItsButtons) {
     harness.StepFrames(1);
     EXPECT_FALSE(ActiveSpellManager::instance->defaultAttackPressed) << "the dead do not swing";
     input::Input::ReleaseKey(input::Key::Space);
+}
+
+TEST_F(AttackPanelTest, LeavingALostArenaRunEndsTheRunAndForgetsItsHealth) {
+    GameManager::arena = true;
+    GameManager::curLvlArena = 3;
+    LoadBattle(8);
+    engine::SceneObject::Create("GameManager").AddComponent<GameManager>();
+    GameGPS::Set(keys::curHealthArena, 42.0f);
+    CharacterControls::instance->GetPanelLose(true);
+    EXPECT_EQ(TextOf("RespawnsLeft"), "Respawns left: 1");
+    ASSERT_TRUE(Click("LoseExitButton"));
+    EXPECT_FALSE(GameManager::arena) << "the next battle is not an arena stage";
+    EXPECT_EQ(GameGPS::Get(keys::curHealthArena), 0.0f) << "no stale health for the next arena run";
 }
 
 }  // namespace
