@@ -352,3 +352,36 @@ TEST(BattleControllerWiring, ClearingARealLevelLeadsThroughThePortalToTheHub) {
 }
 
 }  // namespace
+
+namespace {
+
+// Held down, the basic attack strikes as often as its cooldown lets it, and
+// no more: the button refills over 0.6 s and the next blow waits for it.
+TEST(BattleControllerWiring, HoldingTheBasicAttackStrikesOncePerCooldown) {
+    delvetest::GameHarness harness;
+    harness.RegisterGameScenes();
+    harness.LoadScene("SampleScene");
+    harness.StepSeconds(0.5);
+    ASSERT_NE(AttackButtons::instance.Get(), nullptr);
+    EXPECT_FLOAT_EQ(ActiveSpellManager::specialCD[0], 0.6f);
+    ui::Image& basic = *AttackButtons::instance->defaultAttackBG;
+    std::vector<double> strikes;
+    float last = basic.fillAmount;
+    input::Input::PressKey(input::Key::Space);
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        harness.StepFrames(1);
+        if (basic.fillAmount < last) strikes.push_back(harness.now());
+        last = basic.fillAmount;
+    }
+    input::Input::ReleaseKey(input::Key::Space);
+    ASSERT_GE(strikes.size(), 4u);
+    EXPECT_LE(strikes.size(), 5u);
+    for (std::size_t i = 1; i < strikes.size(); ++i) {
+        EXPECT_GE(strikes[i] - strikes[i - 1], 0.6 - 1e-6) << i;
+        EXPECT_LE(strikes[i] - strikes[i - 1], 0.6 + 2.5 / 60.0) << i;
+    }
+    harness.StepSeconds(1.5);
+    EXPECT_GE(basic.fillAmount, 1.0f);
+}
+
+}  // namespace
