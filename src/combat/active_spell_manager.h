@@ -87,6 +87,7 @@ public:
     void OnFirstFrame() override;  ///< flags cleared, the hero found, names and unlocks built
     void Tick() override;          ///< the timers (battle scenes only)
     void LateTick() override;      ///< CalculateSkillsParameters
+    void OnDestroy() override;     ///< protection and anger end with the scene that cast them
 
     // ---- the buttons
     /// Press of attack button `id` (0 the basic attack, 1 to 4 the slots).
@@ -127,7 +128,8 @@ public:
 
 private:
     Character4D* Hero();
-    void Aim();
+    void Aim();                           // faces the target, sets `shotPoint` and `m_aim`
+    void BasicAttack(Character4D& hero);  // the blow or the arrow of UseSpell(0)
     void UpdateTimers();
     void CreateAt(const std::string& path, engine::Vector3 position);
     void Flash(engine::Vector3 at);  // SpellEnemy entry 4 0.3 below the point

@@ -29,4 +29,9 @@ public:
     void OnFirstFrame() override;  ///< destroys itself 0.93 s later
     void Tick() override;          ///< one step of flight
     void OnTriggerEnter(engine::Collider& other) override;
+
+private:
+    void Break();  // the arrow ends at the end of this frame and strikes nothing more
+
+    bool m_spent = false;  // it met a wall or its target: later contacts of the same step pass
 };

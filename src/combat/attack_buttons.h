@@ -9,6 +9,7 @@
 #include <array>
 
 #include "platform/engine/component.h"
+#include "platform/engine/math.h"
 #include "platform/engine/object.h"
 
 class Character4D;
@@ -49,6 +50,9 @@ public:
     /// Each slot shows its skill's icon, or nothing (and cannot be pressed).
     void GetIcon();
 
+    /// Whether slot `slot` (0 to 3) is above the hero's level.
+    static bool IsLocked(int slot);
+
     static void ResetClassState() {
         instance = nullptr;
         fillButton = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -56,4 +60,8 @@ public:
         isLerpBG = false;
         lvlOpen = {0, 2, 4, 5};
     }
+
+private:
+    /// The glow's colour now: white to red and back every two seconds.
+    static engine::Color GlowColour();
 };

@@ -52,4 +52,18 @@ public:
 
     /// Destroys the object (an animation event of effect templates).
     void DestroySpell();
+
+private:
+    struct Contact {
+        engine::Ref<Character4D> enemy;
+        int colliders = 0;  // of its colliders inside the area now
+    };
+
+    Character4D* FindHero();  // the battle controller's hero, else the one tagged "Player"
+    int ContactIndex(const Character4D* enemy) const;
+    bool InAOE(const Character4D* enemy) const;
+    void Unslow(Character4D* enemy);  // gives back the aura's slow, once
+
+    std::vector<Contact> m_contacts;                 // enemies inside, by how many of their colliders
+    std::vector<engine::Ref<Character4D>> m_slowed;  // enemies the aura slowed and has not given back
 };

@@ -97,6 +97,10 @@ public:
 
     /// Shows the lose panel with the respawns left (and the lose sound), or hides it.
     void GetPanelLose(bool needOpen);
+    /// Esc: closes the topmost open panel (items received, exit confirmation,
+    /// win, next stage); with none open it asks whether to leave. The lose
+    /// panel stays until one of its buttons is pressed.
+    void CloseTopPanel();
 
     static void ResetClassState() {
         instance = nullptr;
@@ -108,6 +112,8 @@ private:
     void FrameWork();
     void TakeOutFirstGoblin();
     void SetHelmets(float y, float scaleX, float scaleY, float scaleZ);
+    /// The helmet part objects of the hero's four views, once the hero exists.
+    void FindHelmets();
 
     bool m_finalDone = false;
 };

@@ -13,6 +13,7 @@
 #include "dungeon/goblin_choose.h"
 #include "dungeon/goblin_spawn.h"
 #include "dungeon/level_printout.h"
+#include "dungeon/portal_script.h"
 #include "dungeon/wall_script.h"
 #include "flow/game_class_state.h"
 #include "flow/game_manager.h"
@@ -144,10 +145,11 @@ void RegisterDoorAndEntrance() {
 }
 
 /// A prop the hero will touch: its picture (animated when the art has a loop for it) and a trigger.
-void RegisterProp(const std::string& path, std::string_view key, bool animated, bool isChest = false) {
+void RegisterProp(const std::string& path, std::string_view key, bool animated, bool isChest = false,
+                  bool isPortal = false) {
     auto sprite = std::make_shared<SharedSprite>(std::string(key));
     std::string base(key);
-    engine::Templates::Register(path, [sprite, base, animated, isChest](SceneObject& root) {
+    engine::Templates::Register(path, [sprite, base, animated, isChest, isPortal](SceneObject& root) {
         AddSprite(root, sprite);
         if (animated)
             root.AddComponent<render::SpriteAnimator>().AddClip(render::SpriteClip::FromArt("Idle", base));
@@ -155,6 +157,7 @@ void RegisterProp(const std::string& path, std::string_view key, bool animated, 
             root.AddComponent<engine::BoxCollider>(engine::Vector2{kPropTriggerSize, kPropTriggerSize});
         trigger.isTrigger = true;
         if (isChest) root.AddComponent<ChestScript>();
+        if (isPortal) root.AddComponent<PortalScript>();  // tells the exit button the hero is in it
     });
 }
 
@@ -164,7 +167,7 @@ void RegisterProps() {
     RegisterProp(kBarrelTemplate, keys::kBarrel, false);
     RegisterProp(kCrystalTemplate, keys::kCrystal, true);
     RegisterProp(kCoinTemplate, keys::kCoin, true);
-    RegisterProp(kPortalTemplate, keys::kPortal, true);
+    RegisterProp(kPortalTemplate, keys::kPortal, true, false, true);
     engine::Templates::Register(kGoblinGroupTemplate,
                                 [](SceneObject& root) { root.AddComponent<GoblinSpawn>(); });
 }

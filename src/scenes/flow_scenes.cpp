@@ -33,8 +33,8 @@
 
 namespace {
 
-/// Keyboard shortcuts between the hub and a battle: Enter fights, Escape
-/// leaves a battle, M toggles the map view. The menus do the same by buttons.
+/// Keyboard shortcuts between the hub and a battle: Enter fights. A battle's
+/// own keys (Esc asks whether to leave, M the map, E the exit) belong to its HUD.
 class FlowKeys : public engine::Component {
 public:
     explicit FlowKeys(bool inBattle) : m_inBattle(inBattle) {}
@@ -43,9 +43,6 @@ public:
         using input::Input;
         using input::Key;
         if (!m_inBattle && Input::GetKeyDown(Key::Enter)) GameManager::StartBattle(false);
-        if (m_inBattle && Input::GetKeyDown(Key::Escape)) {
-            if (auto* manager = engine::SceneObject::FindComponent<GameManager>()) manager->ExitBattle();
-        }
     }
 
 private:

@@ -1,6 +1,6 @@
 // The game's own scenes end to end: start-up through the loading screen into
 // the hub, then the Fight button into a battle with its generated dungeon,
-// and Escape back to the hub.
+// and Escape, then the exit panel's confirmation, back to the hub.
 #include <gtest/gtest.h>
 
 #include "combat/character4d.h"
@@ -67,9 +67,12 @@ TEST_F(GameFlowTest, StartUpReachesTheHubAndFightOpensAGeneratedBattle) {
     harness.StepFrames(1);
     EXPECT_FLOAT_EQ(camera->orthographicSize, battleSize);
 
-    input::Input::PressKey(input::Key::Escape);  // leave the battle: back to the hub, nothing paid
+    input::Input::PressKey(input::Key::Escape);  // asks first whether to leave
     harness.StepFrames(1);
     input::Input::ReleaseKey(input::Key::Escape);
+    harness.StepFrames(1);
+    ASSERT_TRUE(delvetest::Shown("ExitPanel"));
+    ASSERT_TRUE(delvetest::Click("ExitConfirmButton"));  // back to the hub, nothing paid
     ASSERT_TRUE(ReachScene("Hub"));
     EXPECT_EQ(engine::SceneObject::Find("Dungeonizer"), nullptr);
 }

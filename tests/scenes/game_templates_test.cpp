@@ -39,7 +39,9 @@ TEST(GameTemplates, EveryRegisteredTemplateBuildsWakesAndGoesWithoutAnError) {
     const std::vector<std::string> paths = engine::Templates::Paths();
     ASSERT_GT(paths.size(), 200u) << "the dungeon's tiles, props and enemies and the floating text";
     // Spell objects look for the hero when they start, and end at once without one.
-    ASSERT_TRUE(engine::CreateFrom(kHeroTemplate));
+    // It stands away from where the templates are made, so an enemy's arrow or
+    // bolt made there does not strike it and end.
+    ASSERT_TRUE(engine::CreateFrom(kHeroTemplate, {100.0f, 100.0f, 0.0f}));
     harness.StepFrames(1);
 
     for (const std::string& path : paths) {

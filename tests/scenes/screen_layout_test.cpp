@@ -8,7 +8,9 @@
 #include <variant>
 #include <vector>
 
+#include "flow/character_controls.h"
 #include "flow/load_manager.h"
+#include "items/item_list.h"
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
 #include "platform/engine/scene_object.h"
@@ -65,12 +67,16 @@ std::vector<std::vector<Widget>> VisibleWidgetsByCanvas() {
     std::vector<std::vector<Widget>> canvases;
     for (ui::Canvas* canvas : ui::Canvas::ActiveCanvases()) {
         std::vector<Widget>& widgets = canvases.emplace_back();
-        ui::CanvasWalk::ForEachGraphic(*canvas, [&](ui::Visual& graphic, const ui::DrawContext&) {
+        ui::CanvasWalk::ForEachGraphic(*canvas, [&](ui::Visual& graphic, const ui::DrawContext& context) {
             engine::SceneObject& object = graphic.object();
             auto* text = dynamic_cast<ui::Text*>(&graphic);
             const bool label = text && !text->text.empty();
             const bool control = object.GetComponent<ui::Control>() || object.GetComponent<ui::Joystick>();
-            if (label || control) widgets.push_back({&object, graphic.rectTransform().screenRect()});
+            // What a scroll view's mask lets show is what the player sees of it.
+            const engine::Rect whole = graphic.rectTransform().screenRect();
+            const engine::Rect seen =
+                context.clip ? ui::CanvasWalk::Intersect(whole, context.clipRect) : whole;
+            if (label || control) widgets.push_back({&object, seen});
         });
     }
     return canvases;
@@ -152,6 +158,42 @@ TEST_F(ScreenLayoutTest, TheBattleHudHoldsOnEveryWindow) {
         SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
         Show(window, "SampleScene");
         ExpectWholeAndApart(window);
+    }
+}
+
+TEST_F(ScreenLayoutTest, TheBattlePanelsHoldOnEveryWindow) {
+    using Open = void (*)(CharacterControls&);
+    struct Panel {
+        const char* name;
+        Open open;
+    };
+    const Panel panels[] = {
+        {"win", [](CharacterControls& c) { c.PanelWin->SetActive(true); }},
+        {"next stage", [](CharacterControls& c) { c.PanelNextStage->SetActive(true); }},
+        {"lose", [](CharacterControls& c) { c.GetPanelLose(true); }},
+        {"exit", [](CharacterControls& c) { c.OpenExitPanel(); }},
+        {"items received",
+         [](CharacterControls& c) {
+             for (int i = 0; i < 20; ++i) {  // more than the list shows at once: it scrolls
+                 ItemList::itemRarity.emplace_back("Legendary");
+                 ItemList::itemType.emplace_back("Shield");
+                 ItemList::itemLvl.push_back(100 + i);
+             }
+             ItemList::goldList = 123456789.0f;
+             ItemList::runeUpgradeList = 99999;
+             ItemList::sparePartsList = 99999;
+             c.PanelItemsReceived();
+         }},
+    };
+    for (const Window& window : kWindows) {
+        for (const Panel& panel : panels) {
+            SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height) + " " +
+                         panel.name);
+            Show(window, "SampleScene");
+            panel.open(*CharacterControls::instance);
+            harness.StepFrames(1);
+            ExpectWholeAndApart(window);
+        }
     }
 }
 

@@ -18,13 +18,13 @@ struct NamedKey {
 
 // Canonical names first: KeyName returns the first entry of each key.
 constexpr NamedKey KeyNames[] = {
-    {"W", Key::W},         {"A", Key::A},          {"S", Key::S},       {"D", Key::D},
-    {"Up", Key::Up},       {"Down", Key::Down},    {"Left", Key::Left}, {"Right", Key::Right},
-    {"Space", Key::Space}, {"1", Key::Num1},       {"2", Key::Num2},    {"3", Key::Num3},
-    {"4", Key::Num4},      {"M", Key::M},          {"I", Key::I},       {"Escape", Key::Escape},
-    {"Enter", Key::Enter}, {"Tab", Key::Tab},      {"F1", Key::F1},     {"F12", Key::F12},
-    {"Esc", Key::Escape},  {"Return", Key::Enter}, {"Num1", Key::Num1}, {"Num2", Key::Num2},
-    {"Num3", Key::Num3},   {"Num4", Key::Num4},
+    {"W", Key::W},         {"A", Key::A},           {"S", Key::S},         {"D", Key::D},
+    {"Up", Key::Up},       {"Down", Key::Down},     {"Left", Key::Left},   {"Right", Key::Right},
+    {"Space", Key::Space}, {"1", Key::Num1},        {"2", Key::Num2},      {"3", Key::Num3},
+    {"4", Key::Num4},      {"M", Key::M},           {"I", Key::I},         {"Q", Key::Q},
+    {"E", Key::E},         {"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Tab", Key::Tab},
+    {"F1", Key::F1},       {"F12", Key::F12},       {"Esc", Key::Escape},  {"Return", Key::Enter},
+    {"Num1", Key::Num1},   {"Num2", Key::Num2},     {"Num3", Key::Num3},   {"Num4", Key::Num4},
 };
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {

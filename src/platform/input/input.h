@@ -23,7 +23,7 @@ namespace input {
 enum class Key {
     W, A, S, D, Up, Down, Left, Right,
     Space, Num1, Num2, Num3, Num4,
-    M, I, Escape, Enter, Tab, F1, F12,
+    M, I, Q, E, Escape, Enter, Tab, F1, F12,
     Count
 };
 // clang-format on

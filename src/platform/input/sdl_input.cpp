@@ -48,6 +48,10 @@ Key KeyByMeaning(SDL_Keycode keycode) {
             return Key::M;
         case SDLK_i:
             return Key::I;
+        case SDLK_q:
+            return Key::Q;
+        case SDLK_e:
+            return Key::E;
         case SDLK_ESCAPE:
             return Key::Escape;
         case SDLK_AC_BACK:
@@ -67,14 +71,18 @@ Key KeyByMeaning(SDL_Keycode keycode) {
     }
 }
 
-/// A layout that prints no Latin letters (Cyrillic, Greek…) still has M and I
-/// where a US board has them.
+/// A layout that prints no Latin letters (Cyrillic, Greek…) still has M, I,
+/// Q and E where a US board has them.
 Key LetterByPosition(SDL_Scancode scancode) {
     switch (scancode) {
         case SDL_SCANCODE_M:
             return Key::M;
         case SDL_SCANCODE_I:
             return Key::I;
+        case SDL_SCANCODE_Q:
+            return Key::Q;
+        case SDL_SCANCODE_E:
+            return Key::E;
         default:
             return Key::Count;
     }

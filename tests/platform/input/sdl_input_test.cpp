@@ -177,7 +177,10 @@ TEST(SdlInput, KeysMapByPositionOrByMeaning) {
         {"Cyrillic layout on the M key", SDL_SCANCODE_M, 0x44C, Key::M},
         {"I", SDL_SCANCODE_I, SDLK_i, Key::I},
         {"Cyrillic layout on the I key", SDL_SCANCODE_I, 0x448, Key::I},
-        {"Cyrillic layout elsewhere", SDL_SCANCODE_Q, 0x439, Key::Count},
+        {"Q", SDL_SCANCODE_Q, SDLK_q, Key::Q},
+        {"E", SDL_SCANCODE_E, SDLK_e, Key::E},
+        {"Cyrillic layout on the Q key", SDL_SCANCODE_Q, 0x439, Key::Q},
+        {"Cyrillic layout elsewhere", SDL_SCANCODE_R, 0x43A, Key::Count},
         {"escape", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, Key::Escape},
         {"Android back", SDL_SCANCODE_AC_BACK, SDLK_AC_BACK, Key::Escape},
         {"enter", SDL_SCANCODE_RETURN, SDLK_RETURN, Key::Enter},
@@ -186,7 +189,7 @@ TEST(SdlInput, KeysMapByPositionOrByMeaning) {
         {"F1", SDL_SCANCODE_F1, SDLK_F1, Key::F1},
         {"F12", SDL_SCANCODE_F12, SDLK_F12, Key::F12},
         {"F2", SDL_SCANCODE_F2, SDLK_F2, Key::Count},
-        {"Q", SDL_SCANCODE_Q, SDLK_q, Key::Count},
+        {"R", SDL_SCANCODE_R, SDLK_r, Key::Count},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
