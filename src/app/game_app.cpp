@@ -159,6 +159,10 @@ void GameApp::StartBot() {
     // With nothing to show, a plain run lets the bot play one level instead of idling.
     const bool onItsOwn = m_noDisplay && m_options.frames < 0 && m_options.screenshot.empty();
     if (!m_options.autoplay && !onItsOwn) return;
+    if (!m_options.autoplay)
+        std::fprintf(
+            stderr,
+            "delve: with nothing to show, the bot plays one level (--frames N runs N frames instead)\n");
     bot::AutoplaySettings settings;
     settings.levels = m_options.autoplay ? m_options.levels : 1;
     settings.say = [](const std::string& line) {
