@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "bot/battle_pilot.h"
+#include "combat/active_spell_manager.h"
 #include "combat/character4d.h"
 
 namespace bot {
@@ -15,10 +16,11 @@ using engine::Vector2;
 
 namespace {
 
-constexpr float kFarWalk = 1.0e6f;     // cells: farther than any walk
-constexpr double kFieldSeconds = 0.5;  // the walks are measured again this often
-constexpr float kRestSpot = 0.3f;      // world units from a spot that count as on it
-constexpr float kWallProbe = 0.7f;     // world units ahead a step back looks for a wall
+constexpr float kFarWalk = 1.0e6f;      // cells: farther than any walk
+constexpr double kFieldSeconds = 0.5;   // the walks are measured again this often
+constexpr float kRestSpot = 0.3f;       // world units from a spot that count as on it
+constexpr float kWallProbe = 0.7f;      // world units ahead a step back looks for a wall
+constexpr float kStrikeSeconds = 0.2f;  // a slash strikes 0.17 s into its swing
 
 // Tags for the walk's goal that are not objects.
 constexpr char kRestGoal = 0;
@@ -118,6 +120,16 @@ bool BattlePilot::KeepArmsLength(Vector2 heroAt, const std::vector<Foe>& foes, d
     }
     m_backingOff = away.magnitude() > kTouching;
     if (!m_backingOff) return false;
+    // A swing lands a moment after it starts, on whoever is in reach then: stepping back
+    // meanwhile would carry the blade out of reach, so the hero holds still until it lands.
+    if (const ActiveSpellManager* manager = ActiveSpellManager::instance.Get()) {
+        if (manager->specialTimer[0] > ActiveSpellManager::specialCD[0] - kStrikeSeconds) {
+            Doing("striking", heroAt, heroAt + away);
+            m_hand.ReleaseStick();
+            m_route.Idle(now);
+            return true;
+        }
+    }
     // Against a wall, straight back goes nowhere and the enemy closes in: slip along it instead.
     auto open = [&](Vector2 way) {
         return m_grid.Walkable(m_grid.CellOf(heroAt + way.normalized() * kWallProbe));
