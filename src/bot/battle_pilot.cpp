@@ -46,7 +46,6 @@ constexpr float kReachMargin = 0.15f;  // world units kept inside the aim's reac
 constexpr int kSprintWalkCells = 12;   // a walk this long is worth a sprint
 constexpr int kSprintKind = 6;         // skill kinds by id modulo 10
 constexpr double kFieldSeconds = 0.5;  // the walking distances are measured again this often
-constexpr float kRestSpot = 0.3f;
 constexpr float kUntargetablePenalty = 1000.0f;  // cells: an invisible enemy is gone to after all others
 constexpr float kHealerBonus = 4.0f;             // cells a healer or a raiser is worth going out of the way
 constexpr float kShooterBonus = 4.0f;            // cells an archer or a mage is worth going out of the way
