@@ -41,11 +41,11 @@ constexpr const char* kLeaveButton = "LeaveButton";
 constexpr const char* kExitButton = "ExitButton";
 constexpr const char* kPotionButton = "PotionButton";
 
-constexpr float kFarWalk = 1.0e6f;     // cells: the walk to something the grid does not reach
-constexpr float kReachMargin = 0.15f;  // world units kept inside the aim's reach
-constexpr int kSprintWalkCells = 12;   // a walk this long is worth a sprint
-constexpr int kSprintKind = 6;         // skill kinds by id modulo 10
-constexpr double kFieldSeconds = 0.5;  // the walking distances are measured again this often
+constexpr float kFarWalk = 1.0e6f;               // cells: the walk to something the grid does not reach
+constexpr float kReachMargin = 0.15f;            // world units kept inside the aim's reach
+constexpr int kSprintWalkCells = 12;             // a walk this long is worth a sprint
+constexpr int kSprintKind = 6;                   // skill kinds by id modulo 10
+constexpr double kFieldSeconds = 0.5;            // the walking distances are measured again this often
 constexpr float kUntargetablePenalty = 1000.0f;  // cells: an invisible enemy is gone to after all others
 constexpr float kHealerBonus = 4.0f;             // cells a healer or a raiser is worth going out of the way
 constexpr float kShooterBonus = 4.0f;            // cells an archer or a mage is worth going out of the way
