@@ -56,7 +56,9 @@ void LayoutNode(SceneObject& object, Vector2 parentSize, Vector2 parentPivot, bo
     const auto& children = object.transform().children();
     for (std::size_t i = 0; i < children.size(); ++i) {
         SceneObject* child = children[i];
-        if (child->IsDestroyed()) continue;
+        // A hidden subtree (a closed panel) is laid out when it shows: layout
+        // runs every frame after the frame's calls, before anything is drawn.
+        if (child->IsDestroyed() || !child->isActive()) continue;
         LayoutNode(*child, ownSize, ownPivot, true);
     }
     if (rt) RunHooks(object, [](LayoutHook& hook) { hook.PostLayoutChildren(); });
