@@ -20,6 +20,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/engine/object.h"
 
@@ -97,6 +99,29 @@ private:
     bool m_destroyQueued = false;
     unsigned m_callbacks = 0;  // which per-frame calls it overrides (World::k*)
 };
+
+namespace detail {
+/// Whether components of `component`'s own type are `target`s, asked once
+/// per pair of types with `test` and remembered.
+bool CastsTo(Component& component, const std::type_info& target, bool (*test)(Component*));
+}  // namespace detail
+
+/// `component` as a `T` (a component class or an interface it carries), or
+/// nullptr. Why not a plain dynamic_cast: the runtime compares type names
+/// for every type that does not match, and the layout and the draw walk ask
+/// every component of every widget each frame. The answer depends only on
+/// the two types, so it is looked up instead.
+template <class T>
+T* ComponentAs(Component* component) {
+    if (!component) return nullptr;
+    if (!detail::CastsTo(*component, typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }))
+        return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(component);
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 
 }  // namespace engine
 

@@ -128,7 +128,7 @@ template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& c : m_components) {
         if (c->IsDestroyed()) continue;
-        if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+        if (auto* typed = ComponentAs<T>(c.get())) return typed;
     }
     return nullptr;
 }
@@ -138,7 +138,7 @@ std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : m_components) {
         if (c->IsDestroyed()) continue;
-        if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+        if (auto* typed = ComponentAs<T>(c.get())) out.push_back(typed);
     }
     return out;
 }
@@ -148,7 +148,7 @@ void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, 
     if (!includeInactive && !m_activeInHierarchy && !m_dormant) return;
     for (const auto& c : m_components) {
         if (c->IsDestroyed()) continue;
-        if (auto* typed = dynamic_cast<T*>(c.get())) {
+        if (auto* typed = ComponentAs<T>(c.get())) {
             out.push_back(typed);
             if (firstOnly) return;
         }

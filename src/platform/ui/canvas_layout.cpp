@@ -19,7 +19,7 @@ void RunHooks(SceneObject& object, Call call) {
     for (std::size_t i = 0; i < components.size(); ++i) {
         engine::Component* component = components[i].get();
         if (!component->isRunning()) continue;
-        if (auto* hook = dynamic_cast<LayoutHook*>(component)) call(*hook);
+        if (auto* hook = engine::ComponentAs<LayoutHook>(component)) call(*hook);
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 void Visit(engine::SceneObject& object, DrawContext context, const CanvasWalk::Visitor& visit) {
     if (!object.isActiveInTree() || object.IsDestroyed()) return;
     for (const auto& component : object.components()) {
-        auto* graphic = dynamic_cast<Visual*>(component.get());
+        auto* graphic = engine::ComponentAs<Visual>(component.get());
         if (graphic && graphic->isRunning()) visit(*graphic, context);
     }
     auto* mask = object.GetComponent<RectMask>();

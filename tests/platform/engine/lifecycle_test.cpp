@@ -169,6 +169,31 @@ TEST_F(LifecycleTest, TemplateComponentsWakeAfterTheWholeTreeIsBuilt) {
     EXPECT_EQ(engine::CreateFrom("Props/Missing"), nullptr);
 }
 
+/// Components of a small family, for finding by base, by own type and by an interface.
+struct Listener {
+    virtual ~Listener() = default;
+};
+class Base : public engine::Component {};
+class Derived : public Base, public Listener {};
+class Other : public engine::Component {};
+
+TEST_F(LifecycleTest, ComponentsAreFoundByTheirBaseTheirOwnTypeAndTheirInterfacesAlike) {
+    SceneObject& object = SceneObject::Create("A");
+    Other& other = object.AddComponent<Other>();
+    Derived& derived = object.AddComponent<Derived>();
+    // Asked twice: the second answer comes from what the first one learned.
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(object.GetComponent<Base>(), &derived);
+        EXPECT_EQ(object.GetComponent<Derived>(), &derived);
+        EXPECT_EQ(object.GetComponent<Other>(), &other);
+        EXPECT_EQ(engine::ComponentAs<Listener>(&derived), static_cast<Listener*>(&derived));
+        EXPECT_EQ(engine::ComponentAs<Listener>(&other), nullptr);
+        EXPECT_EQ(engine::ComponentAs<Derived>(&other), nullptr);
+        EXPECT_EQ(object.GetComponents<engine::Component>().size(), 2u);
+        EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+    }
+}
+
 TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartNextFrame) {
     struct Spawner : engine::Component {
         bool spawned = false;
