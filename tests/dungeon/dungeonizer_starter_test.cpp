@@ -268,6 +268,14 @@ TEST_F(DungeonizerStarterTest, TheRewardChestDropsOntoTheHero) {
     auto reward = rewardChests();
     ASSERT_EQ(reward.size(), 1u);
     EXPECT_EQ(reward[0]->transform().position(), engine::Vector3(3.0f, 14.0f, -1.0f));
+
+    // It falls 14 units a second and lands in front of the floor where the hero stood.
+    harness.StepSeconds(0.5);
+    EXPECT_FALSE(reward[0]->isGrounded);
+    EXPECT_GT(reward[0]->transform().position().y, 4.0f);
+    harness.StepSeconds(0.5);
+    EXPECT_TRUE(reward[0]->isGrounded);
+    EXPECT_EQ(reward[0]->transform().position(), engine::Vector3(3.0f, 4.0f, ChestScript::kLandingDepth));
 }
 
 TEST_F(DungeonizerStarterTest, LaterSpawnsAreOfTheLevelAndDoNotCount) {
