@@ -1,39 +1,11 @@
 #include "platform/engine/component.h"
 
-#include <cstddef>
-#include <functional>
-#include <unordered_map>
-#include <utility>
-
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scheduler.h"
 #include "platform/engine/world.h"
 
 namespace engine {
-
-namespace detail {
-
-namespace {
-struct TypePairHash {
-    std::size_t operator()(const std::pair<const std::type_info*, const std::type_info*>& p) const {
-        return std::hash<const void*>()(p.first) * 31u ^ std::hash<const void*>()(p.second);
-    }
-};
-}  // namespace
-
-bool CastsTo(Component& component, const std::type_info& target, bool (*test)(Component*)) {
-    // Per thread, so the art builders' threads never share it with the game's.
-    thread_local std::unordered_map<std::pair<const std::type_info*, const std::type_info*>, bool,
-                                    TypePairHash>
-        known;
-    const std::pair<const std::type_info*, const std::type_info*> key{&typeid(component), &target};
-    auto it = known.find(key);
-    if (it == known.end()) it = known.emplace(key, test(&component)).first;
-    return it->second;
-}
-
-}  // namespace detail
 
 Transform& Component::transform() const {
     return m_object->transform();

@@ -17,6 +17,8 @@
 /// does not override `Tick` is never visited by the update loop. Override the
 /// lifecycle calls as public members so the engine can see them.
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -100,22 +102,25 @@ private:
     unsigned m_callbacks = 0;  // which per-frame calls it overrides (World::k*)
 };
 
-namespace detail {
-/// Whether components of `component`'s own type are `target`s, asked once
-/// per pair of types with `test` and remembered.
-bool CastsTo(Component& component, const std::type_info& target, bool (*test)(Component*));
-}  // namespace detail
-
 /// `component` as a `T` (a component class or an interface it carries), or
 /// nullptr. Why not a plain dynamic_cast: the runtime compares type names
 /// for every type that does not match, and the layout and the draw walk ask
 /// every component of every widget each frame. The answer depends only on
-/// the two types, so it is looked up instead.
+/// the component's own type, so each `T` keeps a small table of the answers
+/// it gave (two types sharing a slot just ask again).
 template <class T>
 T* ComponentAs(Component* component) {
     if (!component) return nullptr;
-    if (!detail::CastsTo(*component, typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }))
-        return nullptr;
+    struct Answer {
+        const std::type_info* type = nullptr;
+        bool casts = false;
+    };
+    static constexpr std::uintptr_t kSlots = 64;  // more than the component types a scene holds
+    thread_local std::array<Answer, kSlots> answers;
+    const std::type_info* type = &typeid(*component);
+    Answer& answer = answers[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots];
+    if (answer.type != type) answer = {type, dynamic_cast<T*>(component) != nullptr};
+    if (!answer.casts) return nullptr;
     if constexpr (std::is_base_of_v<Component, T>) {
         return static_cast<T*>(component);
     } else {
