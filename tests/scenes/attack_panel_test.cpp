@@ -91,9 +91,10 @@ TEST_F(AttackPanelTest, SlotsAboveTheHerosLevelShowTheLock) {
             EXPECT_EQ(Panel().specialAttack[static_cast<std::size_t>(n - 1)]->color.a,
                       locked ? AttackButtons::kLockedAlpha : 1.0f);
             EXPECT_EQ(SlotButton(n).interactable, !locked);
-            if (!locked)
+            if (!locked) {
                 EXPECT_EQ(Icon(n).sprite,
                           SpriteCollector::instance->skillSprite[static_cast<std::size_t>(n)]);
+            }
         }
     }
 }

@@ -128,7 +128,9 @@ TEST_F(CombatTemplatesTest, EveryEnemyHasABodyAContactTriggerItsPointsAndBar) {
         for (int n = 0; n < 4; ++n)
             EXPECT_EQ(fighter->hitPointEnemy[static_cast<std::size_t>(n)]->name, names[n]);
         EXPECT_EQ(fighter->Arrow.empty(), fighter->curClass != ClassChar::Archer);
-        if (fighter->curClass == ClassChar::Archer) EXPECT_EQ(fighter->Arrow, kEnemyArrowTemplate);
+        if (fighter->curClass == ClassChar::Archer) {
+            EXPECT_EQ(fighter->Arrow, kEnemyArrowTemplate);
+        }
         EXPECT_EQ(fighter->isRange, fighter->curClass != ClassChar::Warrior);
         if (fighter->curClass == ClassChar::Mage) bolts.insert(fighter->idEffect);
     }
