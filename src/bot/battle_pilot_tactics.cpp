@@ -34,7 +34,7 @@ float Manhattan(Vector2 a, Vector2 b) {
 
 bool BattlePilot::Retreat(Character4D& hero, Vector2 heroAt, const std::vector<Foe>& foes, double now) {
     const float health = hero.StartHealth > 0.0f ? hero.curHealth / hero.StartHealth : 1.0f;
-    // A potion is tapped for as well, but the button does not tell whether one was left.
+    // A potion, when the button is usable, is drunk as well; backing off does not wait for it.
     if (!m_retreating && health < kRetreatHealth) m_retreating = true;
     if (m_retreating && health >= kHealedHealth) {
         m_retreating = false;
