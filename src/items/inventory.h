@@ -33,5 +33,13 @@ public:
         return false;
     }
 
+    /// Puts `count` of item `longName` into the bag; false when it did not take
+    /// them. Takes nothing until the bag is built.
+    bool AddItem(std::string_view longName, int count) {
+        (void)longName;
+        (void)count;
+        return false;
+    }
+
     static void ResetClassState() { _internal = nullptr; }
 };

@@ -7,9 +7,13 @@
 #include <memory>
 
 #include "combat/character4d.h"
+#include "dungeon/anim_env.h"
+#include "dungeon/barrel_script.h"
 #include "dungeon/chest_script.h"
+#include "dungeon/coin_script.h"
 #include "dungeon/dungeonizer.h"
 #include "dungeon/dungeonizer_starter.h"
+#include "dungeon/env_script.h"
 #include "dungeon/goblin_choose.h"
 #include "dungeon/goblin_spawn.h"
 #include "dungeon/level_printout.h"
@@ -39,8 +43,14 @@ using engine::SceneObject;
 /// that tile and never the wall runs beside it.
 constexpr float kDoorTriggerSize = 0.8f;  // world units
 constexpr float kPropTriggerSize = 0.8f;  // world units
-constexpr float kTierGrowth = 0.04f;      // each tier stands this much taller
-constexpr float kBossSize = 1.7f;         // bosses tower over their level
+// Where the props' floating texts rise from, in their own units: above them and to either side.
+constexpr engine::Vector3 kTextHigh{0.0f, 0.9f, 0.0f};
+constexpr engine::Vector3 kTextLeft{-0.45f, 0.6f, 0.0f};
+constexpr engine::Vector3 kTextRight{0.45f, 0.6f, 0.0f};
+constexpr float kGlowBehind = 0.05f;     // a chest's glow, just behind it
+constexpr float kEffectInFront = -0.5f;  // an opening sparkle, in front of what it comes from
+constexpr float kTierGrowth = 0.04f;     // each tier stands this much taller
+constexpr float kBossSize = 1.7f;        // bosses tower over their level
 
 /// A sprite found in the art library the first time a template is built, then shared by every copy.
 class SharedSprite {
@@ -144,30 +154,126 @@ void RegisterDoorAndEntrance() {
                                 [entrance](SceneObject& root) { AddSprite(root, entrance); });
 }
 
-/// A prop the hero will touch: its picture (animated when the art has a loop for it) and a trigger.
-void RegisterProp(const std::string& path, std::string_view key, bool animated, bool isChest = false,
-                  bool isPortal = false) {
-    auto sprite = std::make_shared<SharedSprite>(std::string(key));
-    std::string base(key);
-    engine::Templates::Register(path, [sprite, base, animated, isChest, isPortal](SceneObject& root) {
-        AddSprite(root, sprite);
-        if (animated)
-            root.AddComponent<render::SpriteAnimator>().AddClip(render::SpriteClip::FromArt("Idle", base));
-        auto& trigger =
-            root.AddComponent<engine::BoxCollider>(engine::Vector2{kPropTriggerSize, kPropTriggerSize});
-        trigger.isTrigger = true;
-        if (isChest) root.AddComponent<ChestScript>();
-        if (isPortal) root.AddComponent<PortalScript>();  // tells the exit button the hero is in it
+/// A point on a prop where its floating texts rise from, in its own units.
+engine::Ref<SceneObject> TextAnchor(SceneObject& root, const char* name, engine::Vector3 at) {
+    SceneObject& point = SceneObject::Create(name, &root.transform());
+    point.transform().localPosition = at;
+    return engine::Ref<SceneObject>(point);
+}
+
+/// An art animation on a child just in front of its parent, so it is not lost behind the prop's own picture.
+render::SpriteAnimator& AnimatedChild(SceneObject& root, const char* name, std::string_view base,
+                                      float depthOffset) {
+    SceneObject& child = SceneObject::Create(name, &root.transform());
+    child.transform().localPosition = {0.0f, 0.0f, depthOffset};
+    child.AddComponent<render::SpriteView>();
+    auto& anim = child.AddComponent<render::SpriteAnimator>();
+    anim.AddClip(render::SpriteClip::FromArt("Play", base));
+    return anim;
+}
+
+/// A picture that plays once where something happened and then destroys itself.
+void RegisterOneShotEffect(const char* path, std::string_view base) {
+    std::string key(base);
+    engine::Templates::Register(path, [key](SceneObject& root) {
+        auto& anim = AnimatedChild(root, "Sprite", key, kEffectInFront);
+        engine::Ref<SceneObject> self(root);
+        anim.AddEndEvent("Play", [self] {
+            if (self) engine::Destroy(self.Get());
+        });
+    });
+}
+
+/// A prop the hero will touch: its picture and a trigger.
+SceneObject& PropBase(SceneObject& root, const std::shared_ptr<SharedSprite>& sprite) {
+    AddSprite(root, sprite);
+    auto& trigger =
+        root.AddComponent<engine::BoxCollider>(engine::Vector2{kPropTriggerSize, kPropTriggerSize});
+    trigger.isTrigger = true;
+    return root;
+}
+
+/// Breaks when the hero walks into it: its idle look, the one-shot `breakBase`,
+/// and gone at the end of it.
+void AddBreakAnimation(SceneObject& root, std::string_view idleKey, bool idleAnimated,
+                       std::string_view breakBase) {
+    auto& anim = root.AddComponent<render::SpriteAnimator>();
+    anim.AddClip(idleAnimated ? render::SpriteClip::FromArt("Idle", idleKey)
+                              : render::SpriteClip::Still("Idle", std::string(idleKey)));
+    anim.AddClip(render::SpriteClip::FromArt(std::string(AnimEnv::kPlayTrigger), breakBase));
+    auto& prop = root.AddComponent<AnimEnv>();
+    engine::Ref<AnimEnv> handle(prop);
+    anim.AddEndEvent(AnimEnv::kPlayTrigger, [handle] {
+        if (handle) handle->Death();
+    });
+}
+
+void RegisterChest() {
+    namespace keys = art::keys;
+    auto closed = std::make_shared<SharedSprite>(std::string(keys::kChestClosed));
+    auto open = std::make_shared<SharedSprite>(std::string(keys::kChestOpen));
+    engine::Templates::Register(kChestTemplate, [closed, open](SceneObject& root) {
+        PropBase(root, closed);
+        // The glows sit just behind the chest, so the chest stands in its light.
+        const auto glow = [&root](const char* name, std::string_view base) {
+            return engine::Ref<SceneObject>(AnimatedChild(root, name, base, kGlowBehind).object());
+        };
+        engine::Ref<SceneObject> effect = glow("Glow", keys::kChestGlow);
+        engine::Ref<SceneObject> effectFinal = glow("GlowFinal", keys::kChestGlowFinal);
+        auto& chest = root.AddComponent<ChestScript>();
+        chest.impactEffect = kChestOpenEffectTemplate;
+        chest.openChest = open->Get();
+        chest.effect = effect;
+        chest.effectFinal = effectFinal;
+        chest.point = {TextAnchor(root, "Point0", kTextHigh), TextAnchor(root, "Point1", kTextLeft),
+                       TextAnchor(root, "Point2", kTextRight)};
     });
 }
 
 void RegisterProps() {
     namespace keys = art::keys;
-    RegisterProp(kChestTemplate, keys::kChestClosed, false, true);
-    RegisterProp(kBarrelTemplate, keys::kBarrel, false);
-    RegisterProp(kCrystalTemplate, keys::kCrystal, true);
-    RegisterProp(kCoinTemplate, keys::kCoin, true);
-    RegisterProp(kPortalTemplate, keys::kPortal, true, false, true);
+    RegisterOneShotEffect(kChestOpenEffectTemplate, keys::kChestOpenEffect);
+    RegisterOneShotEffect(kCoinPickupEffectTemplate, keys::kCoinPickupEffect);
+    RegisterChest();
+
+    auto barrel = std::make_shared<SharedSprite>(std::string(keys::kBarrel));
+    engine::Templates::Register(kBarrelTemplate, [barrel](SceneObject& root) {
+        PropBase(root, barrel);
+        AddBreakAnimation(root, keys::kBarrel, false, keys::kBarrelBreak);
+        auto& script = root.AddComponent<BarrelScript>();
+        script.hitPoint = {TextAnchor(root, "HitPoint0", kTextLeft),
+                           TextAnchor(root, "HitPoint1", kTextRight)};
+    });
+
+    auto crystal = std::make_shared<SharedSprite>(std::string(keys::kCrystal));
+    engine::Templates::Register(kCrystalTemplate, [crystal](SceneObject& root) {
+        PropBase(root, crystal);
+        AddBreakAnimation(root, keys::kCrystal, true, keys::kCrystalBreak);
+    });
+
+    auto coin = std::make_shared<SharedSprite>(std::string(keys::kCoin));
+    engine::Templates::Register(kCoinTemplate, [coin](SceneObject& root) {
+        PropBase(root, coin);
+        root.AddComponent<render::SpriteAnimator>().AddClip(render::SpriteClip::FromArt("Idle", keys::kCoin));
+        auto& script = root.AddComponent<CoinScript>();
+        script.impact = kCoinPickupEffectTemplate;
+        script.hitPoint = TextAnchor(root, "HitPoint", kTextHigh);
+    });
+
+    auto portal = std::make_shared<SharedSprite>(std::string(keys::kPortal));
+    engine::Templates::Register(kPortalTemplate, [portal](SceneObject& root) {
+        PropBase(root, portal);
+        root.AddComponent<render::SpriteAnimator>().AddClip(
+            render::SpriteClip::FromArt("Idle", keys::kPortal));
+        root.AddComponent<PortalScript>();  // tells the exit button the hero is in it
+    });
+
+    engine::Templates::Register(kDecorationTemplate, [](SceneObject& root) {
+        root.AddComponent<render::SpriteView>();
+        auto& decoration = root.AddComponent<EnvScript>();
+        for (int n = 0; n < keys::kDecorations; ++n)
+            decoration.sprites.push_back(render::SpriteLookup::Find(keys::Deco(n)));
+    });
     engine::Templates::Register(kGoblinGroupTemplate,
                                 [](SceneObject& root) { root.AddComponent<GoblinSpawn>(); });
 }

@@ -28,6 +28,11 @@ inline constexpr const char* kChestTemplate = "Dungeon/Props/Chest";
 inline constexpr const char* kBarrelTemplate = "Dungeon/Props/Barrel";
 inline constexpr const char* kCrystalTemplate = "Dungeon/Props/Crystal";
 inline constexpr const char* kCoinTemplate = "Dungeon/Props/Coin";
+/// A floor decoration that picks one of the art's looks (`EnvScript`).
+inline constexpr const char* kDecorationTemplate = "Dungeon/Props/Decoration";
+/// The sparkle of a chest that opens and the glint of a coin picked up: each plays once and is gone.
+inline constexpr const char* kChestOpenEffectTemplate = "Dungeon/Effects/ChestOpen";
+inline constexpr const char* kCoinPickupEffectTemplate = "Dungeon/Effects/CoinPickup";
 /// The exit over the goal room.
 inline constexpr const char* kPortalTemplate = "Dungeon/Props/Portal";
 /// The enemy group: makes one enemy of the level.

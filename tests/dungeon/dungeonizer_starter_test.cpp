@@ -267,7 +267,8 @@ TEST_F(DungeonizerStarterTest, TheRewardChestDropsOntoTheHero) {
     EXPECT_EQ(ChestScript::finalChestCoord, engine::Vector3(3.0f, 4.0f, -1.0f));
     auto reward = rewardChests();
     ASSERT_EQ(reward.size(), 1u);
-    EXPECT_EQ(reward[0]->transform().position(), engine::Vector3(3.0f, 14.0f, -1.0f));
+    // Every chest stands in front of the floor from the start; the drop keeps its x and y.
+    EXPECT_EQ(reward[0]->transform().position(), engine::Vector3(3.0f, 14.0f, ChestScript::kDepth));
 
     // It falls 14 units a second and lands in front of the floor where the hero stood.
     harness.StepSeconds(0.5);

@@ -114,6 +114,11 @@ std::string Bolt(int n);  ///< "fx/bolt/<n>" (animation base)
 inline constexpr std::string_view kArrow = "fx/arrow";
 inline constexpr std::string_view kArrowEnemy = "fx/arrow_enemy";
 inline constexpr std::string_view kShadow = "fx/shadow";
+inline constexpr std::string_view kChestGlow = "fx/chest_glow";  ///< an ordinary chest's glow (loop)
+inline constexpr std::string_view kChestGlowFinal =
+    "fx/chest_glow_final";                                               ///< the reward chest's glow (loop)
+inline constexpr std::string_view kChestOpenEffect = "fx/chest_open";    ///< a chest opens (once)
+inline constexpr std::string_view kCoinPickupEffect = "fx/coin_pickup";  ///< a coin is picked up (once)
 
 // ---- HUD and UI ----------------------------------------------------------
 
