@@ -13,6 +13,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/templates.h"
+#include "platform/engine/time.h"
 #include "platform/physics/box_collider.h"
 #include "platform/rig/animation_manager.h"
 #include "platform/ui/image.h"
@@ -233,8 +234,13 @@ Character4D* Character4D::FindHero() {
     // Looked up again only when unset (before the first frame, after the hero died).
     if (CharacterControls* controls = CharacterControls::instance.Get()) m_hero = controls->Character;
     if (!m_hero) {
-        engine::SceneObject* tagged = engine::SceneObject::FindWithTag("Player");
-        m_hero = tagged ? tagged->GetComponent<Character4D>() : nullptr;
+        const std::int64_t frame = engine::Time::frame();
+        if (s_taggedHeroFrame != frame) {
+            engine::SceneObject* tagged = engine::SceneObject::FindWithTag("Player");
+            s_taggedHero = tagged ? tagged->GetComponent<Character4D>() : nullptr;
+            s_taggedHeroFrame = frame;
+        }
+        m_hero = s_taggedHero;
     }
     return m_hero.Get();
 }

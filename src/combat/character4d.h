@@ -17,6 +17,7 @@
 /// In the hub the component only dresses the hero: its set-up, per-frame and
 /// per-physics-step work return at once there.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -226,9 +227,17 @@ public:
         afterResp = false;
         idSpellBoss = 0;
         valueBoss = 0.0f;
+        s_taggedHero = nullptr;
+        s_taggedHeroFrame = -1;
     }
 
 private:
+    // The hero found by its tag, asked at most once a frame for every
+    // combatant: with the hero gone (the lose panel open) each enemy asking
+    // every physics step walked every object of the level.
+    static inline engine::Ref<Character4D> s_taggedHero;
+    static inline std::int64_t s_taggedHeroFrame = -1;
+
     // set-up and upkeep steps, each in the file of its concern
     void SetUpBar();
     void RegisterWithController();
