@@ -105,12 +105,8 @@ void ChestScript::OpenOrdinary() {
     ShowOpen();
     isOpen = true;
     if (chance <= kPotionChance) {
-        Inventory* bag = Inventory::_internal.Get();
-        // Only a potion that reached the bag is announced.
-        if (bag && bag->AddItem(kPotion, 1))
-            Say(kPotionAnchor, "+1", prop_rewards::kGreen, kPotionSeconds, "healthPotion");
-        else
-            engine::Log::Info("chest: the bag cannot take the potion, so the chest keeps it");
+        Inventory::AddItem(kPotion, 0, 1);
+        Say(kPotionAnchor, "+1", prop_rewards::kGreen, kPotionSeconds, "healthPotion");
     }
     if (chanceParts <= kPartsChance) HitsParts();
     if (chanceParts >= kStonesFrom)

@@ -21,10 +21,9 @@ constexpr float kRestingAlpha = 0.4f;  // the picture while the button rests
 constexpr float kHealTextSeconds = 1.5f;
 constexpr engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 
-/// Potions in the bag; none until the bag exists.
+/// Potions in the bag.
 int PotionsLeft() {
-    const Inventory* bag = Inventory::_internal.Get();
-    return bag ? bag->GetCountItem(kPotion) : 0;
+    return Inventory::CountItem(kPotion);
 }
 
 /// A count as the button shows it: nothing at 0 (the "#" format).
@@ -50,7 +49,10 @@ void SupplyObj::Tick() {
     const int potions = PotionsLeft();
     if (HpCountText) HpCountText->text = Blank0(potions);
     if (timerText) timerText->text = Blank0(std::lround(std::max(0.0f, timerHP)));
-    if (!Character) {
+    // A hero that is gone, dying or at 0 health cannot drink: a potion then
+    // would be used up for nothing, or lift a falling hero back above 0.
+    const Character4D* hero = Character.Get();
+    if (!hero || !hero->IsAlive() || hero->isDeathInAction) {
         if (button) button->interactable = false;
         return;
     }
@@ -66,10 +68,10 @@ void SupplyObj::Tick() {
 
 void SupplyObj::SupplyHP() {
     Character4D* hero = Character.Get();
-    Inventory* bag = Inventory::_internal.Get();
     // Nothing to drink, or nobody to drink it: a tap that slipped through does nothing.
-    if (!hero || !bag || timerHP > 0.0f || !hero->IsAlive()) return;
-    if (!bag->UseItem(kPotion)) return;
+    if (!hero || timerHP > 0.0f || !hero->IsAlive() || hero->isDeathInAction) return;
+    if (Inventory::CountItem(kPotion) < 1) return;
+    Inventory::UseItem(kPotion, 1);
     const float heal = kHealShare * hero->StartHealth;
     // Never past the maximum: a potion at nearly full health only tops it up.
     hero->curHealth = std::min(hero->StartHealth, hero->curHealth + heal);

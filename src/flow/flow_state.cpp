@@ -8,7 +8,9 @@
 #include "items/inventory.h"
 #include "items/inventory_shop.h"
 #include "items/item_list.h"
+#include "items/panel_craft.h"
 #include "items/probability_armor.h"
+#include "items/store_data.h"
 
 void ResetFlowClassState() {
     GameManager::ResetClassState();
@@ -20,4 +22,6 @@ void ResetFlowClassState() {
     PanelSelectDiff::ResetClassState();
     Inventory::ResetClassState();
     InventoryShop::ResetClassState();
+    PanelCraft::ResetClassState();
+    StoreData::ResetClassState();
 }

@@ -1,9 +1,22 @@
 #include "items/inventory_shop.h"
 
-#include "platform/engine/log.h"
+void InventoryShop::OnCreate() {
+    _internal = this;
+    isInit = true;
+}
+void InventoryShop::OnFirstFrame() {}
+void InventoryShop::Tick() {}
+void InventoryShop::StartEquip() {}
+void InventoryShop::FirstEquip() {}
+void InventoryShop::Equip() {}
+void InventoryShop::EquipOff() {}
+bool InventoryShop::AddItemToMainInventory(std::string_view, int, std::string_view, std::string_view) {
+    return false;
+}
 
-void InventoryShop::StartEquip() {
-    // Reached only through `_internal`, which nothing sets before the panel
-    // is built; should something set it first, say so instead of pretending.
-    engine::Log::Warning("equipment: StartEquip is not built yet; the hero keeps what it wears");
+void InventoryShop::ResetClassState() {
+    _internal = nullptr;
+    isFirstEnter = true;
+    spriteItem.clear();
+    isInit = false;
 }

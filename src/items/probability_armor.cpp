@@ -14,15 +14,6 @@ bool IsWeaponWord(std::string_view type) {
     return type == "Sword" || type == "Bow";
 }
 
-/// The label colour tag of a rarity word; empty for any other word.
-std::string_view RarityColorTag(std::string_view rarity) {
-    if (rarity == "Common") return "<color=green>";
-    if (rarity == "Rare") return "<color=#4796FF>";
-    if (rarity == "Epic") return "<color=#F848FF>";
-    if (rarity == "Legendary") return "<color=#FFA00D>";
-    return {};
-}
-
 }  // namespace
 
 void ProbabilityArmor::ArmorAsReward(const std::string& type, const std::string& rarity, bool isCraft) {
@@ -46,6 +37,33 @@ void ProbabilityArmor::ArmorAsReward(const std::string& type, const std::string&
     }
 }
 
+std::string_view ProbabilityArmor::RarityColorTag(std::string_view rarity) {
+    if (rarity == "Common") return "<color=green>";
+    if (rarity == "Rare") return "<color=#4796FF>";
+    if (rarity == "Epic") return "<color=#F848FF>";
+    if (rarity == "Legendary") return "<color=#FFA00D>";
+    return {};
+}
+
+std::string_view ProbabilityArmor::RarityWord(rig::ItemRarity rarity) {
+    switch (rarity) {
+        case rig::ItemRarity::Basic:
+            return "Common";
+        case rig::ItemRarity::Rare:
+            return "Rare";
+        case rig::ItemRarity::Epic:
+            return "Epic";
+        case rig::ItemRarity::Legendary:
+            return "Legendary";
+        default:
+            return {};
+    }
+}
+
+void ProbabilityArmor::GetArmorChest(const std::string& needRar) {
+    engine::Log::Info("loot: no item catalogue yet, so the {} chest grants nothing", needRar);
+}
+
 void ProbabilityArmor::GetArmor(bool isGuarantee) {
     engine::Log::Info("loot: no item catalogue yet, so the {}level-end roll grants nothing",
                       isGuarantee ? "guaranteed " : "");
@@ -53,7 +71,13 @@ void ProbabilityArmor::GetArmor(bool isGuarantee) {
 
 void ProbabilityArmor::ResetClassState() {
     instance = nullptr;
+    c = 0;
+    armorList.clear();
     equipName.clear();
+    Rarity = rig::ItemRarity::Common;
+    Type = rig::ItemType::Armor;
+    Class = rig::ItemClass::Bow;
+    chance = 0;
     typeFotHits.clear();
     lvlFinal = 0;
     typeFinal.clear();

@@ -24,9 +24,11 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/bag_panel.h"
 #include "scenes/battle_hud.h"
 #include "scenes/combat_templates.h"
 #include "scenes/dungeon_templates.h"
+#include "scenes/equip_panel.h"
 #include "scenes/hub_layout.h"
 #include "scenes/hud_services.h"
 #include "scenes/hud_widgets.h"
@@ -105,6 +107,12 @@ void AddGameManagers() {
     managers.AddComponent<Currency>();
     managers.AddComponent<ItemList>();
     managers.AddComponent<ProbabilityArmor>();
+}
+
+/// The equipment panel with its item info, then the bag that it runs beside.
+void AddItemPanels(bool inHub) {
+    InventoryShop& shop = BuildEquipPanel(inHub);
+    BuildBagPanel(shop, inHub);
 }
 
 /// A full-screen canvas with a dark backdrop, a title and a line under it.
@@ -190,6 +198,7 @@ void BuildHubScene() {
     AddSkillManager();
     engine::SceneObject::Create("Flow").AddComponent<FlowKeys>(false);
     BuildHubLayout();
+    AddItemPanels(true);
 }
 
 void BuildBattleScene() {
@@ -201,4 +210,5 @@ void BuildBattleScene() {
     engine::SceneObject::Create("BattleStart").AddComponent<BattleStart>();
     engine::SceneObject::Create("Flow").AddComponent<FlowKeys>(true);
     BuildBattleHud();
+    AddItemPanels(false);
 }

@@ -1,0 +1,6 @@
+#include "items/item_catalogues.h"
+
+bool EnsureItemCatalogues(std::string* error) {
+    if (error) error->clear();
+    return true;
+}

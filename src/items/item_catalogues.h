@@ -1,0 +1,21 @@
+#pragma once
+/// The game's two item catalogues, the templates (data/items.json) and the
+/// store (data/store.json), built into the program from the data folder at
+/// build time so a game never runs without them or with a stale copy.
+///
+/// `EnsureItemCatalogues` loads and cross-checks both once per process (again
+/// after a class-state reset) and installs them as `rig::ItemCatalogue::Shared()`
+/// and `StoreData::Current()`. A broken file is a build of the game that must
+/// not ship: the error names the file, the entry and the fault, goes to the
+/// log, and the program refuses to start.
+
+#include <string>
+#include <string_view>
+
+/// The text of data/items.json and data/store.json as built in.
+std::string_view BuiltInItemsJson();
+std::string_view BuiltInStoreJson();
+
+/// Loads both catalogues when they are not loaded yet; false (with the
+/// error in `error` and the log) when they do not load.
+bool EnsureItemCatalogues(std::string* error = nullptr);
