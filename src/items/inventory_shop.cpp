@@ -428,9 +428,8 @@ void InventoryShop::EquipOff() {
 
 bool InventoryShop::AddItemToMainInventory(std::string_view shortName, int lvl, std::string_view,
                                            std::string_view) {
-    const std::string key =
-        shortName == item_names::kPotion ? std::string(shortName) : item_names::SearchName(shortName);
-    if (!StoreData::Current().Find(key)) {
+    // Only what the store knows goes into the bag.
+    if (!StoreData::Current().Find(item_names::SearchName(shortName))) {
         engine::Log::Info("Предмет не существует {}[{}]", shortName, lvl);
         return false;
     }
