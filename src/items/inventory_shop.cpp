@@ -17,6 +17,7 @@
 #include "flow/game_manager.h"
 #include "items/equip_icon.h"
 #include "items/inventory_shop.h"
+#include "items/item_catalogues.h"
 #include "items/item_names.h"
 #include "items/store_data.h"
 #include "persistence/currency.h"
@@ -72,7 +73,7 @@ const StoreItem* EntryOf(std::string_view shortName) {
     return StoreData::Current().FindByTemplate(shortName);
 }
 const rig::ItemTemplate* TemplateOf(std::string_view shortName) {
-    return rig::ItemCatalogue::Shared().Find(shortName);
+    return ItemTemplates().Find(shortName);
 }
 
 using item_names::ItemStats;
@@ -223,10 +224,10 @@ void InventoryShop::DressSlot(Character4D& hero, int slot) {
         return;
     }
     const Worn w = ReadWorn(slot);
-    if (!w.entry) return;  // an unknown item is not put on
-    const rig::ItemTemplate* item = TemplateOf(w.shortName);
-    if (!item) return;
-    PutOn(hero, slot, *item, slot == kWeapon && w.entry->subtype == kBow);
+    const rig::ItemTemplate* item = w.entry ? TemplateOf(w.shortName) : nullptr;
+    // An item the catalogues do not know is not put on, and the hero shows
+    // nothing there rather than the outfit it was made with.
+    if (!item || !PutOn(hero, slot, *item, slot == kWeapon && w.entry->subtype == kBow)) TakeOff(hero, slot);
 }
 
 void InventoryShop::DressHero(Character4D& hero) {
@@ -287,14 +288,13 @@ void InventoryShop::StartEquip() {
         if (!w.entry) {
             engine::Log::Warning("equipment: the worn {} \"{}\" is not in the store; it is not put on",
                                  Keys()[s].word, w.longName);
+            if (hero) TakeOff(*hero, s);
             continue;
         }
         totals += item_names::StatsAt(*w.entry, w.lvl);
-        // Helmet and armour show whatever their template; a shield or weapon
-        // without one counts but changes neither the hero nor its icon.
-        const rig::ItemTemplate* item = TemplateOf(w.shortName);
-        if (!item && (s == kShield || s == kWeapon)) continue;
-        if (hero && item) PutOn(*hero, s, *item, s == kWeapon && w.entry->subtype == kBow);
+        if (hero) DressSlot(*hero, s);
+        // A shield or weapon without a template counts but leaves its icon as it was.
+        if (!TemplateOf(w.shortName) && (s == kShield || s == kWeapon)) continue;
         ShowSlot(s, w.entry->icon(), w.longName, w.lvl);
     }
     AddToSums(totals);
@@ -309,7 +309,7 @@ void InventoryShop::FirstEquip() {
 
     // The kit: helmet, armour, shield and weapon from the catalogue's first four.
     constexpr std::array<int, kSlots> kKitTemplates{3, 2, 1, 0};
-    const rig::ItemCatalogue& catalogue = rig::ItemCatalogue::Shared();
+    const rig::ItemCatalogue& catalogue = ItemTemplates();
     ItemStats totals;
     for (int s = 0; s < kSlots; ++s) {
         const int position = kKitTemplates[s];
@@ -391,7 +391,7 @@ void InventoryShop::Equip() {
             if (slot == kShield) hero->curClass = ClassChar::Warrior;
         }
         GameGPS::Set(Keys()[slot].name, info.item);
-        GameGPS::Set(Keys()[slot].position, rig::ItemCatalogue::Shared().IndexOf(info.name));
+        GameGPS::Set(Keys()[slot].position, ItemTemplates().IndexOf(info.name));
         GameGPS::Set(Keys()[slot].worn, true);
     } else {
         engine::Log::Warning("equipment: \"{}\" has no template; the hero cannot wear it", info.name);

@@ -10,6 +10,7 @@
 #include "items/equip_icon.h"
 #include "items/inventory_icon.h"
 #include "items/inventory_shop.h"
+#include "items/item_catalogues.h"
 #include "items/item_names.h"
 #include "items/store_data.h"
 #include "persistence/scene_names.h"
@@ -45,7 +46,7 @@ constexpr std::array<RarityRow, 4> kRarities{{
 }};
 
 const RarityRow* RarityOf(std::string_view shortName) {
-    const rig::ItemTemplate* item = rig::ItemCatalogue::Shared().Find(shortName);
+    const rig::ItemTemplate* item = ItemTemplates().Find(shortName);
     if (!item) return nullptr;
     for (const RarityRow& row : kRarities)
         if (row.rarity == item->Rarity) return &row;

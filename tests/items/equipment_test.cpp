@@ -8,6 +8,7 @@
 
 #include "equipment_fixture.h"
 #include "flow/game_manager.h"
+#include "flow/tutorial.h"
 #include "persistence/currency.h"
 #include "platform/art/sprite.h"
 #include "platform/rig/character.h"
@@ -62,7 +63,10 @@ TEST_P(FirstStart, GivesTheKitOnceAndTopsUpTheGems) {
     EXPECT_TRUE(SumsAre({16.0f, 23.0f, 4.0f, 2.0f}));
     EXPECT_FALSE(GameGPS::Get(keys::isFirstEnter));
 
-    // The next start rebuilds what is worn and gives nothing again.
+    // The next start (after the tour, which saves the bag) rebuilds what is
+    // worn and gives nothing again.
+    Tutorial::isOverTut = true;
+    GameGPS::Save();
     harness.LoadScene("Hub");
     harness.StepFrames(2);
     EXPECT_EQ(Inventory::CountItem("HealthPotion"), 20);
