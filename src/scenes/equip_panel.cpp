@@ -207,13 +207,13 @@ void BuildItemInfo(InventoryShop& shop) {
     const float textLeft = 36.0f + kBigIconFrame + 30.0f;
     const float textWidth = kInfoSize.x - textLeft - 90.0f;
     ui::Text& title =
-        hud::Label(panel, "ItemInfoTitle", "", 42.0f, {hud::kTopLeft, {textLeft, -30.0f}, {textWidth, 64.0f}},
+        hud::Label(panel, "ItemInfoTitle", "", 38.0f, {hud::kTopLeft, {textLeft, -22.0f}, {textWidth, 96.0f}},
                    ui::TextAlign::MiddleLeft, hud::kTextGold);
     title.bold = true;
     shop.textTitle = title;
     shop.priceDrop =
         hud::Label(panel, "ItemInfoText", "", kInfoFont,
-                   {hud::kTopLeft, {textLeft, -100.0f}, {kInfoSize.x - textLeft - 30.0f, 250.0f}},
+                   {hud::kTopLeft, {textLeft, -124.0f}, {kInfoSize.x - textLeft - 30.0f, 240.0f}},
                    ui::TextAlign::UpperLeft);
 
     InventoryShop* owner = &shop;
