@@ -178,7 +178,7 @@ void BuildEquipment(InventoryShop& shop, engine::Transform& canvas) {
     frame.object().SetActive(false);  // shown beside the bag
 }
 
-void BuildItemInfo(InventoryShop& shop) {
+void BuildItemInfo(InventoryShop& shop, bool inHub) {
     namespace k = art::keys;
     ui::Canvas& canvas = hud::MakeCanvas("ItemInfoCanvas", kInfoLayer);
     ui::Image& frame = hud::Picture(canvas.transform(), "ItemInfoPanel", k::Panel("frame"),
@@ -241,6 +241,9 @@ void BuildItemInfo(InventoryShop& shop) {
     shop.textEssence = Reward(legendary.transform(), "Essence", k::kLegEssence,
                               {hud::kBottom, {80.0f, 8.0f}, {150.0f, 40.0f}});
     shop.disassembleButtonLeg = legendary;
+    // Nothing is taken apart in battle: the popup there keeps them hidden.
+    plain.object().SetActive(inHub);
+    legendary.object().SetActive(inHub);
 
     // No Escape of its own: the bag's closes the bag, and the popup goes with it.
     hud::PlainButton(
@@ -259,7 +262,7 @@ InventoryShop& BuildEquipPanel(bool inHub) {
     ui::Canvas& canvas = hud::MakeCanvas("EquipCanvas", hud::kPanelLayer);
     auto& shop = canvas.object().AddComponent<InventoryShop>();
     BuildEquipment(shop, canvas.transform());
-    BuildItemInfo(shop);
+    BuildItemInfo(shop, inHub);
     if (inHub) shop.Character = BuildHubHero();
     return shop;
 }
