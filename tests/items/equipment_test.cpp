@@ -282,6 +282,17 @@ TEST_F(EquipmentTest, TheHeroShowsItsGearInTheHubAndInBattleAfterARespawnToo) {
     manager->Respawn();
     harness.StepFrames(2);
     expectDressed("after the respawn");
+
+    // The battle's bag puts on too; nothing is taken apart there.
+    Inventory::AddItem(kLegendaryCap, 4, 1);
+    OpenBag();
+    Select(Long(kLegendaryCap, 4));
+    EXPECT_FALSE(delvetest::Shown("DisassembleButton"));
+    EXPECT_FALSE(delvetest::Shown("DisassembleLegButton"));
+    ASSERT_TRUE(delvetest::Click("EquipButton"));
+    EXPECT_EQ(Hero()->equipped(EquipmentPart::Helmet), kLegendaryCap);
+    EXPECT_EQ(Inventory::CountItem(Long(kEpicCap, 2)), 1);
+    EXPECT_TRUE(SumsAre(WornSums()));
 }
 
 }  // namespace
