@@ -42,6 +42,7 @@ constexpr float kDollReach = 140.0f;  // from the doll's middle to a side slot's
 constexpr float kDollHigh = 155.0f;   // … to the helmet's and the armour's
 constexpr float kStatRow = 62.0f;
 constexpr float kStatFont = 32.0f;
+constexpr float kStatCaptionFont = 30.0f;  // "Intelligence" fits beside its value
 
 // ---- the item info popup, centred low, over both panels
 constexpr Vector2 kInfoSize{720.0f, 500.0f};
@@ -166,8 +167,9 @@ void BuildEquipment(InventoryShop& shop, engine::Transform& canvas) {
                                            {hud::kTop, {0.0f, y}, {kEquipSize.x - 60.0f, kStatRow}});
         hud::Picture(line.transform(), "Icon", k::StatIcon(row.icon), {hud::kLeft, {}, {52.0f, 52.0f}})
             .preserveAspect = true;
-        hud::Label(line.transform(), "Caption", row.caption, kStatFont,
-                   {hud::kLeft, {66.0f, 0.0f}, {230.0f, kStatRow}}, ui::TextAlign::MiddleLeft);
+        hud::Label(line.transform(), "Caption", row.caption, kStatCaptionFont,
+                   {hud::kLeft, {66.0f, 0.0f}, {200.0f, kStatRow}}, ui::TextAlign::MiddleLeft)
+            .wrapping = false;
         ui::Text& value =
             hud::Label(line.transform(), row.name, "0", kStatFont, {hud::kRight, {}, {140.0f, kStatRow}},
                        ui::TextAlign::MiddleRight, hud::kTextGold);
