@@ -11,8 +11,13 @@
 #include "flow/tutorial.h"
 #include "persistence/currency.h"
 #include "platform/art/sprite.h"
+#include "platform/render/sprite_view.h"
 #include "platform/rig/character.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "scenes/hub_hero.h"
+#include "scenes/hud_services.h"
 
 namespace equiptest {
 namespace {
@@ -293,6 +298,55 @@ TEST_F(EquipmentTest, TheHeroShowsItsGearInTheHubAndInBattleAfterARespawnToo) {
     EXPECT_EQ(Hero()->equipped(EquipmentPart::Helmet), kLegendaryCap);
     EXPECT_EQ(Inventory::CountItem(Long(kEpicCap, 2)), 1);
     EXPECT_TRUE(SumsAre(WornSums()));
+}
+
+// The hall shows the hub's hero as it is dressed, large, between the
+// equipment panel and the bag, and in front of the bag's backdrop while the
+// bag is open.
+TEST_F(EquipmentTest, TheHallShowsTheHeroAsDressedBetweenThePanels) {
+    StartHub();
+    Inventory::AddItem(kEpicCap, 1, 1);
+    ASSERT_TRUE(Wear(Long(kEpicCap, 1)));
+    harness.StepFrames(1);
+    Character4D* hero = Hero();
+    ASSERT_NE(hero, nullptr);
+    RigPortrait* portrait = engine::SceneObject::FindComponent<RigPortrait>();
+    ASSERT_NE(portrait, nullptr);
+    ui::Canvas* canvas = portrait->canvas();
+    ASSERT_NE(canvas, nullptr);
+
+    ui::DrawContext context;
+    context.canvas = canvas;
+    context.scaleFactor = canvas->scaleFactor();
+    std::vector<render::ScreenItem> drawn;
+    portrait->Emit(context, drawn);
+    const render::SpriteView* helmet = hero->PartRenderer(rig::Facing::Front, rig::Layer::Helmet);
+    ASSERT_NE(helmet, nullptr);
+    ASSERT_NE(helmet->sprite, nullptr);
+    bool helmetShown = false;
+    float top = 1e9f, bottom = -1e9f, left = 1e9f, right = -1e9f;
+    for (const auto& item : drawn) {
+        const auto* quad = std::get_if<render::ScreenQuad>(&item);
+        ASSERT_NE(quad, nullptr);
+        helmetShown = helmetShown || quad->sprite == helmet->sprite;
+        top = std::min(top, quad->rect.y);
+        bottom = std::max(bottom, quad->rect.y + quad->rect.height);
+        left = std::min(left, quad->rect.x);
+        right = std::max(right, quad->rect.x + quad->rect.width);
+    }
+    EXPECT_TRUE(helmetShown) << "the worn helmet is drawn";
+    EXPECT_GT(bottom - top, 250.0f) << "large enough to see the gear";
+    const ui::RectTransform* equipment = &ui::RectTransform::Of(*delvetest::Find("EquipPanel"));
+    const ui::RectTransform* bag = &ui::RectTransform::Of(*delvetest::Find("InventoryPanel"));
+    const engine::Rect equipRect = equipment->screenRect();
+    const engine::Rect bagRect = bag->screenRect();
+    EXPECT_GT(left, equipRect.x + equipRect.width) << "right of the equipment panel";
+    EXPECT_LT(right, bagRect.x) << "left of the bag";
+
+    EXPECT_GT(canvas->drawOrder, hud::kPanelLayer - 2) << "over the bag's backdrop while the bag is open";
+    Inventory::_internal->Hide(false);
+    harness.StepFrames(1);
+    EXPECT_LT(canvas->drawOrder, hud::kHudLayer) << "behind the hub's buttons while it is closed";
 }
 
 }  // namespace
