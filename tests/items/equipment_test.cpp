@@ -83,6 +83,29 @@ TEST_P(FirstStart, GivesTheKitOnceAndTopsUpTheGems) {
 INSTANTIATE_TEST_SUITE_P(Gems, FirstStart, ::testing::Values(GemCase{100, 350}, GemCase{300, 300}),
                          [](const auto& info) { return "From" + std::to_string(info.param.before); });
 
+// The game's own catalogues: their first four templates make a kit the hero can wear.
+class ShippedCatalogues : public EquipmentTest {
+protected:
+    void SetUp() override { harness.RegisterGameScenes(); }
+};
+
+TEST_F(ShippedCatalogues, TheKitIsWornAndDrawn) {
+    StartHub();
+    Character4D* hero = Hero();
+    ASSERT_NE(hero, nullptr);
+    const std::pair<const char*, EquipmentPart> slots[] = {{"Helmet", EquipmentPart::Helmet},
+                                                           {"Armor", EquipmentPart::Armor},
+                                                           {"Shield", EquipmentPart::Shield},
+                                                           {"Weapon", EquipmentPart::MeleeWeapon1H}};
+    for (const auto& [word, part] : slots) {
+        SCOPED_TRACE(word);
+        EXPECT_TRUE(Slot(word).isEquip);
+        EXPECT_FALSE(hero->equipped(part).empty());
+    }
+    EXPECT_TRUE(SumsAre(WornSums()));
+    EXPECT_GT(Sums().damage + Sums().def, 0.0f);
+}
+
 TEST_F(EquipmentTest, AHigherHelmetSendsTheWornOneBackIntoTheBag) {
     StartHub();
     Inventory::AddItem(kCap, 2, 1);
