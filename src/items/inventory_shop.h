@@ -148,5 +148,4 @@ private:
                        const std::string& countKey);
     void SetEquipButtons(bool equip, bool unequip);
     void HideDisassembleOutsideBattle();
-    bool m_haveRows = false;  // Setup ran
 };

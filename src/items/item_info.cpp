@@ -98,7 +98,6 @@ void SetText(const engine::Ref<ui::Text>& label, std::string text) {
 void InventoryShop::Setup(Inventory& bag) {
     inventory = bag;
     _internal = this;
-    m_haveRows = true;
     if (auto* b = exitButton.Get()) b->onClick.Bind([this] { Hide(); });
     if (auto* b = sortButton.Get()) b->onClick.Bind([this] { Sort(); });
     if (auto* b = cancelButton.Get()) b->onClick.Bind([this] { ShopCancel(); });
