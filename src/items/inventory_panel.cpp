@@ -120,10 +120,12 @@ void Inventory::Sort() {
             if (icon->_iconCountObject) icon->_iconCountObject->SetActive(true);
             icon->item = stack.item;
             if (ui::Image* image = icon->_iconImage.Get()) {
+                // A stack whose store entry is gone has no picture: its background stays empty.
                 const std::string& key = stack.icon.empty() && stack.name == item_names::kPotion
                                              ? std::string(art::keys::kPotion)
                                              : stack.icon;
-                image->SetSprite(key);
+                image->object().SetActive(!key.empty());
+                if (!key.empty()) image->SetSprite(key);
             }
             icon->isInside = true;
             icon->isInventory = true;

@@ -12,6 +12,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/list_layout.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -50,8 +51,9 @@ constexpr engine::Color kSeenBadge{0.26f, 0.23f, 0.32f, 1.0f};  // slate: seen
 // The hub's backdrop: the sides, where the panels stand, dim; the middle,
 // where the hero stands in the hall, clear. It takes every tap, so the hub
 // behind stays still while the bag is open.
-constexpr float kDimSide = 660.0f;  // canvas units from each edge
-constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr float kDimSide = 560.0f;                     // canvas units from each edge, fully dim
+constexpr float kDimFade = 70.0f;                      // each of the two lighter steps beyond it
+constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.3f};  // three layers deep at the edge
 constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
 /// The list's row: everything a row shows, wired to its `InventoryIcon`.
@@ -81,19 +83,33 @@ void BuildRow(engine::SceneObject& root) {
     picture.preserveAspect = true;
     icon._iconImage = picture;
 
+    // The name and level between the icon and the badge, cut at the badge
+    // rather than running under it when a name is long.
+    ui::RectTransform& area = hud::Box(t, "Texts", {});
+    area.anchorMin = {0.0f, 0.0f};
+    area.anchorMax = {1.0f, 1.0f};
+    area.pivot = {0.0f, 0.5f};
     const float textLeft = 10.0f + kIconBack + 18.0f;
-    const float textWidth = box.sizeDelta.x - textLeft - kBadgeSize.x - 24.0f;
-    ui::Text& name =
-        hud::Label(t, "Name", "", kNameSize, {hud::kTopLeft, {textLeft, -12.0f}, {textWidth, 48.0f}},
-                   ui::TextAlign::MiddleLeft);
-    name.wrapping = false;
+    const float textRight = 14.0f + kBadgeSize.x + 14.0f;
+    area.anchoredPosition = {textLeft, 0.0f};
+    area.sizeDelta = {-(textLeft + textRight), 0.0f};
+    area.object().AddComponent<ui::RectMask>();
+    auto line = [&](const char* name, float fontSize, float top, engine::Color color) -> ui::Text& {
+        ui::Text& label =
+            hud::Label(area.transform(), name, "", fontSize, {}, ui::TextAlign::MiddleLeft, color);
+        ui::RectTransform& rt = label.rectTransform();
+        rt.anchorMin = {0.0f, 1.0f};
+        rt.anchorMax = {1.0f, 1.0f};
+        rt.pivot = {0.5f, 1.0f};
+        rt.anchoredPosition = {0.0f, -top};
+        rt.sizeDelta = {0.0f, fontSize * 1.4f};
+        label.wrapping = false;
+        return label;
+    };
+    ui::Text& name = line("Name", kNameSize, 14.0f, hud::kTextLight);
     name.bold = true;
     icon._nameText = name;
-    ui::Text& level =
-        hud::Label(t, "Level", "", kLevelSize, {hud::kBottomLeft, {textLeft, 14.0f}, {textWidth, 40.0f}},
-                   ui::TextAlign::MiddleLeft, hud::kTextGold);
-    level.wrapping = false;
-    icon._levelText = level;
+    icon._levelText = line("Level", kLevelSize, 14.0f + kNameSize * 1.4f + 4.0f, hud::kTextGold);
 
     ui::Image& badge =
         hud::Picture(t, "CountBadge", k::kBadge, {hud::kRight, {-14.0f, 0.0f}, kBadgeSize}, true);
@@ -125,14 +141,20 @@ engine::SceneObject& BuildBackdrop() {
     ui::RectTransform& area = hud::Fill(canvas.transform(), "overlapBG");
     auto& middle = area.object().AddComponent<ui::Image>();
     middle.color = kClear;
-    for (const auto& [name, side] : {std::pair{"DimLeft", hud::kLeft}, std::pair{"DimRight", hud::kRight}}) {
-        ui::RectTransform& strip = hud::Box(area.transform(), name, {side, {}, {kDimSide, 0.0f}});
-        strip.anchorMin = {side.x, 0.0f};
-        strip.anchorMax = {side.x, 1.0f};
-        strip.pivot = {side.x, 0.5f};
-        auto& dim = strip.object().AddComponent<ui::Image>();
-        dim.color = kDim;
-        dim.catchesPointer = false;
+    // Three overlapping strips a side: dim at the edges, fading towards the middle.
+    int n = 0;
+    for (engine::Vector2 side : {hud::kLeft, hud::kRight}) {
+        for (int step = 0; step < 3; ++step) {
+            const float width = kDimSide + static_cast<float>(step) * kDimFade;
+            ui::RectTransform& strip =
+                hud::Box(area.transform(), "Dim" + std::to_string(n++), {side, {}, {width, 0.0f}});
+            strip.anchorMin = {side.x, 0.0f};
+            strip.anchorMax = {side.x, 1.0f};
+            strip.pivot = {side.x, 0.5f};
+            auto& dim = strip.object().AddComponent<ui::Image>();
+            dim.color = kDim;
+            dim.catchesPointer = false;
+        }
     }
     return area.object();
 }
