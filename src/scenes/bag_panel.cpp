@@ -26,10 +26,13 @@ using engine::Vector2;
 constexpr std::string_view kRowTemplate = "UI/BagRow";  ///< one row of the list
 
 // The panel stands at the right edge, centred in the room under the hub's top
-// bar and the battle menu, and fits a 4:3 window (a 1440 x 1080 canvas)
-// beside the equipment panel on the left.
+// bar, and fits a 4:3 window (a 1440 x 1080 canvas) beside the equipment
+// panel on the left. In battle it is shorter, to stand clear of the battle
+// menu and the bag button under it.
 constexpr Vector2 kPanelSize{580.0f, 860.0f};
 constexpr Vector2 kPanelAt{-30.0f, -58.0f};  // from the right-centre point of the screen
+constexpr Vector2 kBattlePanelSize{580.0f, 760.0f};
+constexpr Vector2 kBattlePanelAt{-30.0f, -110.0f};
 constexpr float kTitleHeight = 96.0f;
 constexpr float kListTop = 120.0f;    // from the panel's top to the list's
 constexpr float kListBottom = 92.0f;  // from the panel's bottom to the list's: the money row
@@ -210,11 +213,12 @@ void BuildBagPanel(InventoryShop& shop, bool inHub) {
     if (inHub) bag.overlapBG = &BuildBackdrop();
     bag.PersEquip = FindEvenHidden("EquipPanel");
 
+    const Vector2 at = inHub ? kPanelAt : kBattlePanelAt;
     ui::Image& frame = hud::Picture(canvas.transform(), "InventoryPanel", k::Panel("frame"),
-                                    {hud::kRight, kPanelAt, kPanelSize}, true);
+                                    {hud::kRight, at, inHub ? kPanelSize : kBattlePanelSize}, true);
     frame.catchesPointer = true;  // a tap on the panel is not a tap on what lies behind
     bag.inventory = &frame.object();
-    bag.invCoord = kPanelAt;
+    bag.invCoord = at;  // gear upgrade, when it comes, gives its own place
     engine::Transform& panel = frame.transform();
 
     ui::Image& ribbon = hud::Picture(panel, "Title", k::Panel("title"),
