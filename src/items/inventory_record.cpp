@@ -1,5 +1,10 @@
 // The bag's record as JSON text and back.
 //
+// Why the text is written by hand: every store save refreshes the bag's
+// entry twice, and a bag far into the game has hundreds of stacks. Writing
+// straight into one string costs a fraction of building a JSON tree first.
+// Reading, once per scene start, goes through the JSON library.
+//
 // Floats: a stat is written as the shortest decimal that reads back as the
 // same single-precision value ("5.15978", not "5.159780025482178"). Read as a
 // double and then narrowed, such a decimal lands on the float it came from;
@@ -15,39 +20,89 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "persistence/value_text.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
 
 constexpr int kLastFootprint = static_cast<int>(InventoryEnum::size2x3);
+constexpr std::string_view kHex = "0123456789abcdef";
+constexpr std::size_t kBytesPerStack = 200;  ///< about what one stack takes, to size the text once
 
-/// A float as the JSON number that reads back as exactly it.
-Json FloatJson(float value) {
-    if (!std::isfinite(value)) return nullptr;  // JSON has no infinities; a reader keeps its default
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    double shortest = 0.0;
-    std::from_chars(buffer, written.ptr, shortest);
-    if (static_cast<float>(shortest) == value) return shortest;
-    return static_cast<double>(value);
+/// Appends `text` as a JSON string; bytes that are not UTF-8 become U+FFFD,
+/// so one odd name from an old record never makes the whole bag unreadable.
+void AppendString(std::string_view text, std::string& out) {
+    if (!value_text::IsValidUtf8(text)) {
+        AppendString(value_text::ToValidUtf8(text), out);
+        return;
+    }
+    out += '"';
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20) {
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        } else {
+            out += ch;
+        }
+    }
+    out += '"';
 }
 
-Json SaveDataJson(const InventorySaveData& data) {
-    Json json = Json::object();
-    json["Item"] = data.Item;
-    json["Size"] = static_cast<int>(data.Size);
-    json["Counter"] = data.Counter;
-    Json position = Json::object();
-    position["x"] = FloatJson(data.Position.x);
-    position["y"] = FloatJson(data.Position.y);
-    json["Position"] = std::move(position);
-    json["Lvl"] = data.Lvl;
-    json["Agility"] = FloatJson(data.Agility);
-    json["Def"] = FloatJson(data.Def);
-    json["Intellect"] = FloatJson(data.Intellect);
-    json["Damage"] = FloatJson(data.Damage);
-    json["isNew"] = data.isNew;
-    return json;
+void AppendInt(long long value, std::string& out) {
+    char buffer[24];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, written.ptr);
+}
+
+/// Appends a float as the JSON number that reads back as exactly it; null
+/// for the values JSON has no number for (a reader keeps its default).
+void AppendFloat(float value, std::string& out) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char buffer[48];
+    auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double shortest = 0.0;
+    std::from_chars(buffer, written.ptr, shortest);
+    if (static_cast<float>(shortest) != value)
+        written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value));
+    const std::string_view number(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    out += number;
+    // A whole number keeps its point, so a reader sees the float it is ("2.0").
+    if (number.find_first_of(".eE") == std::string_view::npos) out += ".0";
+}
+
+void AppendSaveData(const InventorySaveData& data, std::string& out) {
+    out += "{\"Item\":";
+    AppendString(data.Item, out);
+    out += ",\"Size\":";
+    AppendInt(static_cast<int>(data.Size), out);
+    out += ",\"Counter\":";
+    AppendInt(data.Counter, out);
+    out += ",\"Position\":{\"x\":";
+    AppendFloat(data.Position.x, out);
+    out += ",\"y\":";
+    AppendFloat(data.Position.y, out);
+    out += "},\"Lvl\":";
+    AppendInt(data.Lvl, out);
+    out += ",\"Agility\":";
+    AppendFloat(data.Agility, out);
+    out += ",\"Def\":";
+    AppendFloat(data.Def, out);
+    out += ",\"Intellect\":";
+    AppendFloat(data.Intellect, out);
+    out += ",\"Damage\":";
+    AppendFloat(data.Damage, out);
+    out += ",\"isNew\":";
+    out += data.isNew ? "true" : "false";
+    out += '}';
 }
 
 // ---- reading: a member of the wrong kind keeps its default ---------------------
@@ -110,17 +165,22 @@ InventorySaveData SaveDataFrom(const Json& json) {
 }  // namespace
 
 std::string InventoryToJson(const InventoryDataState& state) {
-    Json items = Json::array();
-    for (const InventorySaveData& data : state.items) items.push_back(SaveDataJson(data));
-    Json field = Json::array();
-    for (const std::string& text : state.Field) field.push_back(text);
-    Json root = Json::object();
-    root["items"] = std::move(items);
-    root["Field"] = std::move(field);
-    root["Money"] = state.Money;
-    // A name from an old record may hold bytes that are not UTF-8: they are
-    // written as U+FFFD rather than refusing to save the whole bag.
-    return root.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string out;
+    out.reserve(64 + state.items.size() * kBytesPerStack);
+    out += "{\"items\":[";
+    for (std::size_t i = 0; i < state.items.size(); ++i) {
+        if (i) out += ',';
+        AppendSaveData(state.items[i], out);
+    }
+    out += "],\"Field\":[";
+    for (std::size_t i = 0; i < state.Field.size(); ++i) {
+        if (i) out += ',';
+        AppendString(state.Field[i], out);
+    }
+    out += "],\"Money\":";
+    AppendString(state.Money, out);
+    out += '}';
+    return out;
 }
 
 std::optional<InventoryDataState> InventoryFromJson(std::string_view json, std::string* error) {
