@@ -36,12 +36,13 @@ int ParseMoney(std::string_view text) {
 void Inventory::OnCreate() {
     _internal = this;
     // Old saves rewrote entries of the store catalogue, which their stacks are read against.
-    // TODO(bag): call the store's override function here once it is in the tree:
-    //     ApplyLegacyOverrides(StoreData::Current(), StoreData::Current().templateObjects);
+    StoreData& store = StoreData::Current();
+    const auto templateObjects = store.templateObjects;  // a copy: the walk rewrites the store
+    ApplyLegacyOverrides(store, templateObjects);
 
     pIcon.clear();
     if (inventory) startPos = ui::RectTransform::Of(*inventory).anchoredPosition;
-    items = StoreData::Current().templateObjects;
+    items = store.templateObjects;
     Load();
 
     if (inventory) inventory->SetActive(false);
