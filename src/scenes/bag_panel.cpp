@@ -29,9 +29,9 @@ constexpr std::string_view kRowTemplate = "UI/BagRow";  ///< one row of the list
 // bar, and fits a 4:3 window (a 1440 x 1080 canvas) beside the equipment
 // panel on the left. In battle it is shorter, to stand clear of the battle
 // menu and the bag button under it.
-constexpr Vector2 kPanelSize{580.0f, 860.0f};
+constexpr Vector2 kPanelSize{600.0f, 860.0f};
 constexpr Vector2 kPanelAt{-30.0f, -58.0f};  // from the right-centre point of the screen
-constexpr Vector2 kBattlePanelSize{580.0f, 760.0f};
+constexpr Vector2 kBattlePanelSize{600.0f, 760.0f};
 constexpr Vector2 kBattlePanelAt{-30.0f, -110.0f};
 constexpr float kTitleHeight = 96.0f;
 constexpr float kListTop = 120.0f;    // from the panel's top to the list's
@@ -42,12 +42,13 @@ constexpr float kCloseSize = 80.0f;
 // A row: the icon on its rarity background, the name over the level, the count badge.
 constexpr float kRowHeight = 116.0f;
 constexpr float kRowGap = 10.0f;
-constexpr float kIconBack = 100.0f;
-constexpr float kIconSize = 84.0f;
-constexpr float kNameSize = 32.0f;
-constexpr float kLevelSize = 27.0f;
-constexpr Vector2 kBadgeSize{84.0f, 54.0f};
-constexpr float kCountSize = 30.0f;
+constexpr float kIconBack = 96.0f;
+constexpr float kIconSize = 80.0f;
+constexpr float kNameSize = 27.0f;
+constexpr float kLevelSize = 25.0f;
+constexpr float kLineHeight = 1.25f;  // of the font size
+constexpr Vector2 kBadgeSize{72.0f, 50.0f};
+constexpr float kCountSize = 28.0f;
 constexpr engine::Color kNewBadge{0.86f, 0.2f, 0.2f, 1.0f};     // red: not looked at yet
 constexpr engine::Color kSeenBadge{0.26f, 0.23f, 0.32f, 1.0f};  // slate: seen
 
@@ -92,30 +93,34 @@ void BuildRow(engine::SceneObject& root) {
     area.anchorMin = {0.0f, 0.0f};
     area.anchorMax = {1.0f, 1.0f};
     area.pivot = {0.0f, 0.5f};
-    const float textLeft = 10.0f + kIconBack + 18.0f;
-    const float textRight = 14.0f + kBadgeSize.x + 14.0f;
+    const float textLeft = 10.0f + kIconBack + 14.0f;
+    const float textRight = 12.0f + kBadgeSize.x + 10.0f;
     area.anchoredPosition = {textLeft, 0.0f};
     area.sizeDelta = {-(textLeft + textRight), 0.0f};
     area.object().AddComponent<ui::RectMask>();
-    auto line = [&](const char* name, float fontSize, float top, engine::Color color) -> ui::Text& {
-        ui::Text& label =
-            hud::Label(area.transform(), name, "", fontSize, {}, ui::TextAlign::MiddleLeft, color);
+    // A long name takes two lines, sitting on the level line like a short one.
+    auto line = [&](const char* name, float fontSize, float top, int lines, ui::TextAlign align,
+                    engine::Color color) -> ui::Text& {
+        ui::Text& label = hud::Label(area.transform(), name, "", fontSize, {}, align, color);
         ui::RectTransform& rt = label.rectTransform();
         rt.anchorMin = {0.0f, 1.0f};
         rt.anchorMax = {1.0f, 1.0f};
         rt.pivot = {0.5f, 1.0f};
         rt.anchoredPosition = {0.0f, -top};
-        rt.sizeDelta = {0.0f, fontSize * 1.4f};
-        label.wrapping = false;
+        rt.sizeDelta = {0.0f, fontSize * kLineHeight * static_cast<float>(lines)};
+        label.wrapping = lines > 1;
         return label;
     };
-    ui::Text& name = line("Name", kNameSize, 14.0f, hud::kTextLight);
+    constexpr float kNameTop = 6.0f;
+    constexpr float kNameHeight = kNameSize * kLineHeight * 2.0f;
+    ui::Text& name = line("Name", kNameSize, kNameTop, 2, ui::TextAlign::LowerLeft, hud::kTextLight);
     name.bold = true;
     icon._nameText = name;
-    icon._levelText = line("Level", kLevelSize, 14.0f + kNameSize * 1.4f + 4.0f, hud::kTextGold);
+    icon._levelText =
+        line("Level", kLevelSize, kNameTop + kNameHeight + 2.0f, 1, ui::TextAlign::UpperLeft, hud::kTextGold);
 
     ui::Image& badge =
-        hud::Picture(t, "CountBadge", k::kBadge, {hud::kRight, {-14.0f, 0.0f}, kBadgeSize}, true);
+        hud::Picture(t, "CountBadge", k::kBadge, {hud::kRight, {-12.0f, 0.0f}, kBadgeSize}, true);
     badge.color = kSeenBadge;
     icon._iconCountObject = &badge.object();
     icon.iconCountImage = badge;
