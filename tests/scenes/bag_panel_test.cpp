@@ -10,6 +10,7 @@
 #include "items/inventory.h"
 #include "platform/engine/scene_object.h"
 #include "platform/input/input.h"
+#include "presentation/ui_script.h"
 #include "testing/game_harness.h"
 
 namespace {
@@ -58,6 +59,7 @@ TEST_F(BagPanelTest, TheHubOpensAndClosesTheBagEveryWay) {
     EXPECT_FALSE(delvetest::Shown("overlapBG"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        UIScript::isNotifInventory = true;  // new items came
         if (c.open == Way::Button) {
             ASSERT_TRUE(delvetest::Click("Bag"));
         } else {
@@ -65,6 +67,7 @@ TEST_F(BagPanelTest, TheHubOpensAndClosesTheBagEveryWay) {
         }
         harness.StepFrames(1);
         EXPECT_TRUE(BagOpen());
+        EXPECT_FALSE(UIScript::isNotifInventory) << "opening the bag puts the dot out";
         EXPECT_TRUE(delvetest::Shown("InventoryList"));
         EXPECT_TRUE(delvetest::Shown("overlapBG")) << "the hub dims what is behind the panels";
         EXPECT_TRUE(delvetest::Shown("InventoryCloseButton"));
