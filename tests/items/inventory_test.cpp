@@ -4,6 +4,7 @@
 // save that carries a new stack in the very record it writes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
