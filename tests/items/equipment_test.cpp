@@ -333,6 +333,8 @@ TEST_F(EquipmentTest, TheHallShowsTheHeroAsDressedBetweenThePanels) {
     harness.StepFrames(1);
     Character4D* hero = Hero();
     ASSERT_NE(hero, nullptr);
+    EXPECT_FALSE(hero->IsSetUp()) << "the hall's hero takes no part in any fight";
+    EXPECT_FALSE(hero->newHpBar);
     RigPortrait* portrait = engine::SceneObject::FindComponent<RigPortrait>();
     ASSERT_NE(portrait, nullptr);
     ui::Canvas* canvas = portrait->canvas();
