@@ -98,9 +98,19 @@ void SetText(const engine::Ref<ui::Text>& label, std::string text) {
 void InventoryShop::Setup(Inventory& bag) {
     inventory = bag;
     _internal = this;
-    if (auto* b = exitButton.Get()) b->onClick.Bind([this] { Hide(); });
-    if (auto* b = sortButton.Get()) b->onClick.Bind([this] { Sort(); });
-    if (auto* b = cancelButton.Get()) b->onClick.Bind([this] { ShopCancel(); });
+    const engine::Ref<InventoryShop> self(this);  // the bag's buttons hold a handle, never a pointer
+    if (auto* b = exitButton.Get())
+        b->onClick.Bind([self] {
+            if (self) self->Hide();
+        });
+    if (auto* b = sortButton.Get())
+        b->onClick.Bind([self] {
+            if (self) self->Sort();
+        });
+    if (auto* b = cancelButton.Get())
+        b->onClick.Bind([self] {
+            if (self) self->ShopCancel();
+        });
     if (auto* slider = sliderDrop.Get()) slider->wholeNumbers = true;
     if (auto* icon = avatarDrop.Get(); icon && icon->sprite) avatarDropDef = icon->sprite->key;
     Hide();

@@ -136,7 +136,7 @@ void BuildEquipment(InventoryShop& shop, engine::Transform& canvas) {
 
     ui::Image& doll =
         hud::Picture(panel, "Doll", k::Panel("inset"), {hud::kTop, {0.0f, -80.0f}, kDollSize}, true);
-    InventoryShop* owner = &shop;
+    const engine::Ref<InventoryShop> owner(shop);
     std::array<engine::Ref<ui::Image>*, 4> icons{&shop.helmetIcon, &shop.armorIcon, &shop.shieldIcon,
                                                  &shop.weaponIcon};
     for (std::size_t s = 0; s < kDoll.size(); ++s) {
@@ -152,7 +152,7 @@ void BuildEquipment(InventoryShop& shop, engine::Transform& canvas) {
         icon.object().AddComponent<EquipIcon>();
         icon.object().AddComponent<ui::Button>().onClick.Bind([owner, word] {
             SoundManager::_PlaySound(Sound::selectMenu);
-            owner->Click(word);
+            if (owner) owner->Click(word);
         });
         *icons[s] = icon;
     }
@@ -218,12 +218,14 @@ void BuildItemInfo(InventoryShop& shop, bool inHub) {
                    {hud::kTopLeft, {textLeft, -124.0f}, {kInfoSize.x - textLeft - 30.0f, 240.0f}},
                    ui::TextAlign::UpperLeft);
 
-    InventoryShop* owner = &shop;
+    const engine::Ref<InventoryShop> owner(shop);
     const Pin action{hud::kBottomLeft, {36.0f, 34.0f}, kActionButton};
-    shop.buttonEquip =
-        CaptionButton(panel, "EquipButton", "green", "Equip", action, [owner] { owner->Equip(); });
-    shop.buttonEquipOff =
-        CaptionButton(panel, "UnequipButton", "red", "Unequip", action, [owner] { owner->EquipOff(); });
+    shop.buttonEquip = CaptionButton(panel, "EquipButton", "green", "Equip", action, [owner] {
+        if (owner) owner->Equip();
+    });
+    shop.buttonEquipOff = CaptionButton(panel, "UnequipButton", "red", "Unequip", action, [owner] {
+        if (owner) owner->EquipOff();
+    });
 
     const Pin take{hud::kBottomRight, {-36.0f, 34.0f}, kDisassembleButton};
     ui::Button& plain = hud::PlainButton(panel, "DisassembleButton", k::Button("blue"), take, ComingSoon);
@@ -252,7 +254,7 @@ void BuildItemInfo(InventoryShop& shop, bool inHub) {
         panel, "ItemInfoCloseButton", k::kClose, {hud::kTopRight, {-18.0f, -18.0f}, {76.0f, 76.0f}},
         [owner] {
             SoundManager::_PlaySound(Sound::selectMenu);
-            owner->Hide();
+            if (owner) owner->Hide();
         },
         false);
     frame.object().SetActive(false);
