@@ -250,8 +250,12 @@ TEST_F(EquipmentTest, TheSumsFollowTheWornItemsThroughAnySequence) {
             const char* word = words[pick() % 4];
             did = std::string("take off ") + word;
             ASSERT_TRUE(delvetest::Click(std::string("Icon") + word));
-            if (delvetest::Shown("UnequipButton")) ASSERT_TRUE(delvetest::Click("UnequipButton"));
-            if (delvetest::Shown("ItemInfoPanel")) ASSERT_TRUE(delvetest::Click("ItemInfoCloseButton"));
+            if (delvetest::Shown("UnequipButton")) {
+                ASSERT_TRUE(delvetest::Click("UnequipButton"));
+            }
+            if (delvetest::Shown("ItemInfoPanel")) {
+                ASSERT_TRUE(delvetest::Click("ItemInfoCloseButton"));
+            }
         } else if (action == 8) {
             did = "scene start";
             Shop().StartEquip();
