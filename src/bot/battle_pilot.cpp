@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "bot/item_reading.h"
 #include "bot/path_planner.h"
 #include "combat/active_spell_manager.h"
 #include "combat/character4d.h"
@@ -40,6 +41,7 @@ constexpr const char* kExitCancel = "ExitCancelButton";
 constexpr const char* kLeaveButton = "LeaveButton";
 constexpr const char* kExitButton = "ExitButton";
 constexpr const char* kPotionButton = "PotionButton";
+constexpr const char* kPotionCount = "PotionCount";
 
 constexpr float kFarWalk = 1.0e6f;               // cells: the walk to something the grid does not reach
 constexpr float kReachMargin = 0.15f;            // world units kept inside the aim's reach
@@ -114,8 +116,7 @@ void BattlePilot::Step(double now) {
     ScanProps(now);
     const std::vector<Foe> foes = LivingFoes(heroAt);
 
-    const float health = hero->StartHealth > 0.0f ? hero->curHealth / hero->StartHealth : 1.0f;
-    if (health < kLowHealth && m_hand.CanTap(kPotionButton)) m_hand.Tap(kPotionButton);
+    DrinkWhenLow(*hero);
     Fight(*hero, foes);
 
     CharacterControls* controls = CharacterControls::instance.Get();
@@ -344,6 +345,30 @@ void BattlePilot::Fight(Character4D& hero, const std::vector<Foe>& foes) {
     }
     m_hand.HoldAttack(inReach);
     if (crowded) UseSkills(true, false);
+}
+
+void BattlePilot::DrinkWhenLow(const Character4D& hero) {
+    if (m_potionWatch > 0) {
+        const int shown = PotionsShown();
+        if (shown < m_potionsBefore) {
+            m_potions += m_potionsBefore - shown;
+            m_potionWatch = 0;
+        } else {
+            --m_potionWatch;
+        }
+    }
+    const float health = hero.StartHealth > 0.0f ? hero.curHealth / hero.StartHealth : 1.0f;
+    if (health >= kLowHealth || !m_hand.CanTap(kPotionButton)) return;
+    const int before = PotionsShown();
+    if (!m_hand.Tap(kPotionButton)) return;
+    m_potionsBefore = before;
+    m_potionWatch = kPotionWatchSteps;
+}
+
+int BattlePilot::PotionsShown() {
+    // The button shows nothing for none.
+    const auto shown = ReadAmount(m_hand.TextOf(kPotionCount));
+    return shown ? static_cast<int>(*shown) : 0;
 }
 
 void BattlePilot::UseSkills(bool crowded, bool walkingFar) {

@@ -71,6 +71,7 @@ public:
     static constexpr float kCrowdRadius = 3.0f;  ///< world units: enemies coming this close crowd the hero
     static constexpr int kCrowd = 3;             ///< this many crowding are too many (two it takes on)
     static constexpr double kKiteSeconds = 1.0;  ///< a run ahead lasts at least this long
+    static constexpr int kPotionWatchSteps = 5;  ///< steps the count is watched after a potion tap
 
     BattlePilot(PilotSettings settings, double now);
 
@@ -80,6 +81,8 @@ public:
     Outcome outcome() const { return m_outcome; }
     int kills() const { return m_kills; }
     int deaths() const { return m_deaths; }
+    /// Potions drunk: each fall of the potion button's count after a tap.
+    int potionsDrunk() const { return m_potions; }
     int stuckTimes() const { return m_route.stuckTotal(); }
     double startedAt() const { return m_startedAt; }
     /// Lets go of the stick and the attack (the scene is ending).
@@ -95,6 +98,9 @@ private:
     bool HandlePanels(double now);
     bool EnsureGrid(double now);
     void CountKills();
+    /// Taps the potion button when health is low; counts the potions the button's count shows gone.
+    void DrinkWhenLow(const Character4D& hero);
+    int PotionsShown();
     void ScanProps(double now);
     std::vector<Foe> LivingFoes(engine::Vector2 hero) const;
     void Fight(Character4D& hero, const std::vector<Foe>& foes);
@@ -129,6 +135,9 @@ private:
     bool m_backingOff = false;  // stepping back from a melee enemy
     int m_kills = 0;
     int m_deaths = 0;
+    int m_potions = 0;
+    int m_potionsBefore = 0;  // the button's count before the last tap
+    int m_potionWatch = 0;    // steps left to see that count fall
     double m_nextPropScan = 0.0;
     double m_nextRestPlan = 0.0;
     Cell m_restSpot;
