@@ -44,6 +44,14 @@ GearKind KindOfSlot(int slot) {
     return GearKind::Unknown;
 }
 
+/// Whether two texts show the same four amounts (a worn item's against its bag row's).
+bool SameAmounts(const ItemReading& a, const ItemReading& b) {
+    for (std::size_t s = 0; s < kStats; ++s) {
+        if (a.stats[s].shown != b.stats[s].shown || a.stats[s].value != b.stats[s].value) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Outfitter::Step(PlayerHand& hand) {
@@ -137,6 +145,18 @@ void Outfitter::ReadWorn(PlayerHand& hand) {
 void Outfitter::NextSlot(PlayerHand& hand) {
     m_tapped = false;
     if (++m_slot < kGearSlots) return;
+    if (m_expectSlot >= 0) {
+        // An equip counts once its slot shows the item put on; one that did not take ends the visit.
+        const WornSlot& slot = m_outfit[static_cast<std::size_t>(m_expectSlot)];
+        m_expectSlot = -1;
+        if (slot.state != WornSlot::State::Worn || !SameAmounts(slot.reading, m_expected)) {
+            engine::Log::Warning("bot: {} was not put on; leaving the bag", m_bestName);
+            StartClosing();
+            return;
+        }
+        ++m_worn;
+        engine::Log::Debug("bot: put on {}", m_bestName);
+    }
     StartScan(hand);
 }
 
@@ -194,11 +214,14 @@ void Outfitter::Scan(PlayerHand& hand) {
     m_gearCounted += count && *count >= 1.0f ? static_cast<int>(*count) : 1;
     if (!hand.CanTap(kEquipButton)) return;
     const GearKind kind = row.kind != GearKind::Unknown ? row.kind : KindOfName(hand.TextOf(kInfoTitle));
-    const Judgement judgement = JudgeDrop(ReadItemInfo(hand.TextOf(kInfoText)), kind, m_outfit);
+    const ItemReading reading = ReadItemInfo(hand.TextOf(kInfoText));
+    const Judgement judgement = JudgeDrop(reading, kind, m_outfit);
     if (judgement.worth && (m_best < 0 || Better(judgement, m_bestJudgement))) {
         m_best = static_cast<int>(m_row - 1);
         m_bestJudgement = judgement;
         m_bestName = row.name;
+        m_expected = reading;
+        row.kind = kind;
     }
 }
 
@@ -220,9 +243,8 @@ void Outfitter::EquipBest(PlayerHand& hand) {
         StartClosing();
         return;
     }
-    ++m_worn;
-    engine::Log::Debug("bot: put on {}", m_bestName);
     // What came off is back in the bag: look at what is worn and at the rows again.
+    m_expectSlot = static_cast<int>(*SlotOf(m_rows[static_cast<std::size_t>(m_best)].kind));
     m_phase = Phase::ReadingWorn;
     m_slot = 0;
 }

@@ -8,7 +8,8 @@
 /// "EquipButton" for the best row worth it (outfit_judge.h), and then reads
 /// the worn items and the rows again, since the item taken off comes back
 /// into the bag; when nothing left is worth it, it closes the info panel and
-/// the bag. It also adds up the gear in the bag (the info panel's count of
+/// the bag. An equip counts once the slot icon shows the item put on; one
+/// that did not take ends the visit. It also adds up the gear in the bag (the info panel's count of
 /// each row) when it first looks and when it leaves, which tells the items a
 /// level brought.
 ///
@@ -82,6 +83,8 @@ private:
     int m_best = -1;          // the row worth putting on, -1 when none
     Judgement m_bestJudgement;
     std::string m_bestName;
+    ItemReading m_expected;  // the text of the row put on, which its slot must show after
+    int m_expectSlot = -1;   // the slot of an equip still to be seen, -1 when none
 
     int m_worn = 0;
     bool m_bagRead = false;
