@@ -287,9 +287,10 @@ TEST(BotOutfitter, WeighsTheBowAndTheShieldAgainstWhatTheyTakeOffAndFillsAnEmpty
          1},
         {"two better shields: the best is worn, once",
          [&](StandInPanels& p) {
+             // The lesser one first in the list: the best of all is the one taken.
              p.bag = {{poorShield, 1},
-                      {tower, 1},
-                      {Gear{"Delve.Shield.Heater.Rare[1]", GearKind::Shield, {0, 6, 0, 0}}, 1}};
+                      {Gear{"Delve.Shield.Heater.Rare[1]", GearKind::Shield, {0, 6, 0, 0}}, 1},
+                      {tower, 1}};
          },
          {tower},
          1},
