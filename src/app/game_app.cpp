@@ -10,6 +10,7 @@
 #include "app/data_folder.h"
 #include "app/window_events.h"
 #include "bot/autoplayer.h"
+#include "items/item_catalogues.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_device_factory.h"
 #include "platform/engine/engine.h"
@@ -102,6 +103,12 @@ bool GameApp::StartBackEnds() {
 int GameApp::Run() {
     engine::Log::SetLevel(m_options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
     std::string reason;
+    // A build whose item catalogues do not agree must not start a game that
+    // would fail in the middle of a run: say what is wrong, once, and stop.
+    if (!EnsureItemCatalogues(&reason)) {
+        std::fprintf(stderr, "delve: cannot start, the item catalogues are broken: %s\n", reason.c_str());
+        return 1;
+    }
     auto dataFolder = ResolveDataFolder(m_options.dataDir);
     if (!EnsureFolder(dataFolder, &reason)) {
         std::fprintf(stderr, "delve: %s\n", reason.c_str());

@@ -123,7 +123,10 @@ void CharacterControls::GetPanelLose(bool needOpen) {
 
 void CharacterControls::PanelItemsReceived() {
     std::string list;
-    bool rare = ProbabilityArmor::rarityFinal != "Common";
+    // The level-end reward counts only once one was granted this run: before
+    // the final chest `rarityFinal` is empty, or left over from a craft.
+    const bool rewarded = ProbabilityArmor::lvlFinal != 0;
+    bool rare = rewarded && ProbabilityArmor::rarityFinal != "Common";
     for (const std::string& rarity : ItemList::itemRarity) rare = rare || rarity != "Common";
     list += rare ? (GameManager::arena ? kHeaderArena : kHeaderLevel) : kHeaderNothing;
 
@@ -135,7 +138,7 @@ void CharacterControls::PanelItemsReceived() {
         list += "<color=" + std::string(ListColour(rarity)) + rarity + "</color> " + ItemList::itemType[i] +
                 " Lvl " + std::to_string(ItemList::itemLvl[i]) + "\n";
     }
-    if (ProbabilityArmor::lvlFinal != 0) {
+    if (rewarded) {
         const std::string& rarity = ProbabilityArmor::rarityFinal;
         list += "<color=" + std::string(RewardColour(rarity)) + ">" + rarity + "</color> " +
                 ProbabilityArmor::typeFinal + " Lvl " + std::to_string(ProbabilityArmor::lvlFinal);

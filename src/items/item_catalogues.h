@@ -16,6 +16,20 @@
 std::string_view BuiltInItemsJson();
 std::string_view BuiltInStoreJson();
 
-/// Loads both catalogues when they are not loaded yet; false (with the
-/// error in `error` and the log) when they do not load.
+/// Loads both catalogues when they are not loaded yet; false when they do
+/// not load. The one-line error goes to `error` when given (the caller says
+/// it), else to the log.
 bool EnsureItemCatalogues(std::string* error = nullptr);
+
+namespace rig {
+class ItemCatalogue;
+}
+
+/// The game's template catalogue, loaded first when it is not yet (the
+/// same as `rig::ItemCatalogue::Shared()` once anything has loaded it).
+const rig::ItemCatalogue& ItemTemplates();
+
+/// Checks the two catalogue texts against each other and, when both are
+/// sound, installs them as the game's; else nothing changes and the error
+/// goes to `error` when given, else to the log.
+bool LoadItemCatalogues(std::string_view itemsJson, std::string_view storeJson, std::string* error = nullptr);

@@ -1,90 +1,44 @@
 #include "items/probability_armor.h"
 
+#include <optional>
 #include <string_view>
 
 #include "flow/game_manager.h"
+#include "items/inventory_shop.h"
+#include "items/item_catalogues.h"
 #include "items/item_list.h"
+#include "items/panel_craft.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
+#include "presentation/ui_script.h"
 
 namespace {
+
+constexpr int kSlots = 4;         // helmet, armour, weapon, shield
+constexpr int kWeaponSlot = 2;    // the slot roll that means a weapon
+constexpr int kSwordChance = 50;  // a weapon roll of 1..100 at or below this is a sword
+constexpr int kPercent = 100;     // rolls run from 1 to this
+constexpr std::string_view kWeapon = "Weapon";
 
 /// The pending slot words that name the weapon slot.
 bool IsWeaponWord(std::string_view type) {
     return type == "Sword" || type == "Bow";
 }
 
-}  // namespace
-
-void ProbabilityArmor::ArmorAsReward(const std::string& type, const std::string& rarity, bool isCraft) {
-    equipName.clear();
-    // The label keeps "Sword" or "Bow"; the rest of the grant speaks of the slot.
-    const std::string_view tag = RarityColorTag(rarity);
-    if (!tag.empty()) equipName = std::string(tag) + rarity + " " + type + "</color>";
-    const std::string slot = IsWeaponWord(type) ? std::string("Weapon") : type;
-
-    // A crafted item takes the crafting panel's level, which comes with crafting.
-    if (!isCraft) lvlFinal = GameManager::arena ? GameManager::lvlArmor : GameManager::lvlGeneral;
-    typeFinal = slot;
-    rarityFinal = rarity;
-    typeFotHits = slot;
-    if (isCraft) {
-        engine::Log::Info("loot: no item catalogue yet, so the crafted {} {} is not added to the bag", rarity,
-                          type);
-    } else {
-        engine::Log::Info("loot: no item catalogue yet, so {} {} at level {} is not added to the bag", rarity,
-                          type, lvlFinal);
-    }
+/// The label of a rolled item: "<color=#F848FF>Epic Sword</color>".
+std::string Label(std::string_view rarity, std::string_view word) {
+    return std::string(ProbabilityArmor::RarityColorTag(rarity)) + std::string(rarity) + " " +
+           std::string(word) + "</color>";
 }
 
-std::string_view ProbabilityArmor::RarityColorTag(std::string_view rarity) {
-    if (rarity == "Common") return "<color=green>";
-    if (rarity == "Rare") return "<color=#4796FF>";
-    if (rarity == "Epic") return "<color=#F848FF>";
-    if (rarity == "Legendary") return "<color=#FFA00D>";
-    return {};
+/// The template grade of a rarity word, or nothing for another word.
+std::optional<rig::ItemRarity> GradeOf(std::string_view rarity) {
+    if (rarity == "Common") return rig::ItemRarity::Basic;
+    if (rarity == "Rare") return rig::ItemRarity::Rare;
+    if (rarity == "Epic") return rig::ItemRarity::Epic;
+    if (rarity == "Legendary") return rig::ItemRarity::Legendary;
+    return std::nullopt;
 }
-
-std::string_view ProbabilityArmor::RarityWord(rig::ItemRarity rarity) {
-    switch (rarity) {
-        case rig::ItemRarity::Basic:
-            return "Common";
-        case rig::ItemRarity::Rare:
-            return "Rare";
-        case rig::ItemRarity::Epic:
-            return "Epic";
-        case rig::ItemRarity::Legendary:
-            return "Legendary";
-        default:
-            return {};
-    }
-}
-
-void ProbabilityArmor::GetArmorChest(const std::string& needRar) {
-    engine::Log::Info("loot: no item catalogue yet, so the {} chest grants nothing", needRar);
-}
-
-void ProbabilityArmor::GetArmor(bool isGuarantee) {
-    engine::Log::Info("loot: no item catalogue yet, so the {}level-end roll grants nothing",
-                      isGuarantee ? "guaranteed " : "");
-}
-
-void ProbabilityArmor::ResetClassState() {
-    instance = nullptr;
-    c = 0;
-    armorList.clear();
-    equipName.clear();
-    Rarity = rig::ItemRarity::Common;
-    Type = rig::ItemType::Armor;
-    Class = rig::ItemClass::Bow;
-    chance = 0;
-    typeFotHits.clear();
-    lvlFinal = 0;
-    typeFinal.clear();
-    rarityFinal.clear();
-}
-
-namespace {
 
 /// The drop threshold and the three rarity bounds the active runes give.
 struct LootOdds {
@@ -119,35 +73,207 @@ std::string RarityOf(int roll, const LootOdds& odds) {
     return "Legendary";
 }
 
-/// The pending slot word of a slot roll: the weapon slot draws its class.
-std::string SlotWordOf(int slot) {
-    constexpr int kSwordChance = 50;
-    switch (slot) {
+int RollPercent() {
+    return engine::Random::Range(1, kPercent + 1);
+}
+
+/// A slot roll: the pending slot word ("Sword"/"Bow" for the weapon, which
+/// draws its class), with the slot and class it wants.
+struct SlotRoll {
+    std::string word;
+    rig::ItemType type;
+    rig::ItemClass cls;
+};
+
+SlotRoll RollSlot() {
+    switch (engine::Random::Range(0, kSlots)) {
         case 0:
-            return "Helmet";
+            return {"Helmet", rig::ItemType::Helmet, rig::ItemClass::None};
         case 1:
-            return "Armor";
-        case 2:
-            return engine::Random::Range(1, 101) <= kSwordChance ? "Sword" : "Bow";
+            return {"Armor", rig::ItemType::Armor, rig::ItemClass::None};
+        case kWeaponSlot:
+            if (RollPercent() <= kSwordChance) return {"Sword", rig::ItemType::Weapon, rig::ItemClass::Sword};
+            return {"Bow", rig::ItemType::Weapon, rig::ItemClass::Bow};
         default:
-            return "Shield";
+            return {"Shield", rig::ItemType::Shield, rig::ItemClass::None};
     }
+}
+
+/// The slot word a grant speaks of: "Weapon" for both weapon classes.
+std::string SlotWordOf(const SlotRoll& roll) {
+    return roll.type == rig::ItemType::Weapon ? std::string(kWeapon) : roll.word;
+}
+
+/// Picks a template of the wanted grade, slot and (for weapons) class, in
+/// catalogue order; its Id, or empty when the catalogue has none.
+std::string PickTemplate(rig::ItemRarity rarity, rig::ItemType type, rig::ItemClass cls) {
+    const rig::ItemCatalogue& templates = ItemTemplates();
+    ProbabilityArmor::armorList.clear();
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        const rig::ItemTemplate& t = templates[i];
+        if (t.Rarity == rarity && t.Type == type && (type != rig::ItemType::Weapon || t.Class == cls))
+            ProbabilityArmor::armorList.push_back(static_cast<int>(i));
+    }
+    const auto& list = ProbabilityArmor::armorList;
+    if (list.empty()) {
+        // The catalogue's loader makes sure this never happens with our data.
+        engine::Log::Error("loot: no {} {} {} template to grant", rig::ItemRarityName(rarity),
+                           rig::ItemTypeName(type), rig::ItemClassName(cls));
+        return {};
+    }
+    ProbabilityArmor::c = engine::Random::Range(0, static_cast<int>(list.size()));
+    return templates[static_cast<std::size_t>(list[static_cast<std::size_t>(ProbabilityArmor::c)])].Id;
+}
+
+/// Hands one item to the bag; a pick that found nothing grants nothing.
+void Grant(const std::string& shortName, int lvl, std::string_view rarity, std::string_view type) {
+    if (shortName.empty()) return;
+    engine::Log::Info("loot: grants {} {} at level {} ({})", rarity, type, lvl, shortName);
+    InventoryShop::AddItemToMainInventory(shortName, lvl);
 }
 
 }  // namespace
 
+std::string_view ProbabilityArmor::RarityColorTag(std::string_view rarity) {
+    if (rarity == "Common") return "<color=green>";
+    if (rarity == "Rare") return "<color=#4796FF>";
+    if (rarity == "Epic") return "<color=#F848FF>";
+    if (rarity == "Legendary") return "<color=#FFA00D>";
+    return {};
+}
+
+std::string_view ProbabilityArmor::RarityWord(rig::ItemRarity rarity) {
+    switch (rarity) {
+        case rig::ItemRarity::Basic:
+            return "Common";
+        case rig::ItemRarity::Rare:
+            return "Rare";
+        case rig::ItemRarity::Epic:
+            return "Epic";
+        case rig::ItemRarity::Legendary:
+            return "Legendary";
+        default:
+            return {};
+    }
+}
+
 void ProbabilityArmor::AddItemInList(int lvl, bool g) {
-    const int chance = g ? 1 : engine::Random::Range(1, 101);
+    chance = g ? 1 : RollPercent();
     const LootOdds odds = OddsFromRunes();
     equipName.clear();
     if (chance > odds.drop) return;
 
-    constexpr int kSlots = 4;
-    const std::string type = SlotWordOf(engine::Random::Range(0, kSlots));
-    const std::string rarity = RarityOf(engine::Random::Range(1, 101), odds);
+    c = 0;
+    const SlotRoll slot = RollSlot();
+    const std::string rarity = RarityOf(RollPercent(), odds);
     ItemList::itemRarity.push_back(rarity);
-    ItemList::itemType.push_back(type);
+    ItemList::itemType.push_back(slot.word);
     ItemList::itemLvl.push_back(lvl);
-    equipName = std::string(RarityColorTag(rarity)) + rarity + " " + type + "</color>";
-    typeFotHits = IsWeaponWord(type) ? std::string("Weapon") : type;
+    // The label names a weapon's class; its icon is the weapon slot's.
+    equipName = Label(rarity, slot.word);
+    typeFotHits = SlotWordOf(slot);
+}
+
+void ProbabilityArmor::GetArmor(bool isGuarantee) {
+    chance = isGuarantee ? 1 : RollPercent();
+    const LootOdds odds = OddsFromRunes();
+    equipName.clear();
+    if (chance > odds.drop) return;
+
+    c = 0;
+    const SlotRoll slot = RollSlot();
+    Type = slot.type;
+    if (slot.type == rig::ItemType::Weapon) Class = slot.cls;
+    const std::string rarity = RarityOf(RollPercent(), odds);
+    Rarity = *GradeOf(rarity);
+
+    Grant(PickTemplate(Rarity, Type, Class), GameManager::lvlGeneral, rarity, slot.word);
+    if (isGuarantee) {
+        const std::string word = SlotWordOf(slot);
+        equipName = Label(rarity, word);
+        typeFotHits = word;
+    }
+    UIScript::isNotifInventory = true;
+}
+
+void ProbabilityArmor::GetArmorChest(const std::string& needRar) {
+    armorList.clear();
+    equipName.clear();
+    c = 0;
+    const SlotRoll slot = RollSlot();
+    Type = slot.type;
+    if (slot.type == rig::ItemType::Weapon) Class = slot.cls;
+
+    // Levels above the highest reached, by rarity (both ends included).
+    int offset = 0;
+    if (needRar == "Common" || needRar == "Rare") {
+        offset = engine::Random::Range(1, 5);
+    } else if (needRar == "Epic") {
+        offset = engine::Random::Range(2, 5);
+    } else if (needRar == "Legendary") {
+        offset = engine::Random::Range(2, 7);
+    } else {
+        engine::Log::Error("loot: a chest asks for the unknown rarity \"{}\"; it grants nothing", needRar);
+        return;
+    }
+    Rarity = *GradeOf(needRar);
+
+    Grant(PickTemplate(Rarity, Type, Class), offset + GameManager::lvlMax + 1, needRar, slot.word);
+    equipName = Label(needRar, SlotWordOf(slot));
+    UIScript::isNotifInventory = true;
+}
+
+void ProbabilityArmor::ArmorAsReward(const std::string& type, const std::string& rarity, bool isCraft) {
+    armorList.clear();
+    c = 0;
+    equipName.clear();
+
+    // The label keeps "Sword" or "Bow"; the rest of the grant speaks of the slot.
+    if (const auto grade = GradeOf(rarity)) {
+        needRarity = *grade;
+        equipName = Label(rarity, type);
+    }
+    std::string slot = type;
+    if (type == "Helmet") {
+        needType = rig::ItemType::Helmet;
+    } else if (type == "Armor") {
+        needType = rig::ItemType::Armor;
+    } else if (type == "Shield") {
+        needType = rig::ItemType::Shield;
+    } else if (IsWeaponWord(type)) {
+        needType = rig::ItemType::Weapon;
+        needClass = type == "Sword" ? rig::ItemClass::Sword : rig::ItemClass::Bow;
+        slot = kWeapon;
+    }
+
+    const std::string shortName = PickTemplate(needRarity, needType, needClass);
+    // The arena's pay-out hands each pending item its own level; a craft the
+    // crafting panel's; everything else the level being played.
+    int lvl = GameManager::lvlGeneral;
+    if (GameManager::arena) {
+        lvl = GameManager::lvlArmor;
+    } else if (isCraft) {
+        lvl = PanelCraft::curLvl;
+    }
+    if (!isCraft) lvlFinal = lvl;
+    Grant(shortName, lvl, rarity, type);
+
+    typeFinal = slot;
+    rarityFinal = rarity;
+    typeFotHits = slot;
+}
+
+void ProbabilityArmor::ResetClassState() {
+    instance = nullptr;
+    c = 0;
+    armorList.clear();
+    equipName.clear();
+    Rarity = rig::ItemRarity::Common;
+    Type = rig::ItemType::Armor;
+    Class = rig::ItemClass::Bow;
+    chance = 0;
+    typeFotHits.clear();
+    lvlFinal = 0;
+    typeFinal.clear();
+    rarityFinal.clear();
 }

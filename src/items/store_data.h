@@ -107,8 +107,14 @@ struct StoreData {
     static void SetCurrent(StoreData store);
     /// Back to no store, as at start-up (the next use loads again).
     static void ResetClassState();
+    /// True once a store has been installed (loaded or set) since the last reset.
+    static bool HasCurrent() { return m_installed; }
 
     static constexpr std::string_view kFileName = "store.json";  ///< the file in the data folder
+
+private:
+    static inline bool m_installed = false;  // a store was installed since the last reset
+    static inline bool m_loadTried = false;  // Current() already asked for the built-in one
 };
 
 /// A loaded store, or why there is none.
@@ -117,3 +123,13 @@ struct StoreDataResult {
     std::string error;               ///< otherwise one line: file, entry, fault
     bool ok() const { return store.has_value(); }
 };
+
+/// The store overrides old saves carry ("savedLvl"+i and its family, read
+/// only): entry i takes the saved name, display name, stats, level, slot and
+/// subtype when "savedLvl"+i is not 0. Its template object is looked up by
+/// name among `templateObjects` only (the saved name without its level
+/// suffix), never opened as a path; a name not found keeps the entry's object
+/// and says so in the log. The walk stops after the first entry whose name
+/// is empty, or after the last entry.
+void ApplyLegacyOverrides(StoreData& store,
+                          const std::vector<std::shared_ptr<const InventoryComponent>>& templateObjects);

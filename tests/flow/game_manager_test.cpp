@@ -30,24 +30,20 @@ std::uint64_t Saves() {
     return prefs::Store::File().SaveRequestCount();
 }
 
-/// The items the loot component was asked to grant, as "<rarity> <type> at level <n>",
-/// read from its log line (the item catalogue that would add them to the bag comes later).
+/// The items the loot component granted, as "<rarity> <type> at level <n>",
+/// read from its log line.
 class GrantLog {
 public:
     GrantLog() {
         engine::Log::SetSink([this](engine::LogLevel, std::string_view message) {
-            constexpr std::string_view head = "loot: no item catalogue yet, so ";
-            constexpr std::string_view tail = " is not added to the bag";
-            if (message.starts_with(head) && message.ends_with(tail)) {
-                grants.emplace_back(message.substr(head.size(), message.size() - head.size() - tail.size()));
-            } else if (message.starts_with("loot: ")) {
-                rolls.emplace_back(message);
-            }
+            constexpr std::string_view head = "loot: grants ";
+            const std::size_t tail = message.rfind(" (");
+            if (message.starts_with(head) && tail != std::string_view::npos)
+                grants.emplace_back(message.substr(head.size(), tail - head.size()));
         });
     }
     ~GrantLog() { engine::Log::SetSink(nullptr); }
     std::vector<std::string> grants;
-    std::vector<std::string> rolls;  ///< the level-end rolls of GetArmor
 };
 
 /// A combatant of its own, as the battle controller would hold one.
@@ -299,12 +295,15 @@ TEST_F(FlowTest, LevelSuffixLengthsAndFinalChestRewards) {
     GameManager::ArmorFinal();
     EXPECT_EQ(log.grants,
               (std::vector<std::string>{"Rare Helmet at level 2", "Legendary Shield at level 9"}));
-    EXPECT_TRUE(log.rolls.empty());
+    EXPECT_EQ(ProbabilityArmor::lvlFinal, 9);
     GameManager::lvlGeneral = 12;
+    ProbabilityArmor::chance = 0;
     GameManager::ArmorFinal();
-    EXPECT_EQ(log.grants.size(), 2u) << "above level 11 the reward is rolled, not fixed";
-    ASSERT_EQ(log.rolls.size(), 1u);
-    EXPECT_NE(log.rolls[0].find("guaranteed"), std::string::npos) << log.rolls[0];
+    // Above level 11 the reward is rolled, and the roll is guaranteed.
+    ASSERT_EQ(log.grants.size(), 3u);
+    EXPECT_TRUE(log.grants[2].ends_with(" at level 12")) << log.grants[2];
+    EXPECT_EQ(ProbabilityArmor::chance, 1);
+    EXPECT_EQ(ProbabilityArmor::lvlFinal, 9) << "a rolled reward is not the fixed reward of the summary";
 }
 
 }  // namespace
