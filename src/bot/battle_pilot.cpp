@@ -202,13 +202,18 @@ void BattlePilot::Step(double now) {
     }
     if (target && !target->who->isRange && KeepArmsLength(heroAt, foes, now)) return;
     const bool archer = hero->curClass == ClassChar::Archer;
-    const float stand = archer ? kArcherStand : kMeleeStand;
-    if (target->who->IsTargetable() && Vector2::Distance(heroAt, target->at) <= stand) {
+    // An archer shoots from afar, but only over open floor, and closes in on one its arrows do not harm.
+    const bool closingIn = archer && m_closeInOn.Get() == target->who && now < m_closeInUntil;
+    const float stand = archer && !closingIn ? kArcherStand : kMeleeStand;
+    if (target->who->IsTargetable() && Vector2::Distance(heroAt, target->at) <= stand &&
+        (!archer || closingIn || m_grid.ClearLine(heroAt, target->at))) {
         Doing("fighting", heroAt, target->at);
+        WatchHarm(*target->who, archer, now);
         m_hand.ReleaseStick();
         m_route.Idle(now);
         return;
     }
+    m_standTarget = nullptr;
     m_goal = target->who;
     Doing("chasing", heroAt, target->at);
     WalkTo(heroAt, target->at, now);
@@ -345,6 +350,25 @@ void BattlePilot::Fight(Character4D& hero, const std::vector<Foe>& foes) {
     }
     m_hand.HoldAttack(inReach);
     if (crowded) UseSkills(true, false);
+}
+
+void BattlePilot::WatchHarm(Character4D& target, bool archer, double now) {
+    if (m_standTarget.Get() != &target) {
+        m_standTarget = &target;
+        m_standSince = now;
+        m_standHealth = target.curHealth;
+        return;
+    }
+    if (target.curHealth < m_standHealth) {
+        m_standHealth = target.curHealth;
+        m_standSince = now;
+        return;
+    }
+    if (archer && now - m_standSince > kNoHarmSeconds) {
+        m_closeInOn = &target;
+        m_closeInUntil = now + kSetAsideSeconds;
+        m_standSince = now;
+    }
 }
 
 void BattlePilot::DrinkWhenLow(const Character4D& hero) {

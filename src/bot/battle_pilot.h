@@ -68,10 +68,11 @@ public:
     static constexpr float kSafeManhattan = 16.0f;    ///< world units an enemy must be from a resting spot
     static constexpr int kFleeClearance = 1;          ///< cells around an enemy a way out keeps off
     static constexpr int kFleeClearanceRanged = 3;    ///< cells around a shooter
-    static constexpr float kCrowdRadius = 3.0f;  ///< world units: enemies coming this close crowd the hero
-    static constexpr int kCrowd = 3;             ///< this many crowding are too many (two it takes on)
-    static constexpr double kKiteSeconds = 1.0;  ///< a run ahead lasts at least this long
-    static constexpr int kPotionWatchSteps = 5;  ///< steps the count is watched after a potion tap
+    static constexpr float kCrowdRadius = 3.0f;    ///< world units: enemies coming this close crowd the hero
+    static constexpr int kCrowd = 3;               ///< this many crowding are too many (two it takes on)
+    static constexpr double kKiteSeconds = 1.0;    ///< a run ahead lasts at least this long
+    static constexpr int kPotionWatchSteps = 5;    ///< steps the count is watched after a potion tap
+    static constexpr double kNoHarmSeconds = 4.0;  ///< an archer shooting this long for no harm closes in
 
     BattlePilot(PilotSettings settings, double now);
 
@@ -101,6 +102,9 @@ private:
     /// Taps the potion button when health is low; counts the potions the button's count shows gone.
     void DrinkWhenLow(const Character4D& hero);
     int PotionsShown();
+    /// Notes whether the target standing in reach is being harmed; an archer that does
+    /// it no harm for a while closes in to a blade's distance.
+    void WatchHarm(Character4D& target, bool archer, double now);
     void ScanProps(double now);
     std::vector<Foe> LivingFoes(engine::Vector2 hero) const;
     void Fight(Character4D& hero, const std::vector<Foe>& foes);
@@ -136,8 +140,13 @@ private:
     int m_kills = 0;
     int m_deaths = 0;
     int m_potions = 0;
-    int m_potionsBefore = 0;  // the button's count before the last tap
-    int m_potionWatch = 0;    // steps left to see that count fall
+    int m_potionsBefore = 0;                 // the button's count before the last tap
+    int m_potionWatch = 0;                   // steps left to see that count fall
+    engine::Ref<Character4D> m_standTarget;  // the target fought standing, and since when unharmed
+    double m_standSince = 0.0;
+    float m_standHealth = 0.0f;
+    engine::Ref<Character4D> m_closeInOn;  // the target an archer closes in on, until then
+    double m_closeInUntil = -1.0;
     double m_nextPropScan = 0.0;
     double m_nextRestPlan = 0.0;
     Cell m_restSpot;
