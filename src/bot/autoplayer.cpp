@@ -7,6 +7,7 @@
 #include "items/item_list.h"
 #include "items/probability_armor.h"
 #include "persistence/scene_names.h"
+#include "platform/engine/log.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/time.h"
 
@@ -137,6 +138,7 @@ void Autoplayer::EndLevel(double now) {
     report.potions = m_pilot->potionsDrunk();
     // What the run has rolled, until the bag in the hub shows what came.
     report.items = static_cast<int>(ItemList::itemType.size()) + (ProbabilityArmor::lvlFinal != 0 ? 1 : 0);
+    engine::Log::Debug("bot: the level ended with {} items rolled", report.items);
     m_reports.push_back(report);
     m_reportPending = true;
     m_pilot.reset();  // its scene is gone: nothing it held is touched again
@@ -149,6 +151,9 @@ bool Autoplayer::Outfit() {
     if (!m_outfitter->done()) return false;
     // The visit has just ended: what it saw goes into the report.
     if (m_outfitter->bagRead()) {
+        engine::Log::Debug("bot: the bag held {} gear items (the last visit left {}), {} put on, {} left",
+                           m_outfitter->gearAtStart(), m_gearInBag, m_outfitter->worn(),
+                           m_outfitter->gearAtEnd());
         if (m_reportPending && !m_reports.empty()) {
             LevelReport& report = m_reports.back();
             // The items the level paid out are the gear the bag gained since the last visit left it.

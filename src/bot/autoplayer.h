@@ -52,6 +52,8 @@ public:
     const std::vector<LevelReport>& reports() const { return m_reports; }
     /// Items put on in the hub before the first level (the levels' own are in their reports).
     int wornBeforeLevels() const { return m_wornBeforeLevels; }
+    /// Gear items the bot counted in the bag when it last left it; -1 when it never read the bag.
+    int gearInBag() const { return m_gearInBag; }
     /// Game seconds since the bot first stepped.
     double gameSeconds() const;
     /// The summary line; `realSeconds` is the run's length on the wall clock, 0 if unknown.

@@ -16,6 +16,7 @@
 #include "flow/game_manager.h"
 #include "flow/tutorial.h"
 #include "items/inventory.h"
+#include "items/item_list.h"
 #include "items/item_names.h"
 #include "persistence/currency.h"
 #include "persistence/game_gps.h"
@@ -39,8 +40,20 @@ constexpr const char* kBetterHelmet = "Delve.Helmet.Cap.Legendary";
 constexpr int kBetterHelmetLevel = 5;
 constexpr double kKnockAt = 3.0;     // game seconds into the first battle the hero's health is knocked down
 constexpr float kKnockedTo = 0.25f;  // to this share of its health, below the bot's potion mark
+// A drop the first battle owes the hero, paid when it is won: far better than the leather armour.
+constexpr const char* kOwedSlot = "Armor";
+constexpr const char* kOwedRarity = "Legendary";
 
 constexpr const char* kBagPanel = "InventoryPanel";
+
+/// Gear items in the bag: every stack but the potions.
+int GearInBag() {
+    int gear = 0;
+    for (const InventorySaveInfo& stack : Inventory::pIcon) {
+        if (stack.item != item_names::kPotion) gear += stack.counter;
+    }
+    return gear;
+}
 
 /// Whether the scene has an object of that name, shown or hidden.
 bool HasObject(std::string_view name) {
@@ -90,6 +103,11 @@ protected:
         knocked = true;
         potionsAtKnock = Inventory::CountItem(item_names::kPotion);
         hero->curHealth = kKnockedTo * hero->StartHealth;
+        if (helmetGiven) {
+            ItemList::itemType.push_back(kOwedSlot);
+            ItemList::itemRarity.push_back(kOwedRarity);
+            ItemList::itemLvl.push_back(1);
+        }
     }
 
     delvetest::GameHarness harness;
@@ -159,6 +177,16 @@ TEST_F(AutoplayTest, TheBotClearsTheFirstThreeLevelsFromAFreshSaveAndIsPaid) {
     EXPECT_EQ(Inventory::CountItem(helmetRow), 0) << "it is worn, not in the bag";
     EXPECT_EQ(GameGPS::Get(keys::helmetName), helmetRow);
     EXPECT_GE(worn, 1);
+    // The first battle owed a legendary armour: paid when it was won, counted, and put on.
+    const bot::LevelReport& first = bot.reports().front();
+    if (first.end == bot::LevelEnd::Won) {
+        EXPECT_GE(first.items, 1) << played;
+        EXPECT_GE(first.worn, 1) << played;
+        EXPECT_NE(GameGPS::Get(keys::armorName).find(std::string(".") + kOwedRarity + "["), std::string::npos)
+            << GameGPS::Get(keys::armorName);
+    }
+    // What the bot counted of the bag as it last left it is what the bag holds.
+    EXPECT_EQ(bot.gearInBag(), GearInBag());
     EXPECT_NE(bot.Summary(0.0).find(" " + std::to_string(worn) + " worn, "), std::string::npos)
         << bot.Summary(0.0);
 }
