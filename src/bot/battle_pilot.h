@@ -12,7 +12,9 @@
 ///   shooters first, the very strong last), chased over
 ///   the floor grid and struck with the basic attack held down while one is
 ///   in reach (a blade reaches farther than an enemy's fist, so it steps
-///   back from any that come closer), the slotted skills fired when enemies
+///   back from any that come closer; an archer shoots from afar, but only
+///   over open floor, and closes in on a target its arrows leave unharmed),
+///   the slotted skills fired when enemies
 ///   crowd it; when three or more come at it together it runs ahead of them
 ///   towards a spot out of their sight (they walk at less than half its
 ///   speed, each at its own) and turns on the first to catch up;
