@@ -30,7 +30,8 @@ struct AutoplaySettings {
     int clearThrough = 0;
     double levelTimeLimit = 900.0;  ///< game seconds before a level is given up
     double hubSettleSeconds = 1.5;  ///< a look around the hub before the next fight
-    /// Each level's line as it ends (and nothing else); empty: nobody is told.
+    /// Each level's line (and nothing else), once the hub's bag visit after it has counted
+    /// what it brought; empty: nobody is told.
     std::function<void(const std::string&)> say;
 };
 
