@@ -45,6 +45,7 @@ constexpr const char* kOwedSlot = "Armor";
 constexpr const char* kOwedRarity = "Legendary";
 
 constexpr const char* kBagPanel = "InventoryPanel";
+constexpr const char* kEquipButton = "EquipButton";
 
 /// Gear items in the bag: every stack but the potions.
 int GearInBag() {
@@ -89,7 +90,8 @@ protected:
 
     void Meddle(double& battleSince) {
         const std::string& scene = engine::Scenes::CurrentScene().name;
-        if (scene == SceneNames::Hub && !helmetGiven && HasObject(kBagPanel)) {
+        // Only a hub where gear can be put on: the bag and the item info panel's equip button.
+        if (scene == SceneNames::Hub && !helmetGiven && HasObject(kBagPanel) && HasObject(kEquipButton)) {
             helmetGiven = true;
             Inventory::AddItem(kBetterHelmet, kBetterHelmetLevel, 1);
             helmetRow = item_names::LongName(kBetterHelmet, kBetterHelmetLevel);
@@ -172,7 +174,7 @@ TEST_F(AutoplayTest, TheBotClearsTheFirstThreeLevelsFromAFreshSaveAndIsPaid) {
     EXPECT_TRUE(knocked);
     EXPECT_EQ(drunk, potionsGone) << played;
     if (potionsAtKnock > 0) EXPECT_GE(drunk, 1) << "the hero was knocked to a quarter of its health";
-    if (!helmetGiven) return;  // a hub without a bag: the gear stays as the kit put it
+    if (!helmetGiven) return;  // a hub without a bag or equipment: the gear stays as the kit put it
     EXPECT_GE(bot.wornBeforeLevels(), 1) << "the legendary helmet was put on before the first level";
     EXPECT_EQ(Inventory::CountItem(helmetRow), 0) << "it is worn, not in the bag";
     EXPECT_EQ(GameGPS::Get(keys::helmetName), helmetRow);
