@@ -24,6 +24,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/templates.h"
 #include "platform/physics/circle_collider.h"
+#include "platform/render/sprite_view.h"
 #include "platform/rig/animation_manager.h"
 #include "platform/ui/image.h"
 #include "presentation/pointers.h"
@@ -403,6 +404,9 @@ void ActiveSpellManager::BasicAttack(Character4D& hero) {
             }
             engine::SceneObject* made = engine::CreateFrom(hero.Arrow, pointers->ShotPosition(shotPoint));
             if (!made) return;
+            // The arrow flies as the one drawn with the worn bow.
+            if (hero.arrowSprite)
+                if (auto* view = made->GetComponent<render::SpriteView>()) view->sprite = hero.arrowSprite;
             if (ArrowScript* arrow = made->GetComponent<ArrowScript>()) {
                 // Without a target the arrow flies straight along the facing.
                 arrow->directionVector = {m_aim.x, m_aim.y, 0.0f};

@@ -246,7 +246,8 @@ Character4D* Character4D::FindHero() {
 }
 
 void Character4D::OnDestroy() {
-    if (isPlayer) engine::Log::Info("Player destroyed");
+    // Only a fighting hero is destroyed as news; the hub's hero just leaves with its scene.
+    if (isPlayer && m_setUp) engine::Log::Info("Player destroyed");
     // The bar lives on the hit canvas, not under us: it goes with its owner.
     if (auto* bar = newHpBar.Get()) engine::Destroy(bar);
 }

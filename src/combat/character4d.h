@@ -11,7 +11,8 @@
 ///   character4d.cpp          creation, the battle set-up, names, the tutorial clearance
 ///   character4d_damage.cpp   stats by level, the strength text, TakeDamage, dying
 ///   character4d_status.cpp   per-frame upkeep: bar, stun, bleed, invisibility, regeneration
-///   character4d_facing.cpp   facing, the hero's facing triggers, contacts, equip operations
+///   character4d_facing.cpp   facing, the hero's facing triggers, contacts
+///   character4d_gear.cpp     putting gear on and taking it off (the equipment panel's calls)
 ///   character4d_brain.cpp    the enemy's decisions every frame and every physics step
 ///
 /// In the hub the component only dresses the hero: its set-up, per-frame and
@@ -29,6 +30,9 @@
 #include "platform/rig/character.h"
 #include "platform/rig/item_catalogue.h"
 
+namespace art {
+struct Sprite;
+}
 namespace engine {
 class BoxCollider;
 class Collider;
@@ -178,7 +182,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
-    void OnDestroy() override;  ///< the hero logs "Player destroyed"
+    void OnDestroy() override;  ///< a battle's hero logs "Player destroyed"
 
     // ---- animation events
     /// The strike frame of an attack: the hero's basic attack or the enemy's attack.
@@ -219,6 +223,18 @@ public:
     bool EquipMeleeWeapon1H(const rig::ItemTemplate& item);
     bool EquipMeleeWeapon2H(const rig::ItemTemplate& item);
     bool EquipBow(const rig::ItemTemplate& item);
+
+    // ---- take-off operations (the equipment panel); false when the part was empty
+    bool UnequipHelmet();
+    bool UnequipArmor();
+    bool UnequipShield();
+    bool UnequipMeleeWeapon1H();
+    /// Also drops the bow's arrow and stands bare-handed in the melee pose.
+    bool UnequipBow();
+
+    /// The arrow the hero's shots fly as: the worn bow's own arrow, set when a
+    /// bow is put on; nullptr keeps the arrow template's picture.
+    const art::Sprite* arrowSprite = nullptr;
 
     static void ResetClassState() {
         instance = nullptr;

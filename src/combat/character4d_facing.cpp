@@ -70,34 +70,3 @@ void Character4D::OnTriggerExit(engine::Collider& other) {
     }
     if (other.object().HasTag("Player")) Enemy = nullptr;
 }
-
-// The equipment panel dresses the hero through these; the rig finds the
-// sprite entry by key (an armor key's ".Armor." becomes the part's own
-// collection) and says in its log when there is none.
-bool Character4D::EquipArmor(const rig::ItemTemplate& item) {
-    return Equip(rig::EquipmentPart::Armor, item.SpriteId);
-}
-bool Character4D::EquipHelmet(const rig::ItemTemplate& item) {
-    return Equip(rig::EquipmentPart::Helmet, item.SpriteId);
-}
-bool Character4D::EquipVest(const rig::ItemTemplate& item) {
-    return Equip(rig::EquipmentPart::Vest, item.SpriteId);
-}
-bool Character4D::EquipBracers(const rig::ItemTemplate& item) {
-    return Equip(rig::EquipmentPart::Bracers, item.SpriteId);
-}
-bool Character4D::EquipLeggings(const rig::ItemTemplate& item) {
-    return Equip(rig::EquipmentPart::Leggings, item.SpriteId);
-}
-bool Character4D::EquipShield(const rig::ItemTemplate& item) {
-    return Equip(rig::EquipmentPart::Shield, item.SpriteId);
-}
-bool Character4D::EquipMeleeWeapon1H(const rig::ItemTemplate& item) {
-    return Equip(rig::EquipmentPart::MeleeWeapon1H, item.SpriteId);
-}
-bool Character4D::EquipMeleeWeapon2H(const rig::ItemTemplate& item) {
-    return Equip(rig::EquipmentPart::MeleeWeapon2H, item.SpriteId);
-}
-bool Character4D::EquipBow(const rig::ItemTemplate& item) {
-    return Equip(rig::EquipmentPart::Bow, item.SpriteId);
-}

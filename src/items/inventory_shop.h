@@ -15,9 +15,13 @@
 #include <string_view>
 
 #include "items/inventory.h"
+#include "items/item_names.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 
+namespace art {
+struct Sprite;
+}
 namespace engine {
 class SceneObject;
 }
@@ -69,6 +73,9 @@ public:
     static inline bool isFirstEnter = true;              ///< the starting kit is still to be given
     static inline std::string spriteItem;                ///< icon (art key) of the last added or shown item
     static inline bool isInit = false;                   ///< a panel was created
+    /// Gear upgrade is open: a bag row picks its item instead of showing it.
+    /// Nothing opens it until the upgrade panel exists.
+    static inline bool isUpgradeOpen = false;
 
     void OnCreate() override;
     void OnFirstFrame() override;  ///< the kit at the very first start, else StartEquip
@@ -108,4 +115,37 @@ public:
 
     /// Every class-wide value back to a fresh process's.
     static void ResetClassState();
+
+private:
+    // slots: 0 helmet, 1 armour, 2 shield, 3 weapon (the art's slot order)
+    ui::Image* SlotImage(int slot) const;
+    /// The empty look: the slot's silhouette faded, its EquipIcon cleared.
+    void ResetSlot(int slot);
+    /// A worn item's icon, opaque, and its name and level in the EquipIcon.
+    void ShowSlot(int slot, std::string_view iconKey, const std::string& longName, int lvl);
+    /// The hero (looked up by its tag while unset or on its way out), or nullptr.
+    Character4D* FindHero();
+    /// Dresses a hero from the stored slots; the sums are not touched.
+    void DressHero(Character4D& hero);
+    void DressSlot(Character4D& hero, int slot);
+    /// The worn item of a slot back into the bag, its stats out of the sums.
+    void ReturnWorn(int slot);
+    /// A worn bow before a shield goes on, or a worn shield before a bow:
+    /// back into the bag, out of the sums, off the hero, its slot emptied.
+    void TakeOffForOther(int slot);
+    /// The shown item's stats at its level.
+    item_names::ItemStats ShownStats() const;
+
+    // the item info panel (item_info.cpp)
+    void ShowBagPotion(const InventoryIcon& row);
+    void ShowBagItem(const InventoryIcon& row);
+    void ShowWorn();
+    /// Fills `inventorySaveInfo` from the store for a worn item; false when it has no entry.
+    bool FillFromStore(const std::string& longName, int lvl);
+    /// The rarity line, and the background and spare parts of the template's rarity.
+    std::string RarityLine(bool setDisassemble);
+    void ShowInfoPanel(const art::Sprite* icon, const std::string& title, const std::string& text,
+                       const std::string& countKey);
+    void SetEquipButtons(bool equip, bool unequip);
+    void HideDisassembleOutsideBattle();
 };

@@ -85,18 +85,6 @@ SpellHelper& SpellObject(SceneObject& root, float radius) {
 
 // ---- the hero ------------------------------------------------------------
 
-/// The starting look: the kit the equipment hands out, a short sword in hand.
-rig::Loadout HeroLook() {
-    rig::Loadout look;
-    look.body = {rig::BodyKind::Human, 0, 0, 0};
-    look.helmet = "Delve.Helmet.Cap.Common";
-    look.armor = "Delve.Armor.Leather.Common";
-    look.shield = "Delve.Shield.Round.Common";
-    look.weapon = "Delve.Sword.Short.Common";
-    look.weaponType = rig::WeaponType::Melee1H;
-    return look;
-}
-
 engine::BoxCollider& FacingTrigger(SceneObject& root, const char* name, Vector2 size, Vector2 offset) {
     SceneObject& side = SceneObject::Create(name, &root.transform());
     auto& box = side.AddComponent<engine::BoxCollider>(size, offset);
@@ -318,6 +306,18 @@ std::vector<std::string> HitEffectPaths() {
     std::vector<std::string> out;
     for (int n = 0; n < kHitEffectTemplates; ++n) out.push_back(HitEffectPath(n));
     return out;
+}
+
+/// The starting look: the kit the equipment hands out, a short sword in hand.
+rig::Loadout HeroLook() {
+    rig::Loadout look;
+    look.body = {rig::BodyKind::Human, 0, 0, 0};
+    look.helmet = "Delve.Helmet.Cap.Common";
+    look.armor = "Delve.Armor.Leather.Common";
+    look.shield = "Delve.Shield.Round.Common";
+    look.weapon = "Delve.Sword.Short.Common";
+    look.weaponType = rig::WeaponType::Melee1H;
+    return look;
 }
 
 void RegisterCombatTemplates() {

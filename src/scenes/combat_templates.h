@@ -13,6 +13,10 @@
 
 #include "platform/engine/math.h"
 
+namespace rig {
+struct Loadout;
+}
+
 // ---- template paths
 /// The hero: tag "Player", its combatant, rig, body, facing triggers and points.
 inline constexpr const char* kHeroTemplate = "Characters/Hero";
@@ -32,6 +36,10 @@ inline constexpr const char* kHitFolder = "Combat/Hit";
 inline constexpr int kHeroSpells = 6;   ///< 0 explosion, 1 energy, 2 witchcraft, 3 stun stars, 4 aura, 5 heal
 inline constexpr int kEnemySpells = 8;  ///< 0 to 3, 6, 7 mage bolts, 4 the flash, 5 the hit
 inline constexpr int kHitEffectTemplates = 14;  ///< 0 to 12 ordinary sparks, 13 the directed-anger hit
+
+/// The hero's body and starting outfit (the kit the equipment hands out);
+/// the equipment panel dresses it as worn once it finds the hero.
+rig::Loadout HeroLook();
 
 /// Path of hero skill effect `n` (0 to 5).
 std::string HeroSpellPath(int n);

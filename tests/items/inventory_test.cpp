@@ -215,6 +215,8 @@ TEST_F(BagTest, ALoadedStackTakesItsLevelFromItsNameAndItsStatsFromTheStore) {
     old.Money = "4321";
     for (bool restore : {true, false}) {
         SCOPED_TRACE(restore ? "restoring old saves" : "keeping what was saved");
+        // The last scene's first frame saves (its equipment panel starts) before the record is replaced.
+        harness.StepFrames(1);
         GameGPS::Set(keys::Inventory, InventoryToJson(old));
         configure = [restore](Inventory& bag) { bag.restoreOldSaveGames = restore; };
         Start();
