@@ -16,6 +16,7 @@
 #include "flow/character_controls.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/time.h"
 #include "scenes/dungeon_templates.h"
 
 namespace bot {
@@ -202,13 +203,14 @@ void BattlePilot::Step(double now) {
     }
     if (target && !target->who->isRange && KeepArmsLength(heroAt, foes, now)) return;
     const bool archer = hero->curClass == ClassChar::Archer;
-    // An archer shoots from afar, but only over open floor, and closes in on one its arrows do not harm.
+    // A blow or an arrow needs open floor between; an archer shoots from afar, and closes in
+    // on one its arrows do not harm.
     const bool closingIn = archer && m_closeInOn.Get() == target->who && now < m_closeInUntil;
     const float stand = archer && !closingIn ? kArcherStand : kMeleeStand;
     if (target->who->IsTargetable() && Vector2::Distance(heroAt, target->at) <= stand &&
-        (!archer || closingIn || m_grid.ClearLine(heroAt, target->at))) {
+        (closingIn || m_grid.ClearLine(heroAt, target->at))) {
         Doing("fighting", heroAt, target->at);
-        WatchHarm(*target->who, archer, now);
+        WatchHarm(*target->who, archer, now);  // may set it aside for the next step
         m_hand.ReleaseStick();
         m_route.Idle(now);
         return;
@@ -364,11 +366,17 @@ void BattlePilot::WatchHarm(Character4D& target, bool archer, double now) {
         m_standSince = now;
         return;
     }
-    if (archer && now - m_standSince > kNoHarmSeconds) {
+    if (now - m_standSince <= kNoHarmSeconds) return;
+    m_standSince = now;
+    if (archer && m_closeInOn.Get() != &target) {
         m_closeInOn = &target;
         m_closeInUntil = now + kSetAsideSeconds;
-        m_standSince = now;
+        return;
     }
+    // Close up and still unharmed (something the grid does not show stands between, or it
+    // is healed as fast): the others first, and this one again from another side later.
+    m_setAside.push_back({&target, now + kSetAsideSeconds});
+    m_standTarget = nullptr;
 }
 
 void BattlePilot::DrinkWhenLow(const Character4D& hero) {

@@ -12,8 +12,9 @@
 ///   shooters first, the very strong last), chased over
 ///   the floor grid and struck with the basic attack held down while one is
 ///   in reach (a blade reaches farther than an enemy's fist, so it steps
-///   back from any that come closer; an archer shoots from afar, but only
-///   over open floor, and closes in on a target its arrows leave unharmed),
+///   back from any that come closer; it strikes only over open floor, an
+///   archer shoots from afar and closes in on a target its arrows leave
+///   unharmed, and one left unharmed close up is set aside for a while),
 ///   the slotted skills fired when enemies
 ///   crowd it; when three or more come at it together it runs ahead of them
 ///   towards a spot out of their sight (they walk at less than half its
@@ -70,11 +71,12 @@ public:
     static constexpr float kSafeManhattan = 16.0f;    ///< world units an enemy must be from a resting spot
     static constexpr int kFleeClearance = 1;          ///< cells around an enemy a way out keeps off
     static constexpr int kFleeClearanceRanged = 3;    ///< cells around a shooter
-    static constexpr float kCrowdRadius = 3.0f;    ///< world units: enemies coming this close crowd the hero
-    static constexpr int kCrowd = 3;               ///< this many crowding are too many (two it takes on)
-    static constexpr double kKiteSeconds = 1.0;    ///< a run ahead lasts at least this long
-    static constexpr int kPotionWatchSteps = 5;    ///< steps the count is watched after a potion tap
-    static constexpr double kNoHarmSeconds = 4.0;  ///< an archer shooting this long for no harm closes in
+    static constexpr float kCrowdRadius = 3.0f;  ///< world units: enemies coming this close crowd the hero
+    static constexpr int kCrowd = 3;             ///< this many crowding are too many (two it takes on)
+    static constexpr double kKiteSeconds = 1.0;  ///< a run ahead lasts at least this long
+    static constexpr int kPotionWatchSteps = 5;  ///< steps the count is watched after a potion tap
+    static constexpr double kNoHarmSeconds =
+        4.0;  ///< striking this long for no harm, the hero tries otherwise
 
     BattlePilot(PilotSettings settings, double now);
 
@@ -104,8 +106,8 @@ private:
     /// Taps the potion button when health is low; counts the potions the button's count shows gone.
     void DrinkWhenLow(const Character4D& hero);
     int PotionsShown();
-    /// Notes whether the target standing in reach is being harmed; an archer that does
-    /// it no harm for a while closes in to a blade's distance.
+    /// Notes whether the target standing in reach is being harmed. Unharmed for a while,
+    /// an archer closes in to a blade's distance; unharmed close up, the target is set aside.
     void WatchHarm(Character4D& target, bool archer, double now);
     void ScanProps(double now);
     std::vector<Foe> LivingFoes(engine::Vector2 hero) const;
