@@ -45,19 +45,7 @@ constexpr std::array<std::string_view, art::keys::kRarities> kRarityTags = {
 int RarityIndex(const std::string& shortName) {
     const rig::ItemTemplate* t = rig::ItemCatalogue::Shared().Find(shortName);
     if (!t) return -1;
-    switch (t->Rarity) {
-        case rig::ItemRarity::Basic:
-            return 0;
-        case rig::ItemRarity::Rare:
-            return 1;
-        case rig::ItemRarity::Epic:
-            return 2;
-        case rig::ItemRarity::Legendary:
-            return 3;
-        case rig::ItemRarity::Common:
-            return -1;
-    }
-    return -1;
+    return rig::RarityRank(t->Rarity);
 }
 
 /// Sets a label's text only when it differs, so its layout is kept.

@@ -256,6 +256,9 @@ void InventoryShop::OnFirstFrame() {
     FirstEquip();
     isFirstEnter = false;
     GameGPS::Set(keys::isFirstEnter, false);
+    // The kit's own save ran before the mark was set: without this one, a game
+    // closed before the next timed save handed out the kit again at its next start.
+    GameGPS::Save();
 }
 
 void InventoryShop::Tick() {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <limits>
@@ -106,16 +107,7 @@ art::keys::ItemSlot IconSlotOf(const rig::ItemTemplate& t) {
 
 /// The icon rarity index of a grade: 0 Common (Basic) … 3 Legendary.
 int IconRarityOf(rig::ItemRarity r) {
-    switch (r) {
-        case rig::ItemRarity::Rare:
-            return 1;
-        case rig::ItemRarity::Epic:
-            return 2;
-        case rig::ItemRarity::Legendary:
-            return 3;
-        default:
-            return 0;
-    }
+    return std::max(0, rig::RarityRank(r));
 }
 
 /// Whether `icon` is one of the item pictures of this template's slot and rarity.

@@ -9,8 +9,11 @@
 #include "equipment_fixture.h"
 #include "flow/game_manager.h"
 #include "flow/tutorial.h"
+#include "persistence/aes.h"
 #include "persistence/currency.h"
+#include "persistence/save_record.h"
 #include "platform/art/sprite.h"
+#include "platform/prefs/store.h"
 #include "platform/render/sprite_view.h"
 #include "platform/rig/character.h"
 #include "platform/ui/canvas.h"
@@ -82,6 +85,20 @@ TEST_P(FirstStart, GivesTheKitOnceAndTopsUpTheGems) {
 
 INSTANTIATE_TEST_SUITE_P(Gems, FirstStart, ::testing::Values(GemCase{100, 350}, GemCase{300, 300}),
                          [](const auto& info) { return "From" + std::to_string(info.param.before); });
+
+// A save whose tour is over but whose kit is still to come (an older record):
+// the record on disk says the kit was given as soon as it was, so a game
+// closed before the next timed save does not hand it out again.
+TEST_F(EquipmentTest, TheKitIsMarkedGivenInTheRecordAtOnce) {
+    Tutorial::isOverTut = true;
+    StartHub();
+    auto record = DecodeRecord(prefs::Store::GetString(GameGPS::currentProfile), AES::Settings());
+    ASSERT_TRUE(record.IsOk()) << record.Error();
+    std::string given;
+    for (const SaveData& item : record.Value().items)
+        if (item.Key == keys::isFirstEnter.name) given = item.Value;
+    EXPECT_EQ(given, "0");
+}
 
 // The game's own catalogues: their first four templates make a kit the hero can wear.
 class ShippedCatalogues : public EquipmentTest {

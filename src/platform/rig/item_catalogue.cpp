@@ -158,6 +158,10 @@ void CheckWhole(const std::vector<ItemTemplate>& list) {
 
 }  // namespace
 
+int RarityRank(ItemRarity r) {
+    return r == ItemRarity::Basic ? 0 : r == ItemRarity::Common ? -1 : static_cast<int>(r);
+}
+
 std::string_view ItemRarityName(ItemRarity r) {
     switch (r) {
         case ItemRarity::Basic:

@@ -29,6 +29,10 @@ enum class ItemClass { None, Sword, Bow };
 
 /// "Basic", "Common", "Rare", "Epic", "Legendary" (the words of the file).
 std::string_view ItemRarityName(ItemRarity r);
+/// The rank of a rollable grade, 0 (Basic, the green "Common") to 3
+/// (Legendary): the index of its colour, icon set and background. -1 for the
+/// kit's own Common grade, which no roll gives.
+int RarityRank(ItemRarity r);
 /// "Helmet", "Armor", "Shield", "Weapon".
 std::string_view ItemTypeName(ItemType t);
 /// "None", "Sword", "Bow".
