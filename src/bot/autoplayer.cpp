@@ -1,10 +1,13 @@
 #include "bot/autoplayer.h"
 
+#include <algorithm>
+
 #include "bot/player_hand.h"
 #include "flow/game_manager.h"
 #include "items/item_list.h"
 #include "items/probability_armor.h"
 #include "persistence/scene_names.h"
+#include "platform/engine/log.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/time.h"
 
@@ -54,6 +57,7 @@ void Autoplayer::Step() {
             m_pilot->LetGo();
             EndLevel(now);  // the level under way is told as given up
         }
+        TellPending();
         m_done = m_stopped = true;
         return;
     }
@@ -62,6 +66,7 @@ void Autoplayer::Step() {
     if (scene != m_scene) {
         m_scene = scene;
         m_hand = PlayerHand();  // what it knew of the last scene is gone with it
+        m_outfitter.reset();
     }
     m_hand.NextStep();
     if (scene == SceneNames::SampleScene) {
@@ -79,11 +84,6 @@ void Autoplayer::Step() {
 
 void Autoplayer::InHub(double now) {
     if (m_startAsked) return;  // the loading screen is on its way
-    const bool cleared = m_settings.clearThrough > 0 && GameManager::lvlMax > m_settings.clearThrough;
-    if (cleared || static_cast<int>(m_reports.size()) >= m_settings.levels) {
-        m_done = true;
-        return;
-    }
     // A thrifty player reads the hub tour through: it is what lets the game save.
     if (m_hand.Shown(kTourBlocker)) {
         m_hubSince = now;
@@ -95,6 +95,16 @@ void Autoplayer::InHub(double now) {
             m_lastTourTap = now;
         }
         m_hubSince = now;
+        return;
+    }
+    if (!Outfit()) {
+        m_hubSince = now;
+        return;
+    }
+    TellPending();
+    const bool cleared = m_settings.clearThrough > 0 && GameManager::lvlMax > m_settings.clearThrough;
+    if (cleared || static_cast<int>(m_reports.size()) >= m_settings.levels) {
+        m_done = true;
         return;
     }
     if (m_hubSince < 0.0) m_hubSince = now;
@@ -125,14 +135,46 @@ void Autoplayer::EndLevel(double now) {
     report.stuck = m_pilot->stuckTimes();
     // The run's pending rewards stay as they are until the next battle starts.
     report.gold = ItemList::goldList;
+    report.potions = m_pilot->potionsDrunk();
+    // What the run has rolled, until the bag in the hub shows what came.
     report.items = static_cast<int>(ItemList::itemType.size()) + (ProbabilityArmor::lvlFinal != 0 ? 1 : 0);
+    engine::Log::Debug("bot: the level ended with {} items rolled", report.items);
     m_reports.push_back(report);
+    m_reportPending = true;
     m_pilot.reset();  // its scene is gone: nothing it held is touched again
-    if (m_settings.say) m_settings.say(LevelLine(report));
+}
+
+bool Autoplayer::Outfit() {
+    if (!m_outfitter) m_outfitter = std::make_unique<Outfitter>();
+    if (m_outfitter->done()) return true;
+    m_outfitter->Step(m_hand);
+    if (!m_outfitter->done()) return false;
+    // The visit has just ended: what it saw goes into the report.
+    if (m_outfitter->bagRead()) {
+        engine::Log::Debug("bot: the bag held {} gear items (the last visit left {}), {} put on, {} left",
+                           m_outfitter->gearAtStart(), m_gearInBag, m_outfitter->worn(),
+                           m_outfitter->gearAtEnd());
+        if (m_reportPending && !m_reports.empty()) {
+            LevelReport& report = m_reports.back();
+            // The items the level paid out are the gear the bag gained since the last visit left it.
+            if (m_gearInBag >= 0) report.items = std::max(0, m_outfitter->gearAtStart() - m_gearInBag);
+            report.worn = m_outfitter->worn();
+        } else {
+            m_wornBeforeLevels += m_outfitter->worn();
+        }
+        m_gearInBag = m_outfitter->gearAtEnd();
+    }
+    return true;
+}
+
+void Autoplayer::TellPending() {
+    if (!m_reportPending || m_reports.empty()) return;
+    m_reportPending = false;
+    if (m_settings.say) m_settings.say(LevelLine(m_reports.back()));
 }
 
 std::string Autoplayer::Summary(double realSeconds) const {
-    std::string line = SummaryLine(m_reports, gameSeconds(), realSeconds);
+    std::string line = SummaryLine(m_reports, gameSeconds(), realSeconds, m_wornBeforeLevels);
     if (m_stopped) line += " (stopped: the run took longer than its time limit)";
     return line;
 }

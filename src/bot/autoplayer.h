@@ -3,9 +3,11 @@
 /// level. The program calls `Step` before every frame; the bot looks at the
 /// scene as a player would and touches the screen through `PlayerHand`.
 ///
-/// In the hub it finishes the hub tour when one is showing and starts the
-/// next level; in a battle a `BattlePilot` plays the level; between them it
-/// waits for the loading screen. Each level ends in a line of its report.
+/// In the hub it finishes the hub tour when one is showing, visits the bag
+/// to put on the better drops (`Outfitter`) and starts the next level; in a
+/// battle a `BattlePilot` plays the level; between them it waits for the
+/// loading screen. Each level ends in a line of its report, told once the
+/// hub's bag has shown what the level brought and what of it was put on.
 /// Nothing here reads a clock or draws from the game's Random, so a headless
 /// run with a seed plays the same game every time.
 
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "bot/battle_pilot.h"
+#include "bot/outfitter.h"
 #include "bot/player_hand.h"
 #include "bot/run_report.h"
 
@@ -27,7 +30,8 @@ struct AutoplaySettings {
     int clearThrough = 0;
     double levelTimeLimit = 900.0;  ///< game seconds before a level is given up
     double hubSettleSeconds = 1.5;  ///< a look around the hub before the next fight
-    /// Each level's line as it ends (and nothing else); empty: nobody is told.
+    /// Each level's line (and nothing else), once the hub's bag visit after it has counted
+    /// what it brought; empty: nobody is told.
     std::function<void(const std::string&)> say;
 };
 
@@ -47,6 +51,10 @@ public:
     /// The run ran past its whole time limit.
     bool stopped() const { return m_stopped; }
     const std::vector<LevelReport>& reports() const { return m_reports; }
+    /// Items put on in the hub before the first level (the levels' own are in their reports).
+    int wornBeforeLevels() const { return m_wornBeforeLevels; }
+    /// Gear items the bot counted in the bag when it last left it; -1 when it never read the bag.
+    int gearInBag() const { return m_gearInBag; }
     /// Game seconds since the bot first stepped.
     double gameSeconds() const;
     /// The summary line; `realSeconds` is the run's length on the wall clock, 0 if unknown.
@@ -59,6 +67,10 @@ private:
     void InHub(double now);
     void InBattle(double now);
     void EndLevel(double now);
+    /// The bag visit of this hub stay; true once it is over.
+    bool Outfit();
+    /// Tells the last level's line, with what the bag visit saw.
+    void TellPending();
 
     AutoplaySettings m_settings;
     std::vector<LevelReport> m_reports;
@@ -69,8 +81,12 @@ private:
     double m_firstStep = -1.0;  // game time of the first step
     double m_hubSince = -1.0;   // game time the hub last needed nothing
     double m_lastTourTap = -1.0;
-    double m_leftAt = -1.0;     // game time the pilot asked to leave
-    bool m_startAsked = false;  // a level was started from this hub visit
+    double m_leftAt = -1.0;                  // game time the pilot asked to leave
+    bool m_startAsked = false;               // a level was started from this hub visit
+    std::unique_ptr<Outfitter> m_outfitter;  // this hub stay's bag visit
+    bool m_reportPending = false;            // the last level's line waits for the bag visit
+    int m_gearInBag = -1;                    // gear items in the bag when the last visit left, -1 unknown
+    int m_wornBeforeLevels = 0;
     bool m_done = false;
     bool m_stopped = false;
 };

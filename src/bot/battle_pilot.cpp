@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "bot/item_reading.h"
 #include "bot/path_planner.h"
 #include "combat/active_spell_manager.h"
 #include "combat/character4d.h"
@@ -15,6 +16,7 @@
 #include "flow/character_controls.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/time.h"
 #include "scenes/dungeon_templates.h"
 
 namespace bot {
@@ -40,6 +42,7 @@ constexpr const char* kExitCancel = "ExitCancelButton";
 constexpr const char* kLeaveButton = "LeaveButton";
 constexpr const char* kExitButton = "ExitButton";
 constexpr const char* kPotionButton = "PotionButton";
+constexpr const char* kPotionCount = "PotionCount";
 
 constexpr float kFarWalk = 1.0e6f;               // cells: the walk to something the grid does not reach
 constexpr float kReachMargin = 0.15f;            // world units kept inside the aim's reach
@@ -114,8 +117,7 @@ void BattlePilot::Step(double now) {
     ScanProps(now);
     const std::vector<Foe> foes = LivingFoes(heroAt);
 
-    const float health = hero->StartHealth > 0.0f ? hero->curHealth / hero->StartHealth : 1.0f;
-    if (health < kLowHealth && m_hand.CanTap(kPotionButton)) m_hand.Tap(kPotionButton);
+    DrinkWhenLow(*hero);
     Fight(*hero, foes);
 
     CharacterControls* controls = CharacterControls::instance.Get();
@@ -201,13 +203,19 @@ void BattlePilot::Step(double now) {
     }
     if (target && !target->who->isRange && KeepArmsLength(heroAt, foes, now)) return;
     const bool archer = hero->curClass == ClassChar::Archer;
-    const float stand = archer ? kArcherStand : kMeleeStand;
-    if (target->who->IsTargetable() && Vector2::Distance(heroAt, target->at) <= stand) {
+    // A blow or an arrow needs open floor between; an archer shoots from afar, and closes in
+    // on one its arrows do not harm.
+    const bool closingIn = archer && m_closeInOn.Get() == target->who && now < m_closeInUntil;
+    const float stand = archer && !closingIn ? kArcherStand : kMeleeStand;
+    if (target->who->IsTargetable() && Vector2::Distance(heroAt, target->at) <= stand &&
+        (closingIn || m_grid.ClearLine(heroAt, target->at))) {
         Doing("fighting", heroAt, target->at);
+        WatchHarm(*target->who, archer, now);  // may set it aside for the next step
         m_hand.ReleaseStick();
         m_route.Idle(now);
         return;
     }
+    m_standTarget = nullptr;
     m_goal = target->who;
     Doing("chasing", heroAt, target->at);
     WalkTo(heroAt, target->at, now);
@@ -344,6 +352,55 @@ void BattlePilot::Fight(Character4D& hero, const std::vector<Foe>& foes) {
     }
     m_hand.HoldAttack(inReach);
     if (crowded) UseSkills(true, false);
+}
+
+void BattlePilot::WatchHarm(Character4D& target, bool archer, double now) {
+    if (m_standTarget.Get() != &target) {
+        m_standTarget = &target;
+        m_standSince = now;
+        m_standHealth = target.curHealth;
+        return;
+    }
+    if (target.curHealth < m_standHealth) {
+        m_standHealth = target.curHealth;
+        m_standSince = now;
+        return;
+    }
+    if (now - m_standSince <= kNoHarmSeconds) return;
+    m_standSince = now;
+    if (archer && m_closeInOn.Get() != &target) {
+        m_closeInOn = &target;
+        m_closeInUntil = now + kSetAsideSeconds;
+        return;
+    }
+    // Close up and still unharmed (something the grid does not show stands between, or it
+    // is healed as fast): the others first, and this one again from another side later.
+    m_setAside.push_back({&target, now + kSetAsideSeconds});
+    m_standTarget = nullptr;
+}
+
+void BattlePilot::DrinkWhenLow(const Character4D& hero) {
+    if (m_potionWatch > 0) {
+        const int shown = PotionsShown();
+        if (shown < m_potionsBefore) {
+            m_potions += m_potionsBefore - shown;
+            m_potionWatch = 0;
+        } else {
+            --m_potionWatch;
+        }
+    }
+    const float health = hero.StartHealth > 0.0f ? hero.curHealth / hero.StartHealth : 1.0f;
+    if (health >= kLowHealth || !m_hand.CanTap(kPotionButton)) return;
+    const int before = PotionsShown();
+    if (!m_hand.Tap(kPotionButton)) return;
+    m_potionsBefore = before;
+    m_potionWatch = kPotionWatchSteps;
+}
+
+int BattlePilot::PotionsShown() {
+    // The button shows nothing for none.
+    const auto shown = ReadAmount(m_hand.TextOf(kPotionCount));
+    return shown ? static_cast<int>(*shown) : 0;
 }
 
 void BattlePilot::UseSkills(bool crowded, bool walkingFar) {

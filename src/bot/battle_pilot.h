@@ -12,7 +12,10 @@
 ///   shooters first, the very strong last), chased over
 ///   the floor grid and struck with the basic attack held down while one is
 ///   in reach (a blade reaches farther than an enemy's fist, so it steps
-///   back from any that come closer), the slotted skills fired when enemies
+///   back from any that come closer; it strikes only over open floor, an
+///   archer shoots from afar and closes in on a target its arrows leave
+///   unharmed, and one left unharmed close up is set aside for a while),
+///   the slotted skills fired when enemies
 ///   crowd it; when three or more come at it together it runs ahead of them
 ///   towards a spot out of their sight (they walk at less than half its
 ///   speed, each at its own) and turns on the first to catch up;
@@ -71,6 +74,9 @@ public:
     static constexpr float kCrowdRadius = 3.0f;  ///< world units: enemies coming this close crowd the hero
     static constexpr int kCrowd = 3;             ///< this many crowding are too many (two it takes on)
     static constexpr double kKiteSeconds = 1.0;  ///< a run ahead lasts at least this long
+    static constexpr int kPotionWatchSteps = 5;  ///< steps the count is watched after a potion tap
+    static constexpr double kNoHarmSeconds =
+        4.0;  ///< striking this long for no harm, the hero tries otherwise
 
     BattlePilot(PilotSettings settings, double now);
 
@@ -80,6 +86,8 @@ public:
     Outcome outcome() const { return m_outcome; }
     int kills() const { return m_kills; }
     int deaths() const { return m_deaths; }
+    /// Potions drunk: each fall of the potion button's count after a tap.
+    int potionsDrunk() const { return m_potions; }
     int stuckTimes() const { return m_route.stuckTotal(); }
     double startedAt() const { return m_startedAt; }
     /// Lets go of the stick and the attack (the scene is ending).
@@ -95,6 +103,12 @@ private:
     bool HandlePanels(double now);
     bool EnsureGrid(double now);
     void CountKills();
+    /// Taps the potion button when health is low; counts the potions the button's count shows gone.
+    void DrinkWhenLow(const Character4D& hero);
+    int PotionsShown();
+    /// Notes whether the target standing in reach is being harmed. Unharmed for a while,
+    /// an archer closes in to a blade's distance; unharmed close up, the target is set aside.
+    void WatchHarm(Character4D& target, bool archer, double now);
     void ScanProps(double now);
     std::vector<Foe> LivingFoes(engine::Vector2 hero) const;
     void Fight(Character4D& hero, const std::vector<Foe>& foes);
@@ -129,6 +143,14 @@ private:
     bool m_backingOff = false;  // stepping back from a melee enemy
     int m_kills = 0;
     int m_deaths = 0;
+    int m_potions = 0;
+    int m_potionsBefore = 0;                 // the button's count before the last tap
+    int m_potionWatch = 0;                   // steps left to see that count fall
+    engine::Ref<Character4D> m_standTarget;  // the target fought standing, and since when unharmed
+    double m_standSince = 0.0;
+    float m_standHealth = 0.0f;
+    engine::Ref<Character4D> m_closeInOn;  // the target an archer closes in on, until then
+    double m_closeInUntil = -1.0;
     double m_nextPropScan = 0.0;
     double m_nextRestPlan = 0.0;
     Cell m_restSpot;

@@ -5,15 +5,19 @@
 #include <cmath>
 
 #include "combat/active_spell_manager.h"
+#include "platform/art/sprite.h"
 #include "platform/engine/scene_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "presentation/jst_pos.h"
 
 namespace bot {
 namespace {
 
 constexpr const char* kAttackButton = "AttackButton0";
-constexpr float kStickDeadZone = 1e-4f;  // a shorter push is no push
+constexpr std::string_view kItemPicture = "item/";  // the art keys of item pictures begin so
+constexpr float kStickDeadZone = 1e-4f;             // a shorter push is no push
 constexpr int kSectors = 8;
 
 /// The joystick's flags by sector, counter-clockwise from the right.
@@ -30,7 +34,12 @@ engine::SceneObject* PlayerHand::Object(std::string_view name) {
         m_known.push_back({std::string(name), {}, m_steps - kLookAgainSteps});
         it = m_known.end() - 1;
     }
-    if (engine::SceneObject* object = it->object.Get()) return object;
+    if (engine::SceneObject* object = it->object.Get()) {
+        if (object->name == name) return object;
+        // Renamed under the hand (a list row now showing another stack): look again at once.
+        it->object = nullptr;
+        it->lookedAt = m_steps - kLookAgainSteps;
+    }
     if (m_steps - it->lookedAt < kLookAgainSteps) return nullptr;
     it->lookedAt = m_steps;
     // Hidden panels too: whether one is shown is read from the object each time.
@@ -48,10 +57,50 @@ engine::SceneObject* PlayerHand::Object(std::string_view name) {
 }
 
 bool PlayerHand::Tap(std::string_view name) {
-    engine::SceneObject* object = Object(name);
+    return TapObject(Object(name));
+}
+
+bool PlayerHand::TapObject(engine::SceneObject* object) {
     if (!object || !object->isActiveInTree()) return false;
     ui::Button* button = object->GetComponent<ui::Button>();
     return button && button->Click();
+}
+
+bool PlayerHand::Exists(std::string_view name) {
+    return Object(name) != nullptr;
+}
+
+std::string PlayerHand::TextOf(std::string_view name) {
+    const engine::SceneObject* object = Object(name);
+    if (!object) return {};
+    const ui::Text* text = object->GetComponent<ui::Text>();
+    if (!text) text = object->GetComponentInChildren<ui::Text>(true);
+    return text ? text->text : std::string();
+}
+
+std::string PlayerHand::PictureOf(std::string_view name) {
+    const engine::SceneObject* object = Object(name);
+    return object ? PictureOf(*object) : std::string();
+}
+
+std::string PlayerHand::PictureOf(const engine::SceneObject& object) {
+    for (const ui::Image* image : object.GetComponentsInChildren<ui::Image>()) {
+        const art::Sprite* sprite = image->activeSprite();
+        if (sprite && sprite->key.starts_with(kItemPicture)) return sprite->key;
+    }
+    const ui::Image* own = object.GetComponent<ui::Image>();
+    const art::Sprite* sprite = own ? own->activeSprite() : nullptr;
+    return sprite ? sprite->key : std::string();
+}
+
+std::vector<engine::Ref<engine::SceneObject>> PlayerHand::ShownChildren(std::string_view name) {
+    std::vector<engine::Ref<engine::SceneObject>> shown;
+    const engine::SceneObject* parent = Object(name);
+    if (!parent || !parent->isActiveInTree()) return shown;
+    for (engine::SceneObject* child : parent->transform().children()) {
+        if (child && child->isActiveInTree()) shown.emplace_back(child);
+    }
+    return shown;
 }
 
 bool PlayerHand::Shown(std::string_view name) {

@@ -35,6 +35,18 @@ public:
     bool Shown(std::string_view name);
     /// Whether the button of that name is shown and takes a tap.
     bool CanTap(std::string_view name);
+    /// Whether the scene has an object of that name, shown or hidden.
+    bool Exists(std::string_view name);
+    /// The words of the label of that name (a text on it or under it); empty when there is none.
+    std::string TextOf(std::string_view name);
+    /// The picture an object shows: the art key of the first item picture on
+    /// it or under it, else its own picture's key; empty when it shows none.
+    std::string PictureOf(std::string_view name);
+    static std::string PictureOf(const engine::SceneObject& object);
+    /// The shown objects right under the object of that name, in their order (a list's rows).
+    std::vector<engine::Ref<engine::SceneObject>> ShownChildren(std::string_view name);
+    /// Taps a button object found some other way (a list row); false when it takes no tap.
+    static bool TapObject(engine::SceneObject* object);
 
     /// Pushes the joystick the way of `direction` (snapped to its nearest of the
     /// eight sectors); a zero direction lets it go.

@@ -37,25 +37,30 @@ const char* LevelEndWord(LevelEnd end) {
 std::string LevelLine(const LevelReport& r) {
     std::string line = "level " + std::to_string(r.level) + ": " + LevelEndWord(r.end) + " in " +
                        Seconds(r.gameSeconds) + ", " + Count(r.kills, "kill", "kills") + ", " + Gold(r.gold) +
-                       ", " + Count(r.items, "item", "items") + ", " + Count(r.deaths, "death", "deaths");
+                       ", " + Count(r.items, "item", "items") + ", " + std::to_string(r.worn) + " worn, " +
+                       Count(r.deaths, "death", "deaths");
     if (r.stuck > 0) line += ", stuck " + Count(r.stuck, "time", "times");
     return line;
 }
 
-std::string SummaryLine(const std::vector<LevelReport>& levels, double gameSeconds, double realSeconds) {
-    long long won = 0, kills = 0, items = 0, deaths = 0;
+std::string SummaryLine(const std::vector<LevelReport>& levels, double gameSeconds, double realSeconds,
+                        int wornBeforeLevels) {
+    long long won = 0, kills = 0, items = 0, worn = wornBeforeLevels, potions = 0, deaths = 0;
     float gold = 0.0f;
     for (const LevelReport& r : levels) {
         won += r.end == LevelEnd::Won;
         kills += r.kills;
         items += r.items;
+        worn += r.worn;
+        potions += r.potions;
         deaths += r.deaths;
         if (r.end == LevelEnd::Won) gold += r.gold;  // what reached the wallet
     }
     std::string line = "autoplay: " + Count(static_cast<long long>(levels.size()), "level", "levels") +
                        " played, " + std::to_string(won) + " won, " + Seconds(gameSeconds) +
                        " of game time, " + Count(kills, "kill", "kills") + ", " + Gold(gold) + " earned, " +
-                       Count(items, "item", "items") + ", " + Count(deaths, "death", "deaths");
+                       Count(items, "item", "items") + ", " + std::to_string(worn) + " worn, " +
+                       Count(potions, "potion", "potions") + " drunk, " + Count(deaths, "death", "deaths");
     if (realSeconds > 0.0) {
         char speed[96];
         std::snprintf(speed, sizeof speed, "; %.0f game seconds per real second (%.2f s real)",

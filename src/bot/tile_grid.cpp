@@ -109,4 +109,15 @@ bool TileGrid::NearestWalkable(Cell c, int radius, Cell& found) const {
     return false;
 }
 
+bool TileGrid::ClearLine(engine::Vector2 from, engine::Vector2 to) const {
+    constexpr float kSamplesPerCell = 4.0f;  // fine enough not to step over a wall's corner cell
+    const float length = engine::Vector2::Distance(from, to);
+    const int samples = std::max(1, static_cast<int>(std::ceil(length / m_tileSize * kSamplesPerCell)));
+    for (int i = 0; i <= samples; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(samples);
+        if (!Walkable(CellOf(from + (to - from) * t))) return false;
+    }
+    return true;
+}
+
 }  // namespace bot

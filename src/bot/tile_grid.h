@@ -63,6 +63,9 @@ public:
     engine::Vector2 Centre(Cell c) const;
     /// The walkable cell nearest to `c` within `radius` cells (itself when walkable); false when none.
     bool NearestWalkable(Cell c, int radius, Cell& found) const;
+    /// Whether the straight line between two world points crosses only walkable cells
+    /// (an arrow's flight: a wall cell on the way stops it).
+    bool ClearLine(engine::Vector2 from, engine::Vector2 to) const;
 
 private:
     int m_x0 = 0, m_y0 = 0, m_width = 0, m_height = 0;

@@ -1,19 +1,28 @@
 // The bot plays the whole game headless from a fresh save: start-up, the hub
 // tour, levels 1 to 3 won through their portals (a level lost is played
 // again, as a player would), and back in the hub with the levels unlocked and
-// the gold of the won levels paid into the wallet.
+// the gold of the won levels paid into the wallet. On the way it puts on a
+// better helmet waiting in the bag, drinks a potion when its health is
+// knocked low, and tells each level in one line.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "bot/autoplayer.h"
+#include "combat/character4d.h"
+#include "flow/character_controls.h"
 #include "flow/game_manager.h"
 #include "flow/tutorial.h"
+#include "items/inventory.h"
+#include "items/item_list.h"
+#include "items/item_names.h"
 #include "persistence/currency.h"
 #include "persistence/game_gps.h"
 #include "persistence/save_keys.h"
 #include "persistence/scene_names.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/templates.h"
 #include "scenes/scene_registry.h"
@@ -26,14 +35,52 @@ constexpr int kLevels = 3;
 constexpr int kMostTries = 9;          // levels played at most to clear the three
 constexpr double kLevelLimit = 900.0;  // game seconds the bot gives a level
 constexpr int kFramesPerSecond = 60;
+// Far better than the starting cap: put in the bag before the first level.
+constexpr const char* kBetterHelmet = "Delve.Helmet.Cap.Legendary";
+constexpr int kBetterHelmetLevel = 5;
+constexpr double kKnockAt = 3.0;     // game seconds into the first battle the hero's health is knocked down
+constexpr float kKnockedTo = 0.25f;  // to this share of its health, below the bot's potion mark
+// A drop the first battle owes the hero, paid when it is won: far better than the leather armour.
+constexpr const char* kOwedSlot = "Armor";
+constexpr const char* kOwedRarity = "Legendary";
+
+constexpr const char* kBagPanel = "InventoryPanel";
+constexpr const char* kEquipButton = "EquipButton";
+
+/// Gear items in the bag: every stack but the potions.
+int GearInBag() {
+    int gear = 0;
+    for (const InventorySaveInfo& stack : Inventory::pIcon) {
+        if (stack.item != item_names::kPotion) gear += stack.counter;
+    }
+    return gear;
+}
+
+/// Whether the scene has an object of that name, shown or hidden.
+bool HasObject(std::string_view name) {
+    for (const auto& object : engine::SceneObject::AllObjects()) {
+        if (object->name == name) return true;
+    }
+    return false;
+}
 
 class AutoplayTest : public ::testing::Test {
 protected:
     void SetUp() override { harness.RegisterGameScenes(); }
 
     /// Steps the bot and a frame until it is done or the frames run out; false if they ran out.
+    /// On the way: the better helmet goes into the bag when the hub first shows a bag, the hero's
+    /// health is knocked down once in the first battle, and the potions leaving the bag are counted.
     bool Play(bot::Autoplayer& bot, int maxFrames) {
+        int potions = -1;
+        double battleSince = -1.0;
         for (int frame = 0; frame < maxFrames; ++frame) {
+            Meddle(battleSince);
+            // Within one battle: a scene start reloads the bag from the save.
+            const bool inBattle = engine::Scenes::CurrentScene().name == SceneNames::SampleScene;
+            const int now = inBattle ? Inventory::CountItem(item_names::kPotion) : -1;
+            if (potions >= 0 && now >= 0 && now < potions) potionsGone += potions - now;
+            potions = now;
             bot.Step();
             if (bot.done()) return true;
             harness.StepFrames(1);
@@ -41,7 +88,36 @@ protected:
         return false;
     }
 
+    void Meddle(double& battleSince) {
+        const std::string& scene = engine::Scenes::CurrentScene().name;
+        // Only a hub where gear can be put on: the bag and the item info panel's equip button.
+        if (scene == SceneNames::Hub && !helmetGiven && HasObject(kBagPanel) && HasObject(kEquipButton)) {
+            helmetGiven = true;
+            Inventory::AddItem(kBetterHelmet, kBetterHelmetLevel, 1);
+            helmetRow = item_names::LongName(kBetterHelmet, kBetterHelmetLevel);
+        }
+        if (scene != SceneNames::SampleScene || knocked) return;
+        CharacterControls* controls = CharacterControls::instance.Get();
+        Character4D* hero = controls ? controls->Character.Get() : nullptr;
+        if (!hero || !hero->IsAlive()) return;
+        if (battleSince < 0.0) battleSince = harness.now();
+        if (harness.now() - battleSince < kKnockAt) return;
+        knocked = true;
+        potionsAtKnock = Inventory::CountItem(item_names::kPotion);
+        hero->curHealth = kKnockedTo * hero->StartHealth;
+        if (helmetGiven) {
+            ItemList::itemType.push_back(kOwedSlot);
+            ItemList::itemRarity.push_back(kOwedRarity);
+            ItemList::itemLvl.push_back(1);
+        }
+    }
+
     delvetest::GameHarness harness;
+    bool helmetGiven = false;
+    std::string helmetRow;
+    bool knocked = false;
+    int potionsAtKnock = 0;
+    int potionsGone = 0;  // potions that left the bag, frame by frame
 };
 
 TEST_F(AutoplayTest, TheBotClearsTheFirstThreeLevelsFromAFreshSaveAndIsPaid) {
@@ -83,6 +159,38 @@ TEST_F(AutoplayTest, TheBotClearsTheFirstThreeLevelsFromAFreshSaveAndIsPaid) {
     EXPECT_FLOAT_EQ(GameGPS::Get(keys::gold), earned);
     EXPECT_EQ(lines.size(), bot.reports().size());
     EXPECT_NE(bot.Summary(0.0).find(" 3 won"), std::string::npos) << bot.Summary(0.0);
+
+    // Each line in the program's words.
+    const std::regex line(
+        R"(level \d+: (won|died|gave up) in \d+\.\d s, \d+ kills?, \d+ gold, \d+ items?, \d+ worn, \d+ deaths?(, stuck \d+ times?)?)");
+    for (const std::string& l : lines) EXPECT_TRUE(std::regex_match(l, line)) << l;
+
+    int worn = bot.wornBeforeLevels(), drunk = 0;
+    for (const bot::LevelReport& level : bot.reports()) {
+        worn += level.worn;
+        drunk += level.potions;
+    }
+    // The potions the bot counts are the ones that left the bag, and one did when its health fell.
+    EXPECT_TRUE(knocked);
+    EXPECT_EQ(drunk, potionsGone) << played;
+    if (potionsAtKnock > 0) EXPECT_GE(drunk, 1) << "the hero was knocked to a quarter of its health";
+    if (!helmetGiven) return;  // a hub without a bag or equipment: the gear stays as the kit put it
+    EXPECT_GE(bot.wornBeforeLevels(), 1) << "the legendary helmet was put on before the first level";
+    EXPECT_EQ(Inventory::CountItem(helmetRow), 0) << "it is worn, not in the bag";
+    EXPECT_EQ(GameGPS::Get(keys::helmetName), helmetRow);
+    EXPECT_GE(worn, 1);
+    // The first battle owed a legendary armour: paid when it was won, counted, and put on.
+    const bot::LevelReport& first = bot.reports().front();
+    if (first.end == bot::LevelEnd::Won) {
+        EXPECT_GE(first.items, 1) << played;
+        EXPECT_GE(first.worn, 1) << played;
+        EXPECT_NE(GameGPS::Get(keys::armorName).find(std::string(".") + kOwedRarity + "["), std::string::npos)
+            << GameGPS::Get(keys::armorName);
+    }
+    // What the bot counted of the bag as it last left it is what the bag holds.
+    EXPECT_EQ(bot.gearInBag(), GearInBag());
+    EXPECT_NE(bot.Summary(0.0).find(" " + std::to_string(worn) + " worn, "), std::string::npos)
+        << bot.Summary(0.0);
 }
 
 }  // namespace

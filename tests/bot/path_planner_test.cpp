@@ -133,6 +133,25 @@ TEST(BotPlanner, ASolidTileOnAFloorPointWallsItUp) {
     EXPECT_TRUE(TileGrid::FromMap(map, 1.0f, false).Walkable({2, 0}));
 }
 
+TEST(BotPlanner, AnArrowFliesOnlyOverOpenFloor) {
+    // North row first; cell (x, y) is centred on the point (x, y).
+    const TileGrid grid = Draw({".....", "..#..", ".....", "....."});
+    struct Case {
+        const char* what;
+        engine::Vector2 from, to;
+        bool clear;
+    };
+    const std::vector<Case> cases = {
+        {"along an open row", {0.0f, 0.0f}, {4.0f, 0.0f}, true},
+        {"through the wall", {0.0f, 2.0f}, {4.0f, 2.0f}, false},
+        {"past the wall below it", {0.0f, 1.0f}, {4.0f, 1.0f}, true},
+        {"across the wall's cell diagonally", {1.0f, 1.0f}, {3.0f, 3.0f}, false},
+        {"to a spot off the floor", {0.0f, 0.0f}, {9.0f, 0.0f}, false},
+        {"to itself", {1.0f, 1.0f}, {1.0f, 1.0f}, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(grid.ClearLine(c.from, c.to), c.clear) << c.what;
+}
+
 TEST(BotRouteFollower, AHeroThatGoesNowhereStepsAsideAndAsksForAFreshGrid) {
     const TileGrid grid = Draw({".........", ".........", "........."});
     bot::RouteFollower route;

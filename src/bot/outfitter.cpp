@@ -1,0 +1,267 @@
+#include "bot/outfitter.h"
+
+#include <string_view>
+
+#include "bot/player_hand.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
+
+namespace bot {
+namespace {
+
+// The hub's bag and the panels beside it, by the names the scene gives them.
+constexpr const char* kBagButton = "Bag";
+constexpr const char* kBagPanel = "InventoryPanel";
+constexpr const char* kBagRows = "InventoryGrid";
+constexpr const char* kBagClose = "InventoryCloseButton";
+constexpr const char* kInfoPanel = "ItemInfoPanel";
+constexpr const char* kInfoTitle = "ItemInfoTitle";
+constexpr const char* kInfoText = "ItemInfoText";
+constexpr const char* kInfoCount = "ItemInfoCount";
+constexpr const char* kInfoClose = "ItemInfoCloseButton";
+constexpr const char* kEquipButton = "EquipButton";
+constexpr const char* kUnequipButton = "UnequipButton";
+constexpr std::string_view kSlotIconPrefix = "Icon";
+constexpr std::string_view kPotionRow = "HealthPotion";
+
+std::string SlotIconName(int slot) {
+    return std::string(kSlotIconPrefix) + std::string(SlotWord(static_cast<GearSlot>(slot)));
+}
+
+/// The kind a slot holds when its picture does not tell; the weapon slot's
+/// two kinds are told apart by the item's name or title.
+GearKind KindOfSlot(int slot) {
+    switch (static_cast<GearSlot>(slot)) {
+        case GearSlot::Helmet:
+            return GearKind::Helmet;
+        case GearSlot::Armor:
+            return GearKind::Armor;
+        case GearSlot::Shield:
+            return GearKind::Shield;
+        case GearSlot::Weapon:
+            break;
+    }
+    return GearKind::Unknown;
+}
+
+/// Whether two texts show the same four amounts (a worn item's against its bag row's).
+bool SameAmounts(const ItemReading& a, const ItemReading& b) {
+    for (std::size_t s = 0; s < kStats; ++s) {
+        if (a.stats[s].shown != b.stats[s].shown || a.stats[s].value != b.stats[s].value) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Outfitter::Step(PlayerHand& hand) {
+    if (m_phase == Phase::Done) return;
+    ++m_steps;
+    if (m_steps > kMostSteps + 2 * kWaitSteps) {
+        m_phase = Phase::Done;  // even the closing did not end: leave the panels as they are
+        return;
+    }
+    if (m_steps > kMostSteps && m_phase != Phase::Closing) {
+        engine::Log::Warning("bot: the bag visit took too long; closing the bag");
+        StartClosing();
+    }
+    switch (m_phase) {
+        case Phase::Opening:
+            Open(hand);
+            break;
+        case Phase::ReadingWorn:
+            ReadWorn(hand);
+            break;
+        case Phase::Scanning:
+            Scan(hand);
+            break;
+        case Phase::Equipping:
+            EquipBest(hand);
+            break;
+        case Phase::Closing:
+            Close(hand);
+            break;
+        case Phase::Done:
+            break;
+    }
+}
+
+Outfitter::Info Outfitter::InfoAfterTap(PlayerHand& hand) {
+    if (hand.Shown(kInfoPanel)) return Info::Shown;
+    return ++m_wait > kWaitSteps ? Info::Never : Info::Waiting;
+}
+
+void Outfitter::Open(PlayerHand& hand) {
+    if (!hand.Exists(kBagPanel)) {
+        m_phase = Phase::Done;  // this hub has no bag: nothing to wear but what is worn
+        return;
+    }
+    if (hand.Shown(kBagPanel)) {
+        m_phase = Phase::ReadingWorn;
+        m_slot = 0;
+        m_tapped = false;
+        return;
+    }
+    if (!m_tapped) {
+        m_tapped = true;
+        m_wait = 0;
+        if (!hand.Tap(kBagButton)) m_phase = Phase::Done;
+        return;
+    }
+    if (++m_wait > kWaitSteps) m_phase = Phase::Done;  // the button did not open it
+}
+
+void Outfitter::ReadWorn(PlayerHand& hand) {
+    if (!hand.Shown(kBagPanel)) {
+        StartClosing();  // closed under the bot's hand
+        return;
+    }
+    WornSlot& slot = m_outfit[static_cast<std::size_t>(m_slot)];
+    const std::string icon = SlotIconName(m_slot);
+    if (!m_tapped) {
+        slot = WornSlot{};
+        m_tapped = true;
+        m_wait = 0;
+        if (!hand.Tap(icon)) NextSlot(hand);  // no such icon: the slot stays unknown
+        return;
+    }
+    const Info info = InfoAfterTap(hand);
+    if (info == Info::Waiting) return;
+    if (info == Info::Shown) {
+        const ItemReading reading = ReadItemInfo(hand.TextOf(kInfoText));
+        if (reading.anyStat && hand.Shown(kUnequipButton)) {
+            slot.state = WornSlot::State::Worn;
+            slot.reading = reading;
+            slot.kind = KindOfPicture(hand.PictureOf(icon));
+            if (slot.kind == GearKind::Unknown) slot.kind = KindOfSlot(m_slot);
+            if (slot.kind == GearKind::Unknown) slot.kind = KindOfName(hand.TextOf(kInfoTitle));
+        } else if (reading.notEquipped) {
+            slot.state = WornSlot::State::Empty;
+        }
+    }
+    NextSlot(hand);
+}
+
+void Outfitter::NextSlot(PlayerHand& hand) {
+    m_tapped = false;
+    if (++m_slot < kGearSlots) return;
+    if (m_expectSlot >= 0) {
+        // An equip counts once its slot shows the item put on; one that did not take ends the visit.
+        const WornSlot& slot = m_outfit[static_cast<std::size_t>(m_expectSlot)];
+        m_expectSlot = -1;
+        if (slot.state != WornSlot::State::Worn || !SameAmounts(slot.reading, m_expected)) {
+            engine::Log::Warning("bot: {} was not put on; leaving the bag", m_bestName);
+            StartClosing();
+            return;
+        }
+        ++m_worn;
+        engine::Log::Debug("bot: put on {}", m_bestName);
+    }
+    StartScan(hand);
+}
+
+void Outfitter::StartScan(PlayerHand& hand) {
+    m_rows.clear();
+    for (const auto& object : hand.ShownChildren(kBagRows)) {
+        if (!object || object->name == kPotionRow) continue;
+        Row row;
+        row.object = object;
+        row.name = object->name;
+        row.kind = KindOfPicture(PlayerHand::PictureOf(*object));
+        if (row.kind == GearKind::Unknown) row.kind = KindOfName(row.name);
+        m_rows.push_back(std::move(row));
+    }
+    m_row = 0;
+    m_gearCounted = 0;
+    m_best = -1;
+    m_bestJudgement = {};
+    m_tapped = false;
+    m_phase = Phase::Scanning;
+}
+
+void Outfitter::Scan(PlayerHand& hand) {
+    if (m_row >= m_rows.size()) {
+        m_gearAtEnd = m_gearCounted;
+        if (!m_bagRead) m_gearAtStart = m_gearCounted;
+        m_bagRead = true;
+        m_tapped = false;
+        m_wait = 0;
+        if (m_best >= 0 && m_worn < kMostEquips)
+            m_phase = Phase::Equipping;
+        else
+            StartClosing();
+        return;
+    }
+    Row& row = m_rows[m_row];
+    if (!m_tapped) {
+        m_tapped = true;
+        m_wait = 0;
+        if (PlayerHand::TapObject(row.object.Get())) return;
+        ++m_gearCounted;  // a row that takes no tap still stands for an item
+        ++m_row;
+        m_tapped = false;
+        return;
+    }
+    const Info info = InfoAfterTap(hand);
+    if (info == Info::Waiting) return;
+    m_tapped = false;
+    ++m_row;
+    if (info == Info::Never) {
+        ++m_gearCounted;  // it opened nothing (its stack is gone): counted as one
+        return;
+    }
+    const auto count = ReadAmount(hand.TextOf(kInfoCount));
+    m_gearCounted += count && *count >= 1.0f ? static_cast<int>(*count) : 1;
+    if (!hand.CanTap(kEquipButton)) return;
+    const GearKind kind = row.kind != GearKind::Unknown ? row.kind : KindOfName(hand.TextOf(kInfoTitle));
+    const ItemReading reading = ReadItemInfo(hand.TextOf(kInfoText));
+    const Judgement judgement = JudgeDrop(reading, kind, m_outfit);
+    if (judgement.worth && (m_best < 0 || Better(judgement, m_bestJudgement))) {
+        m_best = static_cast<int>(m_row - 1);
+        m_bestJudgement = judgement;
+        m_bestName = row.name;
+        m_expected = reading;
+        row.kind = kind;
+    }
+}
+
+void Outfitter::EquipBest(PlayerHand& hand) {
+    const Row& row = m_rows[static_cast<std::size_t>(m_best)];
+    if (!m_tapped) {
+        m_tapped = true;
+        m_wait = 0;
+        // The row still shows the item judged (rows are laid out again as stacks change).
+        if (!row.object || row.object->name != m_bestName || !PlayerHand::TapObject(row.object.Get()))
+            StartClosing();
+        return;
+    }
+    const Info info = InfoAfterTap(hand);
+    if (info == Info::Waiting) return;
+    m_tapped = false;
+    m_wait = 0;
+    if (info == Info::Never || !hand.Tap(kEquipButton)) {
+        StartClosing();
+        return;
+    }
+    // What came off is back in the bag: look at what is worn and at the rows again.
+    m_expectSlot = static_cast<int>(*SlotOf(m_rows[static_cast<std::size_t>(m_best)].kind));
+    m_phase = Phase::ReadingWorn;
+    m_slot = 0;
+}
+
+void Outfitter::StartClosing() {
+    m_phase = Phase::Closing;
+    m_wait = 0;
+    m_tapped = false;
+}
+
+void Outfitter::Close(PlayerHand& hand) {
+    if (hand.Shown(kInfoPanel) && hand.Tap(kInfoClose)) return;
+    if (hand.Shown(kBagPanel) && m_wait++ < kWaitSteps) {
+        hand.Tap(kBagClose);
+        return;
+    }
+    m_phase = Phase::Done;
+}
+
+}  // namespace bot

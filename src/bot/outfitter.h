@@ -1,0 +1,95 @@
+#pragma once
+/// `bot::Outfitter`: one visit to the bag in the hub, between levels, to
+/// put on the drops that are better than what is worn.
+///
+/// It works the panels as a player does, one tap a step: opens the bag
+/// ("Bag"), taps the four slot icons to read what is worn, taps each gear
+/// row of the list (the potion's is skipped) and reads its info text, taps
+/// "EquipButton" for the best row worth it (outfit_judge.h), and then reads
+/// the worn items and the rows again, since the item taken off comes back
+/// into the bag; when nothing left is worth it, it closes the info panel and
+/// the bag. An equip counts once the slot icon shows the item put on; one
+/// that did not take ends the visit. It also adds up the gear in the bag (the info panel's count of
+/// each row) when it first looks and when it leaves, which tells the items a
+/// level brought.
+///
+/// Where the scene has no bag panel, or the button does not open it, the
+/// visit ends at once and reads nothing. The visit always ends: equips and
+/// steps are both bounded.
+
+#include <string>
+#include <vector>
+
+#include "bot/outfit_judge.h"
+#include "platform/engine/object.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace bot {
+
+class PlayerHand;
+
+class Outfitter {
+public:
+    static constexpr int kMostEquips = 16;   ///< equips in one visit at the most
+    static constexpr int kMostSteps = 1200;  ///< steps one visit may take at the most
+    static constexpr int kWaitSteps = 10;    ///< steps a panel is given to show after a tap
+
+    /// One look or one tap, before a frame of the hub.
+    void Step(PlayerHand& hand);
+    bool done() const { return m_phase == Phase::Done; }
+    /// Items put on in this visit.
+    int worn() const { return m_worn; }
+    /// The bag was opened and its rows read.
+    bool bagRead() const { return m_bagRead; }
+    /// Gear items in the bag when the rows were first read, and when the visit ended.
+    int gearAtStart() const { return m_gearAtStart; }
+    int gearAtEnd() const { return m_gearAtEnd; }
+    /// What the bot last saw worn.
+    const WornOutfit& outfit() const { return m_outfit; }
+
+private:
+    enum class Phase { Opening, ReadingWorn, Scanning, Equipping, Closing, Done };
+
+    void Open(PlayerHand& hand);
+    void ReadWorn(PlayerHand& hand);
+    void Scan(PlayerHand& hand);
+    void EquipBest(PlayerHand& hand);
+    void Close(PlayerHand& hand);
+    void StartClosing();
+    enum class Info { Shown, Waiting, Never };
+    /// After a tap: the info panel showing, still to come, or not coming.
+    Info InfoAfterTap(PlayerHand& hand);
+    void StartScan(PlayerHand& hand);
+    void NextSlot(PlayerHand& hand);
+
+    Phase m_phase = Phase::Opening;
+    int m_steps = 0;
+    int m_wait = 0;         // steps waited for a panel after the last tap
+    bool m_tapped = false;  // the tap of the current sub-step was made; its result is read next
+    int m_slot = 0;         // the slot icon being read
+    WornOutfit m_outfit{};
+
+    struct Row {
+        engine::Ref<engine::SceneObject> object;
+        std::string name;
+        GearKind kind = GearKind::Unknown;
+    };
+    std::vector<Row> m_rows;  // the gear rows of this scan
+    std::size_t m_row = 0;    // the row being read
+    int m_gearCounted = 0;    // gear items counted in this scan
+    int m_best = -1;          // the row worth putting on, -1 when none
+    Judgement m_bestJudgement;
+    std::string m_bestName;
+    ItemReading m_expected;  // the text of the row put on, which its slot must show after
+    int m_expectSlot = -1;   // the slot of an equip still to be seen, -1 when none
+
+    int m_worn = 0;
+    bool m_bagRead = false;
+    int m_gearAtStart = 0;
+    int m_gearAtEnd = 0;
+};
+
+}  // namespace bot
