@@ -173,7 +173,9 @@ TEST_F(AutoplayTest, TheBotClearsTheFirstThreeLevelsFromAFreshSaveAndIsPaid) {
     // The potions the bot counts are the ones that left the bag, and one did when its health fell.
     EXPECT_TRUE(knocked);
     EXPECT_EQ(drunk, potionsGone) << played;
-    if (potionsAtKnock > 0) EXPECT_GE(drunk, 1) << "the hero was knocked to a quarter of its health";
+    if (potionsAtKnock > 0) {
+        EXPECT_GE(drunk, 1) << "the hero was knocked to a quarter of its health";
+    }
     if (!helmetGiven) return;  // a hub without a bag or equipment: the gear stays as the kit put it
     EXPECT_GE(bot.wornBeforeLevels(), 1) << "the legendary helmet was put on before the first level";
     EXPECT_EQ(Inventory::CountItem(helmetRow), 0) << "it is worn, not in the bag";
