@@ -72,8 +72,11 @@ public:
     engine::Ref<ui::Text> textMoney;              ///< money label (may be unset)
     engine::Ref<engine::SceneObject> contentNew;  ///< the list view
     engine::Ref<engine::SceneObject> gridNew;     ///< container of the list rows (first row: the template)
-    bool restoreOldSaveGames = true;              ///< recompute loaded stats from the store
-    engine::Ref<ui::ScrollView> scrollRect;       ///< the list's scroller
+    /// The template (engine template path) the first row was made from: rows
+    /// the list needs beyond those under `gridNew` are new copies of it.
+    std::string rowTemplate;
+    bool restoreOldSaveGames = true;         ///< recompute loaded stats from the store
+    engine::Ref<ui::ScrollView> scrollRect;  ///< the list's scroller
     bool _PlaySoundOnClose = false;
     InventoryDataState dataState;                                  ///< the record last loaded or saved
     std::vector<std::shared_ptr<const InventoryComponent>> items;  ///< every inventory template object
@@ -117,6 +120,8 @@ public:
 
     void Show(bool isUpgrade);
     void Hide(bool _PlaySound);
+    /// The bag's button and key: opens the closed bag (`Show(false)`), closes the open one.
+    void Toggle();
     /// Lays out the list rows from the stacks.
     void Sort();
     /// Removes every stack.
@@ -128,5 +133,22 @@ public:
 private:
     void Load();
     void ShowMoney();
+    /// The bag changed: from now on its refresh may replace the stored entry.
+    static void Changed();
+    /// Lays out the scene's list, when the scene has a bag.
+    static void SortScene();
+    /// A stack record from a long name (algorithm of the start and the add).
+    /// `saved`: the element of a loaded stack (nullptr for a new one); `restore`:
+    /// recompute a loaded stack's level and stats from the store.
+    static InventorySaveInfo BuildStack(const std::string& longName, int count, bool bag, int lvl,
+                                        const InventorySaveData* saved, bool restore);
+    /// The row under `gridNew` at `index`, made from the row template when missing; nullptr when none.
+    engine::SceneObject* RowAt(int index, engine::SceneObject* templateRow);
+    bool KeyPressedForBag() const;
+
     static inline bool s_listLoaded = false;  // a bag has read the stored list in this process
+    // The stored entry could not be read: it is kept as it is until the bag changes.
+    static inline bool s_keepStoredEntry = false;
+    bool m_openForUpgrade = false;  // the panel was opened to pick an item for gear upgrade
+    bool m_infoWasOpen = false;     // the item info was over the bag when the last frame ended
 };

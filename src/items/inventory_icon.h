@@ -29,6 +29,10 @@ public:
     engine::Ref<ui::Image> iconCountImage;             ///< the badge's image
     engine::Color newColor{0.86f, 0.2f, 0.2f, 1.0f};   ///< badge of a new stack
     engine::Color oldColor{0.25f, 0.22f, 0.3f, 1.0f};  ///< badge of a seen stack
+    // The bag's list rows also show (each may be unset):
+    engine::Ref<ui::Image> _iconBackground;  ///< the icon's rarity background
+    engine::Ref<ui::Text> _nameText;         ///< the display name, coloured by rarity
+    engine::Ref<ui::Text> _levelText;        ///< "Lvl N" (empty for the potion)
 
     /// The row's tap: selects it (`Inventory::Focus` for bag rows).
     void Select();

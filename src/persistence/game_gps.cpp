@@ -149,6 +149,11 @@ void GameGPS::Save() {
     SetUp();
     if (!Tutorial::isOverTut) return;
 
+    // The bag's entry is refreshed before the write as well as after it: a
+    // change saved only once (a new stack from a chest, then the game closes)
+    // must be in the record this save writes, not only in the next one.
+    Inventory::SaveInternal();
+
     data.realtimeSinceStartup += engine::Time::realtimeSinceStartup();
 
     // The record holds plain values. Unmasking every entry, writing, and

@@ -112,10 +112,10 @@ public:
     static float floatParse(std::string_view text);
 
     /// Writes the whole store once the hub tour is finished (`Tutorial::isOverTut`):
+    /// has the bag refresh its "Inventory" entry (`Inventory::SaveInternal`),
     /// adds the real seconds since start-up to `realtimeSinceStartup`, stores
     /// the encrypted record under "profile", hands it to the cloud mirror when
-    /// saved games are on, then has the bag refresh its "Inventory" entry
-    /// (`Inventory::SaveInternal`, which so reaches storage with the next save).
+    /// saved games are on, then refreshes the bag's entry once more.
     static void Save();
 
     /// The local load: the record under "profile" (or "unused profile" with

@@ -8,8 +8,15 @@
 ///   "InventoryList"         the list view; rows under "InventoryGrid", each
 ///                           named after its stack's long name, with an
 ///                           `InventoryIcon` and a button
-///   "InventoryCloseButton"  closes the panel
+///   "InventoryCloseButton"  closes the panel (I and Esc close it too)
+///   "InventoryMoney"        the money counter
+///   "overlapBG"             the hub's backdrop behind the item panels: dim
+///                           sides, the hall's middle clear; it takes the taps
 ///   "BagButton"             the battle menu's bag button (the hub's is "Bag")
+///
+/// The bag's canvas draws just under `hud::kPanelLayer` and the backdrop's
+/// under it, so the equipment panel and the item info popup, on that layer,
+/// stand over both whatever order the scene builds them in.
 
 class InventoryShop;
 

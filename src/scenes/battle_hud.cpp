@@ -12,6 +12,7 @@
 #include "dungeon/supply_obj.h"
 #include "flow/character_controls.h"
 #include "flow/game_manager.h"
+#include "items/inventory.h"
 #include "platform/art/art_keys.h"
 #include "platform/engine/scene_object.h"
 #include "platform/physics/body.h"
@@ -207,7 +208,8 @@ struct Menu {
     engine::SceneObject* leaveArena = nullptr;  // the arena
 };
 
-/// The battle menu at the top right, right to left: leave, map, exit, potion.
+/// The battle menu at the top right, right to left: leave, map, exit, potion;
+/// the bag under the potion, so the row leaves the level caption its room.
 Menu BuildMenu(engine::Transform& root, CharacterControls& controls) {
     namespace k = art::keys;
     Menu menu;
@@ -261,6 +263,12 @@ Menu BuildMenu(engine::Transform& root, CharacterControls& controls) {
     potion.button->onClick.Bind([drink] {
         if (drink) drink->SupplyHP();
     });
+
+    // The bag answers its key (I) itself, so the button carries only the hint.
+    hud::MenuButton bag = MenuButton(group.transform(), "BagButton", k::MenuIcon("bag"), 3, "I", [] {
+        if (Inventory* open = Inventory::_internal.Get()) open->Toggle();
+    });
+    bag.button->GetComponent<ui::Image>()->rectTransform().anchoredPosition.y = -(kMenuButtonSize + kMenuGap);
     return menu;
 }
 
@@ -379,7 +387,8 @@ public:
         CharacterControls* owner = controls.Get();
         ActiveSpellManager* skills = ActiveSpellManager::instance.Get();
         if (Input::GetKeyUp(Key::Space) && skills) skills->PointerUp();
-        if (Input::GetKeyDown(Key::Escape) && owner) {
+        // An open bag is the top panel: it closes on Esc by itself.
+        if (Input::GetKeyDown(Key::Escape) && owner && !Inventory::_Active) {
             owner->CloseTopPanel();
             return;
         }

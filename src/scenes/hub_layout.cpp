@@ -8,6 +8,7 @@
 #include "flow/panel_arena.h"
 #include "flow/panel_select_diff.h"
 #include "flow/tutorial.h"
+#include "items/inventory.h"
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
 #include "platform/engine/scene_object.h"
@@ -54,22 +55,34 @@ constexpr float kDockWidth = kDockButtons * kMenuButton.x + (kDockButtons - 1) *
 constexpr float kRowWidth = kDockWidth + kRowGap + kArenaSize.x + kMenuGap + kFightSize.x;
 constexpr float kColumnHeight = kColumnButtons * kMenuButton.y + (kColumnButtons - 1) * kMenuGap;
 
+/// What a button whose panel is not built yet does.
+void ComingSoon() {
+    SoundManager::_PlaySound(Sound::selectMenu);
+    UIScript::ShowAllert(kComingSoon);
+}
+
+/// The bag's button opens the bag (and the equipment beside it), or closes it.
+void ToggleBag() {
+    if (Inventory* bag = Inventory::_internal.Get()) bag->Toggle();
+}
+
 /// A feature of the hub: its button and what the button opens.
 struct Feature {
     const char* name;     ///< the button's object
     const char* icon;     ///< menu icon name
     const char* caption;  ///< the word under the icon
+    void (*open)();       ///< the button's tap
 };
 
 // The left column, top to bottom, and the dock, left to right.
-constexpr Feature kColumn[kColumnButtons] = {{"Skills", "skills", "Skills"},
-                                             {"Bag", "bag", "Bag"},
-                                             {"Stats", "stats", "Stats"},
-                                             {"Runes", "runes", "Runes"}};
-constexpr Feature kDock[kDockButtons] = {{"Shop", "shop", "Shop"},
-                                         {"Crafting", "craft", "Crafting"},
-                                         {"Upgrade", "upgrade", "Upgrade"},
-                                         {"Quests", "quests", "Quests"}};
+constexpr Feature kColumn[kColumnButtons] = {{"Skills", "skills", "Skills", ComingSoon},
+                                             {"Bag", "bag", "Bag", ToggleBag},
+                                             {"Stats", "stats", "Stats", ComingSoon},
+                                             {"Runes", "runes", "Runes", ComingSoon}};
+constexpr Feature kDock[kDockButtons] = {{"Shop", "shop", "Shop", ComingSoon},
+                                         {"Crafting", "craft", "Crafting", ComingSoon},
+                                         {"Upgrade", "upgrade", "Upgrade", ComingSoon},
+                                         {"Quests", "quests", "Quests", ComingSoon}};
 
 /// Where the groups stand at a scale (1 is full size), from their corners.
 float ColumnY(int i, float scale) {
@@ -129,12 +142,6 @@ public:
         }
     }
 };
-
-/// What a button whose panel is not built yet does.
-void ComingSoon() {
-    SoundManager::_PlaySound(Sound::selectMenu);
-    UIScript::ShowAllert(kComingSoon);
-}
 
 void BuildBackground() {
     namespace k = art::keys;
@@ -229,14 +236,14 @@ void BuildHubLayout() {
     for (int i = 0; i < kColumnButtons; ++i) {
         const Feature& f = kColumn[i];
         column.push_back(hud::IconButton(root, f.name, k::MenuIcon(f.icon), f.caption,
-                                         {hud::kLeft, {kEdge, ColumnY(i, 1.0f)}, kMenuButton}, ComingSoon));
+                                         {hud::kLeft, {kEdge, ColumnY(i, 1.0f)}, kMenuButton}, f.open));
         fit.column.emplace_back(&column.back().face->rectTransform());
     }
     std::vector<hud::MenuButton> dock;
     for (int i = 0; i < kDockButtons; ++i) {
         const Feature& f = kDock[i];
         dock.push_back(hud::IconButton(root, f.name, k::MenuIcon(f.icon), f.caption,
-                                       {hud::kBottomLeft, {DockX(i, 1.0f), kEdge}, kMenuButton}, ComingSoon));
+                                       {hud::kBottomLeft, {DockX(i, 1.0f), kEdge}, kMenuButton}, f.open));
         fit.dock.emplace_back(&dock.back().face->rectTransform());
     }
 

@@ -14,6 +14,7 @@
 #include "flow/panel_about_boss.h"
 #include "flow/panel_arena.h"
 #include "flow/panel_select_diff.h"
+#include "items/inventory.h"
 #include "items/item_list.h"
 #include "persistence/currency.h"
 #include "platform/art/art_keys.h"
@@ -26,7 +27,11 @@
 #include "platform/ui/joystick.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/bag_panel.h"
+#include "scenes/battle_hud.h"
+#include "scenes/equip_panel.h"
 #include "scenes/flow_scenes.h"
+#include "scenes/hub_layout.h"
 #include "testing/game_harness.h"
 
 namespace {
@@ -81,7 +86,9 @@ std::vector<std::vector<Widget>> VisibleWidgetsByCanvas() {
             const engine::Rect whole = graphic.rectTransform().screenRect();
             const engine::Rect seen =
                 context.clip ? ui::CanvasWalk::Intersect(whole, context.clipRect) : whole;
-            if (label || control) widgets.push_back({&object, seen});
+            // A row scrolled wholly out of the view is not on the screen at all.
+            const bool hidden = context.clip && (seen.width <= 0.0f || seen.height <= 0.0f);
+            if ((label || control) && !hidden) widgets.push_back({&object, seen});
         });
     }
     return canvases;
@@ -232,6 +239,38 @@ TEST_F(ScreenLayoutTest, TheHubsBattlePanelsHoldOnEveryWindow) {
                          panel.name);
             Show(window, "Hub");
             panel.open();
+            harness.StepFrames(1);
+            ExpectWholeAndApart(window);
+        }
+    }
+}
+
+TEST_F(ScreenLayoutTest, TheOpenBagHoldsOnEveryWindow) {
+    // The screens with their item panels, as the game's scenes add them.
+    harness.RegisterScene("BagHub", [] {
+        BuildHubLayout();
+        BuildBagPanel(BuildEquipPanel(true), true);
+    });
+    harness.RegisterScene("BagBattle", [] {
+        BuildBattleHud();
+        BuildBagPanel(BuildEquipPanel(false), false);
+    });
+    for (const Window& window : kWindows) {
+        for (const char* scene : {"BagHub", "BagBattle"}) {
+            SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height) + " " + scene);
+            Show(window, scene);
+            // More stacks than the list shows at once, long names and counts among them.
+            Inventory::pIcon.clear();
+            for (int i = 0; i < 12; ++i) {
+                InventorySaveInfo stack;
+                stack.item = stack.name =
+                    "Delve.Helmet.Horned.Legendary.With.A.Long.Name[" + std::to_string(i) + "]";
+                stack.counter = 1000000 + i;
+                stack.lvl = 100 + i;
+                Inventory::pIcon.push_back(stack);
+            }
+            ASSERT_NE(Inventory::_internal.Get(), nullptr);
+            Inventory::_internal->Show(false);
             harness.StepFrames(1);
             ExpectWholeAndApart(window);
         }
