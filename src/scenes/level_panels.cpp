@@ -261,7 +261,8 @@ void BuildBossPanel(PanelAboutBoss& boss, engine::Transform& canvas) {
 }
 
 /// Esc closes the top battle panel: the boss panel first, as it opens over
-/// the level panel; one press closes one panel.
+/// the level panel; one press closes one panel. The left and right arrow
+/// keys turn the level panel's pages while it is the top panel.
 class LevelPanelKeys : public engine::Component {
 public:
     engine::Ref<PanelSelectDiff> levels;
@@ -269,7 +270,15 @@ public:
     engine::Ref<PanelAboutBoss> boss;
 
     void Tick() override {
-        if (!input::Input::GetKeyDown(input::Key::Escape)) return;
+        using input::Input;
+        using input::Key;
+        const bool levelsOnTop = levels && levels->IsOpen() && !(boss && boss->IsOpen());
+        if (levelsOnTop && (Input::GetKeyDown(Key::Left) || Input::GetKeyDown(Key::Right))) {
+            // Through the arrow buttons, so a key does what a tap does and no more.
+            const std::size_t arrow = Input::GetKeyDown(Key::Right) ? 1 : 0;
+            if (ui::Button* button = levels->buttonArrow[arrow].Get()) button->Click();
+        }
+        if (!Input::GetKeyDown(Key::Escape)) return;
         if (boss && boss->IsOpen()) {
             boss->ClosePanel();
         } else if (levels && levels->IsOpen()) {

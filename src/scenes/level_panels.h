@@ -4,7 +4,7 @@
 /// ability, the fight button), the arena panel and the boss panel, which
 /// opens over the level panel. Each sits on a dim backdrop that takes the
 /// taps beside it. Esc closes the top one (the boss panel before the level
-/// panel under it).
+/// panel under it); the left and right arrow keys turn the level pages.
 ///
 /// Any window: the level panel is sized for the narrowest canvas (a 4:3
 /// window's 1440 units) and the lowest (a 21:9 window's 935), so it shows

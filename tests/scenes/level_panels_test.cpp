@@ -144,6 +144,9 @@ TEST_F(LevelPanelsTest, OpeningShowsThePageOfTheHighestOpenLevelWithItChosen) {
         }
         EXPECT_EQ(Interactable("LevelPrevButton"), c.prev);
         EXPECT_EQ(Interactable("LevelNextButton"), c.next);
+        // What the bot taps for the next level: the panel's fight plays the highest open one.
+        ASSERT_TRUE(Click("LevelFightButton"));
+        EXPECT_EQ(GameManager::lvlGeneral, c.lvlMax);
     }
 }
 
@@ -230,9 +233,19 @@ TEST_F(LevelPanelsTest, TheBossButtonTellsTheChosenLevelsAbilityAndEscClosesTheT
     Press(input::Key::Escape);
     EXPECT_FALSE(Shown("LevelPanel"));
 
-    // Enter opens the level panel, and from it fights the chosen level.
+    // Enter opens the level panel, the arrow keys turn its pages as its
+    // arrows do, and Enter fights the chosen level.
     Press(input::Key::Enter);
     EXPECT_TRUE(Shown("LevelPanel"));
+    Press(input::Key::Left);
+    EXPECT_EQ(Levels().pageNum, 0);
+    EXPECT_EQ(Levels().selectCurLvl, 1);
+    Press(input::Key::Left);
+    EXPECT_EQ(Levels().pageNum, 0) << "no page before the first";
+    Press(input::Key::Right);
+    Press(input::Key::Right);
+    EXPECT_EQ(Levels().pageNum, 1) << "none after the highest open level's";
+    ASSERT_TRUE(Click("LevelButton2"));
     EXPECT_EQ(GameManager::level_count, 0);
     Press(input::Key::Enter);
     EXPECT_EQ(GameManager::level_count, 1);
