@@ -11,8 +11,8 @@
 /// whole everywhere at its full size.
 ///
 /// Object names, for the hub's buttons, tests and the bot: "LevelPanel",
-/// "LevelButton0" .. "LevelButton4" (each with "LevelCaption<n>" and the
-/// mark "LevelMark<n>"), "LevelPrevButton", "LevelNextButton",
+/// "LevelButton0" .. "LevelButton4" (each on its background "LevelSelect<n>",
+/// with "LevelCaption<n>" and the mark "LevelMark<n>"), "LevelPrevButton", "LevelNextButton",
 /// "LevelFightButton", "LevelClassicButton", "LevelInfoText",
 /// "BossInfoButton", "LevelRuneNotif", "LevelRuneIcon", "LevelCloseButton";
 /// "ArenaPanel", "ArenaText", "ArenaFightButton", "ArenaCloseButton";
