@@ -1,14 +1,18 @@
 #include "flow/flow_state.h"
 
+#include "flow/boss_type_data.h"
 #include "flow/character_controls.h"
 #include "flow/game_manager.h"
 #include "flow/load_manager.h"
+#include "flow/panel_about_boss.h"
+#include "flow/panel_arena.h"
 #include "flow/panel_select_diff.h"
 #include "flow/tutorial.h"
 #include "items/inventory.h"
 #include "items/inventory_shop.h"
 #include "items/item_list.h"
 #include "items/panel_craft.h"
+#include "items/panel_modifiers.h"
 #include "items/probability_armor.h"
 #include "items/store_data.h"
 
@@ -20,6 +24,10 @@ void ResetFlowClassState() {
     ItemList::ResetClassState();
     ProbabilityArmor::ResetClassState();
     PanelSelectDiff::ResetClassState();
+    PanelArena::ResetClassState();
+    PanelAboutBoss::ResetClassState();
+    BossTypeData::ResetClassState();
+    PanelModifiers::ResetClassState();
     Inventory::ResetClassState();
     InventoryShop::ResetClassState();
     PanelCraft::ResetClassState();

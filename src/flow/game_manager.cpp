@@ -138,6 +138,9 @@ void GameManager::CollectEndExitArena() {
     Currency::PlusRuneUpgrade(ItemList::runeUpgradeList);
     // An arena run has no chests, the only source of spare parts, so there are none to pay.
     arena = false;
+    // The rune put on the run is spent with it, as any run's is on the way
+    // back to the hub; else it would raise the loot of the next run too.
+    isActiveRune = {};
     ItemList::ClearPending();
     GameGPS::Set(keys::curHealthArena, 0.0f);
     LoadManager::LoadThroughLoading(SceneNames::Hub);

@@ -8,6 +8,7 @@
 #include "dungeon/dungeonizer_starter.h"
 #include "flow/game_manager.h"
 #include "flow/load_manager.h"
+#include "flow/panel_select_diff.h"
 #include "items/item_list.h"
 #include "items/probability_armor.h"
 #include "persistence/currency.h"
@@ -35,8 +36,9 @@
 
 namespace {
 
-/// Keyboard shortcuts between the hub and a battle: Enter fights. A battle's
-/// own keys (Esc asks whether to leave, M the map, E the exit) belong to its HUD.
+/// Keyboard shortcuts between the hub and a battle: in the hub Enter opens
+/// the level panel, and fights from it when it is open. A battle's own keys
+/// (Esc asks whether to leave, M the map, E the exit) belong to its HUD.
 class FlowKeys : public engine::Component {
 public:
     explicit FlowKeys(bool inBattle) : m_inBattle(inBattle) {}
@@ -44,7 +46,14 @@ public:
     void Tick() override {
         using input::Input;
         using input::Key;
-        if (!m_inBattle && Input::GetKeyDown(Key::Enter)) GameManager::StartBattle(false);
+        if (m_inBattle || !Input::GetKeyDown(Key::Enter)) return;
+        PanelSelectDiff* levels = PanelSelectDiff::instance.Get();
+        if (!levels) return;
+        if (levels->IsOpen()) {
+            levels->Fight();
+        } else {
+            levels->OpenPanel();
+        }
     }
 
 private:

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "flow/game_manager.h"
+#include "flow/panel_arena.h"
+#include "flow/panel_select_diff.h"
 #include "flow/tutorial.h"
 #include "items/inventory.h"
 #include "platform/art/art_keys.h"
@@ -24,6 +25,7 @@
 #include "presentation/user_info.h"
 #include "scenes/hud_services.h"
 #include "scenes/hud_widgets.h"
+#include "scenes/level_panels.h"
 #include "scenes/settings_panel.h"
 #include "scenes/tutorial_layer.h"
 
@@ -141,11 +143,6 @@ public:
     }
 };
 
-void Fight() {
-    SoundManager::_PlaySound(Sound::selectMenu);
-    GameManager::StartBattle(false);
-}
-
 void BuildBackground() {
     namespace k = art::keys;
     ui::Canvas& canvas = hud::MakeCanvas("HubBackground", hud::kBackgroundLayer, false);
@@ -250,13 +247,23 @@ void BuildHubLayout() {
         fit.dock.emplace_back(&dock.back().face->rectTransform());
     }
 
-    hud::MenuButton fight = hud::IconButton(root, "Fight", k::MenuIcon("levels"), "Fight",
-                                            {hud::kBottomRight, {-kEdge, kEdge}, kFightSize}, Fight,
-                                            k::Button("gold"), kBigCaption);
+    // The fight and arena buttons open their panels, which sound as they open.
+    hud::LevelPanels panels = hud::BuildLevelPanels();
+    engine::Ref<PanelSelectDiff> levels(panels.levels);
+    engine::Ref<PanelArena> arenaPanel(panels.arena);
+    hud::MenuButton fight = hud::IconButton(
+        root, "Fight", k::MenuIcon("levels"), "Fight", {hud::kBottomRight, {-kEdge, kEdge}, kFightSize},
+        [levels] {
+            if (levels) levels->OpenPanel();
+        },
+        k::Button("gold"), kBigCaption);
     fight.caption->bold = true;
-    hud::MenuButton arena = hud::IconButton(root, "Arena", k::MenuIcon("arena"), "Arena",
-                                            {hud::kBottomRight, {ArenaX(1.0f), kEdge}, kArenaSize},
-                                            ComingSoon, k::Button("blue"), kBigCaption);
+    hud::MenuButton arena = hud::IconButton(
+        root, "Arena", k::MenuIcon("arena"), "Arena", {hud::kBottomRight, {ArenaX(1.0f), kEdge}, kArenaSize},
+        [arenaPanel] {
+            if (arenaPanel) arenaPanel->OpenPanel();
+        },
+        k::Button("blue"), kBigCaption);
     arena.caption->bold = true;
     script.btnArena = {arena.face, arena.icon};
     fit.fight = &fight.face->rectTransform();

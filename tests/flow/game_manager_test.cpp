@@ -219,7 +219,7 @@ TEST_F(FlowTest, EndingAnArenaRunGrantsEachItemAtItsOwnLevel) {
     EXPECT_EQ(GameGPS::GetFloat("curHealthArena", -1.0f), 0.0f);
     EXPECT_EQ(GameManager::lvlGeneral, 13);
     EXPECT_EQ(GameManager::lvlMax, 5);
-    EXPECT_TRUE(GameManager::isActiveRune[1]) << "the rune flags stay";
+    EXPECT_EQ(GameManager::isActiveRune, (std::array<bool, 3>{})) << "the run spent its rune";
     PassLoadingScreen();
     EXPECT_EQ(GameManager::GetNameScene(), "Hub");
 

@@ -157,10 +157,13 @@ TEST_F(SlowFrames, TheBannerGrowsByFramesAndFadesByTime) {
     EXPECT_FALSE(Banner().isActive());
 }
 
-TEST_F(HubScreenTest, FightStartsABattleThroughTheLoadingScreen) {
+TEST_F(HubScreenTest, FightOpensTheLevelPanelWhoseFightStartsABattleThroughTheLoadingScreen) {
     LoadHub();
     const int battles = GameManager::level_count;
     ASSERT_TRUE(Click("Fight"));
+    EXPECT_TRUE(Shown("LevelPanel"));
+    EXPECT_EQ(GameManager::level_count, battles) << "the fight button only opens the level panel";
+    ASSERT_TRUE(Click("LevelFightButton"));
     EXPECT_EQ(GameManager::level_count, battles + 1);
     EXPECT_FALSE(GameManager::arena);
     EXPECT_EQ(LoadManager::NameScene, "SampleScene");

@@ -50,7 +50,8 @@ Trace PlayToTheFirstBattle() {
     trace.gold = delvetest::TextOf("GoldValue");
     trace.level = delvetest::TextOf("LevelValue");
 
-    EXPECT_TRUE(delvetest::Click("Fight"));
+    EXPECT_TRUE(delvetest::Click("Fight"));  // opens the level panel
+    EXPECT_TRUE(delvetest::Click("LevelFightButton"));
     if (!harness.StepUntil([] { return Scene() == "SampleScene"; }, 900)) return trace;
     trace.battleFrame = engine::Time::frame();
     harness.StepFrames(2);  // the level builds once the scene is awake

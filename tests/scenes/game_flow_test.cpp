@@ -39,7 +39,8 @@ TEST_F(GameFlowTest, StartUpReachesTheHubAndFightOpensAGeneratedBattle) {
     EXPECT_GE(harness.now() - loadingFrom, 2.0);  // the loading screen holds two seconds
     EXPECT_TRUE(GameGPS::isInit);
 
-    ASSERT_TRUE(delvetest::Click("Fight"));
+    ASSERT_TRUE(delvetest::Click("Fight"));  // opens the level panel at the highest open level
+    ASSERT_TRUE(delvetest::Click("LevelFightButton"));
     ASSERT_TRUE(ReachScene("SampleScene"));
     harness.StepFrames(2);  // the level builds once the scene is awake
 

@@ -84,7 +84,8 @@ TEST_F(GameWiringTest, TheFlowAndTheDungeonSoundAndResetThroughTheRealClasses) {
     Character4D::notBattleTimer = 0.0f;
     AttackButtons::timerCD = {3.0f, 2.0f, 1.0f, 0.5f};
     speaker.played.clear();
-    ASSERT_TRUE(ui::ClickButton("Fight"));
+    ASSERT_TRUE(ui::ClickButton("Fight"));  // opens the level panel
+    ASSERT_TRUE(ui::ClickButton("LevelFightButton"));
     EXPECT_EQ(speaker.Count("music:musicBattle_"), 1) << "the battle music starts with the battle";
     EXPECT_EQ(speaker.Count("music:music_"), 0);
     EXPECT_FALSE(PortalScript::isInPortal);

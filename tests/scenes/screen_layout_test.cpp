@@ -9,9 +9,14 @@
 #include <vector>
 
 #include "flow/character_controls.h"
+#include "flow/game_manager.h"
 #include "flow/load_manager.h"
+#include "flow/panel_about_boss.h"
+#include "flow/panel_arena.h"
+#include "flow/panel_select_diff.h"
 #include "items/inventory.h"
 #include "items/item_list.h"
+#include "persistence/currency.h"
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
 #include "platform/engine/scene_object.h"
@@ -198,6 +203,42 @@ TEST_F(ScreenLayoutTest, TheBattlePanelsHoldOnEveryWindow) {
                          panel.name);
             Show(window, "SampleScene");
             panel.open(*CharacterControls::instance);
+            harness.StepFrames(1);
+            ExpectWholeAndApart(window);
+        }
+    }
+}
+
+TEST_F(ScreenLayoutTest, TheHubsBattlePanelsHoldOnEveryWindow) {
+    using Open = void (*)();
+    struct Panel {
+        const char* name;
+        Open open;
+    };
+    const Panel panels[] = {
+        {"levels", [] { PanelSelectDiff::instance->OpenPanel(); }},
+        {"levels with the rune hint",
+         [] {
+             Currency::Rune = {1, 0, 0};
+             PanelSelectDiff::instance->OpenPanel();
+         }},
+        {"boss",
+         [] {
+             PanelSelectDiff::instance->OpenPanel();
+             PanelSelectDiff::instance->ClosePanel();  // the boss panel covers it on purpose
+             PanelAboutBoss::instance->OpenPanel();
+         }},
+        {"arena", [] { engine::SceneObject::FindComponent<PanelArena>()->OpenPanel(); }},
+    };
+    // Long numbers: five-digit levels and records.
+    GameManager::lvlMax = 99996;
+    GameManager::recordLvlArena = 99999;
+    for (const Window& window : kWindows) {
+        for (const Panel& panel : panels) {
+            SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height) + " " +
+                         panel.name);
+            Show(window, "Hub");
+            panel.open();
             harness.StepFrames(1);
             ExpectWholeAndApart(window);
         }

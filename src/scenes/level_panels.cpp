@@ -1,0 +1,312 @@
+#include "scenes/level_panels.h"
+
+#include <functional>
+#include <string>
+
+#include "flow/boss_type_data.h"
+#include "flow/panel_about_boss.h"
+#include "flow/panel_arena.h"
+#include "flow/panel_select_diff.h"
+#include "platform/art/art_keys.h"
+#include "platform/art/art_library.h"
+#include "platform/engine/scene_object.h"
+#include "platform/input/input.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "presentation/sound_manager.h"
+#include "scenes/hud_services.h"
+#include "scenes/hud_widgets.h"
+
+namespace hud {
+
+namespace {
+
+using engine::Vector2;
+namespace k = art::keys;
+
+// Over the hub's own panels (the bag, the equipment), so a battle panel
+// opened with the keyboard while one of them is open still shows on top.
+constexpr int kLevelPanelsLayer = kPanelLayer + 1;
+
+constexpr engine::Color kShade{0.02f, 0.02f, 0.05f, 0.62f};
+constexpr float kTitleHeight = 88.0f;
+constexpr float kTitleSize = 56.0f;
+constexpr float kSideMargin = 60.0f;
+constexpr Vector2 kCloseSize{84.0f, 84.0f};
+constexpr float kCloseInset = -22.0f;
+constexpr Vector2 kWordButton{300.0f, 104.0f};
+constexpr float kWordCaption = 40.0f;
+constexpr float kButtonsFromBottom = 40.0f;
+
+// The level panel: a row of five level buttons between the arrows, under it
+// the strength text on the left and the boss and the rune on the right.
+constexpr Vector2 kLevelPanelSize{1320.0f, 860.0f};
+constexpr Vector2 kLevelButton{176.0f, 176.0f};
+constexpr float kLevelGap = 24.0f;
+constexpr float kSelectBorder = 14.0f;  // the chosen level's glow around its button
+constexpr float kRowY = -(kTitleHeight + 56.0f);
+constexpr Vector2 kArrow{96.0f, 96.0f};
+constexpr float kArrowGap = 40.0f;  // from the row's end to the arrow's edge
+constexpr Vector2 kMarkSize{72.0f, 72.0f};
+constexpr float kLevelCaption = 38.0f;
+constexpr float kLowerY = kRowY - kLevelButton.y - kSelectBorder - 30.0f;
+constexpr Vector2 kInfoSize{640.0f, 264.0f};
+constexpr float kInfoText = 34.0f;
+constexpr Vector2 kBossButton{420.0f, 150.0f};
+constexpr Vector2 kRuneBox{420.0f, 96.0f};
+constexpr float kRightColumnX = 330.0f;  // the boss and rune column's centre, from the panel's
+
+// The arena and boss panels: a short text and a button.
+constexpr Vector2 kArenaPanelSize{1000.0f, 560.0f};
+constexpr Vector2 kBossPanelSize{960.0f, 460.0f};
+constexpr float kBodyText = 42.0f;
+
+struct Window {
+    engine::SceneObject* root = nullptr;  ///< the backdrop: the object shown and hidden
+    engine::Transform* body = nullptr;    ///< the framed window
+};
+
+/// A framed window with its title on a dim backdrop over the whole screen, hidden.
+Window MakeWindow(engine::Transform& canvas, const std::string& name, const std::string& title,
+                  Vector2 size) {
+    Window window;
+    ui::RectTransform& backdrop = Fill(canvas, name);
+    auto& dim = backdrop.object().AddComponent<ui::Image>();
+    dim.SetSprite(k::kWhite);
+    dim.color = kShade;
+    dim.catchesPointer = true;  // a tap beside the window does not reach the hub
+    window.root = &backdrop.object();
+
+    ui::Image& frame =
+        Picture(backdrop.transform(), name + "Frame", k::Panel("frame"), {kCenter, {}, size}, true);
+    frame.catchesPointer = true;
+    window.body = &frame.transform();
+    const Vector2 plate{size.x - 2.0f * kSideMargin - 2.0f * kCloseSize.x, kTitleHeight};
+    ui::Image& ribbon =
+        Picture(frame.transform(), "TitlePlate", k::Panel("title"), {kTop, {0.0f, -24.0f}, plate}, true);
+    ui::Text& caption = Label(ribbon.transform(), "Title", title, kTitleSize, {kCenter, {0.0f, 2.0f}, plate},
+                              ui::TextAlign::MiddleCenter, kTextGold);
+    caption.bold = true;
+    caption.wrapping = false;
+    backdrop.object().SetActive(false);
+    return window;
+}
+
+/// The round close cross in a window's upper-right corner.
+ui::Button& CloseButton(engine::Transform& body, const std::string& name, std::function<void()> onClick) {
+    return PlainButton(body, name, k::kClose, {kTopRight, {kCloseInset, kCloseInset}, kCloseSize},
+                       std::move(onClick), false);
+}
+
+/// A worded button; `x` from the window's bottom centre.
+ui::Button& WordButton(engine::Transform& body, const std::string& name, const std::string& caption,
+                       std::string_view face, float x, std::function<void()> onClick) {
+    ui::Button& button = PlainButton(body, name, k::Button(face),
+                                     {kBottom, {x, kButtonsFromBottom}, kWordButton}, std::move(onClick));
+    ui::Text& label = Label(button.transform(), "Caption", caption, kWordCaption,
+                            {kCenter, {0.0f, 2.0f}, {kWordButton.x - 20.0f, kWordButton.y - 16.0f}});
+    label.bold = true;
+    label.wrapping = false;
+    return button;
+}
+
+/// A menu tick, then the action: for the panel's own buttons whose action
+/// makes no sound of its own.
+std::function<void()> Ticked(std::function<void()> action) {
+    return [action = std::move(action)] {
+        SoundManager::_PlaySound(Sound::selectMenu);
+        action();
+    };
+}
+
+void BuildLevelRow(engine::Transform& body, PanelSelectDiff& panel) {
+    engine::Ref<PanelSelectDiff> ref(panel);
+    const float row =
+        PanelSelectDiff::kPageSize * kLevelButton.x + (PanelSelectDiff::kPageSize - 1) * kLevelGap;
+    for (int i = 0; i < PanelSelectDiff::kPageSize; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const std::string n = std::to_string(i);
+        const float x =
+            -row * 0.5f + kLevelButton.x * 0.5f + static_cast<float>(i) * (kLevelButton.x + kLevelGap);
+        const Vector2 glow{kLevelButton.x + 2.0f * kSelectBorder, kLevelButton.y + 2.0f * kSelectBorder};
+        ui::Image& back = Picture(body, "LevelSelect" + n, k::Button("gold"),
+                                  {kTop, {x, kRowY + kSelectBorder}, glow}, true);
+        ui::Button& button = PlainButton(back.transform(), "LevelButton" + n, k::Button("normal"),
+                                         {kCenter, {}, kLevelButton}, Ticked([ref, i] {
+                                             if (ref) ref->SelectLvl(i);
+                                         }));
+        ui::Image& mark =
+            Picture(button.transform(), "LevelMark" + n, k::kLock, {kCenter, {0.0f, 26.0f}, kMarkSize});
+        mark.preserveAspect = true;
+        ui::Text& caption = Label(button.transform(), "LevelCaption" + n, "", kLevelCaption,
+                                  {kBottom, {0.0f, 14.0f}, {kLevelButton.x - 12.0f, 54.0f}});
+        caption.bold = true;
+        caption.wrapping = false;
+        panel.selectBG[at] = back;
+        panel.buttonLevel[at] = button;
+        panel.closeImage[at] = mark;
+        panel.textLvl[at] = caption;
+    }
+    const float arrowX = row * 0.5f + kArrowGap + kArrow.x * 0.5f;
+    const float arrowY = kRowY - kLevelButton.y * 0.5f + kArrow.y * 0.5f;
+    ui::Button& prev =
+        PlainButton(body, "LevelPrevButton", k::kArrowLeft, {kTop, {-arrowX, arrowY}, kArrow}, Ticked([ref] {
+                        if (ref) ref->NextorPrev(false);
+                    }),
+                    false);
+    ui::Button& next =
+        PlainButton(body, "LevelNextButton", k::kArrowRight, {kTop, {arrowX, arrowY}, kArrow}, Ticked([ref] {
+                        if (ref) ref->NextorPrev(true);
+                    }),
+                    false);
+    panel.buttonArrow = {engine::Ref<ui::Button>(prev), engine::Ref<ui::Button>(next)};
+}
+
+void BuildLevelLower(engine::Transform& body, PanelSelectDiff& panel, PanelAboutBoss& boss) {
+    const float left = -kLevelPanelSize.x * 0.5f + kSideMargin + kInfoSize.x * 0.5f;
+    ui::Image& inset =
+        Picture(body, "LevelInfo", k::Panel("inset"), {kTop, {left, kLowerY}, kInfoSize}, true);
+    ui::Text& info =
+        Label(inset.transform(), "LevelInfoText", "", kInfoText,
+              {kCenter, {}, {kInfoSize.x - 48.0f, kInfoSize.y - 28.0f}}, ui::TextAlign::MiddleLeft);
+    panel.textInfo = info;
+
+    engine::Ref<PanelAboutBoss> bossRef(boss);
+    MenuButton bossButton = IconButton(body, "BossInfoButton", k::ResistIcon(0), "Boss ability",
+                                       {kTop, {kRightColumnX, kLowerY}, kBossButton}, Ticked([bossRef] {
+                                           if (bossRef) bossRef->OpenPanel();
+                                       }),
+                                       k::Button("blue"), 34.0f);
+    panel.bossIcon = bossButton.icon;
+
+    // The rune: a hint while one could be put on, else the one put on.
+    const float runeY = kLowerY - kBossButton.y - 18.0f;
+    ui::RectTransform& notif = Box(body, "LevelRuneNotif", {kTop, {kRightColumnX, runeY}, kRuneBox});
+    Picture(notif.transform(), "Icon", k::Rune(0), {kLeft, {0.0f, 0.0f}, {96.0f, 96.0f}}).preserveAspect =
+        true;
+    Label(notif.transform(), "Text", "A rune can raise the\nloot of this run", 28.0f,
+          {kRight, {0.0f, 0.0f}, {kRuneBox.x - 110.0f, kRuneBox.y}}, ui::TextAlign::MiddleLeft);
+    panel.Notif = &notif.object();
+    ui::Image& rune = Picture(body, "LevelRuneIcon", k::Rune(0),
+                              {kTop, {kRightColumnX - kRuneBox.x * 0.5f + 48.0f, runeY}, {96.0f, 96.0f}});
+    rune.preserveAspect = true;
+    Label(rune.transform(), "Text", "Rune put on\nthis run", 28.0f,
+          {kLeft, {110.0f, 0.0f}, {kRuneBox.x - 110.0f, 96.0f}}, ui::TextAlign::MiddleLeft);
+    rune.object().SetActive(false);
+    panel.selectedRune = rune;
+}
+
+PanelSelectDiff& BuildLevelPanel(engine::SceneObject& host, engine::Transform& canvas, PanelAboutBoss& boss) {
+    auto& panel = host.AddComponent<PanelSelectDiff>();
+    panel.BossData = &BossTypeData::Shared();
+    const art::ArtLibrary& art = art::ArtLibrary::Get();
+    panel.spriteFinish = {art.Find(k::kLock), art.Find(k::kCheck)};
+
+    Window window = MakeWindow(canvas, "LevelPanel", "Choose a level", kLevelPanelSize);
+    panel.Panel = window.root;
+    engine::Ref<PanelSelectDiff> ref(panel);
+    CloseButton(*window.body, "LevelCloseButton", [ref] {
+        if (ref) ref->ClosePanel();
+    });
+    BuildLevelRow(*window.body, panel);
+    BuildLevelLower(*window.body, panel, boss);
+    const float half = kWordButton.x * 0.5f + 20.0f;
+    WordButton(*window.body, "LevelClassicButton", "Classic", "blue", -half, Ticked([ref] {
+        if (ref) ref->OpenPanelClassic();
+    }));
+    panel.buttonFight = WordButton(*window.body, "LevelFightButton", "Fight", "gold", half, Ticked([ref] {
+        if (ref) ref->Fight();
+    }));
+    return panel;
+}
+
+PanelArena& BuildArenaPanel(engine::SceneObject& host, engine::Transform& canvas) {
+    auto& arena = host.AddComponent<PanelArena>();
+    Window window = MakeWindow(canvas, "ArenaPanel", "Arena", kArenaPanelSize);
+    arena.Panel = window.root;
+    engine::Ref<PanelArena> ref(arena);
+    CloseButton(*window.body, "ArenaCloseButton", [ref] {
+        if (ref) ref->ClosePanel();
+    });
+    const float height = kArenaPanelSize.y - kTitleHeight - kWordButton.y - 2.0f * kButtonsFromBottom - 60.0f;
+    arena.txtLvl =
+        Label(*window.body, "ArenaText", "", kBodyText,
+              {kTop, {0.0f, -(kTitleHeight + 60.0f)}, {kArenaPanelSize.x - 2.0f * kSideMargin, height}});
+    WordButton(*window.body, "ArenaFightButton", "Fight", "gold", 0.0f, Ticked([ref] {
+        if (ref) ref->Fight();
+    }));
+    return arena;
+}
+
+void BuildBossPanel(PanelAboutBoss& boss, engine::Transform& canvas) {
+    Window window = MakeWindow(canvas, "BossPanel", "Boss", kBossPanelSize);
+    boss.Panel = window.root;
+    engine::Ref<PanelAboutBoss> ref(boss);
+    CloseButton(*window.body, "BossCloseButton", Ticked([ref] {
+        if (ref) ref->ClosePanel();
+    }));
+    const float top = -(kTitleHeight + 70.0f);
+    const Vector2 icon{150.0f, 150.0f};
+    ui::Image& kind =
+        Picture(*window.body, "BossKind", k::ResistIcon(0), {kTopLeft, {kSideMargin, top}, icon});
+    kind.preserveAspect = true;
+    boss.kindIcon = kind;
+    boss.textInfo =
+        Label(*window.body, "BossText", "", kBodyText,
+              {kTopRight, {-kSideMargin, top}, {kBossPanelSize.x - 3.0f * kSideMargin - icon.x, icon.y}},
+              ui::TextAlign::MiddleLeft);
+}
+
+/// Esc closes the top battle panel: the boss panel first, as it opens over
+/// the level panel; one press closes one panel. The left and right arrow
+/// keys turn the level panel's pages while it is the top panel.
+class LevelPanelKeys : public engine::Component {
+public:
+    engine::Ref<PanelSelectDiff> levels;
+    engine::Ref<PanelArena> arena;
+    engine::Ref<PanelAboutBoss> boss;
+
+    void Tick() override {
+        using input::Input;
+        using input::Key;
+        const bool levelsOnTop = levels && levels->IsOpen() && !(boss && boss->IsOpen());
+        if (levelsOnTop && (Input::GetKeyDown(Key::Left) || Input::GetKeyDown(Key::Right))) {
+            // Through the arrow buttons, so a key does what a tap does and no more.
+            const std::size_t arrow = Input::GetKeyDown(Key::Right) ? 1 : 0;
+            if (ui::Button* button = levels->buttonArrow[arrow].Get()) button->Click();
+        }
+        if (!Input::GetKeyDown(Key::Escape)) return;
+        if (boss && boss->IsOpen()) {
+            boss->ClosePanel();
+        } else if (levels && levels->IsOpen()) {
+            levels->ClosePanel();
+        } else if (arena && arena->IsOpen()) {
+            arena->ClosePanel();
+        }
+    }
+};
+
+}  // namespace
+
+LevelPanels BuildLevelPanels() {
+    ui::Canvas& canvas = MakeCanvas("LevelPanels", kLevelPanelsLayer);
+    engine::SceneObject& host = canvas.object();
+    engine::Transform& root = canvas.transform();
+    LevelPanels panels;
+    panels.arena = &BuildArenaPanel(host, root);
+    // The level panel's boss button opens the boss panel, which is built after
+    // it so that it draws (children draw in order) and takes taps over it.
+    panels.boss = &host.AddComponent<PanelAboutBoss>();
+    panels.levels = &BuildLevelPanel(host, root, *panels.boss);
+    BuildBossPanel(*panels.boss, root);
+    auto& keys = host.AddComponent<LevelPanelKeys>();
+    keys.levels = *panels.levels;
+    keys.arena = *panels.arena;
+    keys.boss = *panels.boss;
+    return panels;
+}
+
+}  // namespace hud
