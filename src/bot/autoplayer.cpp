@@ -15,6 +15,7 @@ namespace bot {
 namespace {
 
 constexpr const char* kFightButton = "Fight";
+constexpr const char* kLevelFightButton = "LevelFightButton";  ///< the level panel's fight
 constexpr const char* kTourBlocker = "NonTouch";
 constexpr const char* kTourNext = "TutorialNext";
 
@@ -40,10 +41,13 @@ double Autoplayer::gameSeconds() const {
 }
 
 void Autoplayer::StartNextLevel() {
-    // The level panel will choose here; until it exists the hub's fight button
-    // plays the level in `lvlGeneral`, so that is set to the highest one unlocked.
-    GameManager::lvlGeneral = GameManager::lvlMax;
-    if (!m_hand.Tap(kFightButton)) GameManager::StartBattle(false);
+    // The hub's fight button opens the level panel with the highest open level
+    // chosen; its own fight button starts it. A hub without the panel (a test's
+    // bare scene) is started directly.
+    if (!(m_hand.Tap(kFightButton) && m_hand.Tap(kLevelFightButton))) {
+        GameManager::lvlGeneral = GameManager::lvlMax;
+        GameManager::StartBattle(false);
+    }
 }
 
 void Autoplayer::Step() {

@@ -21,7 +21,9 @@ TEST(BossTypeData, TheShippedTableLoads) {
         ++kinds[boss.id];
         EXPECT_GT(boss.value, 0) << "level " << lvl;
         EXPECT_LE(boss.value, table.cap) << "level " << lvl;
-        if (lvl > 1) EXPECT_GE(boss.value, table.At(lvl - 1).value) << "later bosses are never weaker";
+        if (lvl > 1) {
+            EXPECT_GE(boss.value, table.At(lvl - 1).value) << "later bosses are never weaker";
+        }
     }
     for (int n : kinds) EXPECT_GT(n, table.LastLevel() / 4) << "every kind comes up often";
 
