@@ -14,6 +14,7 @@
 #include "dungeon/supply_obj.h"
 #include "flow/character_controls.h"
 #include "flow/game_manager.h"
+#include "items/inventory.h"
 #include "persistence/game_gps.h"
 #include "persistence/save_keys.h"
 #include "platform/engine/scene_object.h"
@@ -205,6 +206,43 @@ TEST_F(AttackPanelTest, ThePotionRestsAfterADrinkAndShowsNoCountWithoutPotions) 
     GameManager::arena = true;
     LoadBattle();
     EXPECT_FALSE(Shown("PotionButton")) << "no potions in the arena";
+}
+
+// With potions in the bag the button heals; a hero at 0 health or already
+// falling cannot drink, so no potion is spent on a hero that is going down.
+TEST_F(AttackPanelTest, ThePotionHealsFromTheBagButNeverAFallingHero) {
+    LoadBattle();
+    Inventory::AddItem("HealthPotion", 0, 2);
+    harness.StepFrames(1);
+    SupplyObj& potion = *engine::SceneObject::Find("PotionButton")->GetComponent<SupplyObj>();
+    Character4D& hero = *engine::SceneObject::FindWithTag("Player")->GetComponent<Character4D>();
+    EXPECT_EQ(TextOf("PotionCount"), "2");
+    EXPECT_TRUE(potion.healthPotionObj->interactable);
+
+    struct Case {
+        const char* what;
+        float health;
+        bool falling;
+    };
+    for (const Case& c : {Case{"at 0 health", 0.0f, false}, Case{"falling", 10.0f, true}}) {
+        SCOPED_TRACE(c.what);
+        hero.curHealth = c.health;
+        hero.isDeathInAction = c.falling;
+        harness.StepFrames(1);
+        EXPECT_FALSE(potion.healthPotionObj->interactable);
+        potion.SupplyHP();
+        EXPECT_EQ(hero.curHealth, c.health);
+        EXPECT_EQ(Inventory::CountItem("HealthPotion"), 2);
+    }
+
+    hero.isDeathInAction = false;
+    hero.curHealth = 10.0f;
+    harness.StepFrames(1);
+    ASSERT_TRUE(potion.healthPotionObj->interactable);
+    potion.SupplyHP();
+    EXPECT_FLOAT_EQ(hero.curHealth, 10.0f + 0.33f * hero.StartHealth);
+    EXPECT_EQ(Inventory::CountItem("HealthPotion"), 1);
+    EXPECT_GT(potion.timerHP, 0.0f);
 }
 
 TEST_F(AttackPanelTest, ThePortalTurnsTheExitButtonIntoTheWayOut) {
