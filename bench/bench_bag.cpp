@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "combat/active_spell_manager.h"
 #include "flow/tutorial.h"
 #include "items/inventory.h"
 #include "items/inventory_shop.h"
@@ -51,6 +52,8 @@ void FillBag() {
 /// A scene with the battle's bag panel, its rows made for the full bag.
 Inventory& BagScene(delvetest::GameHarness& harness) {
     harness.RegisterScene("Bag", [] {
+        // The skill manager takes the kit's stat sums, as in every scene with a bag.
+        engine::SceneObject::Create("ActiveSpellManager").AddComponent<ActiveSpellManager>();
         auto& shop = engine::SceneObject::Create("InventoryShop").AddComponent<InventoryShop>();
         BuildBagPanel(shop, false);
     });
