@@ -8,11 +8,13 @@
 #include "flow/panel_arena.h"
 #include "flow/panel_select_diff.h"
 #include "flow/tutorial.h"
+#include "items/char_stats.h"
 #include "items/inventory.h"
 #include "items/inventory_shop.h"
 #include "items/item_list.h"
 #include "items/panel_craft.h"
 #include "items/panel_modifiers.h"
+#include "items/panel_new_item.h"
 #include "items/probability_armor.h"
 #include "items/store_data.h"
 
@@ -28,6 +30,8 @@ void ResetFlowClassState() {
     PanelAboutBoss::ResetClassState();
     BossTypeData::ResetClassState();
     PanelModifiers::ResetClassState();
+    PanelNewItem::ResetClassState();
+    CharStats::ResetClassState();
     Inventory::ResetClassState();
     InventoryShop::ResetClassState();
     PanelCraft::ResetClassState();

@@ -33,6 +33,7 @@
 #include "scenes/hub_layout.h"
 #include "scenes/hud_services.h"
 #include "scenes/hud_widgets.h"
+#include "scenes/item_small_panels.h"
 
 namespace {
 
@@ -208,6 +209,7 @@ void BuildHubScene() {
     engine::SceneObject::Create("Flow").AddComponent<FlowKeys>(false);
     BuildHubLayout();
     AddItemPanels(true);
+    hud::BuildItemSmallPanels();
 }
 
 void BuildBattleScene() {

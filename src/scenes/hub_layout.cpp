@@ -8,7 +8,9 @@
 #include "flow/panel_arena.h"
 #include "flow/panel_select_diff.h"
 #include "flow/tutorial.h"
+#include "items/char_stats.h"
 #include "items/inventory.h"
+#include "items/panel_modifiers.h"
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
 #include "platform/engine/scene_object.h"
@@ -66,6 +68,16 @@ void ToggleBag() {
     if (Inventory* bag = Inventory::_internal.Get()) bag->Toggle();
 }
 
+/// The stats button opens the character stats panel (scenes/item_small_panels.h).
+void OpenStats() {
+    if (CharStats* stats = CharStats::instance.Get()) stats->OpenPanel();
+}
+
+/// The runes button opens the rune panel, which sounds as it opens.
+void OpenRunes() {
+    if (PanelModifiers* runes = PanelModifiers::instance.Get()) runes->OpenPanel();
+}
+
 /// A feature of the hub: its button and what the button opens.
 struct Feature {
     const char* name;     ///< the button's object
@@ -77,8 +89,8 @@ struct Feature {
 // The left column, top to bottom, and the dock, left to right.
 constexpr Feature kColumn[kColumnButtons] = {{"Skills", "skills", "Skills", ComingSoon},
                                              {"Bag", "bag", "Bag", ToggleBag},
-                                             {"Stats", "stats", "Stats", ComingSoon},
-                                             {"Runes", "runes", "Runes", ComingSoon}};
+                                             {"Stats", "stats", "Stats", OpenStats},
+                                             {"Runes", "runes", "Runes", OpenRunes}};
 constexpr Feature kDock[kDockButtons] = {{"Shop", "shop", "Shop", ComingSoon},
                                          {"Crafting", "craft", "Crafting", ComingSoon},
                                          {"Upgrade", "upgrade", "Upgrade", ComingSoon},

@@ -6,7 +6,8 @@
 /// and the big fight and arena buttons in the lower-right corner. Every
 /// feature button carries its notification dot; one whose panel does not
 /// exist yet says "Coming soon!". Fight opens the level panel and Arena the
-/// arena panel (scenes/level_panels.h). The tour of the hub rings the buttons in
+/// arena panel (scenes/level_panels.h), Stats and Runes their panels
+/// (scenes/item_small_panels.h). The tour of the hub rings the buttons in
 /// the order it talks about them.
 ///
 /// Any window: the hall picture covers the screen in its own shape, cropped at
