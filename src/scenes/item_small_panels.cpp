@@ -58,7 +58,7 @@ constexpr std::array<engine::Color, PanelModifiers::kRunes> kRuneColors{{
 }};
 
 // The stats panel: the worn items on the left, the stat lines on the right.
-constexpr Vector2 kStatsPanelSize{1260.0f, 800.0f};
+constexpr Vector2 kStatsPanelSize{1260.0f, 740.0f};
 constexpr float kStatsTop = -(kTitleHeight + 60.0f);
 constexpr Vector2 kGearInset{360.0f, 360.0f};
 constexpr float kGearSlot = 150.0f;
@@ -68,6 +68,8 @@ constexpr float kStatRow = 66.0f;
 constexpr float kStatIcon = 52.0f;
 constexpr float kStatFont = 36.0f;
 constexpr float kStatsWidth = 720.0f;
+// The worn items level with the middle of the stat lines.
+constexpr float kGearDrop = (8.0f * kStatRow + 24.0f - kGearInset.y) * 0.5f;
 
 // The new-item panel: a row of up to five framed icons, or one big picture
 // beside its text.
@@ -163,9 +165,9 @@ void BuildRuneCard(engine::Transform& body, PanelModifiers& panel, int i) {
               ui::TextAlign::MiddleCenter, kRuneColors[at]);
     name.bold = true;
     name.wrapping = false;
-    Label(t, "RuneStockCaption" + n, "In stock:", kRuneCount, {kTop, {-40.0f, -310.0f}, {200.0f, 50.0f}},
+    Label(t, "RuneStockCaption" + n, "In stock:", kRuneCount, {kTop, {-46.0f, -310.0f}, {200.0f, 50.0f}},
           ui::TextAlign::MiddleRight);
-    ui::Text& count = Label(t, "RuneCount" + n, "0", kRuneCount, {kTop, {110.0f, -310.0f}, {100.0f, 50.0f}},
+    ui::Text& count = Label(t, "RuneCount" + n, "0", kRuneCount, {kTop, {116.0f, -310.0f}, {100.0f, 50.0f}},
                             ui::TextAlign::MiddleLeft, kTextGold);
     count.bold = true;
     count.wrapping = false;
@@ -209,7 +211,7 @@ struct StatLine {
 
 void BuildGearCopies(engine::Transform& body, CharStats& stats) {
     ui::Image& inset = Picture(body, "StatsGear", k::Panel("inset"),
-                               {kTopLeft, {kSideMargin, kStatsTop - 40.0f}, kGearInset}, true);
+                               {kTopLeft, {kSideMargin, kStatsTop - kGearDrop}, kGearInset}, true);
     // Two by two, in the art's slot order: helmet and armour above, shield and weapon below.
     const float half = (kGearSlot + kGearGap) * 0.5f;
     struct Copy {
