@@ -8,14 +8,18 @@
 #include <variant>
 #include <vector>
 
+#include "economy/shop.h"
 #include "flow/character_controls.h"
 #include "flow/game_manager.h"
 #include "flow/load_manager.h"
 #include "flow/panel_about_boss.h"
 #include "flow/panel_arena.h"
 #include "flow/panel_select_diff.h"
+#include "items/char_stats.h"
 #include "items/inventory.h"
 #include "items/item_list.h"
+#include "items/panel_modifiers.h"
+#include "items/panel_new_item.h"
 #include "persistence/currency.h"
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
@@ -32,6 +36,7 @@
 #include "scenes/equip_panel.h"
 #include "scenes/flow_scenes.h"
 #include "scenes/hub_layout.h"
+#include "scenes/item_small_panels.h"
 #include "testing/game_harness.h"
 
 namespace {
@@ -272,6 +277,51 @@ TEST_F(ScreenLayoutTest, TheOpenBagHoldsOnEveryWindow) {
             ASSERT_NE(Inventory::_internal.Get(), nullptr);
             Inventory::_internal->Show(false);
             harness.StepFrames(1);
+            ExpectWholeAndApart(window);
+        }
+    }
+}
+
+TEST_F(ScreenLayoutTest, TheHubsItemPanelsHoldOnEveryWindow) {
+    // The hub with its hero, dressed by the equipment panel, and the small panels.
+    harness.RegisterScene("ItemPanelsHub", [] {
+        BuildHubLayout();
+        BuildBagPanel(BuildEquipPanel(true), true);
+        hud::BuildItemSmallPanels();
+    });
+    using Open = void (*)();
+    struct Panel {
+        const char* name;
+        Open open;
+    };
+    const std::string longName = "<color=#FFA00D>Horned Helmet Of The Long Name</color>";
+    static std::string caption;
+    caption = longName;
+    const Panel panels[] = {
+        {"runes",
+         [] {
+             Currency::Rune = {99999, 0, 12345};
+             PanelModifiers::idAppoint = 1;
+             PanelModifiers::instance->OpenPanel();
+         }},
+        {"stats", [] { CharStats::instance->OpenPanel(); }},
+        {"one thing got", [] { PanelNewItem::instance->OpenPanel(caption + " has been crafted!", nullptr); }},
+        {"common chest", [] { PanelNewItem::instance->OpenPanel(0, nullptr, nullptr, caption, {}); }},
+        {"epic chest", [] { PanelNewItem::instance->OpenPanel(1, nullptr, nullptr, caption, {}); }},
+        {"legendary chest", [] { PanelNewItem::instance->OpenPanel(2, nullptr, nullptr, caption, caption); }},
+    };
+    // Long numbers: a five-digit level, big sums and chest amounts.
+    GameManager::lvlMax = 99996;
+    Shop::goldChest = 99999;
+    Shop::hpChest = 99999;
+    Shop::runeChest = 99999;
+    for (const Window& window : kWindows) {
+        for (const Panel& panel : panels) {
+            SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height) + " " +
+                         panel.name);
+            Show(window, "ItemPanelsHub");
+            panel.open();
+            harness.StepFrames(20);  // past the new-item panel's pop-in
             ExpectWholeAndApart(window);
         }
     }
