@@ -160,7 +160,9 @@ TEST_F(SmallPanelsTest, AChestShowsItsItemsAndAmountsInItsOwnLayout) {
         for (std::size_t k = 0; k < c.captions.size(); ++k) {
             const ui::Image* icon = PanelImage(layout + std::to_string(k + 1));
             ASSERT_NE(icon, nullptr) << "icon " << k + 1;
-            if (k < items) EXPECT_EQ(icon->sprite, k == 0 ? helm : blade) << "icon " << k + 1;
+            if (k < items) {
+                EXPECT_EQ(icon->sprite, k == 0 ? helm : blade) << "icon " << k + 1;
+            }
         }
         EXPECT_EQ(PanelImage(layout + std::to_string(items + 1))->sprite, gold)
             << "an amount keeps its picture";
