@@ -8,10 +8,12 @@
 #include "platform/art/art_keys.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/templates.h"
+#include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/list_layout.h"
+#include "platform/ui/pointer_events.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_view.h"
@@ -76,6 +78,11 @@ void BuildRow(engine::SceneObject& root) {
     engine::Ref<InventoryIcon> self(icon);
     button.onClick.Bind([self] {
         if (self) self->Select();
+    });
+    // A finger sliding onto a row shows it too. The mouse stands in for a
+    // finger, so a pointer that only hovers (no finger down) selects nothing.
+    root.AddComponent<ui::PointerEvents>().onPointerEnter.Bind([self] {
+        if (self && input::Input::GetPointer()) self->Select();
     });
 
     engine::Transform& t = root.transform();

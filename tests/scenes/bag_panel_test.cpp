@@ -10,6 +10,7 @@
 #include "items/inventory.h"
 #include "platform/engine/scene_object.h"
 #include "platform/input/input.h"
+#include "platform/ui/rect_transform.h"
 #include "presentation/ui_script.h"
 #include "testing/game_harness.h"
 
@@ -88,6 +89,35 @@ TEST_F(BagPanelTest, TheHubOpensAndClosesTheBagEveryWay) {
         EXPECT_FALSE(delvetest::Shown("InventoryPanel"));
         EXPECT_FALSE(delvetest::Shown("overlapBG"));
     }
+}
+
+// A finger sliding onto a row shows its item, as a tap does; the mouse only
+// hovering over it (no button down) shows nothing.
+TEST_F(BagPanelTest, AFingerSlidingOntoARowShowsItButAHoverDoesNot) {
+    Enter("Hub");
+    ASSERT_TRUE(delvetest::Click("Bag"));
+    harness.StepFrames(2);
+    engine::SceneObject* row = delvetest::Find("HealthPotion");
+    ASSERT_NE(row, nullptr) << "the kit's potions have a row";
+    const engine::Vector2 onRow = ui::RectTransform::Of(*row).screenRect().center();
+    const engine::Vector2 off{onRow.x, onRow.y - 400.0f};  // above the list, on the dim backdrop
+
+    input::Input::MovePointer(off);
+    harness.StepFrames(1);
+    input::Input::MovePointer(onRow);
+    harness.StepFrames(2);
+    EXPECT_FALSE(delvetest::Shown("ItemInfoPanel")) << "a hover selects nothing";
+
+    input::Input::MovePointer(off);
+    harness.StepFrames(1);
+    input::Input::PressPointer(off);
+    harness.StepFrames(1);
+    input::Input::MovePointer(onRow);
+    harness.StepFrames(2);
+    EXPECT_TRUE(delvetest::Shown("ItemInfoPanel")) << "a finger that slides on shows the row";
+    EXPECT_EQ(delvetest::TextOf("ItemInfoTitle"), "Health Potion");
+    input::Input::ReleasePointer(onRow);
+    harness.StepFrames(1);
 }
 
 TEST_F(BagPanelTest, TheTourKeepsTheKey) {
