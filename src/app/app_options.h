@@ -9,7 +9,11 @@ struct AppOptions {
     bool headless = false;  ///< null back ends, scripted clock, as fast as the machine runs
     bool autoplay = false;  ///< the bot plays (at full speed headless, at normal speed in the window)
     int levels = 1;         ///< levels the bot plays
-    int frames = -1;        ///< stop after this many frames; -1 runs until the window closes
+    bool arena = false;     ///< with autoplay: the bot plays one arena run instead of levels
+    /// With `arena`: the most stages the bot plays (--levels); 0 goes on until it falls or
+    /// its health is too low to risk another stage.
+    int arenaStages = 0;
+    int frames = -1;                    ///< stop after this many frames; -1 runs until the window closes
     std::optional<std::uint32_t> seed;  ///< seed of the shared Random; a fresh one per run when unset
     std::string dataDir;  ///< save folder; empty: $DELVE_DATA_DIR, $XDG_DATA_HOME/delve, ~/.local/share/delve
     std::string cloudDir;    ///< the local cloud account's folder; empty: "cloud" in the data folder

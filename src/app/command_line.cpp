@@ -134,8 +134,14 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     app.add_flag("--autoplay", options.autoplay,
                  "the bot plays: headless as fast as it can, in the window at normal speed to watch");
     auto* levelsOption =
-        app.add_option("--levels", levels, "levels the bot plays with --autoplay (1 to 100000, default 1)")
+        app.add_option("--levels", levels,
+                       "levels the bot plays with --autoplay (1 to 100000, default 1); with --arena, the "
+                       "most arena stages it plays")
             ->type_name("N");
+    app.add_flag("--arena", options.arena,
+                 "with --autoplay: the bot plays one arena run from the hub instead of levels, stage "
+                 "after stage until --levels stages are won, it falls, or its health (carried over) is "
+                 "below 40% at a stage's end; a save that has not unlocked level 6 is refused (exit 1)");
     auto* framesOption =
         app.add_option("--frames", frames, "stop after this many frames (0 and up)")->type_name("N");
     auto* seedOption =
@@ -225,7 +231,11 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     } else if (levelsOption->count() > 0 && !options.autoplay) {
         std::fprintf(stderr, "delve: --levels is the number of levels the bot plays; add --autoplay\n");
         line.exitCode = kRefused;
+    } else if (options.arena && !options.autoplay) {
+        std::fprintf(stderr, "delve: --arena is the bot's arena run; add --autoplay\n");
+        line.exitCode = kRefused;
     }
+    if (options.arena && levelsOption->count() > 0) options.arenaStages = options.levels;
     if (seedOption->count() > 0) options.seed = runSeed;
     return line;
 }

@@ -9,6 +9,7 @@
 
 #include "app/data_folder.h"
 #include "app/window_events.h"
+#include "bot/arena_run.h"
 #include "bot/autoplayer.h"
 #include "items/item_catalogues.h"
 #include "platform/audio/audio_device.h"
@@ -146,9 +147,15 @@ int GameApp::Run() {
     StartBot();
     const double runStart = NowSeconds();
     RunLoop();
+    bool refused = false;
     if (m_bot) {
         m_bot->Step();  // a level that ended on the last frame still gets its line
-        std::printf("%s\n", m_bot->Summary(m_headless ? NowSeconds() - runStart : 0.0).c_str());
+        refused = !m_bot->refusal().empty();
+        if (refused) {
+            std::fprintf(stderr, "delve: %s\n", m_bot->refusal().c_str());
+        } else {
+            std::printf("%s\n", m_bot->Summary(m_headless ? NowSeconds() - runStart : 0.0).c_str());
+        }
     }
     if (m_headless) {
         std::printf("delve: %lld frames headless, %.1f s of game time; ended in the scene \"%s\"\n",
@@ -159,7 +166,7 @@ int GameApp::Run() {
     // Scene objects go first; then the cloud's pending commits and the store's last write finish.
     engine::Engine::Shutdown();
     m_services.Stop();
-    return pictured ? 0 : 1;
+    return pictured && !refused ? 0 : 1;
 }
 
 void GameApp::StartBot() {
@@ -170,12 +177,20 @@ void GameApp::StartBot() {
         std::fprintf(
             stderr,
             "delve: with nothing to show, the bot plays one level (--frames N runs N frames instead)\n");
-    bot::AutoplaySettings settings;
-    settings.levels = m_options.autoplay ? m_options.levels : 1;
-    settings.say = [](const std::string& line) {
+    auto say = [](const std::string& line) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);  // a line per level as it ends, also into a pipe
     };
+    if (m_options.autoplay && m_options.arena) {
+        bot::ArenaSettings arena;
+        arena.stages = m_options.arenaStages;
+        arena.say = say;
+        m_bot = std::make_unique<bot::ArenaRun>(std::move(arena));
+        return;
+    }
+    bot::AutoplaySettings settings;
+    settings.levels = m_options.autoplay ? m_options.levels : 1;
+    settings.say = say;
     m_bot = std::make_unique<bot::Autoplayer>(std::move(settings));
 }
 

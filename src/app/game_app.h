@@ -9,7 +9,7 @@
 /// no SDL at all, it refuses --screenshot in one line.
 ///
 /// With --autoplay the bot steps before every frame and the run ends when it
-/// has played its levels. A plain `delve` on a machine without a display has
+/// has played its levels (with --arena, one arena run). A plain `delve` on a machine without a display has
 /// nothing to show, so the bot plays one level there and says how it went.
 
 #include <memory>
@@ -21,7 +21,7 @@ namespace audio {
 class AudioDevice;
 }
 namespace bot {
-class Autoplayer;
+class BotRun;
 }
 namespace render {
 class Renderer;
@@ -49,7 +49,7 @@ private:
     render::SdlRenderer* m_window = nullptr;  // the renderer when it has an SDL window
     std::unique_ptr<audio::AudioDevice> m_audio;
     PlatformServices m_services;
-    std::unique_ptr<bot::Autoplayer> m_bot;  // the bot, with --autoplay
+    std::unique_ptr<bot::BotRun> m_bot;  // the bot, with --autoplay: its levels or an arena run
     bool m_headless = false;
     bool m_noDisplay = false;  // headless because no display was found, not because it was asked
     bool m_quit = false;

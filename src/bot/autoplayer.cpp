@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bot/hub_tour.h"
 #include "bot/player_hand.h"
 #include "flow/game_manager.h"
 #include "items/item_list.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr const char* kFightButton = "Fight";
 constexpr const char* kLevelFightButton = "LevelFightButton";  ///< the level panel's fight
-constexpr const char* kTourBlocker = "NonTouch";
-constexpr const char* kTourNext = "TutorialNext";
 
 LevelEnd EndOf(BattlePilot::Outcome outcome) {
     switch (outcome) {
@@ -88,16 +87,7 @@ void Autoplayer::Step() {
 
 void Autoplayer::InHub(double now) {
     if (m_startAsked) return;  // the loading screen is on its way
-    // A thrifty player reads the hub tour through: it is what lets the game save.
-    if (m_hand.Shown(kTourBlocker)) {
-        m_hubSince = now;
-        return;
-    }
-    if (m_hand.CanTap(kTourNext)) {
-        if (m_lastTourTap < 0.0 || now - m_lastTourTap >= kTourTapSeconds) {
-            m_hand.Tap(kTourNext);
-            m_lastTourTap = now;
-        }
+    if (ReadHubTour(m_hand, now, m_lastTourTap)) {
         m_hubSince = now;
         return;
     }

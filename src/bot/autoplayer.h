@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bot/battle_pilot.h"
+#include "bot/bot_run.h"
 #include "bot/outfitter.h"
 #include "bot/player_hand.h"
 #include "bot/run_report.h"
@@ -35,19 +36,18 @@ struct AutoplaySettings {
     std::function<void(const std::string&)> say;
 };
 
-class Autoplayer {
+class Autoplayer : public BotRun {
 public:
     /// Game seconds the whole run may take beyond its levels' limits before it stops.
     static constexpr double kRunSlackSeconds = 300.0;
-    static constexpr double kTourTapSeconds = 0.3;  ///< between taps on the tour's next button
 
     explicit Autoplayer(AutoplaySettings settings);
-    ~Autoplayer();
+    ~Autoplayer() override;
 
     /// One look and one decision, before a frame.
-    void Step();
+    void Step() override;
     /// Every level played and the hero back in the hub (or the run ran out of time).
-    bool done() const { return m_done; }
+    bool done() const override { return m_done; }
     /// The run ran past its whole time limit.
     bool stopped() const { return m_stopped; }
     const std::vector<LevelReport>& reports() const { return m_reports; }
@@ -58,7 +58,7 @@ public:
     /// Game seconds since the bot first stepped.
     double gameSeconds() const;
     /// The summary line; `realSeconds` is the run's length on the wall clock, 0 if unknown.
-    std::string Summary(double realSeconds) const;
+    std::string Summary(double realSeconds) const override;
 
     /// Starts the next level from the hub: the highest level unlocked.
     void StartNextLevel();

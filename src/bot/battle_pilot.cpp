@@ -30,12 +30,14 @@ constexpr const char* kTourBlocker = "NonTouch";
 constexpr const char* kTourNext = "TutorialNext";
 constexpr const char* kPanelLose = "PanelLose";
 constexpr const char* kLoseExit = "LoseExitButton";
+constexpr const char* kRespawnButton = "RespawnButton";
 constexpr const char* kPanelItems = "PanelItemsRec";
 constexpr const char* kItemsClose = "ItemsRecCloseButton";
 constexpr const char* kPanelWin = "PanelWin";
 constexpr const char* kWinContinue = "WinContinueButton";
 constexpr const char* kPanelNextStage = "PanelNextStage";
 constexpr const char* kArenaCollect = "ArenaCollectButton";
+constexpr const char* kNextStage = "NextStageButton";
 constexpr const char* kExitPanel = "ExitPanel";
 constexpr const char* kExitConfirm = "ExitConfirmButton";
 constexpr const char* kExitCancel = "ExitCancelButton";
@@ -77,6 +79,11 @@ Character4D* FindHero() {
     return object ? object->GetComponent<Character4D>() : nullptr;
 }
 
+/// The hero's share of its full health, 0 to 1, as its health bar shows it.
+float HealthShare(const Character4D& hero) {
+    return hero.StartHealth > 0.0f ? std::clamp(hero.curHealth / hero.StartHealth, 0.0f, 1.0f) : 1.0f;
+}
+
 }  // namespace
 
 BattlePilot::BattlePilot(PilotSettings settings, double now) : m_settings(settings), m_startedAt(now) {}
@@ -91,6 +98,7 @@ void BattlePilot::Step(double now) {
         return;
     }
     m_deathCounted = false;
+    m_health = HealthShare(*hero);
     CountKills();
 
     if (now - m_startedAt > m_settings.levelTimeLimit) {
@@ -239,6 +247,12 @@ bool BattlePilot::HandlePanels(double now) {
             ++m_deaths;
             m_deathCounted = true;
         }
+        m_health = 0.0f;
+        // The panel offers a respawn while the battle has one left; the hero comes back where it fell.
+        if (m_settings.respawn && m_hand.Tap(kRespawnButton)) {
+            ++m_respawns;
+            return true;
+        }
         if (m_hand.Tap(kLoseExit)) m_outcome = Outcome::Died;
         return true;
     }
@@ -252,8 +266,14 @@ bool BattlePilot::HandlePanels(double now) {
         return true;
     }
     if (m_hand.Shown(kPanelNextStage)) {
-        m_hand.LetGo();  // an arena stage: the bot takes its rewards home
-        if (m_hand.Tap(kArenaCollect)) m_outcome = Outcome::Won;
+        m_hand.LetGo();  // an arena stage won: on to the next, or home with the winnings
+        if (const Character4D* hero = FindHero(); hero && hero->IsAlive()) m_health = HealthShare(*hero);
+        if (m_settings.goOn && m_settings.goOn(m_health) && m_hand.Tap(kNextStage)) {
+            m_outcome = Outcome::Won;
+            m_wentOn = true;
+        } else if (m_hand.Tap(kArenaCollect)) {
+            m_outcome = Outcome::Won;
+        }
         return true;
     }
     if (m_hand.Shown(kExitPanel)) {

@@ -24,6 +24,7 @@
 /// It gives up a level after a generous time, leaving by the exit panel, so
 /// a long run never hangs.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,14 @@ namespace bot {
 
 struct PilotSettings {
     double levelTimeLimit = 900.0;  ///< game seconds before the level is given up
+    /// Whether standing out of sight heals; where it does not (the arena), the hero never backs
+    /// off to rest, since it would wait for nothing.
+    bool restHeals = true;
+    /// Whether a fallen hero is brought back through the lose panel's respawn while it offers one.
+    bool respawn = false;
+    /// Asked on the next-stage panel with the hero's share of its health (0 to 1): true goes
+    /// on to the next stage, false takes the winnings home. Empty: always home.
+    std::function<bool(float health)> goOn;
 };
 
 class BattlePilot {
@@ -89,6 +98,12 @@ public:
     /// Potions drunk: each fall of the potion button's count after a tap.
     int potionsDrunk() const { return m_potions; }
     int stuckTimes() const { return m_route.stuckTotal(); }
+    /// Respawns tapped on the lose panel.
+    int respawns() const { return m_respawns; }
+    /// The level was won and the next-stage panel sent the hero on to the next stage.
+    bool wentOn() const { return m_wentOn; }
+    /// The hero's share of its health (0 to 1) when it was last seen standing.
+    float health() const { return m_health; }
     double startedAt() const { return m_startedAt; }
     /// Lets go of the stick and the attack (the scene is ending).
     void LetGo() { m_hand.LetGo(); }
@@ -144,6 +159,9 @@ private:
     int m_kills = 0;
     int m_deaths = 0;
     int m_potions = 0;
+    int m_respawns = 0;
+    bool m_wentOn = false;
+    float m_health = 1.0f;
     int m_potionsBefore = 0;                 // the button's count before the last tap
     int m_potionWatch = 0;                   // steps left to see that count fall
     engine::Ref<Character4D> m_standTarget;  // the target fought standing, and since when unharmed

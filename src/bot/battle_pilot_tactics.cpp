@@ -33,6 +33,7 @@ float Manhattan(Vector2 a, Vector2 b) {
 }  // namespace
 
 bool BattlePilot::Retreat(Character4D& hero, Vector2 heroAt, const std::vector<Foe>& foes, double now) {
+    if (!m_settings.restHeals) return false;
     const float health = hero.StartHealth > 0.0f ? hero.curHealth / hero.StartHealth : 1.0f;
     // A potion, when the button is usable, is drunk as well; backing off does not wait for it.
     if (!m_retreating && health < kRetreatHealth) m_retreating = true;
