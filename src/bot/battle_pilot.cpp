@@ -9,6 +9,7 @@
 #include "bot/path_planner.h"
 #include "combat/active_spell_manager.h"
 #include "combat/character4d.h"
+#include "dungeon/chest_script.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/dungeonizer.h"
 #include "dungeon/dungeonizer_starter.h"
@@ -60,6 +61,15 @@ constexpr float kStrongHealth = 2.0f;            // health, in the hero's full h
 
 // Tags for the walk's goal that are not objects.
 constexpr char kPortalGoal = 0;
+constexpr char kRewardChestGoal = 0;
+constexpr float kOnChestReach = 0.3f;  // world units from the landing point: standing on the chest
+
+/// The level's reward chest while it is still closed, or nullptr.
+const ChestScript* ClosedRewardChest() {
+    for (const ChestScript* chest : engine::SceneObject::FindComponents<ChestScript>())
+        if (chest->finalChest && !chest->isOpen && chest->object().isActiveInTree()) return chest;
+    return nullptr;
+}
 
 /// The name a template's objects get: the last part of its path.
 std::string_view TemplateName(std::string_view path) {
@@ -142,6 +152,22 @@ void BattlePilot::Step(double now) {
         if (!m_hand.Shown(kExitButton) || !starter || !starter->portalPoint) {
             m_hand.ReleaseStick();  // the portal opens a moment after the last death
             return;
+        }
+        // The reward chest drops where the hero stood as the level cleared;
+        // the hero steps onto it once it lands and waits there until it opens.
+        if (const ChestScript* reward = ClosedRewardChest()) {
+            m_goal = &kRewardChestGoal;
+            if (!SetAside(m_goal, now)) {
+                const Vector2 at = Flat(ChestScript::finalChestCoord);
+                Doing("to the reward chest", heroAt, at);
+                if (!reward->isGrounded || (at - heroAt).magnitude() < kOnChestReach) {
+                    m_hand.ReleaseStick();
+                    m_route.Idle(now);
+                } else {
+                    WalkTo(heroAt, at, now);
+                }
+                return;
+            }
         }
         m_goal = &kPortalGoal;
         if (SetAside(m_goal, now)) {

@@ -20,7 +20,8 @@
 ///   towards a spot out of their sight (they walk at less than half its
 ///   speed, each at its own) and turns on the first to catch up;
 /// - chests and barrels a short detour away when no enemy is close;
-/// - once the level is clear, the portal, and the exit button inside it.
+/// - once the level is clear, the reward chest (standing on it until it has
+///   landed and opened), then the portal, and the exit button inside it.
 /// It gives up a level after a generous time, leaving by the exit panel, so
 /// a long run never hangs.
 

@@ -6,6 +6,7 @@
 // knocked low, and tells each level in one line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -145,6 +146,8 @@ TEST_F(AutoplayTest, TheBotClearsTheFirstThreeLevelsFromAFreshSaveAndIsPaid) {
         EXPECT_EQ(level.level, next) << played;
         if (level.end == bot::LevelEnd::Won) {
             EXPECT_GT(level.kills, 0) << lines[i];
+            // The reward chest always pays an item; the bot stood on it until it opened.
+            EXPECT_GE(level.items, 1) << lines[i];
             earned += level.gold;
             ++next;
         }
@@ -159,6 +162,15 @@ TEST_F(AutoplayTest, TheBotClearsTheFirstThreeLevelsFromAFreshSaveAndIsPaid) {
     EXPECT_FLOAT_EQ(GameGPS::Get(keys::gold), earned);
     EXPECT_EQ(lines.size(), bot.reports().size());
     EXPECT_NE(bot.Summary(0.0).find(" 3 won"), std::string::npos) << bot.Summary(0.0);
+    // Level 1's reward chest holds a Common bow at level 1: the bot stood on the
+    // chest until it opened, so the bow is in the bag or in its hands.
+    const auto isFirstReward = [](const std::string& longName) {
+        return longName.find(".Bow.") != std::string::npos && longName.ends_with(".Common[1]");
+    };
+    const bool bowKept = std::any_of(Inventory::pIcon.begin(), Inventory::pIcon.end(),
+                                     [&](const InventorySaveInfo& s) { return isFirstReward(s.item); }) ||
+                         isFirstReward(GameGPS::Get(keys::weaponName));
+    EXPECT_TRUE(bowKept) << "the first level's reward chest was opened";
 
     // Each line in the program's words.
     const std::regex line(
