@@ -1,7 +1,6 @@
 #include "scenes/item_small_panels.h"
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "items/char_stats.h"
@@ -15,9 +14,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "presentation/sound_manager.h"
 #include "scenes/hud_services.h"
 #include "scenes/hud_widgets.h"
+#include "scenes/hud_window.h"
 
 namespace hud {
 
@@ -32,22 +31,16 @@ namespace k = art::keys;
 constexpr int kSmallPanelsLayer = kPanelLayer + 2;
 constexpr int kNewItemLayer = kPanelLayer + 8;
 
-constexpr engine::Color kShade{0.02f, 0.02f, 0.05f, 0.62f};
-constexpr float kTitleHeight = 88.0f;
 constexpr float kTitleSize = 52.0f;
-constexpr float kSideMargin = 60.0f;
-constexpr Vector2 kCloseSize{84.0f, 84.0f};
-constexpr float kCloseInset = -22.0f;
 constexpr Vector2 kWordButton{300.0f, 100.0f};
 constexpr float kWordCaption = 38.0f;
-constexpr float kButtonsFromBottom = 40.0f;
 
 // The rune panel: three cards side by side, each a rune, its name, its stock
 // and its button.
 constexpr Vector2 kRunePanelSize{1240.0f, 760.0f};
 constexpr Vector2 kRuneCard{360.0f, 560.0f};
 constexpr float kRuneCardGap = 30.0f;
-constexpr float kRuneCardTop = -(kTitleHeight + 70.0f);
+constexpr float kRuneCardTop = -(kWindowTitleHeight + 70.0f);
 constexpr Vector2 kRuneIcon{190.0f, 190.0f};
 constexpr float kRuneName = 40.0f;
 constexpr float kRuneCount = 34.0f;
@@ -59,7 +52,7 @@ constexpr std::array<engine::Color, PanelModifiers::kRunes> kRuneColors{{
 
 // The stats panel: the worn items on the left, the stat lines on the right.
 constexpr Vector2 kStatsPanelSize{1260.0f, 740.0f};
-constexpr float kStatsTop = -(kTitleHeight + 60.0f);
+constexpr float kStatsTop = -(kWindowTitleHeight + 60.0f);
 constexpr Vector2 kGearInset{360.0f, 360.0f};
 constexpr float kGearSlot = 150.0f;
 constexpr float kGearIcon = 118.0f;
@@ -82,69 +75,6 @@ constexpr Vector2 kChestCaption{200.0f, 84.0f};
 constexpr float kChestCaptionFont = 28.0f;
 constexpr float kDefaultPicture = 240.0f;
 constexpr float kDefaultText = 40.0f;
-
-struct Window {
-    engine::SceneObject* root = nullptr;  ///< the backdrop: the object shown and hidden
-    engine::Transform* body = nullptr;    ///< the framed window
-    ui::Text* title = nullptr;
-};
-
-/// A framed window with its title on a dim backdrop over the whole screen,
-/// hidden. `inside` puts the window in the backdrop (shown and hidden with
-/// it); else it is the backdrop's sibling, so it can be scaled alone.
-Window MakeWindow(engine::Transform& canvas, const std::string& name, const std::string& title, Vector2 size,
-                  bool inside = true, const std::string& titleName = "Title") {
-    Window window;
-    ui::RectTransform& backdrop = Fill(canvas, inside ? name : name + "Backdrop");
-    auto& dim = backdrop.object().AddComponent<ui::Image>();
-    dim.SetSprite(k::kWhite);
-    dim.color = kShade;
-    dim.catchesPointer = true;  // a tap beside the window does not reach the hub
-    window.root = &backdrop.object();
-
-    engine::Transform& holder = inside ? backdrop.transform() : canvas;
-    ui::Image& frame =
-        Picture(holder, inside ? name + "Frame" : name, k::Panel("frame"), {kCenter, {}, size}, true);
-    frame.catchesPointer = true;
-    window.body = &frame.transform();
-    const Vector2 plate{size.x - 2.0f * kSideMargin - 2.0f * kCloseSize.x, kTitleHeight};
-    ui::Image& ribbon =
-        Picture(frame.transform(), "TitlePlate", k::Panel("title"), {kTop, {0.0f, -24.0f}, plate}, true);
-    ui::Text& caption = Label(ribbon.transform(), titleName, title, kTitleSize,
-                              {kCenter, {0.0f, 2.0f}, plate}, ui::TextAlign::MiddleCenter, kTextGold);
-    caption.bold = true;
-    caption.wrapping = false;
-    window.title = &caption;
-    backdrop.object().SetActive(false);
-    return window;
-}
-
-/// The round close cross in a window's upper-right corner.
-ui::Button& CloseButton(engine::Transform& body, const std::string& name, std::function<void()> onClick) {
-    return PlainButton(body, name, k::kClose, {kTopRight, {kCloseInset, kCloseInset}, kCloseSize},
-                       std::move(onClick), false);
-}
-
-/// A worded button pinned in `parent`; returns its caption too.
-ui::Button& WordButton(engine::Transform& parent, const std::string& name, const std::string& caption,
-                       std::string_view face, const Pin& pin, std::function<void()> onClick,
-                       ui::Text** label = nullptr) {
-    ui::Button& button = PlainButton(parent, name, k::Button(face), pin, std::move(onClick));
-    ui::Text& text = Label(button.transform(), name + "Text", caption, kWordCaption,
-                           {kCenter, {0.0f, 2.0f}, {pin.size.x - 20.0f, pin.size.y - 16.0f}});
-    text.bold = true;
-    text.wrapping = false;
-    if (label) *label = &text;
-    return button;
-}
-
-/// A menu tick, then the action: for buttons whose action makes no sound.
-std::function<void()> Ticked(std::function<void()> action) {
-    return [action = std::move(action)] {
-        SoundManager::_PlaySound(Sound::selectMenu);
-        action();
-    };
-}
 
 // ---- the rune panel
 
@@ -179,7 +109,7 @@ void BuildRuneCard(engine::Transform& body, PanelModifiers& panel, int i) {
                    {kBottom, {0.0f, 36.0f}, {kRuneCard.x - 60.0f, kWordButton.y}}, Ticked([ref, i] {
                        if (ref) ref->SelectRune(i);
                    }),
-                   &caption);
+                   kWordCaption, "RuneButton" + n + "Text", &caption);
     panel.textModifier[at] = name;
     panel.countModifier[at] = count;
     panel.textButton[at] = caption;
@@ -188,14 +118,14 @@ void BuildRuneCard(engine::Transform& body, PanelModifiers& panel, int i) {
 
 PanelModifiers& BuildRunePanel(engine::SceneObject& host, engine::Transform& canvas) {
     auto& panel = host.AddComponent<PanelModifiers>();
-    Window window = MakeWindow(canvas, "RunePanel", "Runes", kRunePanelSize);
+    Window window = MakeWindow(canvas, "RunePanel", "Runes", kRunePanelSize, {kTitleSize});
     panel.Panel = window.root;
     engine::Ref<PanelModifiers> ref(panel);
-    CloseButton(*window.body, "RuneCloseButton", [ref] {
+    CloseCross(*window.body, "RuneCloseButton", [ref] {
         if (ref) ref->ClosePanel();
     });
     Label(*window.body, "RuneHint", "Put a rune on the next run to raise its loot", 34.0f,
-          {kTop, {0.0f, -(kTitleHeight + 34.0f)}, {kRunePanelSize.x - 2.0f * kSideMargin, 48.0f}});
+          {kTop, {0.0f, -(kWindowTitleHeight + 34.0f)}, {kRunePanelSize.x - 2.0f * kWindowMargin, 48.0f}});
     for (int i = 0; i < PanelModifiers::kRunes; ++i) BuildRuneCard(*window.body, panel, i);
     return panel;
 }
@@ -211,7 +141,7 @@ struct StatLine {
 
 void BuildGearCopies(engine::Transform& body, CharStats& stats) {
     ui::Image& inset = Picture(body, "StatsGear", k::Panel("inset"),
-                               {kTopLeft, {kSideMargin, kStatsTop - kGearDrop}, kGearInset}, true);
+                               {kTopLeft, {kWindowMargin, kStatsTop - kGearDrop}, kGearInset}, true);
     // Two by two, in the art's slot order: helmet and armour above, shield and weapon below.
     const float half = (kGearSlot + kGearGap) * 0.5f;
     struct Copy {
@@ -238,11 +168,12 @@ void BuildGearCopies(engine::Transform& body, CharStats& stats) {
 
 CharStats& BuildStatsPanel(engine::SceneObject& host, engine::Transform& canvas) {
     auto& stats = host.AddComponent<CharStats>();
-    Window window = MakeWindow(canvas, "StatsPanel", "Character stats", kStatsPanelSize, true, "StatsTitle");
+    Window window = MakeWindow(canvas, "StatsPanel", "Character stats", kStatsPanelSize,
+                               {kTitleSize, true, "StatsTitle"});
     stats.Panel = window.root;
     stats.textTitle = window.title;
     engine::Ref<CharStats> ref(stats);
-    CloseButton(*window.body, "StatsCloseButton", [ref] {
+    CloseCross(*window.body, "StatsCloseButton", [ref] {
         if (ref) ref->ClosePanel();
     });
     BuildGearCopies(*window.body, stats);
@@ -259,7 +190,7 @@ CharStats& BuildStatsPanel(engine::SceneObject& host, engine::Transform& canvas)
     }};
     const float height = static_cast<float>(lines.size()) * kStatRow + 24.0f;
     ui::Image& inset = Picture(*window.body, "StatsLines", k::Panel("inset"),
-                               {kTopRight, {-kSideMargin, kStatsTop}, {kStatsWidth, height}}, true);
+                               {kTopRight, {-kWindowMargin, kStatsTop}, {kStatsWidth, height}}, true);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const float y = -12.0f - static_cast<float>(i) * kStatRow;
         ui::RectTransform& row = Box(inset.transform(), std::string(lines[i].name) + "Row",
@@ -307,7 +238,8 @@ void BuildChestLayout(engine::Transform& body, int layout, int icons, int items)
 PanelNewItem& BuildNewItemPanel() {
     ui::Canvas& canvas = MakeCanvas("NewItemPanels", kNewItemLayer);
     auto& panel = canvas.object().AddComponent<PanelNewItem>();
-    Window window = MakeWindow(canvas.transform(), "NewItemPanel", "You got", kNewItemSize, false);
+    Window window =
+        MakeWindow(canvas.transform(), "NewItemPanel", "You got", kNewItemSize, {kTitleSize, false});
     panel.backdrop = window.root;
     engine::SceneObject& frame = window.body->object();
     panel.PanelItem = &frame;
@@ -315,17 +247,20 @@ PanelNewItem& BuildNewItemPanel() {
     frame.SetActive(false);
 
     engine::Ref<PanelNewItem> ref(panel);
-    WordButton(*window.body, "NewItemCloseButton", "OK", "gold",
-               {kBottom, {0.0f, kButtonsFromBottom}, kWordButton}, [ref] {
-                   if (ref) ref->ClosePanel();
-               });
+    WordButton(
+        *window.body, "NewItemCloseButton", "OK", "gold",
+        {kBottom, {0.0f, kWindowButtonsFromBottom}, kWordButton},
+        [ref] {
+            if (ref) ref->ClosePanel();
+        },
+        kWordCaption, "NewItemCloseButtonText");
     // Icons and amounts of the three chests: 1 item and 2 amounts, 1 and 3, 2 and 3.
     BuildChestLayout(*window.body, 0, 3, 1);
     BuildChestLayout(*window.body, 1, 4, 1);
     BuildChestLayout(*window.body, 2, 5, 2);
 
     ui::RectTransform& single = Fill(*window.body, PanelNewItem::LayoutName(PanelNewItem::kDefaultLayout));
-    const float pictureX = -kNewItemSize.x * 0.5f + kSideMargin + 40.0f + kDefaultPicture * 0.5f;
+    const float pictureX = -kNewItemSize.x * 0.5f + kWindowMargin + 40.0f + kDefaultPicture * 0.5f;
     Picture(single.transform(), "NewItemGlow", k::Panel("slot"),
             {kCenter, {pictureX, kChestRowY}, {kDefaultPicture + 30.0f, kDefaultPicture + 30.0f}}, true);
     ui::Image& picture = Picture(single.transform(), "NewItemImage", {},
@@ -333,7 +268,7 @@ PanelNewItem& BuildNewItemPanel() {
     picture.preserveAspect = true;
     panel.imageItem = picture;
     const float textLeft = pictureX + kDefaultPicture * 0.5f + 50.0f;
-    const float textWidth = kNewItemSize.x * 0.5f - kSideMargin - textLeft;
+    const float textWidth = kNewItemSize.x * 0.5f - kWindowMargin - textLeft;
     panel.textItem = Label(single.transform(), "NewItemText", "", kDefaultText,
                            {kCenter, {textLeft + textWidth * 0.5f, kChestRowY}, {textWidth, 300.0f}},
                            ui::TextAlign::MiddleLeft);

@@ -16,9 +16,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "presentation/sound_manager.h"
 #include "scenes/hud_services.h"
 #include "scenes/hud_widgets.h"
+#include "scenes/hud_window.h"
 
 namespace hud {
 
@@ -31,15 +31,9 @@ namespace k = art::keys;
 // opened with the keyboard while one of them is open still shows on top.
 constexpr int kLevelPanelsLayer = kPanelLayer + 1;
 
-constexpr engine::Color kShade{0.02f, 0.02f, 0.05f, 0.62f};
-constexpr float kTitleHeight = 88.0f;
 constexpr float kTitleSize = 56.0f;
-constexpr float kSideMargin = 60.0f;
-constexpr Vector2 kCloseSize{84.0f, 84.0f};
-constexpr float kCloseInset = -22.0f;
 constexpr Vector2 kWordButton{300.0f, 104.0f};
 constexpr float kWordCaption = 40.0f;
-constexpr float kButtonsFromBottom = 40.0f;
 
 // The level panel: a row of five level buttons between the arrows, under it
 // the strength text on the left and the boss and the rune on the right.
@@ -47,7 +41,7 @@ constexpr Vector2 kLevelPanelSize{1320.0f, 860.0f};
 constexpr Vector2 kLevelButton{176.0f, 176.0f};
 constexpr float kLevelGap = 24.0f;
 constexpr float kSelectBorder = 14.0f;  // the chosen level's glow around its button
-constexpr float kRowY = -(kTitleHeight + 56.0f);
+constexpr float kRowY = -(kWindowTitleHeight + 56.0f);
 constexpr Vector2 kArrow{96.0f, 96.0f};
 constexpr float kArrowGap = 40.0f;  // from the row's end to the arrow's edge
 constexpr Vector2 kMarkSize{72.0f, 72.0f};
@@ -64,62 +58,11 @@ constexpr Vector2 kArenaPanelSize{1000.0f, 560.0f};
 constexpr Vector2 kBossPanelSize{960.0f, 460.0f};
 constexpr float kBodyText = 42.0f;
 
-struct Window {
-    engine::SceneObject* root = nullptr;  ///< the backdrop: the object shown and hidden
-    engine::Transform* body = nullptr;    ///< the framed window
-};
-
-/// A framed window with its title on a dim backdrop over the whole screen, hidden.
-Window MakeWindow(engine::Transform& canvas, const std::string& name, const std::string& title,
-                  Vector2 size) {
-    Window window;
-    ui::RectTransform& backdrop = Fill(canvas, name);
-    auto& dim = backdrop.object().AddComponent<ui::Image>();
-    dim.SetSprite(k::kWhite);
-    dim.color = kShade;
-    dim.catchesPointer = true;  // a tap beside the window does not reach the hub
-    window.root = &backdrop.object();
-
-    ui::Image& frame =
-        Picture(backdrop.transform(), name + "Frame", k::Panel("frame"), {kCenter, {}, size}, true);
-    frame.catchesPointer = true;
-    window.body = &frame.transform();
-    const Vector2 plate{size.x - 2.0f * kSideMargin - 2.0f * kCloseSize.x, kTitleHeight};
-    ui::Image& ribbon =
-        Picture(frame.transform(), "TitlePlate", k::Panel("title"), {kTop, {0.0f, -24.0f}, plate}, true);
-    ui::Text& caption = Label(ribbon.transform(), "Title", title, kTitleSize, {kCenter, {0.0f, 2.0f}, plate},
-                              ui::TextAlign::MiddleCenter, kTextGold);
-    caption.bold = true;
-    caption.wrapping = false;
-    backdrop.object().SetActive(false);
-    return window;
-}
-
-/// The round close cross in a window's upper-right corner.
-ui::Button& CloseButton(engine::Transform& body, const std::string& name, std::function<void()> onClick) {
-    return PlainButton(body, name, k::kClose, {kTopRight, {kCloseInset, kCloseInset}, kCloseSize},
-                       std::move(onClick), false);
-}
-
 /// A worded button; `x` from the window's bottom centre.
 ui::Button& WordButton(engine::Transform& body, const std::string& name, const std::string& caption,
                        std::string_view face, float x, std::function<void()> onClick) {
-    ui::Button& button = PlainButton(body, name, k::Button(face),
-                                     {kBottom, {x, kButtonsFromBottom}, kWordButton}, std::move(onClick));
-    ui::Text& label = Label(button.transform(), "Caption", caption, kWordCaption,
-                            {kCenter, {0.0f, 2.0f}, {kWordButton.x - 20.0f, kWordButton.y - 16.0f}});
-    label.bold = true;
-    label.wrapping = false;
-    return button;
-}
-
-/// A menu tick, then the action: for the panel's own buttons whose action
-/// makes no sound of its own.
-std::function<void()> Ticked(std::function<void()> action) {
-    return [action = std::move(action)] {
-        SoundManager::_PlaySound(Sound::selectMenu);
-        action();
-    };
+    return hud::WordButton(body, name, caption, face, {kBottom, {x, kWindowButtonsFromBottom}, kWordButton},
+                           std::move(onClick), kWordCaption, "Caption");
 }
 
 void BuildLevelRow(engine::Transform& body, PanelSelectDiff& panel) {
@@ -166,7 +109,7 @@ void BuildLevelRow(engine::Transform& body, PanelSelectDiff& panel) {
 }
 
 void BuildLevelLower(engine::Transform& body, PanelSelectDiff& panel, PanelAboutBoss& boss) {
-    const float left = -kLevelPanelSize.x * 0.5f + kSideMargin + kInfoSize.x * 0.5f;
+    const float left = -kLevelPanelSize.x * 0.5f + kWindowMargin + kInfoSize.x * 0.5f;
     ui::Image& inset =
         Picture(body, "LevelInfo", k::Panel("inset"), {kTop, {left, kLowerY}, kInfoSize}, true);
     ui::Text& info =
@@ -205,10 +148,10 @@ PanelSelectDiff& BuildLevelPanel(engine::SceneObject& host, engine::Transform& c
     const art::ArtLibrary& art = art::ArtLibrary::Get();
     panel.spriteFinish = {art.Find(k::kLock), art.Find(k::kCheck)};
 
-    Window window = MakeWindow(canvas, "LevelPanel", "Choose a level", kLevelPanelSize);
+    Window window = MakeWindow(canvas, "LevelPanel", "Choose a level", kLevelPanelSize, {kTitleSize});
     panel.Panel = window.root;
     engine::Ref<PanelSelectDiff> ref(panel);
-    CloseButton(*window.body, "LevelCloseButton", [ref] {
+    CloseCross(*window.body, "LevelCloseButton", [ref] {
         if (ref) ref->ClosePanel();
     });
     BuildLevelRow(*window.body, panel);
@@ -225,16 +168,17 @@ PanelSelectDiff& BuildLevelPanel(engine::SceneObject& host, engine::Transform& c
 
 PanelArena& BuildArenaPanel(engine::SceneObject& host, engine::Transform& canvas) {
     auto& arena = host.AddComponent<PanelArena>();
-    Window window = MakeWindow(canvas, "ArenaPanel", "Arena", kArenaPanelSize);
+    Window window = MakeWindow(canvas, "ArenaPanel", "Arena", kArenaPanelSize, {kTitleSize});
     arena.Panel = window.root;
     engine::Ref<PanelArena> ref(arena);
-    CloseButton(*window.body, "ArenaCloseButton", [ref] {
+    CloseCross(*window.body, "ArenaCloseButton", [ref] {
         if (ref) ref->ClosePanel();
     });
-    const float height = kArenaPanelSize.y - kTitleHeight - kWordButton.y - 2.0f * kButtonsFromBottom - 60.0f;
-    arena.txtLvl =
-        Label(*window.body, "ArenaText", "", kBodyText,
-              {kTop, {0.0f, -(kTitleHeight + 60.0f)}, {kArenaPanelSize.x - 2.0f * kSideMargin, height}});
+    const float height =
+        kArenaPanelSize.y - kWindowTitleHeight - kWordButton.y - 2.0f * kWindowButtonsFromBottom - 60.0f;
+    arena.txtLvl = Label(
+        *window.body, "ArenaText", "", kBodyText,
+        {kTop, {0.0f, -(kWindowTitleHeight + 60.0f)}, {kArenaPanelSize.x - 2.0f * kWindowMargin, height}});
     WordButton(*window.body, "ArenaFightButton", "Fight", "gold", 0.0f, Ticked([ref] {
         if (ref) ref->Fight();
     }));
@@ -242,21 +186,21 @@ PanelArena& BuildArenaPanel(engine::SceneObject& host, engine::Transform& canvas
 }
 
 void BuildBossPanel(PanelAboutBoss& boss, engine::Transform& canvas) {
-    Window window = MakeWindow(canvas, "BossPanel", "Boss", kBossPanelSize);
+    Window window = MakeWindow(canvas, "BossPanel", "Boss", kBossPanelSize, {kTitleSize});
     boss.Panel = window.root;
     engine::Ref<PanelAboutBoss> ref(boss);
-    CloseButton(*window.body, "BossCloseButton", Ticked([ref] {
+    CloseCross(*window.body, "BossCloseButton", Ticked([ref] {
         if (ref) ref->ClosePanel();
     }));
-    const float top = -(kTitleHeight + 70.0f);
+    const float top = -(kWindowTitleHeight + 70.0f);
     const Vector2 icon{150.0f, 150.0f};
     ui::Image& kind =
-        Picture(*window.body, "BossKind", k::ResistIcon(0), {kTopLeft, {kSideMargin, top}, icon});
+        Picture(*window.body, "BossKind", k::ResistIcon(0), {kTopLeft, {kWindowMargin, top}, icon});
     kind.preserveAspect = true;
     boss.kindIcon = kind;
     boss.textInfo =
         Label(*window.body, "BossText", "", kBodyText,
-              {kTopRight, {-kSideMargin, top}, {kBossPanelSize.x - 3.0f * kSideMargin - icon.x, icon.y}},
+              {kTopRight, {-kWindowMargin, top}, {kBossPanelSize.x - 3.0f * kWindowMargin - icon.x, icon.y}},
               ui::TextAlign::MiddleLeft);
 }
 
