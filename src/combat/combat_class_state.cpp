@@ -5,6 +5,7 @@
 #include "combat/character4d.h"
 #include "combat/hits.h"
 #include "combat/passive_spell.h"
+#include "combat/skills_panel.h"
 #include "combat/spell_effects.h"
 
 void ResetCombatClassState() {
@@ -14,4 +15,6 @@ void ResetCombatClassState() {
     PassiveSpell::ResetClassState();
     SpellEffects::ResetClassState();
     Hits::ResetClassState();
+    SkillsPanel::ResetClassState();
+    SkillButtonChooseHelper::ResetClassState();
 }

@@ -13,10 +13,17 @@
 class Quests : public engine::Component {
 public:
     static constexpr int kQuests = 7;
-    static constexpr int kKills = 1;  ///< the quest counting enemies killed
+    static constexpr int kKills = 1;          ///< the quest counting enemies killed
+    static constexpr int kCrafts = 3;         ///< items crafted
+    static constexpr int kUpgrades = 4;       ///< gear upgrades that succeeded
+    static constexpr int kDisassemblies = 5;  ///< items taken apart
 
     /// Progress of each quest, counted by the game as it happens.
     static inline std::array<float, kQuests> curProgress{};
+
+    /// Sets the hub's quest notification when a quest can be claimed. The
+    /// goals come with the quest panel; until then there is nothing to claim.
+    static void RefreshNotif() {}
 
     static void ResetClassState() { curProgress = {}; }
 };

@@ -9,10 +9,12 @@
 #include "flow/panel_select_diff.h"
 #include "flow/tutorial.h"
 #include "items/char_stats.h"
+#include "items/gear_upgrade.h"
 #include "items/inventory.h"
 #include "items/inventory_shop.h"
 #include "items/item_list.h"
 #include "items/panel_craft.h"
+#include "items/panel_disassemble.h"
 #include "items/panel_modifiers.h"
 #include "items/panel_new_item.h"
 #include "items/probability_armor.h"
@@ -35,5 +37,7 @@ void ResetFlowClassState() {
     Inventory::ResetClassState();
     InventoryShop::ResetClassState();
     PanelCraft::ResetClassState();
+    PanelDisassemble::ResetClassState();
+    GearUpgrade::ResetClassState();
     StoreData::ResetClassState();
 }

@@ -444,6 +444,7 @@ void InventoryShop::ResetClassState() {
     _internal = nullptr;
     isFirstEnter = true;
     spriteItem.clear();
+    nameItem.clear();
     isInit = false;
     isUpgradeOpen = false;
 }

@@ -76,6 +76,8 @@ public:
     /// Gear upgrade is open: a bag row picks its item instead of showing it.
     /// Nothing opens it until the upgrade panel exists.
     static inline bool isUpgradeOpen = false;
+    /// Display name of the last item granted (the craft and chest results name it).
+    static inline std::string nameItem;
 
     void OnCreate() override;
     void OnFirstFrame() override;  ///< the kit at the very first start, else StartEquip
@@ -109,6 +111,10 @@ public:
     void ShopCancel();
     /// Lays out the bag.
     void Sort();
+    /// The Disassemble buttons: the question with the shown item's icon.
+    void OpenPanelDisassemble();
+    /// The question's confirm: the shown item is taken apart for its spare parts.
+    void Disassemble();
 
     /// The equipment panel's slot icon of a slot word, or nullptr.
     EquipIcon* SlotIcon(std::string_view type) const;

@@ -28,12 +28,14 @@
 #include "scenes/bag_panel.h"
 #include "scenes/battle_hud.h"
 #include "scenes/combat_templates.h"
+#include "scenes/craft_panels.h"
 #include "scenes/dungeon_templates.h"
 #include "scenes/equip_panel.h"
 #include "scenes/hub_layout.h"
 #include "scenes/hud_services.h"
 #include "scenes/hud_widgets.h"
 #include "scenes/item_small_panels.h"
+#include "scenes/skills_panel_view.h"
 
 namespace {
 
@@ -123,6 +125,7 @@ void AddGameManagers() {
 void AddItemPanels(bool inHub) {
     InventoryShop& shop = BuildEquipPanel(inHub);
     BuildBagPanel(shop, inHub);
+    hud::BuildDisassembleQuestion(shop);
 }
 
 /// A full-screen canvas with a dark backdrop, a title and a line under it.
@@ -210,6 +213,8 @@ void BuildHubScene() {
     BuildHubLayout();
     AddItemPanels(true);
     hud::BuildItemSmallPanels();
+    hud::BuildCraftPanels();
+    hud::BuildSkillsPanel();
 }
 
 void BuildBattleScene() {

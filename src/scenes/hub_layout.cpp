@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "combat/skills_panel.h"
 #include "flow/panel_arena.h"
 #include "flow/panel_select_diff.h"
 #include "flow/tutorial.h"
 #include "items/char_stats.h"
+#include "items/gear_upgrade.h"
 #include "items/inventory.h"
+#include "items/panel_craft.h"
 #include "items/panel_modifiers.h"
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
@@ -78,6 +81,21 @@ void OpenRunes() {
     if (PanelModifiers* runes = PanelModifiers::instance.Get()) runes->OpenPanel();
 }
 
+/// The skills button opens the skill panel, which sounds as it opens.
+void OpenSkills() {
+    if (SkillsPanel* skills = SkillsPanel::instance.Get()) skills->OpenSkillPanel(true);
+}
+
+/// The crafting button opens the crafting panel, which sounds as it opens.
+void OpenCrafting() {
+    if (PanelCraft* craft = PanelCraft::instance.Get()) craft->OpenPanel();
+}
+
+/// The upgrade button opens gear upgrade beside the bag, which it opens to choose from.
+void OpenUpgrade() {
+    if (GearUpgrade* upgrade = GearUpgrade::instance.Get()) upgrade->Open();
+}
+
 /// A feature of the hub: its button and what the button opens.
 struct Feature {
     const char* name;     ///< the button's object
@@ -87,13 +105,13 @@ struct Feature {
 };
 
 // The left column, top to bottom, and the dock, left to right.
-constexpr Feature kColumn[kColumnButtons] = {{"Skills", "skills", "Skills", ComingSoon},
+constexpr Feature kColumn[kColumnButtons] = {{"Skills", "skills", "Skills", OpenSkills},
                                              {"Bag", "bag", "Bag", ToggleBag},
                                              {"Stats", "stats", "Stats", OpenStats},
                                              {"Runes", "runes", "Runes", OpenRunes}};
 constexpr Feature kDock[kDockButtons] = {{"Shop", "shop", "Shop", ComingSoon},
-                                         {"Crafting", "craft", "Crafting", ComingSoon},
-                                         {"Upgrade", "upgrade", "Upgrade", ComingSoon},
+                                         {"Crafting", "craft", "Crafting", OpenCrafting},
+                                         {"Upgrade", "upgrade", "Upgrade", OpenUpgrade},
                                          {"Quests", "quests", "Quests", ComingSoon}};
 
 /// Where the groups stand at a scale (1 is full size), from their corners.
