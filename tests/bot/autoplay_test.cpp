@@ -163,18 +163,24 @@ TEST_F(AutoplayTest, TheBotClearsTheFirstThreeLevelsFromAFreshSaveAndIsPaid) {
     EXPECT_EQ(lines.size(), bot.reports().size());
     EXPECT_NE(bot.Summary(0.0).find(" 3 won"), std::string::npos) << bot.Summary(0.0);
     // Level 1's reward chest holds a Common bow at level 1: the bot stood on the
-    // chest until it opened, so the bow is in the bag or in its hands.
+    // chest until it opened, so the bow is in the bag or in its hands, or was
+    // taken apart for parts in the hub after the level.
     const auto isFirstReward = [](const std::string& longName) {
         return longName.find(".Bow.") != std::string::npos && longName.ends_with(".Common[1]");
     };
-    const bool bowKept = std::any_of(Inventory::pIcon.begin(), Inventory::pIcon.end(),
-                                     [&](const InventorySaveInfo& s) { return isFirstReward(s.item); }) ||
-                         isFirstReward(GameGPS::Get(keys::weaponName));
+    const bool bowKept =
+        std::any_of(Inventory::pIcon.begin(), Inventory::pIcon.end(),
+                    [&](const InventorySaveInfo& s) { return isFirstReward(s.item); }) ||
+        isFirstReward(GameGPS::Get(keys::weaponName)) ||
+        std::any_of(bot.reports().begin(), bot.reports().end(), [](const bot::LevelReport& r) {
+            return r.level == 1 && r.end == bot::LevelEnd::Won && r.disassembled > 0;
+        });
     EXPECT_TRUE(bowKept) << "the first level's reward chest was opened";
 
     // Each line in the program's words.
     const std::regex line(
-        R"(level \d+: (won|died|gave up) in \d+\.\d s, \d+ kills?, \d+ gold, \d+ items?, \d+ worn, \d+ deaths?(, stuck \d+ times?)?)");
+        R"(level \d+: (won|died|gave up) in \d+\.\d s, \d+ kills?, \d+ gold, \d+ items?, \d+ worn, )"
+        R"(\d+ crafts?, \d+ of \d+ upgrades?, \d+ disassembled, \d+ deaths?(, stuck \d+ times?)?)");
     for (const std::string& l : lines) EXPECT_TRUE(std::regex_match(l, line)) << l;
 
     int worn = bot.wornBeforeLevels(), drunk = 0;
