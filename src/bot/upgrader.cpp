@@ -26,7 +26,7 @@ constexpr const char* kNewItemPanel = "NewItemPanel";
 constexpr const char* kNewItemClose = "NewItemCloseButton";
 constexpr const char* kGold = "GoldValue";  ///< the hub's top bar
 /// The rune upgrades the bag shows beside gear upgrade.
-constexpr const char* kRunes = "InventoryRuneUpgrade";
+constexpr const char* kRunes = "BagRuneUpgrade";
 constexpr std::string_view kPotionRow = "HealthPotion";
 
 std::string SlotIconName(int slot) {
