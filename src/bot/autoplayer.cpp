@@ -68,10 +68,12 @@ void Autoplayer::Step() {
     const std::string& scene = engine::Scenes::CurrentScene().name;
     if (scene != m_scene) {
         m_scene = scene;
+        m_sceneSteps = 0;
         m_hand = PlayerHand();  // what it knew of the last scene is gone with it
         m_errands.reset();
     }
     m_hand.NextStep();
+    ++m_sceneSteps;
     if (scene == SceneNames::SampleScene) {
         InBattle(now);
         return;
@@ -87,6 +89,9 @@ void Autoplayer::Step() {
 
 void Autoplayer::InHub(double now) {
     if (m_startAsked) return;  // the loading screen is on its way
+    // The panels are built shown and hide themselves on the scene's first frame: a look before
+    // that would take them for open.
+    if (m_sceneSteps <= kSceneSettleSteps) return;
     if (ReadHubTour(m_hand, now, m_lastTourTap)) {
         m_hubSince = now;
         return;

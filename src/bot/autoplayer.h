@@ -41,6 +41,8 @@ class Autoplayer : public BotRun {
 public:
     /// Game seconds the whole run may take beyond its levels' limits before it stops.
     static constexpr double kRunSlackSeconds = 300.0;
+    /// Steps a new hub is left to settle (its panels to hide themselves) before the bot looks.
+    static constexpr int kSceneSettleSteps = 5;
 
     explicit Autoplayer(AutoplaySettings settings);
     ~Autoplayer() override;
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<BattlePilot> m_pilot;
     PlayerHand m_hand;          // the hub's buttons; a fresh hand for every scene
     std::string m_scene;        // the scene of the last step
+    int m_sceneSteps = 0;       // steps in it so far
     int m_level = 0;            // lvlGeneral of the battle under way
     double m_firstStep = -1.0;  // game time of the first step
     double m_hubSince = -1.0;   // game time the hub last needed nothing

@@ -139,6 +139,7 @@ void SkillPlacer::Read(PlayerHand& hand) {
         slot.skill = SkillOfPicture(picture).value_or(0);
     }
     const std::vector<SkillPlacement> plan = PlanSkills(entries, slots);
+
     if (plan.empty() || m_tries >= kMostPlacements) {
         StartClosing();
         return;
