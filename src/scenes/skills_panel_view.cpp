@@ -38,7 +38,7 @@ constexpr float kContentTop = -(kWindowTitleHeight + 24.0f);
 constexpr float kColumnGap = 30.0f;
 
 // The list: rows of an icon, the name and the level line, the check mark on the right.
-constexpr float kListWidth = 660.0f;
+constexpr float kListWidth = 600.0f;
 constexpr float kListBottom = 44.0f;  // from the window's bottom
 constexpr float kListPadding = 8.0f;
 constexpr float kRowHeight = 104.0f;
@@ -58,13 +58,13 @@ constexpr float kRightX = kWindowSize.x * 0.5f - kWindowMargin - kRightWidth * 0
 constexpr float kSkillTitleFont = 42.0f;
 constexpr float kSkillTitleHeight = 56.0f;
 constexpr float kDescrTop = kContentTop - kSkillTitleHeight - 8.0f;
-constexpr float kDescrHeight = 300.0f;
-constexpr float kDescrFont = 29.0f;
+constexpr float kDescrHeight = 330.0f;
+constexpr float kDescrFont = 27.0f;
 constexpr float kBadgesTop = kDescrTop - kDescrHeight - 24.0f;
-constexpr Vector2 kBadge{164.0f, 56.0f};
+constexpr Vector2 kBadge{185.0f, 56.0f};
 constexpr float kBadgeGap = 12.0f;
 constexpr float kBadgeFont = 26.0f;
-constexpr Vector2 kAppointButton{220.0f, 92.0f};
+constexpr Vector2 kAppointButton{210.0f, 92.0f};
 constexpr float kAppointCaption = 36.0f;
 
 // The attack strip under it: the basic attack, then slots 1 to 4.
@@ -80,6 +80,29 @@ constexpr float kIconShare = 0.62f;
 constexpr float kBasicMiddle = 0.8f;  // the basic attack's dark middle, of its side
 constexpr float kBasicFrame = 0.62f;  // the frame round its icon
 constexpr float kSlotNumberFont = 22.0f;
+
+/// Keeps a one-line label inside its box: a name longer than the room is
+/// written smaller rather than spilling over its neighbours.
+class FitWidth : public engine::Component {
+public:
+    explicit FitWidth(float fullSize) : m_fullSize(fullSize) {}
+
+    void LateTick() override {
+        ui::Text* label = GetComponent<ui::Text>();
+        if (!label) return;
+        if (label->text != m_fitted) {
+            m_fitted = label->text;
+            label->fontSize = m_fullSize;
+            const float width = label->preferredWidth();
+            const float room = label->rectTransform().size().x;
+            if (width > room && width > 0.0f) label->fontSize = m_fullSize * room / width;
+        }
+    }
+
+private:
+    float m_fullSize;
+    std::string m_fitted;
+};
 
 /// Stretches `rt` over its parent, `inset` in from every edge.
 void Stretch(ui::RectTransform& rt, float inset) {
@@ -127,6 +150,7 @@ void BuildEntry(engine::Transform& grid, SkillsPanel& panel, int p) {
                            ui::TextAlign::MiddleLeft);
     name.bold = true;
     name.wrapping = false;
+    name.object().AddComponent<FitWidth>(kNameFont);
     ui::Text& level =
         Label(t, "SkillLevel" + n, "", kLevelFont, {kLeft, {kTextLeft, -22.0f}, {textWidth, 36.0f}},
               ui::TextAlign::MiddleLeft, kLevelColour);
@@ -174,6 +198,7 @@ void BuildDetails(engine::Transform& body, SkillsPanel& panel) {
                             ui::TextAlign::MiddleCenter, kTextGold);
     title.bold = true;
     title.wrapping = false;
+    title.object().AddComponent<FitWidth>(kSkillTitleFont);
     panel.titleSkill = title;
 
     ui::Image& box = Picture(body, "SkillDescrBox", k::Panel("inset"),

@@ -6,9 +6,10 @@
 //
 // clicks through the hub tour, gives the player levels up to 8 (the stun and
 // the energy bundle unlocked, every slot open) and writes OUT_DIR/
-// skills_browse.png (the panel open, the stun chosen, its words and the place
+// skills_browse.png (the panel open, the energy bundle chosen, its words, its stat badges and the place
 // button) and skills_placing.png (the place button pressed: "Choose a skill
-// to replace" and the open slots glowing).
+// to replace" and the open slots glowing), then at level 21
+// skills_longest.png (the poisonous aura, the longest description).
 #include <string>
 
 #include "flow/game_manager.h"
@@ -29,11 +30,18 @@ int main(int argc, char** argv) {
     GameManager::lvlMax = 8;
     engine::Engine::RunFrames(2);
 
-    bool ok = Click("Skills") && Click("SkillEntry2");
+    bool ok = Click("Skills") && Click("SkillEntry3");
     engine::Engine::RunFrames(2);
     ok = tool.Shot("skills_browse.png") && ok;
     ok = Click("SkillAppointButton") && ok;
     engine::Engine::RunFrames(30);  // the glow halfway to red
     ok = tool.Shot("skills_placing.png") && ok;
+
+    // The longest words: the poisonous aura, unlocked at level 21.
+    ok = Click("SkillsCloseButton") && ok;
+    GameManager::lvlMax = 21;
+    ok = Click("Skills") && Click("SkillEntry6") && ok;
+    engine::Engine::RunFrames(2);
+    ok = tool.Shot("skills_longest.png") && ok;
     return tool.Finish(ok);
 }
