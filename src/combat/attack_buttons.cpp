@@ -150,6 +150,9 @@ void AttackButtons::GetIcon() {
             icon->sprite =
                 assigned ? SpriteCollector::At(sprites->skillSprite, id) : sprites->invisibleSprite;
         }
+        // The skill panel's strip hides an empty slot's icon altogether, so an
+        // open empty slot reads as one (a locked slot shows its lock).
+        if (icon && isSlotPicker) icon->object().SetActive(locked || assigned);
         if (!button) continue;
         if (isSlotPicker) {
             // Picking where a skill goes: any open slot, empty or not, while the panel asks.

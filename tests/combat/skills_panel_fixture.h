@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "combat/attack_buttons.h"
 #include "combat/skills_panel.h"
 #include "flow/game_manager.h"
 #include "platform/engine/scene_object.h"
@@ -51,9 +52,8 @@ protected:
     static bool Glowing(int n) { return delvetest::Shown("SkillSlotGlow" + std::to_string(n)); }
     /// Whether slot `n` of the strip shows a skill's icon (an empty slot shows none).
     static bool SlotIcon(int n) {
-        const engine::SceneObject* icon = delvetest::Find("SkillSlotIcon" + std::to_string(n));
-        const ui::Image* image = icon ? icon->GetComponent<ui::Image>() : nullptr;
-        return image && image->enabled();
+        const ui::Image* icon = Panel().attackButtons->imageSkill[static_cast<std::size_t>(n)].Get();
+        return icon && icon->enabled() && icon->object().isActiveInTree();
     }
     /// The alpha an entry's name is written in (0.25 for a locked skill).
     static float NameAlpha(int p) {

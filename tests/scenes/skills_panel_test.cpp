@@ -9,10 +9,13 @@
 #include <string>
 
 #include "combat/active_spell_manager.h"
+#include "combat/attack_buttons.h"
 #include "combat/skills_panel_fixture.h"
 #include "persistence/game_gps.h"
 #include "persistence/save_keys.h"
 #include "platform/input/input.h"
+#include "platform/ui/image.h"
+#include "presentation/sprite_collector.h"
 #include "presentation/ui_script.h"
 
 namespace {
@@ -72,6 +75,17 @@ TEST_F(SkillsPanelTest, ANewPlayerSeesTheBasicAttackAndExplosionSlottedAndEveryt
     EXPECT_FALSE(Interactable("SkillAppointButton"));
     EXPECT_FALSE(Shown("SkillStat0"));
     EXPECT_EQ(ActiveSpellManager::skillId, (std::array<int, 5>{0, 1, 0, 0, 0}));
+    // The strip: Explosion in slot 1, the lock on the three slots above level 1.
+    const AttackButtons& strip = *Panel().attackButtons;
+    ASSERT_NE(SpriteCollector::instance->closeSprite, nullptr);
+    EXPECT_TRUE(SlotIcon(1));
+    EXPECT_EQ(strip.imageSkill[1]->sprite, SpriteCollector::instance->skillSprite[1]);
+    for (int n = 2; n <= 4; ++n) {
+        EXPECT_TRUE(Shown("SkillSlotIcon" + std::to_string(n))) << n;
+        EXPECT_EQ(strip.imageSkill[static_cast<std::size_t>(n)]->sprite,
+                  SpriteCollector::instance->closeSprite)
+            << n;
+    }
 }
 
 TEST_F(SkillsPanelTest, TheBasicAttackCanBeReadButNeverTakenOut) {
@@ -102,7 +116,7 @@ TEST_F(SkillsPanelTest, ASlottedSkillIsTakenOutWithoutChoosingASlot) {
     // Still chosen, so it can go back in at once.
     EXPECT_EQ(TextOf("SkillTitle"), "Explosion");
     EXPECT_EQ(TextOf("SkillAppointCaption"), "Place");
-    EXPECT_FALSE(SlotIcon(1));
+    EXPECT_FALSE(Shown("SkillSlotIcon1"));  // an open slot with nothing in it
 }
 
 TEST_F(SkillsPanelTest, PlacingIntoAnOccupiedSlotReplacesItsSkill) {
