@@ -80,4 +80,14 @@ public:
         inventorySaveInfo = {};
         rarity = 0;
     }
+
+private:
+    bool IsShown() const;
+    /// `isOpen` (and the bag's pick mode) from the panel.
+    void SyncOpen();
+    /// The button shown or hidden, white and live or black and dead.
+    void SetButton(bool shown, bool interactable);
+    bool CanPay() const;
+    /// Price, chance, preview and texts of the chosen item.
+    void Recompute();
 };

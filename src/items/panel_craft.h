@@ -86,4 +86,8 @@ public:
         idRarity = kNone;
         curLvl = 1;
     }
+
+private:
+    /// The balances cover the current offer.
+    bool CanAfford() const;
 };
