@@ -40,9 +40,11 @@ constexpr float kHeading = 34.0f;
 constexpr float kBodyFont = 32.0f;
 constexpr float kPriceFont = 30.0f;
 constexpr Vector2 kPriceIcon{48.0f, 48.0f};
+constexpr float kOfferFont = 30.0f;
+constexpr float kInfoFont = 28.0f;
 
 // ---- the crafting panel: the choices on the left, the offer on the right
-constexpr Vector2 kCraftSize{1320.0f, 780.0f};
+constexpr Vector2 kCraftSize{1360.0f, 720.0f};
 constexpr float kContentTop = -(kWindowTitleHeight + 30.0f);
 constexpr float kChoiceWidth = 740.0f;
 constexpr float kSlotButton = 128.0f;
@@ -80,13 +82,13 @@ constexpr Vector2 kUpgradeSize{740.0f, 780.0f};
 constexpr Vector2 kUpgradeAt{40.0f, -58.0f};  // from the left-centre point, level with the bag
 constexpr float kUpgradeIcon = 200.0f;
 constexpr float kUpgradeInfoTop = kContentTop - kUpgradeIcon - 24.0f;
-constexpr float kUpgradeInfoHeight = 310.0f;
+constexpr float kUpgradeInfoHeight = 290.0f;
 constexpr Vector2 kUpgradeButton{280.0f, 100.0f};
 
 // ---- the disassembly question
 constexpr Vector2 kQuestionSize{760.0f, 560.0f};
 constexpr float kQuestionIcon = 180.0f;
-constexpr Vector2 kQuestionButton{250.0f, 96.0f};
+constexpr Vector2 kQuestionButton{280.0f, 96.0f};
 
 /// A price: the currency's picture and its amount, named `name`.
 ui::Text& Price(engine::Transform& parent, const std::string& name, std::string_view icon, const Pin& pin,
@@ -179,7 +181,7 @@ void BuildOffer(engine::Transform& body, PanelCraft& craft) {
     ui::Image& inset = Picture(body, "CraftOffer", k::Panel("inset"),
                                {kTopRight, {-kWindowMargin, kContentTop}, {kOfferWidth, insetHeight}}, true);
     craft.textDescr =
-        Label(inset.transform(), "CraftDescr", "", kBodyFont,
+        Label(inset.transform(), "CraftDescr", "", kOfferFont,
               {kCenter, {}, {kOfferWidth - 40.0f, insetHeight - 40.0f}}, ui::TextAlign::MiddleLeft);
 
     const engine::Ref<PanelCraft> ref(craft);
@@ -202,14 +204,15 @@ void BuildOffer(engine::Transform& body, PanelCraft& craft) {
     Label(legendary.transform(), "Caption", "Craft", 40.0f,
           {kTop, {0.0f, -8.0f}, {kOfferWidth - 20.0f, 56.0f}})
         .bold = true;
-    const float third = (kOfferWidth - 40.0f) / 3.0f;
+    // Parts and gold take up to five characters ("1.23K"), the essence one.
+    const float inner = kOfferWidth - 40.0f;
+    const float wide = inner * 0.4f, narrow = inner * 0.2f;
     craft.textLegPriceParts = Price(legendary.transform(), "CraftLegPriceParts", k::kSpareParts,
-                                    {kTopLeft, {24.0f, priceTop}, {third, 56.0f}}, kTextLight);
-    craft.textLegPriceEssence =
-        Price(legendary.transform(), "CraftLegPriceEssence", k::kLegEssence,
-              {kTopLeft, {24.0f + third, priceTop}, {third - 20.0f, 56.0f}}, kTextLight);
+                                    {kTopLeft, {20.0f, priceTop}, {wide, 56.0f}}, kTextLight);
+    craft.textLegPriceEssence = Price(legendary.transform(), "CraftLegPriceEssence", k::kLegEssence,
+                                      {kTopLeft, {20.0f + wide, priceTop}, {narrow, 56.0f}}, kTextLight);
     craft.textGoldLeg = Price(legendary.transform(), "CraftLegGold", k::kGold,
-                              {kTopLeft, {4.0f + 2.0f * third, priceTop}, {third, 56.0f}}, kTextLight);
+                              {kTopLeft, {20.0f + wide + narrow, priceTop}, {wide, 56.0f}}, kTextLight);
     craft.btnLegCraft = legendary;
     legendary.object().SetActive(false);
 }
@@ -270,7 +273,7 @@ GearUpgrade& BuildUpgradePanel() {
         Picture(body, "UpgradeInfoBox", k::Panel("inset"),
                 {kTopLeft, {kWindowMargin, kUpgradeInfoTop}, {infoWidth, kUpgradeInfoHeight}}, true);
     upgrade.textInfo =
-        Label(inset.transform(), "UpgradeInfo", "", 30.0f,
+        Label(inset.transform(), "UpgradeInfo", "", kInfoFont,
               {kCenter, {}, {infoWidth - 40.0f, kUpgradeInfoHeight - 24.0f}}, ui::TextAlign::MiddleLeft);
 
     const float rowY = kWindowButtonsFromBottom;
@@ -332,7 +335,7 @@ PanelDisassemble& BuildDisassembleQuestion(InventoryShop& shop) {
     icon.preserveAspect = true;
     question.imageIcon = icon;
     Label(
-        body, "DisassembleText", "Take this item apart? It is gone for good.", kBodyFont,
+        body, "DisassembleText", "Take this item apart for good?", kBodyFont,
         {kTop, {0.0f, kContentTop - kQuestionIcon - 20.0f}, {kQuestionSize.x - 2.0f * kWindowMargin, 90.0f}});
 
     const engine::Ref<InventoryShop> owner(shop);
