@@ -52,8 +52,8 @@ constexpr float kLineHeight = 1.25f;  // of the font size
 constexpr Vector2 kBadgeSize{72.0f, 50.0f};
 constexpr float kCountSize = 28.0f;
 // The currency strip of gear upgrade, left in the money row.
-constexpr float kStripHeight = 46.0f;
-constexpr float kStripAmount = 120.0f;
+constexpr float kStripHeight = 44.0f;
+constexpr float kStripAmount = 100.0f;
 constexpr float kStripWidth = 2.0f * (kStripHeight + 6.0f + kStripAmount);
 constexpr engine::Color kNewBadge{0.86f, 0.2f, 0.2f, 1.0f};     // red: not looked at yet
 constexpr engine::Color kSeenBadge{0.26f, 0.23f, 0.32f, 1.0f};  // slate: seen
@@ -221,7 +221,7 @@ ui::ScrollView& BuildList(engine::Transform& panel, Inventory& bag) {
 void BuildCurrencyStrip(engine::Transform& panel, Inventory& bag) {
     namespace k = art::keys;
     ui::RectTransform& strip =
-        hud::Box(panel, "BagCurrency", {hud::kBottomLeft, {kListSide, 20.0f}, {kStripWidth, kStripHeight}});
+        hud::Box(panel, "BagCurrency", {hud::kBottomLeft, {kListSide, 26.0f}, {kStripWidth, kStripHeight}});
     struct Balance {
         const char* name;
         std::string_view icon;
@@ -283,8 +283,10 @@ void BuildBagPanel(InventoryShop& shop, bool inHub) {
 
     bag.scrollRect = BuildList(panel, bag);
 
-    ui::Text& money = hud::Label(panel, "InventoryMoney", "", 30.0f,
-                                 {hud::kBottom, {0.0f, 26.0f}, {kPanelSize.x - 2.0f * kListSide, 44.0f}},
+    // The money counter on the right of the row, the currency strip's room on its left.
+    const float moneyWidth = kPanelSize.x - 2.0f * kListSide - kStripWidth - 10.0f;
+    ui::Text& money = hud::Label(panel, "InventoryMoney", "", 26.0f,
+                                 {hud::kBottomRight, {-kListSide, 26.0f}, {moneyWidth, 44.0f}},
                                  ui::TextAlign::MiddleRight, hud::kTextGold);
     money.wrapping = false;
     bag.textMoney = money;
