@@ -86,6 +86,12 @@ void GearUpgrade::OnFirstFrame() {
     SyncOpen();
 }
 
+void GearUpgrade::OnDestroy() {
+    if (instance.Get() != this) return;
+    isOpen = false;
+    InventoryShop::isUpgradeOpen = false;
+}
+
 bool GearUpgrade::IsShown() const {
     const engine::SceneObject* panel = Panel.Get();
     return panel && panel->isActive();

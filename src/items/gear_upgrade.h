@@ -62,6 +62,8 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;  ///< hides the panel
     void Tick() override;
+    /// Leaving the hub: the bag of the next scene shows its rows again.
+    void OnDestroy() override;
 
     /// The hub's button: "Select Equipment", and the bag in upgrade mode.
     void Open();

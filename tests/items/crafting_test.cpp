@@ -17,6 +17,7 @@
 #include "persistence/currency.h"
 #include "persistence/game_gps.h"
 #include "persistence/save_keys.h"
+#include "platform/input/input.h"
 #include "platform/rig/item_catalogue.h"
 #include "presentation/ui_script.h"
 #include "small_panels_fixture.h"
@@ -136,6 +137,12 @@ TEST_F(CraftingTest, PromptsUntilBothChoicesAreMadeAndEachOpeningStartsAfresh) {
     harness.StepFrames(1);
     EXPECT_EQ(TextOf("CraftDescr"), "Please select rarity");
     EXPECT_FALSE(Interactable("CraftButton"));
+
+    // Esc closes it, as the cross does.
+    input::Input::PressKey(input::Key::Escape);
+    harness.StepFrames(1);
+    input::Input::ReleaseKey(input::Key::Escape);
+    EXPECT_FALSE(Shown("CraftPanel"));
 }
 
 TEST_F(CraftingTest, TheCraftButtonsTakeATapOnlyWhenEveryBalanceCoversThePrice) {

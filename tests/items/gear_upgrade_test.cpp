@@ -13,6 +13,7 @@
 #include "items/panel_new_item.h"
 #include "persistence/currency.h"
 #include "platform/engine/random.h"
+#include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/widget_lookup.h"
@@ -87,6 +88,15 @@ TEST_F(GearUpgradeTest, OpeningAsksForAnItemAndShowsTheBagInUpgradeMode) {
     EXPECT_FALSE(Shown("UpgradePanel"));
     EXPECT_FALSE(Shown("InventoryPanel"));
     EXPECT_FALSE(InventoryShop::isUpgradeOpen);
+
+    // So does the bag's Esc.
+    ASSERT_TRUE(Click("Upgrade"));
+    input::Input::PressKey(input::Key::Escape);
+    harness.StepFrames(1);
+    input::Input::ReleaseKey(input::Key::Escape);
+    EXPECT_FALSE(Shown("UpgradePanel"));
+    EXPECT_FALSE(Shown("InventoryPanel"));
+    EXPECT_FALSE(GearUpgrade::isOpen);
 }
 
 TEST_F(GearUpgradeTest, PriceAndChanceFollowRarityAndLevel) {
