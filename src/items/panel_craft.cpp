@@ -133,7 +133,7 @@ void PanelCraft::OpenPanel() {
         if (engine::SceneObject* f = frame.Get()) f->SetActive(false);
     if (engine::SceneObject* panel = Panel.Get()) panel->SetActive(true);
     SoundManager::_PlaySound(Sound::selectMenu);
-    Tick();  // the prompt is up from the first frame the panel shows
+    RefreshOffer();  // the prompt is up from the first frame the panel shows
 }
 
 void PanelCraft::ClosePanel() {
@@ -158,6 +158,10 @@ void PanelCraft::ChooseRarity(int m) {
 }
 
 void PanelCraft::Tick() {
+    if (IsOpen()) RefreshOffer();  // hidden, it has nothing to show; opening makes the offer afresh
+}
+
+void PanelCraft::RefreshOffer() {
     SetText(textCountEssence, std::to_string(Currency::legEssence));
     SetText(textCountParts, std::to_string(Currency::spareParts));
 
@@ -209,7 +213,7 @@ void PanelCraft::Craft() {
         engine::Log::Warning("crafting: nothing to craft without a slot and a rarity");
         return;
     }
-    Tick();  // the prices of this very moment
+    RefreshOffer();  // the prices of this very moment
     if (!CanAfford()) {
         engine::Log::Warning("crafting: the balances do not cover the offer");
         return;

@@ -7,8 +7,8 @@
 // clicks through the hub tour, gives the player level 10, balances and a few
 // items, and writes OUT_DIR/craft_legendary.png (a legendary sword offered:
 // slot and rarity chosen, the three prices and the level range),
-// upgrade.png (gear upgrade with an epic sword picked from the bag beside
-// it) and disassemble.png (the question over a legendary helmet's info).
+// craft_result.png (the sword it made, announced), upgrade.png (gear upgrade with an epic sword picked from
+// the bag beside it) and disassemble.png (the question over a legendary helmet's info).
 #include <string>
 
 #include "flow/game_manager.h"
@@ -49,7 +49,10 @@ int main(int argc, char** argv) {
     bool ok = Click("Crafting") && Click("CraftSlotButton2") && Click("CraftRarityButton3");
     engine::Engine::RunFrames(2);
     ok = tool.Shot("craft_legendary.png") && ok;
-    ok = Click("CraftCloseButton") && ok;
+    ok = Click("CraftLegButton") && ok;
+    engine::Engine::RunFrames(kPopInFrames);
+    ok = tool.Shot("craft_result.png") && ok;
+    ok = Click("NewItemCloseButton") && ok;
 
     ok = Click("Upgrade") && ok;
     engine::Engine::RunFrames(2);
