@@ -6,6 +6,7 @@
 #include "economy/quests.h"
 #include "items/inventory_shop.h"
 #include "items/item_names.h"
+#include "items/panel_craft.h"
 #include "items/panel_new_item.h"
 #include "items/store_data.h"
 #include "persistence/currency.h"
@@ -41,10 +42,6 @@ constexpr int kSureUpToLevel = 10;
 constexpr int kFloorFromLevel = 93;
 constexpr int kFloorChance = 7;
 constexpr int kPercent = 100;
-
-constexpr std::array<std::string_view, 4> kRarityLines{
-    "<color=green>Common</color>", "<color=#4796FF>Rare</color>", "<color=#F848FF>Epic</color>",
-    "<color=#FFA00D>Legendary</color>"};
 
 constexpr std::string_view kSelect = "Select Equipment";
 constexpr engine::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
@@ -129,7 +126,7 @@ void GearUpgrade::Recompute() {
     const Price cost = PriceFor(rarity, V);
     price = cost.runes;
     priceGold = cost.gold;
-    rar = std::string(kRarityLines[static_cast<std::size_t>(ClampRarity(rarity))]);
+    rar = PanelCraft::RarityLine(ClampRarity(rarity));
 
     // What the upgrade really adds: the item's stats at its new level less
     // those at its level now, by the growth every item follows.
