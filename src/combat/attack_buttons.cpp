@@ -91,6 +91,8 @@ void AttackButtons::Tick() {
         for (auto& glow : BGLerp)
             if (glow) glow->color = GlowColour();
     }
+    // The skill panel's strip only shows the slots: no fills, no countdowns, no attacks.
+    if (isSlotPicker) return;
 
     if (!Character) Character = FindHero();
     if (!Character) return;
@@ -148,9 +150,18 @@ void AttackButtons::GetIcon() {
             icon->sprite =
                 assigned ? SpriteCollector::At(sprites->skillSprite, id) : sprites->invisibleSprite;
         }
+        // The skill panel's strip hides an empty slot's icon altogether, so an
+        // open empty slot reads as one (a locked slot shows its lock).
+        if (icon && isSlotPicker) icon->object().SetActive(locked || assigned);
+        if (!button) continue;
+        if (isSlotPicker) {
+            // Picking where a skill goes: any open slot, empty or not, while the panel asks.
+            button->interactable = isLerpBG && !locked;
+            continue;
+        }
         // Only a full slot can be pressed: the refill is what the player waits for.
         const bool full = specialAttack[slot] && specialAttack[slot]->fillAmount >= 1.0f;
-        if (button) button->interactable = assigned && full;
+        button->interactable = assigned && full;
     }
 }
 
@@ -160,8 +171,13 @@ void AttackButtons::LerpBG(int id) {
     for (int i = 0; i < kSlots; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         ui::Image* glow = BGLerp[slot].Get();
+        // In battle only a slot with a skill can take one; the skill panel's
+        // strip also offers the empty ones.
+        const bool filled = ActiveSpellManager::skillId[slot + 1] != 0;
+        const bool choosable = isLerpBG && !IsLocked(i) && (filled || isSlotPicker);
+        if (ui::Button* button = ButtonOf(specialAttack[slot]); button && isSlotPicker)
+            button->interactable = choosable;
         if (!glow) continue;
-        const bool choosable = isLerpBG && !IsLocked(i) && ActiveSpellManager::skillId[slot + 1] != 0;
         glow->object().SetActive(choosable);
         if (choosable) glow->color = GlowColour();
     }

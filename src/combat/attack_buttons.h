@@ -4,7 +4,8 @@
 /// down and shows the seconds left; a button is usable only when full. The
 /// basic attack fires again and again while its button is held. Slots above
 /// the hero's level show the lock; each slot shows its skill's icon; and the
-/// slots glow while the skill panel asks which one to fill.
+/// slots glow while the skill panel asks which one to fill. The hub's skill
+/// panel carries a strip of its own (`isSlotPicker`) to pick the slot from.
 
 #include <array>
 
@@ -37,6 +38,10 @@ public:
     engine::Ref<Character4D> Character;                         ///< the hero
     static inline bool isLerpBG = false;                        ///< the slots are glowing
     static inline std::array<int, kSlots> lvlOpen{0, 2, 4, 5};  ///< hero level each slot needs
+    /// The skill panel's copy of the strip: its slots are picked, not fought
+    /// with. There an unlocked slot, empty or not, glows and takes a tap while
+    /// the panel waits for one, and nothing fills or counts down.
+    bool isSlotPicker = false;
 
     void OnCreate() override;      ///< `instance`; glows hidden
     void OnFirstFrame() override;  ///< the hero, a full basic button, lock colours

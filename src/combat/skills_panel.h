@@ -10,11 +10,13 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 
+class AttackButtons;
 namespace engine {
 class SceneObject;
 }
@@ -49,6 +51,10 @@ public:
     std::array<engine::Ref<ui::Image>, 2> imageStat;
     std::array<engine::Ref<ui::Text>, 2> textStat;
     bool _PlaySoundOnClose = false;
+    /// The panel's own attack strip (the basic attack and slots 1 to 4), which
+    /// shows what is slotted and glows while a slot is to be picked.
+    engine::Ref<AttackButtons> attackButtons;
+    engine::Ref<ui::Text> captionAppoint;  ///< the place / remove button's caption
 
     void OnCreate() override;      ///< shows the root, hides the highlights, `instance`
     void OnFirstFrame() override;  ///< attack icons, a silent build, the root hidden
@@ -60,14 +66,26 @@ public:
     bool IsOpen() const;
     /// The place / remove button.
     void AppointSkill();
-    /// Places the selected skill into slot `id` (1 to 4; any other is refused).
+    /// Places the selected skill into slot `id` (1 to 4; any other, and a
+    /// locked slot, is refused), replacing what was there.
     void AppointSkillFinish(int id);
+    /// Leaves placing: the slots stop glowing.
+    void StopPlacing();
     void ChooseSkill(int idNum, int id);
     void SetIconStat(int id);
     void GetStatIcon(const std::string& stat);
     void GetStatIcon(const std::string& stat, const std::string& stat2);
 
     static void ResetClassState() { instance = nullptr; }
+
+    static constexpr std::string_view kPlace = "Place";    ///< the button's caption for a skill in no slot
+    static constexpr std::string_view kRemove = "Remove";  ///< … for a slotted one
+
+private:
+    /// Shows entry `p` as skill `id`, unlocked or dimmed.
+    void ShowEntry(int p, int id, bool unlocked);
+    /// Writes the five slots to the store.
+    static void StoreSlots();
 };
 
 class SkillIdSet : public engine::Component {
@@ -79,11 +97,15 @@ public:
 
     void OnCreate() override;
     void Tick() override;  ///< the "new" marker
-    /// The entry's button: selects it, and its marker is gone for good.
+    /// The entry's button: selects it, and its marker is gone for good. While
+    /// the panel waits for a slot, a slotted skill's entry is the slot to
+    /// replace (AppointSkillFinish); any other entry is selected instead and
+    /// the placing ends.
     void SetIdSkill();
     /// While placing: puts the selected skill into the slot that holds this
     /// entry's skill (replacing it); nothing when this skill is in no slot.
     void AppointSkillFinish();
+    /// The "new" marker as the entry is built: an unlocked skill never opened.
     void Load();
 };
 
