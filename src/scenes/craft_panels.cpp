@@ -206,13 +206,14 @@ void BuildOffer(engine::Transform& body, PanelCraft& craft) {
         .bold = true;
     // Parts and gold take up to five characters ("1.23K"), the essence one.
     const float inner = kOfferWidth - 40.0f;
-    const float wide = inner * 0.4f, narrow = inner * 0.2f;
+    const float wide = inner * 0.38f, narrow = inner * 0.2f;
     craft.textLegPriceParts = Price(legendary.transform(), "CraftLegPriceParts", k::kSpareParts,
                                     {kTopLeft, {20.0f, priceTop}, {wide, 56.0f}}, kTextLight);
     craft.textLegPriceEssence = Price(legendary.transform(), "CraftLegPriceEssence", k::kLegEssence,
                                       {kTopLeft, {20.0f + wide, priceTop}, {narrow, 56.0f}}, kTextLight);
-    craft.textGoldLeg = Price(legendary.transform(), "CraftLegGold", k::kGold,
-                              {kTopLeft, {20.0f + wide + narrow, priceTop}, {wide, 56.0f}}, kTextLight);
+    craft.textGoldLeg =
+        Price(legendary.transform(), "CraftLegGold", k::kGold,
+              {kTopLeft, {36.0f + wide + narrow, priceTop}, {wide - 16.0f, 56.0f}}, kTextLight);
     craft.btnLegCraft = legendary;
     legendary.object().SetActive(false);
 }
