@@ -62,6 +62,8 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;  ///< hides the panel
     void Tick() override;
+    /// Leaving the hub: the bag of the next scene shows its rows again.
+    void OnDestroy() override;
 
     /// The hub's button: "Select Equipment", and the bag in upgrade mode.
     void Open();
@@ -80,4 +82,14 @@ public:
         inventorySaveInfo = {};
         rarity = 0;
     }
+
+private:
+    bool IsShown() const;
+    /// `isOpen` (and the bag's pick mode) from the panel.
+    void SyncOpen();
+    /// The button shown or hidden, white and live or black and dead.
+    void SetButton(bool shown, bool interactable);
+    bool CanPay() const;
+    /// Price, chance, preview and texts of the chosen item.
+    void Recompute();
 };

@@ -133,6 +133,8 @@ public:
 private:
     void Load();
     void ShowMoney();
+    /// The upgrade mode's strip: gold and rune upgrades.
+    void ShowBalances();
     /// The bag changed: from now on its refresh may replace the stored entry.
     static void Changed();
     /// Lays out the scene's list, when the scene has a bag.

@@ -10,10 +10,12 @@
 #include <string>
 
 #include "flow/tutorial.h"
+#include "items/gear_upgrade.h"
 #include "items/inventory.h"
 #include "items/inventory_icon.h"
 #include "items/inventory_shop.h"
 #include "items/item_names.h"
+#include "items/panel_disassemble.h"
 #include "persistence/currency.h"
 #include "persistence/scene_names.h"
 #include "platform/art/art_keys.h"
@@ -156,8 +158,7 @@ void Inventory::Show(bool isUpgrade) {
         m_openForUpgrade = true;
         if (inventory) ui::RectTransform::Of(*inventory).anchoredPosition = invCoord;
         if (currencyObj) currencyObj->SetActive(true);
-        SetText(textGold.Get(), VT::StringTransformation(Currency::gold));
-        SetText(textRuneUpgrade.Get(), VT::StringTransformation(Currency::runeUpgrade));
+        ShowBalances();
         return;
     }
     m_openForUpgrade = false;
@@ -173,7 +174,9 @@ void Inventory::Hide(bool _PlaySound) {
     if (PersEquip) PersEquip->SetActive(false);
     if (overlapBG) overlapBG->SetActive(false);
     // Gear upgrade picks its item from the bag; closing the bag closes it.
-    const bool wasUpgrade = m_openForUpgrade;
+    GearUpgrade* upgrade = GearUpgrade::instance.Get();
+    const bool upgradeWasOpen = upgrade && upgrade->Close(false);
+    const bool wasUpgrade = upgradeWasOpen || m_openForUpgrade;
     m_openForUpgrade = false;
     bool play = false;
     if (wasUpgrade) {
@@ -207,8 +210,11 @@ void Inventory::LateTick() {
     // may have answered already this frame; closing it twice is harmless).
     const bool infoOpen = m_infoWasOpen;
     engine::SceneObject* info = shop ? shop->parentDrop.Get() : nullptr;
+    PanelDisassemble* question = PanelDisassemble::instance.Get();
     if (_Active && input::Input::GetKeyDown(input::Key::Escape)) {
-        if (infoOpen) {
+        if (question && question->IsOpen()) {
+            question->ClosePanel();  // the question over the item info goes first
+        } else if (infoOpen) {
             if (shop) shop->Hide();
         } else {
             Hide(true);
@@ -217,4 +223,11 @@ void Inventory::LateTick() {
         Toggle();
     }
     m_infoWasOpen = info && info->isActiveInTree();
+    // In upgrade mode the strip follows the balances as the upgrades spend them.
+    if (_Active && m_openForUpgrade) ShowBalances();
+}
+
+void Inventory::ShowBalances() {
+    SetText(textGold.Get(), VT::StringTransformation(Currency::gold));
+    SetText(textRuneUpgrade.Get(), VT::StringTransformation(Currency::runeUpgrade));
 }

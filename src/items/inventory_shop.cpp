@@ -432,11 +432,15 @@ void InventoryShop::EquipOff() {
 bool InventoryShop::AddItemToMainInventory(std::string_view shortName, int lvl, std::string_view,
                                            std::string_view) {
     // Only what the store knows goes into the bag.
-    if (!StoreData::Current().Find(item_names::SearchName(shortName))) {
+    const StoreItem* entry = StoreData::Current().Find(item_names::SearchName(shortName));
+    if (!entry) {
         engine::Log::Info("Предмет не существует {}[{}]", shortName, lvl);
         return false;
     }
     Inventory::AddItem(shortName, lvl, 1);
+    // The panels that announce the grant (the craft result) name it and show its icon.
+    nameItem = entry->namepublic;
+    spriteItem = std::string(entry->icon());
     return true;
 }
 

@@ -145,6 +145,8 @@ private:
     // the item info panel (item_info.cpp)
     void ShowBagPotion(const InventoryIcon& row);
     void ShowBagItem(const InventoryIcon& row);
+    /// Gear upgrade is open: the row becomes the item it upgrades.
+    void PickForUpgrade(const InventoryIcon& row);
     void ShowWorn();
     /// Fills `inventorySaveInfo` from the store for a worn item; false when it has no entry.
     bool FillFromStore(const std::string& longName, int lvl);

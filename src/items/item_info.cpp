@@ -6,21 +6,30 @@
 #include <string>
 
 #include "combat/character4d.h"
+#include "economy/quests.h"
 #include "flow/game_manager.h"
 #include "items/equip_icon.h"
+#include "items/gear_upgrade.h"
 #include "items/inventory_icon.h"
 #include "items/inventory_shop.h"
 #include "items/item_catalogues.h"
 #include "items/item_names.h"
+#include "items/panel_disassemble.h"
 #include "items/store_data.h"
+#include "persistence/currency.h"
+#include "persistence/game_gps.h"
+#include "persistence/save_keys.h"
 #include "persistence/scene_names.h"
+#include "platform/art/art_library.h"
 #include "platform/art/sprite.h"
+#include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
 #include "platform/rig/item_catalogue.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "presentation/sound_manager.h"
 #include "presentation/vt.h"
 
 namespace {
@@ -154,8 +163,11 @@ void InventoryShop::ItemInfo(InventoryIcon* curIcon) {
     inventorySaveInfo.filled = true;
     if (wasNew) Sort();  // its badge turns from new to seen
 
-    // Gear upgrade takes the row as its item instead; it comes with crafting.
-    if (isUpgradeOpen) return;
+    // While gear upgrade is open the row becomes its item instead.
+    if (isUpgradeOpen) {
+        PickForUpgrade(*curIcon);
+        return;
+    }
 
     if (inventorySaveInfo.name == item_names::kPotion)
         ShowBagPotion(*curIcon);
@@ -204,6 +216,47 @@ void InventoryShop::ShowBagItem(const InventoryIcon& row) {
     SetEquipButtons(true, true);
     itemToDisassemble = info.item;
     spriteItem = info.icon;
+}
+
+void InventoryShop::PickForUpgrade(const InventoryIcon& row) {
+    const RarityRow* rarity = RarityOf(inventorySaveInfo.name);
+    GearUpgrade::rarity = rarity ? rarity->background : 0;
+    const art::Sprite* icon = row._iconImage ? row._iconImage->sprite : nullptr;
+    GearUpgrade::imageArmor = icon ? icon->key : inventorySaveInfo.icon;
+    GearUpgrade::isAppoint = true;
+    GearUpgrade::inventorySaveInfo = inventorySaveInfo;
+    GearUpgrade::Refresh();
+}
+
+// ---- disassembly -------------------------------------------------------------------------
+
+void InventoryShop::OpenPanelDisassemble() {
+    PanelDisassemble::_OpenPanel(art::ArtLibrary::Get().Find(spriteItem));
+}
+
+void InventoryShop::Disassemble() {
+    PanelDisassemble* question = PanelDisassemble::instance.Get();
+    // Only a gear stack that is still in the bag is taken apart: a confirm
+    // with nothing to take pays nothing.
+    if (itemToDisassemble.empty() || itemToDisassemble == item_names::kPotion ||
+        Inventory::CountItem(itemToDisassemble) <= 0) {
+        engine::Log::Warning("disassembly: \"{}\" is not in the bag", itemToDisassemble);
+        if (question) question->Hide();
+        return;
+    }
+    if (rarityItem == kLegendary) Currency::PlusEssence(kLegendaryEssence);
+    Inventory::UseItem(itemToDisassemble, 1);
+    Hide();
+    Currency::PlusSpare(sparePartsNum);
+    sparePartsNum = 0;
+    itemToDisassemble.clear();
+    if (question) question->Hide();
+    float& taken = Quests::curProgress[Quests::kDisassemblies];
+    taken += 1.0f;
+    GameGPS::Set(keys::DessItemsCount, static_cast<int>(taken));
+    GameGPS::Save();
+    Quests::RefreshNotif();
+    SoundManager::_PlaySound(Sound::dissSound);
 }
 
 // ---- a worn item -------------------------------------------------------------------------

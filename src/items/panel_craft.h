@@ -70,7 +70,7 @@ public:
 
     void OnCreate() override;      ///< publishes the panel
     void OnFirstFrame() override;  ///< hides the panel and the rarity frames
-    void Tick() override;          ///< balances, the prompt or the offer, the buttons
+    void Tick() override;          ///< while open: balances, the prompt or the offer, the buttons
 
     void OpenPanel();
     void ClosePanel();
@@ -86,4 +86,10 @@ public:
         idRarity = kNone;
         curLvl = 1;
     }
+
+private:
+    /// The balances, the prompt or the offer, the buttons.
+    void RefreshOffer();
+    /// The balances cover the current offer.
+    bool CanAfford() const;
 };

@@ -34,9 +34,14 @@ public:
     /// The cancel button and the close cross.
     void ClosePanel();
     bool IsOpen() const;
+    /// Hides the question without a sound (after the confirm).
+    void Hide();
 
     static void ResetClassState() {
         Panel = nullptr;
         instance = nullptr;
     }
+
+private:
+    void Show(bool shown);
 };

@@ -247,13 +247,14 @@ void ProbabilityArmor::ArmorAsReward(const std::string& type, const std::string&
     }
 
     const std::string shortName = PickTemplate(needRarity, needType, needClass);
-    // The arena's pay-out hands each pending item its own level; a craft the
-    // crafting panel's; everything else the level being played.
+    // A craft comes at the crafting panel's level, even while the arena flag
+    // is still up from the last run; the arena's pay-out hands each pending
+    // item its own level; everything else the level being played.
     int lvl = GameManager::lvlGeneral;
-    if (GameManager::arena) {
-        lvl = GameManager::lvlArmor;
-    } else if (isCraft) {
+    if (isCraft) {
         lvl = PanelCraft::curLvl;
+    } else if (GameManager::arena) {
+        lvl = GameManager::lvlArmor;
     }
     if (!isCraft) lvlFinal = lvl;
     Grant(shortName, lvl, rarity, type);

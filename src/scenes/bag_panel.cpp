@@ -51,6 +51,10 @@ constexpr float kLevelSize = 25.0f;
 constexpr float kLineHeight = 1.25f;  // of the font size
 constexpr Vector2 kBadgeSize{72.0f, 50.0f};
 constexpr float kCountSize = 28.0f;
+// The currency strip of gear upgrade, left in the money row.
+constexpr float kStripHeight = 44.0f;
+constexpr float kStripAmount = 100.0f;
+constexpr float kStripWidth = 2.0f * (kStripHeight + 6.0f + kStripAmount);
 constexpr engine::Color kNewBadge{0.86f, 0.2f, 0.2f, 1.0f};     // red: not looked at yet
 constexpr engine::Color kSeenBadge{0.26f, 0.23f, 0.32f, 1.0f};  // slate: seen
 
@@ -212,6 +216,37 @@ ui::ScrollView& BuildList(engine::Transform& panel, Inventory& bag) {
     return scroll;
 }
 
+/// The gold and rune-upgrade balances in the bag's bottom row, for gear
+/// upgrade (and the battle), hidden: "BagCurrency" with "BagGold" and "BagRuneUpgrade".
+void BuildCurrencyStrip(engine::Transform& panel, Inventory& bag) {
+    namespace k = art::keys;
+    ui::RectTransform& strip =
+        hud::Box(panel, "BagCurrency", {hud::kBottomLeft, {kListSide, 26.0f}, {kStripWidth, kStripHeight}});
+    struct Balance {
+        const char* name;
+        std::string_view icon;
+        engine::Ref<ui::Text> Inventory::*label;
+    };
+    const Balance balances[] = {{"BagGold", k::kGold, &Inventory::textGold},
+                                {"BagRuneUpgrade", k::kRuneUpgrade, &Inventory::textRuneUpgrade}};
+    float x = 0.0f;
+    for (const Balance& b : balances) {
+        hud::Picture(strip.transform(), std::string(b.name) + "Icon", b.icon,
+                     {hud::kLeft, {x, 0.0f}, {kStripHeight, kStripHeight}})
+            .preserveAspect = true;
+        ui::Text& amount =
+            hud::Label(strip.transform(), b.name, "0", kCountSize,
+                       {hud::kLeft, {x + kStripHeight + 6.0f, 0.0f}, {kStripAmount, kStripHeight}},
+                       ui::TextAlign::MiddleLeft, hud::kTextGold);
+        amount.bold = true;
+        amount.wrapping = false;
+        bag.*b.label = amount;
+        x += kStripHeight + 6.0f + kStripAmount;
+    }
+    bag.currencyObj = &strip.object();
+    strip.object().SetActive(false);
+}
+
 }  // namespace
 
 void BuildBagPanel(InventoryShop& shop, bool inHub) {
@@ -248,9 +283,12 @@ void BuildBagPanel(InventoryShop& shop, bool inHub) {
 
     bag.scrollRect = BuildList(panel, bag);
 
-    ui::Text& money = hud::Label(panel, "InventoryMoney", "", 30.0f,
-                                 {hud::kBottom, {0.0f, 26.0f}, {kPanelSize.x - 2.0f * kListSide, 44.0f}},
+    // The money counter on the right of the row, the currency strip's room on its left.
+    const float moneyWidth = kPanelSize.x - 2.0f * kListSide - kStripWidth - 10.0f;
+    ui::Text& money = hud::Label(panel, "InventoryMoney", "", 26.0f,
+                                 {hud::kBottomRight, {-kListSide, 26.0f}, {moneyWidth, 44.0f}},
                                  ui::TextAlign::MiddleRight, hud::kTextGold);
     money.wrapping = false;
     bag.textMoney = money;
+    BuildCurrencyStrip(panel, bag);
 }

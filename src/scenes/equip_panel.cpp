@@ -17,7 +17,6 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "presentation/sound_manager.h"
-#include "presentation/ui_script.h"
 #include "presentation/vt.h"
 #include "scenes/combat_templates.h"
 #include "scenes/hub_hero.h"
@@ -28,8 +27,6 @@ namespace {
 
 using engine::Vector2;
 using hud::Pin;
-
-constexpr const char* kComingSoon = "Coming soon!";
 
 // ---- the equipment panel, on the left under the top bar (canvas units)
 constexpr float kTopBar = 116.0f;
@@ -92,11 +89,6 @@ public:
 };
 
 /// The disassembly buttons work once crafting comes; until then a tap says so.
-void ComingSoon() {
-    SoundManager::_PlaySound(Sound::selectMenu);
-    UIScript::ShowAllert(kComingSoon);
-}
-
 /// A button with a caption over its face.
 ui::Button& CaptionButton(engine::Transform& parent, const std::string& name, const char* face,
                           const char* caption, const Pin& pin, std::function<void()> onClick) {
@@ -207,7 +199,7 @@ void BuildItemInfo(InventoryShop& shop, bool inHub) {
     shop.CountText = count;
 
     const float textLeft = 36.0f + kBigIconFrame + 30.0f;
-    const float textWidth = kInfoSize.x - textLeft - 90.0f;
+    const float textWidth = kInfoSize.x - textLeft - 100.0f;  // clear of the close cross
     ui::Text& title =
         hud::Label(panel, "ItemInfoTitle", "", 38.0f, {hud::kTopLeft, {textLeft, -22.0f}, {textWidth, 96.0f}},
                    ui::TextAlign::MiddleLeft, hud::kTextGold);
@@ -228,22 +220,24 @@ void BuildItemInfo(InventoryShop& shop, bool inHub) {
     });
 
     const Pin take{hud::kBottomRight, {-36.0f, 34.0f}, kDisassembleButton};
-    ui::Button& plain = hud::PlainButton(panel, "DisassembleButton", k::Button("blue"), take, ComingSoon);
+    const auto ask = [owner] {
+        if (owner) owner->OpenPanelDisassemble();
+    };
+    ui::Button& plain = hud::PlainButton(panel, "DisassembleButton", k::Button("blue"), take, ask);
     hud::Label(plain.transform(), "Caption", "Disassemble", 30.0f,
-               {hud::kTop, {0.0f, -6.0f}, {310.0f, 44.0f}})
+               {hud::kTop, {0.0f, -4.0f}, {310.0f, 42.0f}})
         .bold = true;
     shop.textParts =
-        Reward(plain.transform(), "Parts", k::kSpareParts, {hud::kBottom, {0.0f, 8.0f}, {150.0f, 40.0f}});
+        Reward(plain.transform(), "Parts", k::kSpareParts, {hud::kBottom, {0.0f, 6.0f}, {150.0f, 40.0f}});
     shop.disassembleButton = plain;
-    ui::Button& legendary =
-        hud::PlainButton(panel, "DisassembleLegButton", k::Button("gold"), take, ComingSoon);
+    ui::Button& legendary = hud::PlainButton(panel, "DisassembleLegButton", k::Button("gold"), take, ask);
     hud::Label(legendary.transform(), "Caption", "Disassemble", 30.0f,
-               {hud::kTop, {0.0f, -6.0f}, {310.0f, 44.0f}})
+               {hud::kTop, {0.0f, -4.0f}, {310.0f, 42.0f}})
         .bold = true;
     shop.textPartsLeg = Reward(legendary.transform(), "Parts", k::kSpareParts,
-                               {hud::kBottom, {-80.0f, 8.0f}, {150.0f, 40.0f}});
+                               {hud::kBottom, {-80.0f, 6.0f}, {150.0f, 40.0f}});
     shop.textEssence = Reward(legendary.transform(), "Essence", k::kLegEssence,
-                              {hud::kBottom, {80.0f, 8.0f}, {150.0f, 40.0f}});
+                              {hud::kBottom, {80.0f, 6.0f}, {150.0f, 40.0f}});
     shop.disassembleButtonLeg = legendary;
     // Nothing is taken apart in battle: the popup there keeps them hidden.
     plain.object().SetActive(inHub);

@@ -127,10 +127,11 @@ TEST_F(EquipmentTest, TheDisassembleButtonAndItsPartsFollowTheRarity) {
         ASSERT_NE(Shop().avatarBGImage->sprite, nullptr);
         EXPECT_EQ(Shop().avatarBGImage->sprite->key, art::keys::ItemBackground(c.background));
     }
-    // Taking an item apart comes with crafting; until then the button says so.
+    // The button asks first, showing the item it would take apart.
     ASSERT_TRUE(delvetest::Click("DisassembleLegButton"));
     harness.StepFrames(1);
-    EXPECT_EQ(delvetest::TextOf("Allert"), "Coming soon!");
+    EXPECT_TRUE(delvetest::Shown("DisassemblePanel"));
+    EXPECT_EQ(Inventory::CountItem(Long(kLegendaryCap, 4)), 1) << "nothing is taken before the answer";
 }
 
 TEST_F(EquipmentTest, APotionShowsItsDescriptionAndNoEquipButtons) {

@@ -16,8 +16,12 @@
 #include "flow/panel_arena.h"
 #include "flow/panel_select_diff.h"
 #include "items/char_stats.h"
+#include "items/gear_upgrade.h"
 #include "items/inventory.h"
+#include "items/inventory_shop.h"
 #include "items/item_list.h"
+#include "items/item_names.h"
+#include "items/panel_craft.h"
 #include "items/panel_modifiers.h"
 #include "items/panel_new_item.h"
 #include "persistence/currency.h"
@@ -31,8 +35,10 @@
 #include "platform/ui/joystick.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget_lookup.h"
 #include "scenes/bag_panel.h"
 #include "scenes/battle_hud.h"
+#include "scenes/craft_panels.h"
 #include "scenes/equip_panel.h"
 #include "scenes/flow_scenes.h"
 #include "scenes/hub_layout.h"
@@ -322,6 +328,72 @@ TEST_F(ScreenLayoutTest, TheHubsItemPanelsHoldOnEveryWindow) {
             Show(window, "ItemPanelsHub");
             panel.open();
             harness.StepFrames(20);  // past the new-item panel's pop-in
+            ExpectWholeAndApart(window);
+        }
+    }
+}
+
+TEST_F(ScreenLayoutTest, TheHubsCraftPanelsHoldOnEveryWindow) {
+    // The hub with the bag, the item panels and the crafting panels, as the game builds it.
+    harness.RegisterScene("CraftHub", [] {
+        BuildHubLayout();
+        InventoryShop& shop = BuildEquipPanel(true);
+        BuildBagPanel(shop, true);
+        hud::BuildItemSmallPanels();
+        hud::BuildDisassembleQuestion(shop);
+        hud::BuildCraftPanels();
+    });
+    constexpr const char* kItem = "Delve.Helmet.Cap.Legendary";
+    using Open = void (*)();
+    struct Panel {
+        const char* name;
+        Open open;
+        const char* shows;  // what the panel shows once open
+    };
+    const Panel panels[] = {
+        {"a legendary craft",
+         [] {
+             PanelCraft::instance->OpenPanel();
+             PanelCraft::instance->ChooseArmor(4);
+             PanelCraft::instance->ChooseRarity(3);
+         },
+         "CraftLegButton"},
+        {"a common craft",
+         [] {
+             PanelCraft::instance->OpenPanel();
+             PanelCraft::instance->ChooseArmor(1);
+             PanelCraft::instance->ChooseRarity(0);
+         },
+         "CraftButton"},
+        {"gear upgrade",
+         [] {
+             GearUpgrade::instance->Open();
+             ui::ClickButton(item_names::LongName(kItem, 99990));
+         },
+         "UpgradeButton"},
+        {"the disassembly question",
+         [] {
+             Inventory::_internal->Show(false);
+             ui::ClickButton(item_names::LongName(kItem, 99990));
+             ui::ClickButton("DisassembleLegButton");
+         },
+         "DisassemblePanel"},
+    };
+    // Long numbers: a five-digit level, big balances and prices.
+    GameManager::lvlMax = 99996;
+    for (const Window& window : kWindows) {
+        for (const Panel& panel : panels) {
+            SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height) + " " +
+                         panel.name);
+            Show(window, "CraftHub");
+            Currency::spareParts = 99999999;
+            Currency::legEssence = 99999;
+            Currency::gold = 9.9e9f;
+            Currency::runeUpgrade = 99999999;
+            Inventory::AddItem(kItem, 99990, 1);
+            panel.open();
+            harness.StepFrames(20);  // past the question's pop-in
+            EXPECT_TRUE(delvetest::Shown(panel.shows));
             ExpectWholeAndApart(window);
         }
     }
