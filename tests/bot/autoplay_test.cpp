@@ -2,8 +2,8 @@
 // tour, levels 1 to 3 won through their portals (a level lost is played
 // again, as a player would), and back in the hub with the levels unlocked and
 // the gold of the won levels paid into the wallet. On the way it puts on a
-// better helmet waiting in the bag, drinks a potion when its health is
-// knocked low, and tells each level in one line.
+// better helmet waiting in the bag, takes apart what it will not wear, drinks
+// a potion when its health is knocked low, and tells each level in one line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -211,6 +211,13 @@ TEST_F(AutoplayTest, TheBotClearsTheFirstThreeLevelsFromAFreshSaveAndIsPaid) {
     EXPECT_EQ(bot.gearInBag(), GearInBag());
     EXPECT_NE(bot.Summary(0.0).find(" " + std::to_string(worn) + " worn, "), std::string::npos)
         << bot.Summary(0.0);
+    // What it would not wear went for parts: the kit's cap the helmet replaced, the drops turned down.
+    if (!HasObject("DisassemblePanel")) return;
+    int disassembled = bot.beforeLevels().disassembled;
+    for (const bot::LevelReport& level : bot.reports()) disassembled += level.disassembled;
+    EXPECT_GE(bot.beforeLevels().disassembled, 1) << "the cap the legendary helmet replaced";
+    EXPECT_GE(disassembled, 2) << played;
+    EXPECT_GT(Currency::spareParts, 0);
 }
 
 }  // namespace
