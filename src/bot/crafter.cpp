@@ -19,6 +19,9 @@ constexpr const char* kClose = "CraftCloseButton";
 constexpr const char* kNewItemPanel = "NewItemPanel";
 constexpr const char* kNewItemClose = "NewItemCloseButton";
 constexpr const char* kNewItemText = "NewItemText";
+constexpr const char* kParts = "CraftParts";
+constexpr const char* kEssence = "CraftEssence";
+constexpr const char* kGold = "GoldValue";
 constexpr int kLegendary = 3;
 
 std::string SlotButton(int craftSlot) {
@@ -47,6 +50,8 @@ void Crafter::Step(PlayerHand& hand) {
             break;
         case Phase::ChoosingSlot:
             if (m_slot >= m_order.size() || !hand.Shown(kPanel)) {
+                engine::Log::Debug("bot: nothing worth crafting for {} spare parts, {} essence and {} gold",
+                                   hand.TextOf(kParts), hand.TextOf(kEssence), hand.TextOf(kGold));
                 StartClosing();
                 break;
             }

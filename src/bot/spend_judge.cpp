@@ -62,10 +62,10 @@ std::vector<int> CraftOrder(const WornOutfit& worn) {
         if (gearSlot == GearSlot::Shield && archer) continue;  // a shield would take the bow off
         candidates.push_back({CraftSlotOf(kind), &slot});
     }
-    // Empty first, then the lowest level, then the lowest rarity; ties in the panel's order.
+    // Empty first, then the weakest; ties in the panel's order.
     const auto weakness = [](const Candidate& c) {
         const bool worn = Wears(*c.slot);
-        return std::make_tuple(worn, worn ? c.slot->reading.level : 0, worn ? c.slot->reading.rarity : 0,
+        return std::make_tuple(worn, worn ? Strength(c.slot->reading.rarity, c.slot->reading.level) : 0.0f,
                                c.craftSlot);
     };
     std::sort(candidates.begin(), candidates.end(),
@@ -75,14 +75,15 @@ std::vector<int> CraftOrder(const WornOutfit& worn) {
     return order;
 }
 
+float Strength(int rarity, int level) {
+    return static_cast<float>(level) + kLevelsPerRarity * static_cast<float>(rarity);
+}
+
 bool CraftBeats(const CraftOffer& offer, const WornSlot& slot) {
     if (!offer.read) return false;
     if (slot.state == WornSlot::State::Empty) return true;
     if (!Wears(slot) || slot.reading.rarity < 0 || slot.reading.level <= 0) return false;
-    const int rarity = slot.reading.rarity;
-    const int level = slot.reading.level;
-    return offer.rarity >= rarity && offer.minLevel >= level &&
-           (offer.rarity > rarity || offer.minLevel > level);
+    return Strength(offer.rarity, offer.minLevel) > Strength(slot.reading.rarity, slot.reading.level);
 }
 
 std::optional<GearSlot> WeakestWorn(const WornOutfit& worn) {
@@ -95,9 +96,10 @@ std::optional<GearSlot> WeakestWorn(const WornOutfit& worn) {
             continue;
         }
         const WornSlot& best = At(worn, *weakest);
-        if (std::make_pair(slot.reading.level, slot.reading.rarity) <
-            std::make_pair(best.reading.level, best.reading.rarity))
-            weakest = static_cast<GearSlot>(s);
+        const auto weakness = [](const WornSlot& w) {
+            return std::make_pair(Strength(w.reading.rarity, w.reading.level), w.reading.level);
+        };
+        if (weakness(slot) < weakness(best)) weakest = static_cast<GearSlot>(s);
     }
     return weakest;
 }

@@ -1,8 +1,8 @@
 // The bot's visit to the crafting panel, over a small stand-in that names its
 // objects and writes its offer as the game does (the offer remade every
 // frame, the craft buttons greyed while a balance is short): the weakest slot
-// is looked at first, the best rarity that is affordable and beats the worn
-// piece is crafted, nothing is crafted when no offer beats what is worn, and
+// is looked at first, the best affordable rarity that beats the worn piece is
+// crafted, nothing is crafted when no offer beats what is worn, and
 // the panels are closed either way.
 #include <gtest/gtest.h>
 
@@ -147,7 +147,7 @@ TEST(BotCrafter, CraftsTheBestAffordablePieceForTheWeakestSlotThatBeatsWhatIsWor
     const std::vector<Case> cases = {
         {"the helmet (the lowest level), as Legendary when it can be paid", 1000, 0, 3},
         {"the helmet, as the best rarity the parts pay for", 250, 0, 1},
-        {"nothing beats the helmet below its own rarity: the shield, the next weakest", 150, 4, 0},
+        {"the helmet, as Common: seven levels up outweigh a rarity step down", 150, 0, 0},
         {"nothing affordable", 50, -1, -1},
     };
     for (const Case& c : cases) {

@@ -88,7 +88,7 @@ TEST(BotPanelReading, ReadsTheCraftOfferTheUpgradeOutlookAndTheSkillPictures) {
     EXPECT_EQ(bot::ReadItemInfo("\nLevel: 4\nDamage: 3").rarity, -1);
 }
 
-TEST(BotSpendJudge, ACraftMustBeatTheWornPieceOnRarityAndLevel) {
+TEST(BotSpendJudge, ACraftMustBeatTheWornPieceWithARarityStepWorthAboutTwoLevels) {
     struct Case {
         const char* what;
         WornSlot worn;
@@ -101,8 +101,11 @@ TEST(BotSpendJudge, ACraftMustBeatTheWornPieceOnRarityAndLevel) {
         {"higher levels, same rarity", Worn(GearKind::Helmet, 1, 5), 1, 7, true},
         {"better rarity, same level", Worn(GearKind::Helmet, 1, 7), 2, 7, true},
         {"the very same", Worn(GearKind::Helmet, 1, 7), 1, 7, false},
-        {"better rarity, lower level", Worn(GearKind::Helmet, 1, 9), 3, 7, false},
-        {"higher level, lower rarity", Worn(GearKind::Helmet, 2, 3), 1, 7, false},
+        {"two rarity steps up make up for two levels down", Worn(GearKind::Helmet, 1, 9), 3, 7, true},
+        {"one rarity step up does not make up for three levels down", Worn(GearKind::Helmet, 0, 9), 1, 6,
+         false},
+        {"four levels up beat one rarity step down", Worn(GearKind::Helmet, 2, 3), 1, 7, true},
+        {"two levels up do not beat one rarity step down", Worn(GearKind::Helmet, 2, 5), 1, 7, false},
     };
     for (const Case& c : cases) {
         bot::CraftOffer offer;
@@ -124,7 +127,7 @@ TEST(BotSpendJudge, CraftsTheWeakestSlotFirstAndTheWeaponAsTheKindWorn) {
         std::vector<int> order;
     };
     const std::vector<Case> cases = {
-        {"empty first, then the lowest level, then the lowest rarity",
+        {"empty first, then the weakest by level and rarity",
          Outfit(Worn(GearKind::Helmet, 2, 4), Empty(), Worn(GearKind::Shield, 0, 4),
                 Worn(GearKind::Sword, 0, 9)),
          {1, 4, 0, 2}},
@@ -141,7 +144,7 @@ TEST(BotSpendJudge, CraftsTheWeakestSlotFirstAndTheWeaponAsTheKindWorn) {
     EXPECT_EQ(bot::WeakestWorn(Outfit(Worn(GearKind::Helmet, 0, 6), Worn(GearKind::Armor, 3, 2),
                                       Worn(GearKind::Shield, 1, 2), Empty())),
               GearSlot::Shield)
-        << "the lowest level, then the lowest rarity";
+        << "the weakest: a legendary level 2 outweighs a common level 6, a rare level 2 does not";
     EXPECT_FALSE(bot::WeakestWorn(Outfit(Empty(), WornSlot{}, Empty(), Empty()))) << "nothing worn";
 }
 
