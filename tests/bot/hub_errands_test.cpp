@@ -151,6 +151,29 @@ TEST(BotHubErrands, ARichHeroPlacesItsSkillsCraftsUpgradesAndTakesApartWhatItWil
     EXPECT_NE(summary.find(", 1 worn, 1 craft, 1 of 1 upgrade, "), std::string::npos) << summary;
 }
 
+TEST(BotHubErrands, WithEveryOpenSlotFullANewSkillReplacesTheOneUnlockedEarliest) {
+    // Level 16 opens five skills for the four slots: Explosion (first), the stun (3), the
+    // energy bundle (2) and sprint (6) are slotted and opened before; the fifth (4) is new.
+    delvetest::GameHarness harness;
+    bot::HubDeeds deeds;
+    int gearLeft = -1;
+    std::string summary;
+    const bool booted = BootHub(
+        harness,
+        [] {
+            GameManager::lvlMax = 16;
+            ActiveSpellManager::skillId = {0, 3, 1, 2, 6};
+            for (int seen : {3, 2, 6}) GameGPS::Set(keys::isClick[seen], true);
+        },
+        deeds, gearLeft, summary);
+    if (!engine::Templates::Has(kHeroTemplate)) GTEST_SKIP() << "the game has no hero to play with yet";
+    ASSERT_TRUE(booted) << "the hub stay did not end";
+    EXPECT_EQ(ActiveSpellManager::skillId, (std::array<int, 5>{0, 3, 4, 2, 6}))
+        << "Explosion, unlocked earliest, gave its slot to the new skill";
+    EXPECT_EQ(GameGPS::Get(keys::skillId[2]), 4);
+    EXPECT_FALSE(delvetest::Shown("SkillsPanel"));
+}
+
 TEST(BotHubErrands, ShortOfRunesTheUpgradeOnlyLooksAgainOnceTheBalancesHaveGrown) {
     delvetest::GameHarness harness;
     bot::HubDeeds deeds;
