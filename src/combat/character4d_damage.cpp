@@ -223,8 +223,7 @@ bool Character4D::PreDeath() {
     isDeathInAction = true;
     if (auto* collider = _coll.Get()) collider->SetEnabled(false);
     if (!isPlayer) {
-        Quests::curProgress[Quests::kKills] += 1.0f;
-        GameGPS::Set(keys::DeathCountMobs, static_cast<int>(Quests::curProgress[Quests::kKills]));
+        Quests::Count(Quests::kKills);
     }
     return false;
 }

@@ -11,7 +11,9 @@
 #include "platform/prefs/store.h"
 #include "platform/render/render_system.h"
 #include "platform/rig/item_catalogue.h"
+#include "platform/services/ad_service.h"
 #include "platform/services/games_services.h"
+#include "platform/services/purchase_service.h"
 #include "platform/ui/ui_reset.h"
 #include "presentation/presentation_state.h"
 
@@ -34,6 +36,8 @@ void ResetGameClassState() {
 
     // The outside services last: the store finishes its pending save as it closes.
     services::GamesServices::ResetClassState();
+    services::PurchaseService::ResetClassState();
+    services::AdService::ResetClassState();
     prefs::Store::ResetClassState();
     device::Device::ResetClassState();
 }

@@ -219,9 +219,7 @@ void GearUpgrade::Upgrade() {
         SoundManager::_PlaySound(Sound::upgrade);
         Currency::MinusGold(static_cast<float>(priceGold));
         Currency::MinusRuneUpgrade(price);
-        float& upgrades = Quests::curProgress[Quests::kUpgrades];
-        upgrades += 1.0f;
-        GameGPS::Set(keys::UpgradeItemsCount, static_cast<int>(upgrades));
+        Quests::Count(Quests::kUpgrades);
         Quests::RefreshNotif();
     }
     GameGPS::Save();

@@ -251,9 +251,7 @@ void InventoryShop::Disassemble() {
     sparePartsNum = 0;
     itemToDisassemble.clear();
     if (question) question->Hide();
-    float& taken = Quests::curProgress[Quests::kDisassemblies];
-    taken += 1.0f;
-    GameGPS::Set(keys::DessItemsCount, static_cast<int>(taken));
+    Quests::Count(Quests::kDisassemblies);
     GameGPS::Save();
     Quests::RefreshNotif();
     SoundManager::_PlaySound(Sound::dissSound);

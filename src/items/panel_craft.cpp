@@ -237,9 +237,7 @@ void PanelCraft::Craft() {
     }
     if (engine::SceneObject* p = Panel.Get()) p->SetActive(false);
     UIScript::isNotifInventory = true;
-    float& crafts = Quests::curProgress[Quests::kCrafts];
-    crafts += 1.0f;
-    GameGPS::Set(keys::CraftItemsCount, static_cast<int>(crafts));
+    Quests::Count(Quests::kCrafts);
     GameGPS::Save();
     SoundManager::_PlaySound(Sound::upgrade);
     Quests::RefreshNotif();

@@ -6,6 +6,8 @@
 #include "combat/spell_effects.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/dungeonizer_starter.h"
+#include "economy/ads_manager.h"
+#include "economy/ads_on_scene.h"
 #include "flow/game_manager.h"
 #include "flow/load_manager.h"
 #include "flow/panel_select_diff.h"
@@ -25,6 +27,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/ads_views.h"
 #include "scenes/bag_panel.h"
 #include "scenes/battle_hud.h"
 #include "scenes/combat_templates.h"
@@ -35,6 +38,9 @@
 #include "scenes/hud_services.h"
 #include "scenes/hud_widgets.h"
 #include "scenes/item_small_panels.h"
+#include "scenes/quests_panel.h"
+#include "scenes/service_overlays.h"
+#include "scenes/shop_panel.h"
 #include "scenes/skills_panel_view.h"
 
 namespace {
@@ -119,6 +125,8 @@ void AddGameManagers() {
     managers.AddComponent<Currency>();
     managers.AddComponent<ItemList>();
     managers.AddComponent<ProbabilityArmor>();
+    managers.AddComponent<AdsManager>();
+    managers.AddComponent<AdsOnScene>();
 }
 
 /// The equipment panel with its item info, then the bag that it runs beside.
@@ -215,6 +223,10 @@ void BuildHubScene() {
     hud::BuildItemSmallPanels();
     hud::BuildCraftPanels();
     hud::BuildSkillsPanel();
+    hud::BuildShopPanel();
+    hud::BuildQuestsPanel();
+    hud::BuildAdOffers(true);
+    hud::BuildServiceOverlays();
 }
 
 void BuildBattleScene() {
@@ -227,4 +239,6 @@ void BuildBattleScene() {
     engine::SceneObject::Create("Flow").AddComponent<FlowKeys>(true);
     BuildBattleHud();
     AddItemPanels(false);
+    hud::BuildAdOffers(false);
+    hud::BuildServiceOverlays();
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "combat/skills_panel.h"
+#include "economy/quests.h"
+#include "economy/shop.h"
 #include "flow/panel_arena.h"
 #include "flow/panel_select_diff.h"
 #include "flow/tutorial.h"
@@ -39,8 +41,6 @@ namespace {
 using engine::Vector2;
 using hud::Pin;
 
-constexpr const char* kComingSoon = "Coming soon!";
-
 constexpr float kTopBarHeight = 116.0f;
 constexpr float kEdge = 40.0f;  // canvas units from the screen's edges
 constexpr Vector2 kMenuButton{168.0f, 168.0f};
@@ -59,12 +59,6 @@ constexpr float kStep = kMenuButton.x + kMenuGap;  // from one menu button to th
 constexpr float kDockWidth = kDockButtons * kMenuButton.x + (kDockButtons - 1) * kMenuGap;
 constexpr float kRowWidth = kDockWidth + kRowGap + kArenaSize.x + kMenuGap + kFightSize.x;
 constexpr float kColumnHeight = kColumnButtons * kMenuButton.y + (kColumnButtons - 1) * kMenuGap;
-
-/// What a button whose panel is not built yet does.
-void ComingSoon() {
-    SoundManager::_PlaySound(Sound::selectMenu);
-    UIScript::ShowAllert(kComingSoon);
-}
 
 /// The bag's button opens the bag (and the equipment beside it), or closes it.
 void ToggleBag() {
@@ -96,6 +90,16 @@ void OpenUpgrade() {
     if (GearUpgrade* upgrade = GearUpgrade::instance.Get()) upgrade->Open();
 }
 
+/// The shop button opens the shop on its chests, which sounds as it opens.
+void OpenShop() {
+    if (Shop* shop = Shop::instance.Get()) shop->OpenPanel();
+}
+
+/// The quests button opens the quest panel, which sounds as it opens.
+void OpenQuests() {
+    if (Quests* quests = Quests::instance.Get()) quests->OpenPanel(true);
+}
+
 /// A feature of the hub: its button and what the button opens.
 struct Feature {
     const char* name;     ///< the button's object
@@ -109,10 +113,10 @@ constexpr Feature kColumn[kColumnButtons] = {{"Skills", "skills", "Skills", Open
                                              {"Bag", "bag", "Bag", ToggleBag},
                                              {"Stats", "stats", "Stats", OpenStats},
                                              {"Runes", "runes", "Runes", OpenRunes}};
-constexpr Feature kDock[kDockButtons] = {{"Shop", "shop", "Shop", ComingSoon},
+constexpr Feature kDock[kDockButtons] = {{"Shop", "shop", "Shop", OpenShop},
                                          {"Crafting", "craft", "Crafting", OpenCrafting},
                                          {"Upgrade", "upgrade", "Upgrade", OpenUpgrade},
-                                         {"Quests", "quests", "Quests", ComingSoon}};
+                                         {"Quests", "quests", "Quests", OpenQuests}};
 
 /// Where the groups stand at a scale (1 is full size), from their corners.
 float ColumnY(int i, float scale) {

@@ -4,10 +4,10 @@
 /// column of feature buttons on the left (skills, bag, character stats,
 /// runes), a dock along the bottom (shop, crafting, gear upgrade, quests)
 /// and the big fight and arena buttons in the lower-right corner. Every
-/// feature button carries its notification dot; one whose panel does not
-/// exist yet says "Coming soon!". Fight opens the level panel and Arena the
-/// arena panel (scenes/level_panels.h), Stats and Runes their panels
-/// (scenes/item_small_panels.h). The tour of the hub rings the buttons in
+/// feature button carries its notification dot and opens its panel: Fight
+/// the level panel and Arena the arena panel (scenes/level_panels.h), Stats
+/// and Runes theirs (scenes/item_small_panels.h), Skills the skill panel,
+/// Crafting and Upgrade the crafting panels, Shop and Quests theirs. The tour of the hub rings the buttons in
 /// the order it talks about them.
 ///
 /// Any window: the hall picture covers the screen in its own shape, cropped at

@@ -1,6 +1,6 @@
 // The hub's screen as the player meets it: every feature button, the counters
 // and the level, the notification dots, the locked arena, the alert banner
-// and its "Coming soon!", and the fight button starting a battle.
+// and its pop-in and fade, and the fight button starting a battle.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -107,13 +107,13 @@ TEST_F(HubScreenTest, TheArenaIsGreyUntilLevelSix) {
     }
 }
 
-TEST_F(HubScreenTest, AFeatureWithoutItsPanelSaysComingSoonInTheBanner) {
+TEST_F(HubScreenTest, AnAlertPopsInHoldsAndFadesInTheBanner) {
     LoadHub();
     EXPECT_FALSE(Banner().isActive());
     EXPECT_FLOAT_EQ(Banner().transform().localScale.x, UIScript::kAllertHiddenScale);
-    ASSERT_TRUE(Click("Shop"));
+    UIScript::ShowAllert("Upgrade Failed");
     EXPECT_TRUE(Banner().isActive());
-    EXPECT_EQ(UIScript::instance->textAllert->text, "Coming soon!");
+    EXPECT_EQ(UIScript::instance->textAllert->text, "Upgrade Failed");
 
     // It pops in over 18 frames and then stays at its size.
     harness.StepFrames(17);

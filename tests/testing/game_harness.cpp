@@ -29,6 +29,12 @@ GameHarness::GameHarness(HarnessOptions options) : Harness(WithGameReset(std::mo
     render::RenderSystem::SetRenderer(&m_screen);
     render::RenderSystem::Install();
     input::Input::Install();
+    auto purchases = std::make_unique<services::ScriptedPurchaseService>();
+    m_purchases = purchases.get();
+    services::PurchaseService::Install(std::move(purchases));
+    auto ads = std::make_unique<services::ScriptedAdService>();
+    m_ads = ads.get();
+    services::AdService::Install(std::move(ads));
 }
 
 GameHarness::~GameHarness() {

@@ -17,6 +17,8 @@
 
 #include "platform/engine/math.h"
 #include "platform/render/null_renderer.h"
+#include "platform/services/scripted_ad_service.h"
+#include "platform/services/scripted_purchase_service.h"
 #include "testing/harness.h"
 
 namespace audio {
@@ -56,10 +58,16 @@ public:
 
     /// The null renderer that stands for the window; objects ask it for sizes.
     render::NullRenderer& screen() { return m_screen; }
+    /// The purchase and ad services the game talks to: scripted, installed
+    /// when the harness is made (a video completes at once unless told otherwise).
+    services::ScriptedPurchaseService& purchases() { return *m_purchases; }
+    services::ScriptedAdService& ads() { return *m_ads; }
 
 private:
     render::NullRenderer m_screen{kScreenWidth, kScreenHeight};
-    std::unique_ptr<audio::AudioDevice> m_audio;  // the game scenes' sound back end, silent
+    std::unique_ptr<audio::AudioDevice> m_audio;               // the game scenes' sound back end, silent
+    services::ScriptedPurchaseService* m_purchases = nullptr;  // owned by PurchaseService::Current()
+    services::ScriptedAdService* m_ads = nullptr;              // owned by AdService::Current()
 };
 
 /// Clicks the active button with this name (or '/' path), as a player's tap
