@@ -20,15 +20,19 @@ std::string Seconds(double s) {
     return text;
 }
 
-/// ", 1 worn, 1 craft, 2 of 3 upgrades, 7 disassembled".
+/// ", 1 worn, 1 craft, 2 of 3 upgrades, 7 disassembled, 2 claims, 3 videos, 1 rune bought,
+/// 1 chest opened".
 std::string Deeds(const HubDeeds& d) {
     return ", " + std::to_string(d.worn) + " worn, " + Count(d.crafts, "craft", "crafts") + ", " +
            std::to_string(d.upgrades) + " of " + Count(d.upgradesTried, "upgrade", "upgrades") + ", " +
-           std::to_string(d.disassembled) + " disassembled";
+           std::to_string(d.disassembled) + " disassembled, " + Count(d.claims, "claim", "claims") + ", " +
+           Count(d.videos, "video", "videos") + ", " + Count(d.runesBought, "rune", "runes") + " bought, " +
+           Count(d.chests, "chest", "chests") + " opened";
 }
 
 HubDeeds DeedsOf(const LevelReport& r) {
-    return {r.worn, r.crafts, r.upgradesTried, r.upgrades, r.disassembled};
+    return {r.worn,   r.crafts, r.upgradesTried, r.upgrades, r.disassembled,
+            r.claims, r.videos, r.runesBought,   r.chests};
 }
 
 }  // namespace
@@ -39,6 +43,10 @@ HubDeeds& HubDeeds::operator+=(const HubDeeds& other) {
     upgradesTried += other.upgradesTried;
     upgrades += other.upgrades;
     disassembled += other.disassembled;
+    claims += other.claims;
+    videos += other.videos;
+    runesBought += other.runesBought;
+    chests += other.chests;
     return *this;
 }
 

@@ -22,6 +22,10 @@ struct HubDeeds {
     int upgradesTried = 0;  ///< upgrades paid for
     int upgrades = 0;       ///< of those, the ones that took
     int disassembled = 0;   ///< items taken apart
+    int claims = 0;         ///< quest rewards claimed
+    int videos = 0;         ///< rewarded videos watched to the end (in battle: the respawns)
+    int runesBought = 0;    ///< runes bought in the shop
+    int chests = 0;         ///< shop chests opened (the free one a video pays)
 
     HubDeeds& operator+=(const HubDeeds& other);
 };
@@ -39,15 +43,21 @@ struct LevelReport {
     int upgradesTried = 0;     ///< upgrades paid for there
     int upgrades = 0;          ///< of those, the ones that took
     int disassembled = 0;      ///< items taken apart there
-    int potions = 0;           ///< potions drunk
+    int claims = 0;            ///< quest rewards claimed there
+    int videos = 0;       ///< rewarded videos watched: the respawns in the level, and in the hub after it
+    int runesBought = 0;  ///< runes bought there
+    int chests = 0;       ///< shop chests opened there
+    int potions = 0;      ///< potions drunk
     int deaths = 0;
-    int stuck = 0;  ///< times the hero got stuck and stepped aside
+    int respawns = 0;  ///< of the deaths, those the lose panel's respawn (a video) undid
+    int stuck = 0;     ///< times the hero got stuck and stepped aside
 };
 
 /// "won", "died" or "gave up".
 const char* LevelEndWord(LevelEnd end);
 /// "level 2: won in 84.3 s, 11 kills, 35 gold, 2 items, 1 worn, 1 craft, 1 of 2 upgrades,
-/// 3 disassembled, 0 deaths" (what the hub stay after the level did comes after the items).
+/// 3 disassembled, 2 claims, 3 videos, 1 rune bought, 1 chest opened, 0 deaths" (what the hub
+/// stay after the level did comes after the items; the videos count the level's respawns too).
 std::string LevelLine(const LevelReport& report);
 /// The run in one line; `realSeconds` <= 0 leaves the speed out; `beforeLevels`
 /// is what the hub stay before the first level did.
