@@ -116,6 +116,8 @@ void Autoplayer::InBattle(double now) {
     if (!m_pilot) {
         PilotSettings pilot;
         pilot.levelTimeLimit = m_settings.levelTimeLimit;
+        // The lose panel's respawn (a video) keeps the level and what it has paid so far.
+        pilot.respawn = true;
         m_pilot = std::make_unique<BattlePilot>(pilot, now);
         m_level = GameManager::lvlGeneral;
         m_leftAt = -1.0;
@@ -131,6 +133,8 @@ void Autoplayer::EndLevel(double now) {
     report.gameSeconds = (m_leftAt >= 0.0 ? m_leftAt : now) - m_pilot->startedAt();
     report.kills = m_pilot->kills();
     report.deaths = m_pilot->deaths();
+    report.respawns = m_pilot->respawns();
+    report.videos = report.respawns;  // each respawn is a video watched to its end
     report.stuck = m_pilot->stuckTimes();
     // The run's pending rewards stay as they are until the next battle starts.
     report.gold = ItemList::goldList;
@@ -158,15 +162,21 @@ bool Autoplayer::Errands() {
         report.upgradesTried = deeds.upgradesTried;
         report.upgrades = deeds.upgrades;
         report.disassembled = deeds.disassembled;
+        report.claims = deeds.claims;
+        report.videos += deeds.videos;
+        report.runesBought = deeds.runesBought;
+        report.chests = deeds.chests;
     } else {
         m_beforeLevels += deeds;
     }
     if (m_errands->bagRead()) {
         engine::Log::Debug("bot: the bag held {} gear items (the last stay left {}), {} left",
                            m_errands->gearAtStart(), m_gearInBag, m_errands->gearAtEnd());
-        // The items the level paid out are the gear the bag gained since the last stay left it.
+        // The items the level paid out are the gear the bag gained since the last stay left it,
+        // less what the free chest put in before the bag was looked at.
         if (m_reportPending && !m_reports.empty() && m_gearInBag >= 0)
-            m_reports.back().items = std::max(0, m_errands->gearAtStart() - m_gearInBag);
+            m_reports.back().items =
+                std::max(0, m_errands->gearAtStart() - m_gearInBag - m_errands->chestItemsBeforeBag());
         m_gearInBag = m_errands->gearAtEnd();
     }
     return true;

@@ -4,13 +4,13 @@
 /// scene as a player would and touches the screen through `PlayerHand`.
 ///
 /// In the hub it finishes the hub tour when one is showing, runs its errands
-/// (`HubErrands`: the skills, the bag, crafting, gear upgrade) and starts the
-/// next level; in a
-/// battle a `BattlePilot` plays the level; between them it waits for the
-/// loading screen. Each level ends in a line of its report, told once the
-/// hub's bag has shown what the level brought and what of it was put on.
-/// Nothing here reads a clock or draws from the game's Random, so a headless
-/// run with a seed plays the same game every time.
+/// (`HubErrands`: the skills, the quests, the free chest, the bag, crafting,
+/// gear upgrade, the video offers, a rune) and starts the next level; in a
+/// battle a `BattlePilot` plays the level, taking the lose panel's respawn
+/// while it offers one; between them it waits for the loading screen. Each level ends in a line of its
+/// report, told once the hub's bag has shown what the level brought and what of it was put on. Nothing here
+/// reads a clock or draws from the game's Random, so a headless run with a seed plays the same game every
+/// time.
 
 #include <functional>
 #include <memory>

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "bot/item_reading.h"
+#include "bot/panel_door.h"
 #include "bot/path_planner.h"
 #include "combat/active_spell_manager.h"
 #include "combat/character4d.h"
@@ -108,6 +109,11 @@ void BattlePilot::Step(double now) {
         return;
     }
     m_deathCounted = false;
+    if (m_respawnAsked) {
+        m_respawnAsked = false;  // standing again: the respawn took
+        m_respawnsFailed = 0;
+        ++m_respawns;
+    }
     m_health = HealthShare(*hero);
     CountKills();
 
@@ -274,12 +280,26 @@ bool BattlePilot::HandlePanels(double now) {
             m_deathCounted = true;
         }
         m_health = 0.0f;
-        // The panel offers a respawn while the battle has one left; the hero comes back where it fell.
-        if (m_settings.respawn && m_hand.Tap(kRespawnButton)) {
-            ++m_respawns;
+        // The respawn plays a video first; the hero stands again where it fell once it has run.
+        if (ServiceOverlayUp(m_hand)) return true;
+        if (m_respawnAsked) {
+            if (++m_respawnWait <= kRespawnWaitSteps) return true;
+            // Nothing came of it: a video that failed or was cut short brings no one back.
+            m_respawnAsked = false;
+            ++m_respawnsFailed;
+            engine::Log::Debug("bot: the respawn did not take");
+        }
+        // The panel offers a respawn while the battle has one left.
+        if (m_settings.respawn && m_respawnsFailed < kMostRespawnTries && m_hand.Tap(kRespawnButton)) {
+            m_respawnAsked = true;
+            m_respawnWait = 0;
             return true;
         }
         if (m_hand.Tap(kLoseExit)) m_outcome = Outcome::Died;
+        return true;
+    }
+    if (ServiceOverlayUp(m_hand)) {
+        m_hand.LetGo();  // a video over the battle takes every touch
         return true;
     }
     if (m_hand.Shown(kPanelItems)) {

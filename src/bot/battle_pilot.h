@@ -2,8 +2,10 @@
 /// `bot::BattlePilot`: plays one battle level as a careful player would.
 ///
 /// Each step, before a frame, it looks at the level and decides:
-/// - the panels first: the tour's next button, the lose panel (back to the
-///   hub), the items-received panel (closed), the win panel (continue);
+/// - the panels first: the tour's next button, the lose panel (its respawn,
+///   a video first, when the run takes respawns and one is left; else back
+///   to the hub), a service's video over the battle (waited out), the items-received panel (closed), the win
+///   panel (continue);
 /// - a potion below about a third of its health when the button takes one;
 ///   below two fifths it runs out of the enemies' sight by a way that
 ///   keeps clear of them (they walk at less than half its speed) and stands
@@ -87,6 +89,10 @@ public:
     static constexpr int kPotionWatchSteps = 5;  ///< steps the count is watched after a potion tap
     static constexpr double kNoHarmSeconds =
         4.0;  ///< striking this long for no harm, the hero tries otherwise
+    static constexpr int kRespawnWaitSteps =
+        60;  ///< steps a respawn (its video over) is given to bring the hero back
+    static constexpr int kMostRespawnTries =
+        2;  ///< respawns in a row that bring no one back before the bot leaves
 
     BattlePilot(PilotSettings settings, double now);
 
@@ -99,7 +105,7 @@ public:
     /// Potions drunk: each fall of the potion button's count after a tap.
     int potionsDrunk() const { return m_potions; }
     int stuckTimes() const { return m_route.stuckTotal(); }
-    /// Respawns tapped on the lose panel.
+    /// Respawns taken on the lose panel: the hero stood again after the tap (and its video).
     int respawns() const { return m_respawns; }
     /// The level was won and the next-stage panel sent the hero on to the next stage.
     bool wentOn() const { return m_wentOn; }
@@ -161,6 +167,9 @@ private:
     int m_deaths = 0;
     int m_potions = 0;
     int m_respawns = 0;
+    bool m_respawnAsked = false;  // the respawn was tapped; the hero is not back yet
+    int m_respawnWait = 0;        // steps since, the video's own excepted
+    int m_respawnsFailed = 0;     // respawns in a row that brought no one back
     bool m_wentOn = false;
     float m_health = 1.0f;
     int m_potionsBefore = 0;                 // the button's count before the last tap

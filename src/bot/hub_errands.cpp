@@ -1,14 +1,31 @@
 #include "bot/hub_errands.h"
 
 #include <algorithm>
+#include <array>
+
+#include "bot/panel_door.h"
+#include "bot/player_hand.h"
+#include "platform/engine/log.h"
 
 namespace bot {
+namespace {
+
+/// The hub's video offers, in the order they are looked at.
+constexpr std::array<const char*, 3> kOffers{"AdOfferRunes", "AdOfferGems", "AdOfferGold"};
+
+}  // namespace
 
 void HubErrands::Begin(Errand errand) {
     m_errand = errand;
     switch (errand) {
         case Errand::Skills:
             m_skills = std::make_unique<SkillPlacer>();
+            break;
+        case Errand::Quests:
+            m_quests = std::make_unique<QuestClaimer>();
+            break;
+        case Errand::AdChest:
+            m_adChest = std::make_unique<AdChestVisit>();
             break;
         case Errand::Outfit:
         case Errand::WearCraft:
@@ -20,6 +37,13 @@ void HubErrands::Begin(Errand errand) {
             break;
         case Errand::Upgrade:
             m_upgrader = std::make_unique<Upgrader>(m_outfit, m_memory);
+            break;
+        case Errand::Offers:
+            m_offer = 0;
+            m_video.reset();
+            break;
+        case Errand::Runes:
+            m_runes = std::make_unique<RuneKeeper>();
             break;
         case Errand::Done:
             break;
@@ -36,13 +60,41 @@ void HubErrands::Outfitted(int putBack) {
     m_deeds.disassembled += m_outfitter->disassembled();
 }
 
+bool HubErrands::NextOffer(PlayerHand& hand) {
+    for (; m_offer < kOffers.size(); ++m_offer) {
+        if (!hand.CanTap(kOffers[m_offer])) continue;
+        m_video = std::make_unique<VideoWatcher>(kOffers[m_offer]);
+        ++m_offer;
+        return true;
+    }
+    return false;
+}
+
 void HubErrands::Step(PlayerHand& hand) {
     if (m_errand == Errand::Skills && !m_skills) Begin(Errand::Skills);
+    // A service's own screen takes every tap while it shows.
+    if (m_errand != Errand::Done && ServiceOverlayUp(hand)) return;
     switch (m_errand) {
         case Errand::Skills:
             m_skills->Step(hand);
             if (!m_skills->done()) return;
             m_skillsPlaced = m_skills->placed();
+            Begin(Errand::Quests);
+            return;
+        case Errand::Quests:
+            m_quests->Step(hand);
+            if (!m_quests->done()) return;
+            m_deeds.claims += m_quests->claims();
+            Begin(Errand::AdChest);
+            return;
+        case Errand::AdChest:
+            m_adChest->Step(hand);
+            if (!m_adChest->done()) return;
+            if (m_adChest->opened()) {
+                ++m_deeds.videos;
+                ++m_deeds.chests;
+                m_chestItemsBeforeBag += m_adChest->items();
+            }
             Begin(Errand::Outfit);
             return;
         case Errand::Outfit:
@@ -50,7 +102,7 @@ void HubErrands::Step(PlayerHand& hand) {
             if (!m_outfitter->done()) return;
             Outfitted(0);
             // Without a bag read there is nothing to judge a craft or an upgrade by.
-            Begin(m_bagRead ? Errand::Craft : Errand::Done);
+            Begin(m_bagRead ? Errand::Craft : Errand::Offers);
             return;
         case Errand::Craft:
             m_crafter->Step(hand);
@@ -73,12 +125,29 @@ void HubErrands::Step(PlayerHand& hand) {
             if (!m_upgrader->done()) return;
             m_deeds.upgradesTried += m_upgrader->tried() ? 1 : 0;
             m_deeds.upgrades += m_upgrader->upgraded() ? 1 : 0;
-            Begin(m_upgrader->tookOff() ? Errand::WearBack : Errand::Done);
+            Begin(m_upgrader->tookOff() ? Errand::WearBack : Errand::Offers);
             return;
         case Errand::WearBack:
             m_outfitter->Step(hand);
             if (!m_outfitter->done()) return;
             Outfitted(1);  // the item put back on is not a new one worn
+            Begin(Errand::Offers);
+            return;
+        case Errand::Offers:
+            if (m_video) {
+                m_video->Step(hand);
+                if (!m_video->done()) return;
+                if (m_video->watched()) ++m_deeds.videos;
+                m_video.reset();
+                return;
+            }
+            if (!NextOffer(hand)) Begin(Errand::Runes);
+            return;
+        case Errand::Runes:
+            m_runes->Step(hand);
+            if (!m_runes->done()) return;
+            m_deeds.runesBought += m_runes->bought();
+            m_runePutOn = m_runes->putOn();
             Begin(Errand::Done);
             return;
         case Errand::Done:

@@ -82,9 +82,14 @@ protected:
             const int now = inBattle ? Inventory::CountItem(item_names::kPotion) : -1;
             if (potions >= 0 && now >= 0 && now < potions) potionsGone += potions - now;
             potions = now;
+            // What a level pays reaches the wallet as the battle is left; in the hub the bot's own
+            // errands (claims, the free chest, crafts) change the gold too.
+            const bool outOfHub = engine::Scenes::CurrentScene().name != SceneNames::Hub;
+            const float goldBefore = Currency::gold;
             bot.Step();
             if (bot.done()) return true;
             harness.StepFrames(1);
+            if (outOfHub) goldPaidOutOfHub += Currency::gold - goldBefore;
         }
         return false;
     }
@@ -118,7 +123,8 @@ protected:
     std::string helmetRow;
     bool knocked = false;
     int potionsAtKnock = 0;
-    int potionsGone = 0;  // potions that left the bag, frame by frame
+    int potionsGone = 0;            // potions that left the bag, frame by frame
+    float goldPaidOutOfHub = 0.0f;  // gold that came into the wallet outside the hub
 };
 
 TEST_F(AutoplayTest, TheBotClearsTheFirstThreeLevelsFromAFreshSaveAndIsPaid) {
@@ -156,10 +162,10 @@ TEST_F(AutoplayTest, TheBotClearsTheFirstThreeLevelsFromAFreshSaveAndIsPaid) {
     EXPECT_EQ(engine::Scenes::CurrentScene().name, SceneNames::Hub);
     EXPECT_EQ(GameManager::lvlMax, kLevels + 1);
     EXPECT_TRUE(Tutorial::isOverTut) << "the hub tour was read through";
-    // A fresh save starts with an empty wallet; each won level paid its pending gold.
+    // Each won level paid its pending gold as it was left, and the wallet is stored as it stands.
     EXPECT_GT(earned, 0.0f);
-    EXPECT_FLOAT_EQ(Currency::gold, earned);
-    EXPECT_FLOAT_EQ(GameGPS::Get(keys::gold), earned);
+    EXPECT_FLOAT_EQ(goldPaidOutOfHub, earned);
+    EXPECT_FLOAT_EQ(GameGPS::Get(keys::gold), Currency::gold);
     EXPECT_EQ(lines.size(), bot.reports().size());
     EXPECT_NE(bot.Summary(0.0).find(" 3 won"), std::string::npos) << bot.Summary(0.0);
     // Level 1's reward chest holds a Common bow at level 1: the bot stood on the
@@ -180,7 +186,8 @@ TEST_F(AutoplayTest, TheBotClearsTheFirstThreeLevelsFromAFreshSaveAndIsPaid) {
     // Each line in the program's words.
     const std::regex line(
         R"(level \d+: (won|died|gave up) in \d+\.\d s, \d+ kills?, \d+ gold, \d+ items?, \d+ worn, )"
-        R"(\d+ crafts?, \d+ of \d+ upgrades?, \d+ disassembled, \d+ deaths?(, stuck \d+ times?)?)");
+        R"(\d+ crafts?, \d+ of \d+ upgrades?, \d+ disassembled, \d+ claims?, \d+ videos?, \d+ runes? bought, )"
+        R"(\d+ chests? opened, \d+ deaths?(, stuck \d+ times?)?)");
     for (const std::string& l : lines) EXPECT_TRUE(std::regex_match(l, line)) << l;
 
     int worn = bot.wornBeforeLevels(), drunk = 0;

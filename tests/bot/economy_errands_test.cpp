@@ -1,0 +1,200 @@
+// The bot's errands in the hub's economy, through the game's own hub and
+// panels: it claims every quest reward that is ready (again while a counter
+// far above its goal stays ready), opens the shop's free chest with a video
+// when its timer allows and not while it counts down, and puts a rune on the
+// next level: the best one in stock, else the best the gems buy. A video cut
+// short or failing pays nothing, counts nothing, and the stay goes on. Every
+// panel is closed behind it and it never opens a purchase question.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "bot/autoplayer.h"
+#include "bot/hub_errands.h"
+#include "bot/player_hand.h"
+#include "economy/quests.h"
+#include "flow/game_manager.h"
+#include "items/panel_modifiers.h"
+#include "persistence/currency.h"
+#include "persistence/scene_names.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scenes.h"
+#include "platform/engine/templates.h"
+#include "platform/services/purchase_service.h"
+#include "scenes/scene_registry.h"
+#include "testing/game_harness.h"
+
+namespace {
+
+constexpr const char* kHeroTemplate = "Characters/Hero";
+constexpr int kMostFrames = 60 * 600;
+constexpr const char* kPanels[] = {"ShopPanel",      "QuestsPanel",    "RunePanel",     "NewItemPanel",
+                                   "AskForAdsPanel", "PurchaseDialog", "AdVideoOverlay"};
+
+bool HasObject(std::string_view name) {
+    for (const auto& object : engine::SceneObject::AllObjects()) {
+        if (object->name == name) return true;
+    }
+    return false;
+}
+
+/// The hub this needs: the shop, the quests and the rune panel built.
+bool HubHasTheEconomy() {
+    return HasObject("ShopAdChestButton") && HasObject("QuestClaimButton0") && HasObject("RuneButton0");
+}
+
+/// Boots the game into the hub and lets the bot do one stay before any level (the hub tour
+/// first); `meddle` runs once the hub stands with its panels, before the errands begin.
+bool StayInHub(delvetest::GameHarness& harness, const std::function<void()>& meddle, bot::HubDeeds& deeds) {
+    harness.RegisterGameScenes();
+    bot::AutoplaySettings settings;
+    settings.levels = 0;
+    bot::Autoplayer bot(settings);
+    engine::Scenes::LoadScene(kFirstScene);
+    bool meddled = false;
+    for (int frame = 0; frame < kMostFrames && !bot.done(); ++frame) {
+        if (!meddled && engine::Scenes::CurrentScene().name == SceneNames::Hub && HasObject("CraftPanel")) {
+            meddled = true;
+            meddle();
+        }
+        bot.Step();
+        harness.StepFrames(1);
+    }
+    deeds = bot.beforeLevels();
+    return meddled && bot.done();
+}
+
+void ExpectEveryPanelClosed() {
+    for (const char* panel : kPanels) EXPECT_FALSE(delvetest::Shown(panel)) << panel << " was left open";
+}
+
+class BotEconomyErrands : public ::testing::Test {
+protected:
+    /// False (and the test skipped) when the game has no hero or the hub no economy yet.
+    bool Stay(const std::function<void()>& meddle) {
+        stayed = StayInHub(harness, meddle, deeds);
+        return engine::Templates::Has(kHeroTemplate) && HubHasTheEconomy();
+    }
+
+    delvetest::GameHarness harness;
+    bot::HubDeeds deeds;
+    bool stayed = false;
+};
+
+TEST_F(BotEconomyErrands, ClaimsEveryReadyRewardOpensTheFreeChestAndBuysARuneWithTheGems) {
+    // Level 3 unlocked: the levels quest (goal 1) is ready once; 25 kills: the kill quest's goal
+    // 5 is passed, and after that claim its goal 20 is too.
+    if (!Stay([] {
+            GameManager::lvlMax = 3;
+            Quests::curProgress[Quests::kKills] = 25;
+        }))
+        GTEST_SKIP() << "the hub has no shop, quests or rune panel yet";
+    ASSERT_TRUE(stayed) << "the hub stay did not end";
+
+    EXPECT_EQ(deeds.claims, 3);
+    EXPECT_EQ(Quests::lvlQuest[Quests::kLevels], 1);
+    EXPECT_EQ(Quests::lvlQuest[Quests::kKills], 2);
+    EXPECT_EQ(Quests::statQuest[Quests::kKills], 80.0f) << "5, then 20, then 80";
+    EXPECT_FALSE(Quests::IsClaimable(Quests::kKills));
+    // A fresh save's chest timer is 0: the free chest is there, and its video counts for the ad quest.
+    EXPECT_EQ(deeds.chests, 1);
+    EXPECT_EQ(deeds.videos, 1);
+    EXPECT_EQ(Quests::curProgress[Quests::kAds], 1);
+    EXPECT_EQ(harness.ads().shows.size(), 1u);
+    // The levels quest paid 10 gems: a "Rare Rune" (5) is the best they buy, and it goes on.
+    EXPECT_EQ(deeds.runesBought, 1);
+    EXPECT_EQ(PanelModifiers::idAppoint, 0);
+    EXPECT_TRUE(GameManager::isActiveRune[0]);
+    EXPECT_EQ(Currency::Rune[0], 0);
+    EXPECT_EQ(Currency::gems, 5);
+    ExpectEveryPanelClosed();
+    EXPECT_EQ(services::PurchaseService::Current().Question(), nullptr);
+    EXPECT_TRUE(harness.purchases().started.empty()) << "the bot never buys with money";
+
+    // Another stay at once: the chest counts down, so no video; nothing is ready to claim; the
+    // rune already put on stays on and nothing more is bought.
+    bot::PlayerHand hand;
+    bot::UpgradeMemory memory;
+    bot::HubErrands again(memory);
+    for (int frame = 0; frame < kMostFrames && !again.done(); ++frame) {
+        hand.NextStep();
+        again.Step(hand);
+        harness.StepFrames(1);
+    }
+    ASSERT_TRUE(again.done());
+    EXPECT_EQ(again.deeds().chests, 0);
+    EXPECT_EQ(again.deeds().videos, 0);
+    EXPECT_EQ(again.deeds().claims, 0);
+    EXPECT_EQ(again.deeds().runesBought, 0);
+    EXPECT_EQ(again.runePutOn(), 0);
+    EXPECT_EQ(harness.ads().shows.size(), 1u);
+    EXPECT_EQ(Currency::gems, 5);
+    ExpectEveryPanelClosed();
+}
+
+struct RuneCase {
+    int gems;
+    int inStock;  // a rune kind in stock before the stay, -1 none
+    int bought;
+    int putOn;  // the rune on the next level, -1 none
+    int gemsLeft;
+};
+
+class BotRuneKeeping : public BotEconomyErrands, public ::testing::WithParamInterface<RuneCase> {};
+
+TEST_P(BotRuneKeeping, TheRuneIsTheBestInStockElseTheBestTheGemsBuy) {
+    const RuneCase c = GetParam();
+    if (!Stay([&c] {
+            Currency::gems = c.gems;
+            if (c.inStock >= 0) Currency::Rune[static_cast<std::size_t>(c.inStock)] = 1;
+        }))
+        GTEST_SKIP() << "the hub has no shop, quests or rune panel yet";
+    ASSERT_TRUE(stayed) << "the hub stay did not end";
+    EXPECT_EQ(deeds.runesBought, c.bought);
+    EXPECT_EQ(PanelModifiers::idAppoint, c.putOn < 0 ? PanelModifiers::kNone : c.putOn);
+    EXPECT_EQ(Currency::gems, c.gemsLeft);
+    for (int kind = 0; kind < Currency::kRuneKinds; ++kind)
+        EXPECT_EQ(Currency::Rune[static_cast<std::size_t>(kind)], 0)
+            << "rune " << kind << " is on, not in stock";
+    ExpectEveryPanelClosed();
+}
+
+INSTANTIATE_TEST_SUITE_P(GemsAndStock, BotRuneKeeping,
+                         ::testing::Values(RuneCase{0, -1, 0, -1, 0},     // no stock, no gems: no rune
+                                           RuneCase{7, -1, 1, 0, 2},      // "Rare Rune" at 5
+                                           RuneCase{25, -1, 1, 1, 5},     // "Epic Rune" at 20
+                                           RuneCase{60, -1, 1, 2, 10},    // "Legendary Rune" at 50
+                                           RuneCase{100, 1, 0, 1, 100}),  // one in stock: put on, none bought
+                         [](const auto& info) {
+                             return "Gems" + std::to_string(info.param.gems) +
+                                    (info.param.inStock >= 0 ? "WithOneInStock" : "");
+                         });
+
+struct CutShortCase {
+    const char* name;
+    bool fails;
+    services::ShowCompletionState ends;
+};
+
+class BotVideoCutShort : public BotEconomyErrands, public ::testing::WithParamInterface<CutShortCase> {};
+
+TEST_P(BotVideoCutShort, AVideoCutShortOrFailingPaysNothingAndTheStayGoesOn) {
+    harness.ads().showFails = GetParam().fails;
+    harness.ads().showResult = GetParam().ends;
+    if (!Stay([] {})) GTEST_SKIP() << "the hub has no shop, quests or rune panel yet";
+    ASSERT_TRUE(stayed) << "the hub stay did not end";
+    EXPECT_GE(harness.ads().shows.size(), 1u) << "the free chest's video was asked for";
+    EXPECT_EQ(deeds.videos, 0);
+    EXPECT_EQ(deeds.chests, 0);
+    EXPECT_EQ(Quests::curProgress[Quests::kAds], 0);
+    ExpectEveryPanelClosed();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, BotVideoCutShort,
+    ::testing::Values(CutShortCase{"Skipped", false, services::ShowCompletionState::Skipped},
+                      CutShortCase{"Failing", true, services::ShowCompletionState::Completed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

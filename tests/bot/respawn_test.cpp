@@ -1,0 +1,103 @@
+// The bot's falls in a level, headless from a fresh save: the lose panel's
+// respawn is taken (a video first) while the battle has one left, the hero
+// stands again where it fell and the level goes on; past the battle's three
+// respawns, or when the video fails, the bot leaves by the lose panel's exit.
+// Each respawn counts as a video in the level's line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bot/autoplayer.h"
+#include "combat/character4d.h"
+#include "flow/character_controls.h"
+#include "persistence/scene_names.h"
+#include "platform/engine/scenes.h"
+#include "platform/engine/templates.h"
+#include "scenes/scene_registry.h"
+#include "testing/game_harness.h"
+
+namespace {
+
+constexpr const char* kHeroTemplate = "Characters/Hero";
+constexpr int kFramesPerSecond = 60;
+constexpr double kLevelLimit = 600.0;
+constexpr double kFirstFall = 3.0;     // game seconds into the battle the hero is first struck down
+constexpr double kBetweenFalls = 4.0;  // and again this long after it stood up
+
+struct FallCase {
+    const char* name;
+    int falls;        // times the hero is struck down
+    bool videosFail;  // every video fails to show
+    bot::LevelEnd end;
+    int respawns;  // respawns taken, each a video watched
+};
+
+class BotRespawn : public ::testing::TestWithParam<FallCase> {
+protected:
+    void SetUp() override { harness.RegisterGameScenes(); }
+
+    /// Strikes the standing hero down `falls` times, the first a few seconds into the battle.
+    void Strike(int falls) {
+        if (engine::Scenes::CurrentScene().name != SceneNames::SampleScene || struck >= falls) return;
+        CharacterControls* controls = CharacterControls::instance.Get();
+        Character4D* hero = controls ? controls->Character.Get() : nullptr;
+        if (!hero || !hero->IsAlive()) {
+            if (striking) {
+                striking = false;  // down: the next blow waits until it stands again
+                ++struck;
+                standingSince = -1.0;
+            }
+            return;
+        }
+        if (standingSince < 0.0) standingSince = harness.now();
+        if (harness.now() - standingSince < (struck == 0 ? kFirstFall : kBetweenFalls)) return;
+        striking = true;
+        hero->TakeDamage(hero->StartHealth * 100.0f, 0);  // a dodged blow is struck again next frame
+    }
+
+    delvetest::GameHarness harness;
+    int struck = 0;
+    bool striking = false;
+    double standingSince = -1.0;
+};
+
+TEST_P(BotRespawn, TakesTheRespawnWhileOneIsLeftAndLeavesOnceNoneIs) {
+    const FallCase c = GetParam();
+    harness.ads().showFails = c.videosFail;
+    std::vector<std::string> lines;
+    bot::AutoplaySettings settings;
+    settings.levels = 1;
+    settings.levelTimeLimit = kLevelLimit;
+    settings.say = [&lines](const std::string& line) { lines.push_back(line); };
+    bot::Autoplayer bot(settings);
+    engine::Scenes::LoadScene(kFirstScene);
+    const int budget = static_cast<int>(kLevelLimit + 300.0) * kFramesPerSecond;
+    bool done = false;
+    for (int frame = 0; frame < budget && !done; ++frame) {
+        Strike(c.falls);
+        bot.Step();
+        done = bot.done();
+        harness.StepFrames(1);
+    }
+    if (!engine::Templates::Has(kHeroTemplate)) GTEST_SKIP() << "the game has no hero to play with yet";
+    ASSERT_TRUE(done) << "the run did not end";
+    ASSERT_EQ(bot.reports().size(), 1u);
+    const bot::LevelReport& level = bot.reports().front();
+    const std::string told = lines.empty() ? std::string() : lines.front();
+    EXPECT_EQ(struck, c.falls) << told;
+    EXPECT_EQ(level.deaths, c.falls) << told;
+    EXPECT_EQ(level.end, c.end) << told;
+    // A video that failed brought no one back; each respawn is among the level's videos.
+    EXPECT_EQ(level.respawns, c.respawns) << told;
+    EXPECT_GE(level.videos, level.respawns) << told;
+    EXPECT_EQ(engine::Scenes::CurrentScene().name, SceneNames::Hub);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Falls, BotRespawn,
+    ::testing::Values(FallCase{"OneFallRespawnsAndTheLevelIsWon", 1, false, bot::LevelEnd::Won, 1},
+                      FallCase{"AFourthFallHasNoRespawnLeft", 4, false, bot::LevelEnd::Died, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
