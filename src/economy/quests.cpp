@@ -1,5 +1,6 @@
 #include "economy/quests.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -176,11 +177,9 @@ void Quests::OnCreate() {
 }
 
 void Quests::ReadCounters() {
-    GameGPS::Restore(keys::DeathCountMobs, curProgress[At(kKills)]);
-    GameGPS::Restore(keys::CraftItemsCount, curProgress[At(kCrafts)]);
-    GameGPS::Restore(keys::UpgradeItemsCount, curProgress[At(kUpgrades)]);
-    GameGPS::Restore(keys::DessItemsCount, curProgress[At(kDisassemblies)]);
-    GameGPS::Restore(keys::AdsViewCount, curProgress[At(kAds)]);
+    for (int m = 0; m < kQuests; ++m) {
+        if (const keys::IntKey* key = CounterKey(m)) GameGPS::Restore(*key, curProgress[At(m)]);
+    }
 }
 
 void Quests::SetReward() {
