@@ -3,7 +3,9 @@
 // again, as a player would), and back in the hub with the levels unlocked and
 // the gold of the won levels paid into the wallet. On the way it puts on a
 // better helmet waiting in the bag, takes apart what it will not wear, drinks
-// a potion when its health is knocked low, and tells each level in one line.
+// a potion when its health is knocked low, claims a quest, opens the free
+// chest with a video, buys a rune with the gems, and tells each level in one
+// line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -189,6 +191,26 @@ TEST_F(AutoplayTest, TheBotClearsTheFirstThreeLevelsFromAFreshSaveAndIsPaid) {
         R"(\d+ crafts?, \d+ of \d+ upgrades?, \d+ disassembled, \d+ claims?, \d+ videos?, \d+ runes? bought, )"
         R"(\d+ chests? opened, \d+ deaths?(, stuck \d+ times?)?)");
     for (const std::string& l : lines) EXPECT_TRUE(std::regex_match(l, line)) << l;
+
+    // The hub's economy on the way: the first level won readies the levels quest (10 gems), the
+    // fresh save's free chest is opened with a video before the first level, and the gems buy a
+    // rune that is put on a level.
+    bot::HubDeeds economy = bot.beforeLevels();
+    for (const bot::LevelReport& level : bot.reports()) {
+        economy.claims += level.claims;
+        economy.videos += level.videos;
+        economy.runesBought += level.runesBought;
+        economy.chests += level.chests;
+    }
+    if (HasObject("QuestsPanel")) {
+        EXPECT_GE(economy.claims, 1) << played;
+    }
+    if (HasObject("ShopAdChestButton")) {
+        EXPECT_GE(bot.beforeLevels().chests, 1) << "a fresh save's free chest is there at once";
+        EXPECT_GE(economy.videos, 1) << played;
+        if (HasObject("QuestsPanel")) EXPECT_GE(economy.runesBought, 1) << played;
+        EXPECT_TRUE(harness.purchases().started.empty()) << "the bot never buys with money";
+    }
 
     int worn = bot.wornBeforeLevels(), drunk = 0;
     for (const bot::LevelReport& level : bot.reports()) {
