@@ -166,7 +166,7 @@ TEST_F(AutoplayTest, TheBotClearsTheFirstThreeLevelsFromAFreshSaveAndIsPaid) {
     EXPECT_TRUE(Tutorial::isOverTut) << "the hub tour was read through";
     // Each won level paid its pending gold as it was left, and the wallet is stored as it stands.
     EXPECT_GT(earned, 0.0f);
-    EXPECT_FLOAT_EQ(goldPaidOutOfHub, earned);
+    EXPECT_NEAR(goldPaidOutOfHub, earned, 0.01f);  // added up frame by frame
     EXPECT_FLOAT_EQ(GameGPS::Get(keys::gold), Currency::gold);
     EXPECT_EQ(lines.size(), bot.reports().size());
     EXPECT_NE(bot.Summary(0.0).find(" 3 won"), std::string::npos) << bot.Summary(0.0);

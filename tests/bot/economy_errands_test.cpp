@@ -3,11 +3,13 @@
 // far above its goal stays ready), opens the shop's free chest with a video
 // when its timer allows and not while it counts down, and puts a rune on the
 // next level: the best one in stock, else the best the gems buy. A video cut
-// short or failing pays nothing, counts nothing, and the stay goes on. Every
-// panel is closed behind it and it never opens a purchase question.
+// short or failing pays nothing, counts nothing, and the stay goes on; one on
+// screen is waited out and closed once it has run. Every panel is closed
+// behind it and it never opens a purchase question.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "bot/autoplayer.h"
@@ -28,7 +30,9 @@
 namespace {
 
 constexpr const char* kHeroTemplate = "Characters/Hero";
-constexpr int kMostFrames = 60 * 600;
+constexpr int kFramesPerSecond = 60;
+constexpr int kMostFrames = kFramesPerSecond * 600;
+constexpr int kKitFrames = 3;  // frames the hub takes to stand with the starting kit handed out
 constexpr const char* kPanels[] = {"ShopPanel",      "QuestsPanel",    "RunePanel",     "NewItemPanel",
                                    "AskForAdsPanel", "PurchaseDialog", "AdVideoOverlay"};
 
@@ -46,20 +50,25 @@ bool HubHasTheEconomy() {
 
 /// Boots the game into the hub and lets the bot do one stay before any level (the hub tour
 /// first); `meddle` runs once the hub stands with its panels, before the errands begin.
-bool StayInHub(delvetest::GameHarness& harness, const std::function<void()>& meddle, bot::HubDeeds& deeds) {
+bool StayInHub(delvetest::GameHarness& harness, const std::function<void()>& meddle, bot::HubDeeds& deeds,
+               const std::function<void()>& each = {}) {
     harness.RegisterGameScenes();
     bot::AutoplaySettings settings;
     settings.levels = 0;
     bot::Autoplayer bot(settings);
     engine::Scenes::LoadScene(kFirstScene);
     bool meddled = false;
+    int hubFrames = 0;
     for (int frame = 0; frame < kMostFrames && !bot.done(); ++frame) {
-        if (!meddled && engine::Scenes::CurrentScene().name == SceneNames::Hub && HasObject("CraftPanel")) {
+        // Once the hub has handed out the starting kit (its potions and gems), before the errands.
+        if (!meddled && engine::Scenes::CurrentScene().name == SceneNames::Hub && HasObject("CraftPanel") &&
+            ++hubFrames > kKitFrames) {
             meddled = true;
             meddle();
         }
         bot.Step();
         harness.StepFrames(1);
+        if (each) each();
     }
     deeds = bot.beforeLevels();
     return meddled && bot.done();
@@ -73,13 +82,14 @@ class BotEconomyErrands : public ::testing::Test {
 protected:
     /// False (and the test skipped) when the game has no hero or the hub no economy yet.
     bool Stay(const std::function<void()>& meddle) {
-        stayed = StayInHub(harness, meddle, deeds);
+        stayed = StayInHub(harness, meddle, deeds, each);
         return engine::Templates::Has(kHeroTemplate) && HubHasTheEconomy();
     }
 
     delvetest::GameHarness harness;
     bot::HubDeeds deeds;
     bool stayed = false;
+    std::function<void()> each;  // after every frame of the stay
 };
 
 TEST_F(BotEconomyErrands, ClaimsEveryReadyRewardOpensTheFreeChestAndBuysARuneWithTheGems) {
@@ -102,12 +112,13 @@ TEST_F(BotEconomyErrands, ClaimsEveryReadyRewardOpensTheFreeChestAndBuysARuneWit
     EXPECT_EQ(deeds.videos, 1);
     EXPECT_EQ(Quests::curProgress[Quests::kAds], 1);
     EXPECT_EQ(harness.ads().shows.size(), 1u);
-    // The levels quest paid 10 gems: a "Rare Rune" (5) is the best they buy, and it goes on.
+    // The starting kit's 250 gems and the levels quest's 10: the "Legendary Rune" (50) is bought
+    // and goes on.
     EXPECT_EQ(deeds.runesBought, 1);
-    EXPECT_EQ(PanelModifiers::idAppoint, 0);
-    EXPECT_TRUE(GameManager::isActiveRune[0]);
-    EXPECT_EQ(Currency::Rune[0], 0);
-    EXPECT_EQ(Currency::gems, 5);
+    EXPECT_EQ(PanelModifiers::idAppoint, 2);
+    EXPECT_TRUE(GameManager::isActiveRune[2]);
+    EXPECT_EQ(Currency::Rune[2], 0);
+    EXPECT_EQ(Currency::gems, 210);
     ExpectEveryPanelClosed();
     EXPECT_EQ(services::PurchaseService::Current().Question(), nullptr);
     EXPECT_TRUE(harness.purchases().started.empty()) << "the bot never buys with money";
@@ -127,9 +138,9 @@ TEST_F(BotEconomyErrands, ClaimsEveryReadyRewardOpensTheFreeChestAndBuysARuneWit
     EXPECT_EQ(again.deeds().videos, 0);
     EXPECT_EQ(again.deeds().claims, 0);
     EXPECT_EQ(again.deeds().runesBought, 0);
-    EXPECT_EQ(again.runePutOn(), 0);
+    EXPECT_EQ(again.runePutOn(), 2);
     EXPECT_EQ(harness.ads().shows.size(), 1u);
-    EXPECT_EQ(Currency::gems, 5);
+    EXPECT_EQ(Currency::gems, 210);
     ExpectEveryPanelClosed();
 }
 

@@ -62,6 +62,9 @@ bool BootHub(delvetest::GameHarness& harness, const std::function<void()>& meddl
              int& gearInBag, std::string& summary) {
     harness.RegisterGameScenes();
     if (!engine::Templates::Has(kHeroTemplate)) return false;
+    // The shop's free chest would put one more piece into the bag before it is read; its video
+    // fails here, so the gear counted is the kit's and what the errands make.
+    harness.ads().showFails = true;
     bot::AutoplaySettings settings;
     settings.levels = 0;  // the hub stay before the first level, and no level
     bot::Autoplayer bot(settings);
