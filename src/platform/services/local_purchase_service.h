@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/services/purchase_service.h"
@@ -47,7 +48,7 @@ class LocalPurchaseService final : public PurchaseService,
                                    public PurchaseExtensions {
 public:
     /// The file of owed purchases in the data folder.
-    static constexpr const char* kOwedFileName = "purchases-owed.json";
+    static constexpr std::string_view kOwedFileName = "purchases-owed.json";
     /// Everything this store sells: the game's six packs.
     static const std::vector<StoreListing>& Listing();
 
