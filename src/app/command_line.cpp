@@ -180,15 +180,16 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     app.add_flag("--offline", options.offline, "play as if the network were unreachable");
     app.add_flag("--refuse-sign-in", options.refuseSignIn, "the games service refuses to sign in");
     auto* purchasesOption =
-        app.add_option("--purchases", purchases,
-                       "what buying a gold or gem pack does: succeed, fail (declined) or pending (paid, "
-                       "granted only at the next start); the window asks first, then does this (default "
-                       "succeed); our own store, nothing is ever charged")
+        app.add_option(
+               "--purchases", purchases,
+               "what buying a gold or gem pack does: succeed, fail (declined) or pending (paid, "
+               "granted only at the next start); the window asks first (not with --autoplay), then does "
+               "this (default succeed); our own store, nothing is ever charged")
             ->type_name("WHAT");
     auto* adsOption = app.add_option("--ads", ads,
                                      "how rewarded videos play: video (a 5-second countdown to watch or "
-                                     "skip; the window's default), instant (watched at once; the headless "
-                                     "default) or fail (none ever shows)")
+                                     "skip; the window's default), instant (watched at once; the default "
+                                     "headless and with --autoplay) or fail (none ever shows)")
                           ->type_name("HOW");
     app.add_flag("--all-skills", options.allSkills, "developer switch: every skill unlocked");
     app.add_flag("--reset-save", options.resetSave,

@@ -19,7 +19,8 @@ services::LocalPurchaseSettings PurchaseSettings(const AppOptions& options,
                                                  const std::filesystem::path& dataFolder, bool headless) {
     services::LocalPurchaseSettings settings;
     settings.dataDir = dataFolder;
-    settings.ask = !headless;
+    // The bot plays in the window to be watched, not to answer dialogs.
+    settings.ask = !headless && !options.autoplay;
     switch (options.purchases) {
         case PurchasesSetting::Fail:
             settings.outcome = services::PurchaseOutcome::Fail;
@@ -44,10 +45,13 @@ services::LocalAdSettings AdSettings(const AppOptions& options, bool headless) {
         case AdsSetting::Instant:
             settings.playback = services::AdPlayback::Instant;
             break;
-        case AdsSetting::Default:
         case AdsSetting::Video:
             // Headless nobody could close the overlay, so the video is watched at once.
             settings.playback = headless ? services::AdPlayback::Instant : services::AdPlayback::Video;
+            break;
+        case AdsSetting::Default:
+            settings.playback =
+                headless || options.autoplay ? services::AdPlayback::Instant : services::AdPlayback::Video;
             break;
     }
     return settings;

@@ -22,7 +22,9 @@ public:
     /// False with one line on stderr when the save folder cannot be used.
     /// `headless`: the run has no window (asked for, or none could open), so
     /// nobody answers a dialog: purchases follow `--purchases` at once and
-    /// videos are instant unless `--ads fail`.
+    /// videos are instant unless `--ads fail`. The bot in the window
+    /// (`--autoplay`) is not asked either, and its videos are instant unless
+    /// `--ads video` says otherwise.
     bool Start(const AppOptions& options, const std::filesystem::path& dataFolder, bool headless);
     /// Lets the cloud's last commits and the store's last write finish.
     void Stop();
