@@ -200,10 +200,14 @@ void LocalPurchaseService::LoadOwed() {
             error = "not a list of owed purchases";
     }
     if (!error.empty()) {
-        // Kept aside, never overwritten: a maintainer can still read what was owed.
+        // Kept aside under a dated name, never overwritten: a maintainer can
+        // still read what was owed.
         std::error_code ignored;
-        fs::path aside = path;
-        aside += ".unreadable";
+        const std::string stem = path.filename().string() + ".unreadable-" +
+                                 std::to_string(device::Device::Current().UnixSeconds());
+        fs::path aside = path.parent_path() / stem;
+        for (int n = 2; fs::exists(aside, ignored); ++n)
+            aside = path.parent_path() / (stem + "-" + std::to_string(n));
         fs::rename(path, aside, ignored);
         engine::Log::Warning("purchases: {} cannot be read ({}); kept as {} and starting with nothing owed",
                              path.string(), error, aside.filename().string());

@@ -73,6 +73,14 @@ protected:
         return service;
     }
 
+    /// Owed files kept aside as unreadable in the data folder.
+    int KeptAside() const {
+        int kept = 0;
+        for (const auto& entry : fs::directory_iterator(harness.dataDir()))
+            kept += entry.path().filename().string().starts_with("purchases-owed.json.unreadable-") ? 1 : 0;
+        return kept;
+    }
+
     delvetest::Harness harness;
 };
 
@@ -182,7 +190,6 @@ TEST_F(LocalPurchaseServiceTest, AGarbledOwedFileIsKeptAsideWithOneLineAndTheSto
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path owed = harness.dataDir() / LocalPurchaseService::kOwedFileName;
-        fs::remove(fs::path(owed).concat(".unreadable"));
         std::ofstream(owed, std::ios::binary) << c.content;
         delvetest::LogCapture log;
         Listener shop;
@@ -192,12 +199,15 @@ TEST_F(LocalPurchaseServiceTest, AGarbledOwedFileIsKeptAsideWithOneLineAndTheSto
         EXPECT_EQ(store->Owed().size(), c.owedAfter);
         EXPECT_EQ(shop.delivered.size(), c.owedAfter);
         EXPECT_EQ(log.Lines(engine::LogLevel::Warning).size(), 1u);
-        EXPECT_EQ(fs::exists(fs::path(owed).concat(".unreadable")), c.keptAside);
+        EXPECT_EQ(KeptAside(), c.keptAside ? 1 : 0) << "the garbled file is kept, beside the new one";
         shop.controller->InitiatePurchase("350gold");
         harness.StepFrames(1);
         EXPECT_EQ(store->Owed().size(), c.owedAfter + 1) << "a new purchase is owed in a fresh file";
         store->Detach(shop);
         fs::remove(owed);
+        for (const auto& entry : fs::directory_iterator(harness.dataDir()))
+            if (entry.path().filename().string().starts_with("purchases-owed.json.unreadable-"))
+                fs::remove(entry.path());
     }
 }
 
