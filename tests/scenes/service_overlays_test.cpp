@@ -1,22 +1,28 @@
 // The store's dialog and the stand-in video over the real hub and a battle
 // screen, with our own local services: each shows while its service asks,
 // takes every tap, and its buttons give the service the player's answer. A
-// video in a battle holds the battle still and gives the time back after.
+// video in a battle holds the battle still and gives the time back after,
+// also in a generated battle of the real game, where the hero cannot walk
+// meanwhile.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "combat/character4d.h"
 #include "flow/game_manager.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/time.h"
+#include "platform/input/input.h"
 #include "platform/services/local_ad_service.h"
 #include "platform/services/local_purchase_service.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/pointer_router.h"
 #include "scenes/battle_hud.h"
 #include "scenes/flow_scenes.h"
+#include "scenes/scene_registry.h"
 #include "scenes/service_overlays.h"
 #include "testing/game_harness.h"
 
@@ -206,6 +212,52 @@ TEST_F(ServiceOverlaysTest, AVideoInABattleHoldsTheBattleStillUntilItEnds) {
     EXPECT_EQ(engine::Time::scale, 1.0f);
     harness.StepFrames(1);
     EXPECT_EQ(engine::Time::scale, 1.0f) << "the hub does not wait for a video";
+}
+
+/// Where every fighter stands and how it fares.
+std::vector<float> FightersState() {
+    std::vector<float> state;
+    for (Character4D* fighter : engine::SceneObject::FindComponents<Character4D>()) {
+        const engine::Vector3 at = fighter->transform().position();
+        state.insert(state.end(), {at.x, at.y, fighter->curHealth});
+    }
+    return state;
+}
+
+TEST(ServiceOverlaysInTheGame, AGeneratedBattleStandsStillWhileAVideoPlaysAndGoesOnAfter) {
+    delvetest::GameHarness harness;
+    harness.RegisterGameScenes();
+    services::AdService::Install(
+        std::make_unique<services::LocalAdService>(services::LocalAdSettings{services::AdPlayback::Video}));
+    const auto reach = [&](const char* scene) {
+        return harness.StepUntil([&] { return engine::Scenes::CurrentScene().name == scene; }, 8 * 60);
+    };
+    engine::Scenes::LoadScene(kFirstScene);
+    ASSERT_TRUE(reach("Hub"));
+    ASSERT_TRUE(Click("Fight"));
+    ASSERT_TRUE(Click("LevelFightButton"));
+    ASSERT_TRUE(reach("SampleScene"));
+    harness.StepSeconds(1.0);  // the level is built and the enemies are awake
+
+    Watcher watcher;
+    services::AdService::Current().Show(kPlacement, watcher);
+    harness.StepFrames(1);
+    const std::vector<float> before = FightersState();
+    ASSERT_FALSE(before.empty());
+    input::Input::PressKey(input::Key::W);  // the player walks on while the video plays
+    harness.StepSeconds(5.5);
+    input::Input::ReleaseKey(input::Key::W);
+    harness.StepFrames(1);
+    EXPECT_EQ(FightersState(), before) << "nobody moved or was hurt while the player watched";
+    ASSERT_TRUE(Click("AdVideoCloseButton"));
+    harness.StepFrames(2);
+    EXPECT_EQ(watcher.endings, std::vector<ShowCompletionState>{ShowCompletionState::Completed});
+    EXPECT_EQ(engine::Time::scale, 1.0f);
+    input::Input::PressKey(input::Key::W);
+    harness.StepSeconds(1.0);
+    input::Input::ReleaseKey(input::Key::W);
+    EXPECT_NE(FightersState(), before) << "the hero walks again";
+    services::AdService::Current().Detach(watcher);
 }
 
 }  // namespace
