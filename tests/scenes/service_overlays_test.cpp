@@ -179,7 +179,9 @@ TEST_F(ServiceOverlaysTest, TheVideoCountsDownOnItsOwnAndCanBeSkippedOrClosed) {
         harness.StepSeconds(c.watch);
         EXPECT_EQ(Shown("AdVideoCloseButton"), c.watch >= 5.0);
         EXPECT_EQ(Shown("AdVideoSkipButton"), c.watch < 5.0);
-        if (c.watch >= 5.0) EXPECT_EQ(TextOf("AdVideoCountdown"), "Reward earned!");
+        if (c.watch >= 5.0) {
+            EXPECT_EQ(TextOf("AdVideoCountdown"), "Reward earned!");
+        }
         EXPECT_EQ(engine::Time::scale, 1.0f) << "the hub goes on beneath";
         EXPECT_TRUE(Click(c.button));
         harness.StepFrames(1);
