@@ -118,12 +118,18 @@ AdsManager* AdsOnScene::Manager() {
 void AdsOnScene::OnFirstFrame() {
     _internal = this;
     AM = GetComponent<AdsManager>();
-    GetTimer(isFirstEnter ? kFirstStart : kLaterStart);
     // Nothing shows before its wait has run.
     for (int offer = 0; offer < kOffers; ++offer) Show(Button(offer), false);
 }
 
 void AdsOnScene::Tick() {
+    // The waits are drawn on the scene's first frame, once every object of
+    // the scene has started, so the scene's own draws (the dungeon's) come
+    // out the same whether or not the offers are there.
+    if (!m_timersDrawn) {
+        m_timersDrawn = true;
+        GetTimer(isFirstEnter ? kFirstStart : kLaterStart);
+    }
     const bool inBattle = GameManager::GetNameScene() == SceneNames::SampleScene;
     const float step = engine::Time::step();
     for (int offer = 0; offer < kOffers; ++offer) {

@@ -53,4 +53,6 @@ private:
     float& Timer(int id);                              // offers 0 to 3
     engine::Ref<engine::SceneObject>& Button(int id);  // offers 0 to 3
     AdsManager* Manager();                             // the ad component beside this one
+
+    bool m_timersDrawn = false;  // the scene start's waits are drawn
 };
