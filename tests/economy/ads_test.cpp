@@ -291,6 +291,23 @@ TEST_F(AdsTest, ThePotionOfferShowsInABattleButNeverInTheArena) {
     }
 }
 
+TEST_F(AdsTest, EscInABattleClosesTheConfirmationBeforeAskingToLeave) {
+    LoadHub();
+    LoadBattle();
+    AdsOnScene::_internal->ButtonClick(AdsManager::kPotion);
+    ASSERT_TRUE(Shown("AskForAdsPanel"));
+    EXPECT_EQ(TextOf("AskForAdsText"), "X 2-4");
+    for (const bool panelOpen : {true, false}) {
+        input::Input::PressKey(input::Key::Escape);
+        harness.StepFrames(1);
+        input::Input::ReleaseKey(input::Key::Escape);
+        harness.StepFrames(1);
+        EXPECT_FALSE(Shown("AskForAdsPanel"));
+        EXPECT_EQ(Shown("ExitPanel"), !panelOpen) << "the next Esc asks to leave";
+    }
+    EXPECT_TRUE(harness.ads().shows.empty());
+}
+
 TEST_F(AdsTest, TheRespawnComesWithItsWatchedVideoAndCountsForTheQuest) {
     LoadHub();
     LoadBattle();
