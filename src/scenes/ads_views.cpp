@@ -40,8 +40,8 @@ constexpr int kAskLayer = kPanelLayer + 7;
 constexpr float kHubTopBar = 116.0f;
 constexpr float kHubEdge = 40.0f;
 constexpr Vector2 kHubOffer{128.0f, 128.0f};
-constexpr float kHubOfferGap = 14.0f;
-constexpr float kHubOfferCaption = 26.0f;
+constexpr float kHubOfferGap = 20.0f;
+constexpr float kHubOfferCaption = 24.0f;
 
 // The battle's offer: a menu-sized button in the battle menu's second row,
 // right of the bag, under the potion it refills. The menu's buttons are 100
@@ -51,6 +51,7 @@ constexpr Vector2 kBattleOfferAt{-30.0f - 2.0f * 112.0f, -30.0f - 112.0f};
 constexpr float kBattleOfferCaption = 22.0f;
 
 constexpr Vector2 kBadge{44.0f, 44.0f};  // the video mark in an offer's corner
+constexpr float kGlowScale = 1.14f;      // the ring reaches a little past the disc
 constexpr float kPulseSeconds = 1.4f;    // one breath of an offer
 constexpr float kPulseGrowth = 0.06f;    // of its size, at the breath's fullest
 
@@ -101,11 +102,17 @@ engine::SceneObject& Offer(engine::Transform& root, const std::string& name, std
         [id] {
             if (AdsOnScene* offers = AdsOnScene::_internal.Get()) offers->ButtonClick(id);
         },
-        k::Button("round_glow"), captionSize);
+        k::Button("round"), captionSize);
     if (parts.caption) {
         parts.caption->color = kTextGold;
         parts.caption->bold = true;
     }
+    // A glowing ring around the dark disc, under the icon and the words: the
+    // disc keeps them readable over any part of the hall.
+    const Vector2 ring{pin.size.x * kGlowScale, pin.size.y * kGlowScale};
+    ui::Image& glow =
+        Picture(parts.button->transform(), "Glow", k::Button("round_glow"), {kCenter, {}, ring});
+    glow.transform().SetAsFirstSibling();
     Picture(parts.button->transform(), "VideoMark", k::kVideo, {kTopRight, {6.0f, 6.0f}, kBadge})
         .preserveAspect = true;
     engine::SceneObject& object = parts.button->object();
