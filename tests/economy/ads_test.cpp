@@ -13,6 +13,7 @@
 #include "economy/ads_manager.h"
 #include "economy/ads_on_scene.h"
 #include "economy/ask_for_ads.h"
+#include "economy/quests.h"
 #include "flow/character_controls.h"
 #include "flow/game_manager.h"
 #include "items/inventory.h"
@@ -25,6 +26,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/input/input.h"
 #include "platform/ui/image.h"
+#include "presentation/ui_script.h"
 #include "testing/game_harness.h"
 #include "testing/log_capture.h"
 
@@ -193,6 +195,9 @@ TEST_F(AdsTest, AWatchedHubOfferPaysWithinItsRangeAndCounts) {
         EXPECT_TRUE(Shown("NewItemPanel"));
         EXPECT_EQ(TextOf("NewItemText"), "X" + std::to_string(paid));
         EXPECT_EQ(AdsCounted(), ++counted) << "stored for the ad quest";
+        EXPECT_EQ(Quests::curProgress[Quests::kAds], counted);
+        // The ad quest's first goal is two videos: the hub's quest mark comes up with the second.
+        EXPECT_EQ(UIScript::isNotifQuest, counted >= 2);
         ASSERT_TRUE(Click("NewItemCloseButton"));
     }
 }
