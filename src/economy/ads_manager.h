@@ -57,7 +57,7 @@ public:
     /// Offers 0 to 3: the range the confirmation shows and the draw uses; 4 and 5 have none ({0, 0}).
     static Range RewardRange(int id);
 
-    /// The reward of offers 0 to 3 for a draw: gold rounded down to a multiple of 50.
+    /// The gold offer's reward for a draw: rounded down to a multiple of 50 (299 pays 250).
     static int GoldReward(int draw);
 
     static void ResetClassState() {
