@@ -313,6 +313,27 @@ TEST_F(AdsTest, EscInABattleClosesTheConfirmationBeforeAskingToLeave) {
     EXPECT_TRUE(harness.ads().shows.empty());
 }
 
+TEST_F(AdsTest, TheBattleKeysWaitWhileTheConfirmationIsOpen) {
+    LoadHub();
+    LoadBattle();
+    Inventory::AddItem("HealthPotion", 0, 3);
+    harness.StepFrames(1);
+    AdsOnScene::_internal->ButtonClick(AdsManager::kPotion);
+    ASSERT_TRUE(Shown("AskForAdsPanel"));
+    for (const bool confirmationOpen : {true, false}) {
+        SCOPED_TRACE(confirmationOpen ? "confirmation open" : "confirmation closed");
+        if (!confirmationOpen) {
+            ASSERT_TRUE(Click("AskForAdsCloseButton"));
+        }
+        const int potions = Inventory::CountItem("HealthPotion");
+        input::Input::PressKey(input::Key::Q);  // the potion button's key
+        harness.StepFrames(1);
+        input::Input::ReleaseKey(input::Key::Q);
+        harness.StepFrames(1);
+        EXPECT_EQ(Inventory::CountItem("HealthPotion"), confirmationOpen ? potions : potions - 1);
+    }
+}
+
 TEST_F(AdsTest, TheRespawnComesWithItsWatchedVideoAndCountsForTheQuest) {
     LoadHub();
     LoadBattle();
