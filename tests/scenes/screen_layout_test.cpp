@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "economy/ads_manager.h"
+#include "economy/ads_on_scene.h"
 #include "economy/quests.h"
 #include "economy/shop.h"
 #include "flow/character_controls.h"
@@ -26,10 +28,14 @@
 #include "items/panel_modifiers.h"
 #include "items/panel_new_item.h"
 #include "persistence/currency.h"
+#include "persistence/game_gps.h"
+#include "persistence/save_keys.h"
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
 #include "platform/engine/scene_object.h"
 #include "platform/render/render_system.h"
+#include "platform/services/local_ad_service.h"
+#include "platform/services/local_purchase_service.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_walk.h"
 #include "platform/ui/control.h"
@@ -37,6 +43,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget_lookup.h"
+#include "scenes/ads_views.h"
 #include "scenes/bag_panel.h"
 #include "scenes/battle_hud.h"
 #include "scenes/craft_panels.h"
@@ -45,6 +52,7 @@
 #include "scenes/hub_layout.h"
 #include "scenes/item_small_panels.h"
 #include "scenes/quests_panel.h"
+#include "scenes/service_overlays.h"
 #include "testing/game_harness.h"
 
 namespace {
@@ -398,6 +406,126 @@ TEST_F(ScreenLayoutTest, TheHubsCraftPanelsHoldOnEveryWindow) {
             EXPECT_TRUE(delvetest::Shown(panel.shows));
             ExpectWholeAndApart(window);
         }
+    }
+}
+
+TEST_F(ScreenLayoutTest, TheStoreDialogAndTheVideoHoldOnEveryWindow) {
+    harness.RegisterScene("ServicesHub", [] {
+        BuildHubLayout();
+        hud::BuildServiceOverlays();
+    });
+    services::LocalPurchaseSettings settings;
+    settings.dataDir = harness.dataDir();
+    settings.ask = true;
+    auto store = std::make_unique<services::LocalPurchaseService>(settings);
+    auto ads =
+        std::make_unique<services::LocalAdService>(services::LocalAdSettings{services::AdPlayback::Video});
+    services::LocalPurchaseService& storeRef = *store;
+    services::LocalAdService& adsRef = *ads;
+    services::PurchaseService::Install(std::move(store));
+    services::AdService::Install(std::move(ads));
+    // The shop and the ad component, as far as the services need them.
+    struct Game final : services::PurchaseListener, services::AdListener {
+        services::PurchaseController* controller = nullptr;
+        void OnInitialized(services::PurchaseController& c, services::PurchaseExtensions&) override {
+            controller = &c;
+        }
+        void OnInitializeFailed(services::InitializationFailureReason) override {}
+        services::PurchaseProcessingResult ProcessPurchase(const services::Purchase&) override {
+            return services::PurchaseProcessingResult::Complete;
+        }
+        void OnPurchaseFailed(const services::Product&, services::PurchaseFailureReason) override {}
+        void OnInitializationComplete() override {}
+        void OnInitializationFailed(services::InitializationError, const std::string&) override {}
+        void OnShowComplete(const std::string&, services::ShowCompletionState) override {}
+    } game;
+    // The tour would open over the hub while the video runs.
+    GameGPS::Set(keys::isOverTut, true);
+    GameGPS::Set(keys::isOverTutBattle, true);
+    storeRef.Initialize(game, {{"1150gems"}});
+    harness.StepFrames(1);
+    ASSERT_NE(game.controller, nullptr);
+    struct Stage {
+        const char* name;
+        double seconds;  // into the video; negative: the purchase dialog
+        const char* shows;
+    };
+    const Stage stages[] = {{"purchase dialog", -1.0, "PurchaseBuyButton"},
+                            {"video running", 1.0, "AdVideoSkipButton"},
+                            {"video run out", 5.5, "AdVideoCloseButton"}};
+    for (const Window& window : kWindows) {
+        for (const Stage& stage : stages) {
+            SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height) + " " +
+                         stage.name);
+            Show(window, "ServicesHub");
+            if (stage.seconds < 0.0) {
+                game.controller->InitiatePurchase("1150gems");
+            } else {
+                adsRef.Show("Rewarded_Android", game);
+            }
+            harness.StepFrames(1);
+            if (stage.seconds > 0.0) harness.StepSeconds(stage.seconds);
+            EXPECT_TRUE(delvetest::Shown(stage.shows));
+            ExpectWholeAndApart(window);
+            storeRef.Answer(false);
+            adsRef.Detach(game);
+            harness.StepFrames(1);
+        }
+    }
+    storeRef.Detach(game);
+}
+
+// The rewarded-video offers stand on their own canvas over the hub and the
+// battle HUD: they must stay on the screen and clear of every control and
+// label of the canvases beneath.
+TEST_F(ScreenLayoutTest, TheAdOffersAndTheirConfirmationHoldOnEveryWindow) {
+    const auto gameManager = [] {
+        engine::SceneObject& managers = engine::SceneObject::Create("GameManager");
+        managers.AddComponent<AdsManager>();
+        managers.AddComponent<AdsOnScene>();
+    };
+    harness.RegisterScene("AdsHub", [gameManager] {
+        gameManager();
+        BuildHubLayout();
+        hud::BuildAdOffers(true);
+    });
+    harness.RegisterScene("AdsBattle", [gameManager] {
+        gameManager();
+        BuildBattleHud();
+        hud::BuildAdOffers(false);
+    });
+    const auto expectOffersClear = [] {
+        const engine::SceneObject* offers = engine::SceneObject::Find("AdOffers");
+        ASSERT_NE(offers, nullptr);
+        std::vector<Widget> mine, others;
+        for (const std::vector<Widget>& canvas : VisibleWidgetsByCanvas())
+            for (const Widget& w : canvas) (IsWithin(*w.object, *offers) ? mine : others).push_back(w);
+        EXPECT_FALSE(mine.empty()) << "no offer is shown";
+        for (const Widget& offer : mine)
+            for (const Widget& other : others)
+                EXPECT_FALSE(Overlap(offer.rect, other.rect))
+                    << PathOf(*offer.object) << " covers " << PathOf(*other.object);
+    };
+    for (const Window& window : kWindows) {
+        SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+        Show(window, "AdsHub");
+        AdsOnScene& hub = *AdsOnScene::_internal;
+        hub.timerRunes = hub.timerGems = hub.timerGold = 0.0f;
+        harness.StepFrames(2);
+        for (const char* offer : {"AdOfferRunes", "AdOfferGems", "AdOfferGold"})
+            EXPECT_TRUE(delvetest::Shown(offer)) << offer;
+        ExpectWholeAndApart(window);
+        expectOffersClear();
+        ASSERT_TRUE(delvetest::Click("AdOfferGold"));
+        harness.StepFrames(1);
+        EXPECT_TRUE(delvetest::Shown("AskForAdsPanel"));
+        ExpectWholeAndApart(window);
+
+        Show(window, "AdsBattle");
+        AdsOnScene::_internal->ButtonPotion->SetActive(true);  // the battle's offer, as a battle shows it
+        harness.StepFrames(1);
+        ExpectWholeAndApart(window);
+        expectOffersClear();
     }
 }
 
