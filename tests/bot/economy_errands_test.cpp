@@ -23,6 +23,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/templates.h"
+#include "platform/services/local_ad_service.h"
 #include "platform/services/purchase_service.h"
 #include "scenes/scene_registry.h"
 #include "testing/game_harness.h"
@@ -141,6 +142,24 @@ TEST_F(BotEconomyErrands, ClaimsEveryReadyRewardOpensTheFreeChestAndBuysARuneWit
     EXPECT_EQ(again.runePutOn(), 2);
     EXPECT_EQ(harness.ads().shows.size(), 1u);
     EXPECT_EQ(Currency::gems, 210);
+    ExpectEveryPanelClosed();
+}
+
+TEST_F(BotEconomyErrands, AVideoOnScreenIsWaitedOutAndClosedOnceItHasRunNeverSkipped) {
+    // The window's stand-in video: a countdown of real seconds, "Skip" while it runs (no reward),
+    // "Close" once it has run.
+    services::LocalAdSettings playback;
+    playback.playback = services::AdPlayback::Video;
+    services::AdService::Install(std::make_unique<services::LocalAdService>(playback));
+    int framesShown = 0;
+    each = [&framesShown] { framesShown += delvetest::Shown("AdVideoOverlay") ? 1 : 0; };
+    if (!Stay([] {})) GTEST_SKIP() << "the hub has no shop, quests or rune panel yet";
+    ASSERT_TRUE(stayed) << "the hub stay did not end";
+    EXPECT_GE(framesShown, static_cast<int>(playback.videoSeconds * kFramesPerSecond) - 1)
+        << "the video ran its time on screen";
+    EXPECT_EQ(deeds.chests, 1) << "closed with its reward, not skipped";
+    EXPECT_EQ(deeds.videos, 1);
+    EXPECT_EQ(Quests::curProgress[Quests::kAds], 1);
     ExpectEveryPanelClosed();
 }
 

@@ -97,7 +97,8 @@ TEST_P(BotRespawn, TakesTheRespawnWhileOneIsLeftAndLeavesOnceNoneIs) {
 INSTANTIATE_TEST_SUITE_P(
     Falls, BotRespawn,
     ::testing::Values(FallCase{"OneFallRespawnsAndTheLevelIsWon", 1, false, bot::LevelEnd::Won, 1},
-                      FallCase{"AFourthFallHasNoRespawnLeft", 4, false, bot::LevelEnd::Died, 3}),
+                      FallCase{"AFourthFallHasNoRespawnLeft", 4, false, bot::LevelEnd::Died, 3},
+                      FallCase{"AFailingVideoBringsNoOneBack", 1, true, bot::LevelEnd::Died, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
