@@ -134,7 +134,7 @@ void Autoplayer::EndLevel(double now) {
     report.kills = m_pilot->kills();
     report.deaths = m_pilot->deaths();
     report.respawns = m_pilot->respawns();
-    report.videos = report.respawns;  // each respawn is a video watched to its end
+    report.videos = report.respawns + m_pilot->potionVideos();  // each respawn is a video watched to its end
     report.stuck = m_pilot->stuckTimes();
     // The run's pending rewards stay as they are until the next battle starts.
     report.gold = ItemList::goldList;

@@ -8,6 +8,7 @@
 #include "bot/item_reading.h"
 #include "bot/panel_door.h"
 #include "bot/path_planner.h"
+#include "bot/video_watcher.h"
 #include "combat/active_spell_manager.h"
 #include "combat/character4d.h"
 #include "dungeon/chest_script.h"
@@ -47,6 +48,7 @@ constexpr const char* kLeaveButton = "LeaveButton";
 constexpr const char* kExitButton = "ExitButton";
 constexpr const char* kPotionButton = "PotionButton";
 constexpr const char* kPotionCount = "PotionCount";
+constexpr const char* kPotionOffer = "AdOfferPotion";  ///< the video offer of potions
 
 constexpr float kFarWalk = 1.0e6f;               // cells: the walk to something the grid does not reach
 constexpr float kReachMargin = 0.15f;            // world units kept inside the aim's reach
@@ -116,6 +118,7 @@ void BattlePilot::Step(double now) {
     }
     m_health = HealthShare(*hero);
     CountKills();
+    if (TakePotionOffer(*hero)) return;
 
     if (now - m_startedAt > m_settings.levelTimeLimit) {
         m_leaving = true;  // the exit panel opens; the next step confirms it
@@ -461,6 +464,25 @@ void BattlePilot::DrinkWhenLow(const Character4D& hero) {
     if (!m_hand.Tap(kPotionButton)) return;
     m_potionsBefore = before;
     m_potionWatch = kPotionWatchSteps;
+}
+
+bool BattlePilot::TakePotionOffer(const Character4D& hero) {
+    if (m_potionVideo) {
+        m_potionVideo->Step(m_hand);
+        if (!m_potionVideo->done()) {
+            m_hand.LetGo();  // the offer's question and its video take the hand
+            return true;
+        }
+        if (m_potionVideo->watched()) ++m_videos;
+        m_potionVideo.reset();
+        return false;
+    }
+    // Low, and the bag out of potions: the offer's two to four are worth a video.
+    if (HealthShare(hero) >= kLowHealth || PotionsShown() > 0 || !m_hand.CanTap(kPotionOffer)) return false;
+    m_hand.LetGo();
+    m_potionVideo = std::make_unique<VideoWatcher>(kPotionOffer, [this] { return PotionsShown() > 0; });
+    m_potionVideo->Step(m_hand);
+    return true;
 }
 
 int BattlePilot::PotionsShown() {

@@ -6,7 +6,8 @@
 ///   a video first, when the run takes respawns and one is left; else back
 ///   to the hub), a service's video over the battle (waited out), the items-received panel (closed), the win
 ///   panel (continue);
-/// - a potion below about a third of its health when the button takes one;
+/// - a potion below about a third of its health when the button takes one,
+///   and with none left the potion offer's video when it is up;
 ///   below two fifths it runs out of the enemies' sight by a way that
 ///   keeps clear of them (they walk at less than half its speed) and stands
 ///   until it has healed;
@@ -28,6 +29,7 @@
 /// a long run never hangs.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,7 @@
 #include "bot/player_hand.h"
 #include "bot/route_follower.h"
 #include "bot/tile_grid.h"
+#include "bot/video_watcher.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 
@@ -107,6 +110,8 @@ public:
     int stuckTimes() const { return m_route.stuckTotal(); }
     /// Respawns taken on the lose panel: the hero stood again after the tap (and its video).
     int respawns() const { return m_respawns; }
+    /// Videos of the potion offer watched to their reward.
+    int potionVideos() const { return m_videos; }
     /// The level was won and the next-stage panel sent the hero on to the next stage.
     bool wentOn() const { return m_wentOn; }
     /// The hero's share of its health (0 to 1) when it was last seen standing.
@@ -127,6 +132,8 @@ private:
     void CountKills();
     /// Taps the potion button when health is low; counts the potions the button's count shows gone.
     void DrinkWhenLow(const Character4D& hero);
+    /// Low on health with no potion left, the potion offer's video; true while it has the hand.
+    bool TakePotionOffer(const Character4D& hero);
     int PotionsShown();
     /// Notes whether the target standing in reach is being harmed. Unharmed for a while,
     /// an archer closes in to a blade's distance; unharmed close up, the target is set aside.
@@ -167,9 +174,11 @@ private:
     int m_deaths = 0;
     int m_potions = 0;
     int m_respawns = 0;
-    bool m_respawnAsked = false;  // the respawn was tapped; the hero is not back yet
-    int m_respawnWait = 0;        // steps since, the video's own excepted
-    int m_respawnsFailed = 0;     // respawns in a row that brought no one back
+    int m_videos = 0;                             // potion offer videos watched
+    std::unique_ptr<VideoWatcher> m_potionVideo;  // the potion offer under way
+    bool m_respawnAsked = false;                  // the respawn was tapped; the hero is not back yet
+    int m_respawnWait = 0;                        // steps since, the video's own excepted
+    int m_respawnsFailed = 0;                     // respawns in a row that brought no one back
     bool m_wentOn = false;
     float m_health = 1.0f;
     int m_potionsBefore = 0;                 // the button's count before the last tap

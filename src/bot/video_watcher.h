@@ -1,7 +1,9 @@
 #pragma once
-/// `bot::VideoWatcher`: one rewarded video from the button that offers it,
-/// in the hub: the shop's free chest ("ShopAdChestButton") or an offer that
-/// came up ("AdOfferRunes", "AdOfferGems", "AdOfferGold").
+/// `bot::VideoWatcher`: one rewarded video from the button that offers it:
+/// in the hub the shop's free chest ("ShopAdChestButton") or an offer that
+/// came up ("AdOfferRunes", "AdOfferGems", "AdOfferGold"); in a battle the
+/// potion offer ("AdOfferPotion"), whose reward rises over the hero instead
+/// of a panel, so what it pays is told by a sign of the caller's.
 ///
 /// A new-item panel still up is closed first (its news would pass for the
 /// video's). Then the button is tapped; an offer asks first ("AskForAdsPanel"),
@@ -12,6 +14,7 @@
 /// shows nothing: after a short wait the watcher gives up, closing the
 /// question if it is still up. Every wait is bounded.
 
+#include <functional>
 #include <string>
 
 namespace bot {
@@ -25,7 +28,8 @@ public:
     /// seconds).
     static constexpr int kMostVideoSteps = 60 * 60;
 
-    explicit VideoWatcher(std::string button);
+    /// `paid`, when given, also tells the reward has come (the battle's potion count rising).
+    explicit VideoWatcher(std::string button, std::function<bool()> paid = {});
 
     /// One look or one tap, before a frame of the hub.
     void Step(PlayerHand& hand);
@@ -45,6 +49,7 @@ private:
     void Paid(PlayerHand& hand);
 
     std::string m_button;
+    std::function<bool()> m_paid;
     Phase m_phase = Phase::Clearing;
     int m_wait = 0;
     int m_videoSteps = 0;
