@@ -65,7 +65,7 @@ constexpr std::array<const char*, Shop::kChests> kChestNames{"<color=green>Commo
 constexpr std::array<const char*, 3> kRuneNames{"<color=#4796FF>Rare Rune</color>",
                                                 "<color=#F848FF>Epic Rune</color>",
                                                 "<color=#FFA00D>Legendary Rune</color>"};
-constexpr std::array<const char*, 3> kRuneLines{"Better loot for one run", "Much better loot for one run",
+constexpr std::array<const char*, 3> kRuneLines{"Good loot for one run", "Better loot for one run",
                                                 "The best loot for one run"};
 
 /// The x of card `i` of `count` side by side in the content, from its centre.
@@ -120,8 +120,9 @@ void BuildTabs(engine::Transform& body, Shop& shop) {
                                       Ticked([ref, i] {
                                           if (ref) ref->SetCurr(i);
                                       }));
-        ui::Image& selected = Picture(tab.transform(), "ShopTabSelected" + n, k::Button("tab_selected"),
-                                      {kCenter, {}, kTab}, true);
+        // The selected tab is lit, so its black caption reads.
+        ui::Image& selected =
+            Picture(tab.transform(), "ShopTabSelected" + n, k::Button("gold"), {kCenter, {}, kTab}, true);
         ui::Image& mark = Picture(tab.transform(), "ShopTabMark" + n, k::kTabMark,
                                   {kBottom, {0.0f, -14.0f}, {kTab.x - 40.0f, 14.0f}}, true);
         ui::Text& caption = Label(tab.transform(), "ShopTabText" + n, kTabNames[at], kTabCaption,

@@ -7,8 +7,9 @@
 // clicks through the hub tour, gives the player some gems and gold, watches
 // the free chest's video, and writes OUT_DIR/shop_chests.png (the chest tab,
 // the free chest's countdown running a minute and a half in),
-// shop_gems.png (the gem packs with the store's prices), shop_runes.png (the
+// shop_gems.png (the gem packs with a scripted store's prices), shop_runes.png (the
 // rune tab with one rune too dear) and shop_about.png (the legendary chest's page).
+#include <memory>
 #include <string>
 
 #include "economy/ads_manager.h"
@@ -16,6 +17,7 @@
 #include "persistence/currency.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scenes.h"
+#include "platform/services/scripted_purchase_service.h"
 #include "platform/ui/widget_lookup.h"
 #include "testing/picture_tool.h"
 
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
     const auto Click = [&tool](const std::string& name) {
         return ui::ClickButton(name) || tool.Fail("there is no button " + name + " to click");
     };
+    // A store that lists the packs, so their prices show.
+    services::PurchaseService::Install(std::make_unique<services::ScriptedPurchaseService>());
     engine::Scenes::LoadScene("Hub");
     engine::Engine::RunFrames(120);  // the tour has begun
     for (int stage = 0; stage < 10 && ui::ClickButton("TutorialNext"); ++stage) engine::Engine::RunFrames(2);
