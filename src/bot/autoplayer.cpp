@@ -68,10 +68,12 @@ void Autoplayer::Step() {
     const std::string& scene = engine::Scenes::CurrentScene().name;
     if (scene != m_scene) {
         m_scene = scene;
+        m_sceneSteps = 0;
         m_hand = PlayerHand();  // what it knew of the last scene is gone with it
-        m_outfitter.reset();
+        m_errands.reset();
     }
     m_hand.NextStep();
+    ++m_sceneSteps;
     if (scene == SceneNames::SampleScene) {
         InBattle(now);
         return;
@@ -87,11 +89,14 @@ void Autoplayer::Step() {
 
 void Autoplayer::InHub(double now) {
     if (m_startAsked) return;  // the loading screen is on its way
+    // The panels are built shown and hide themselves on the scene's first frame: a look before
+    // that would take them for open.
+    if (m_sceneSteps <= kSceneSettleSteps) return;
     if (ReadHubTour(m_hand, now, m_lastTourTap)) {
         m_hubSince = now;
         return;
     }
-    if (!Outfit()) {
+    if (!Errands()) {
         m_hubSince = now;
         return;
     }
@@ -138,25 +143,31 @@ void Autoplayer::EndLevel(double now) {
     m_pilot.reset();  // its scene is gone: nothing it held is touched again
 }
 
-bool Autoplayer::Outfit() {
-    if (!m_outfitter) m_outfitter = std::make_unique<Outfitter>();
-    if (m_outfitter->done()) return true;
-    m_outfitter->Step(m_hand);
-    if (!m_outfitter->done()) return false;
-    // The visit has just ended: what it saw goes into the report.
-    if (m_outfitter->bagRead()) {
-        engine::Log::Debug("bot: the bag held {} gear items (the last visit left {}), {} put on, {} left",
-                           m_outfitter->gearAtStart(), m_gearInBag, m_outfitter->worn(),
-                           m_outfitter->gearAtEnd());
-        if (m_reportPending && !m_reports.empty()) {
-            LevelReport& report = m_reports.back();
-            // The items the level paid out are the gear the bag gained since the last visit left it.
-            if (m_gearInBag >= 0) report.items = std::max(0, m_outfitter->gearAtStart() - m_gearInBag);
-            report.worn = m_outfitter->worn();
-        } else {
-            m_wornBeforeLevels += m_outfitter->worn();
-        }
-        m_gearInBag = m_outfitter->gearAtEnd();
+bool Autoplayer::Errands() {
+    if (!m_errands) m_errands = std::make_unique<HubErrands>(m_upgradeMemory);
+    if (m_errands->done()) return true;
+    m_errands->Step(m_hand);
+    if (!m_errands->done()) return false;
+    // The errands have just ended: what they saw and did goes into the report.
+    const HubDeeds& deeds = m_errands->deeds();
+    if (m_errands->skillsPlaced() > 0) engine::Log::Debug("bot: {} skills placed", m_errands->skillsPlaced());
+    if (m_reportPending && !m_reports.empty()) {
+        LevelReport& report = m_reports.back();
+        report.worn = deeds.worn;
+        report.crafts = deeds.crafts;
+        report.upgradesTried = deeds.upgradesTried;
+        report.upgrades = deeds.upgrades;
+        report.disassembled = deeds.disassembled;
+    } else {
+        m_beforeLevels += deeds;
+    }
+    if (m_errands->bagRead()) {
+        engine::Log::Debug("bot: the bag held {} gear items (the last stay left {}), {} left",
+                           m_errands->gearAtStart(), m_gearInBag, m_errands->gearAtEnd());
+        // The items the level paid out are the gear the bag gained since the last stay left it.
+        if (m_reportPending && !m_reports.empty() && m_gearInBag >= 0)
+            m_reports.back().items = std::max(0, m_errands->gearAtStart() - m_gearInBag);
+        m_gearInBag = m_errands->gearAtEnd();
     }
     return true;
 }
@@ -168,7 +179,7 @@ void Autoplayer::TellPending() {
 }
 
 std::string Autoplayer::Summary(double realSeconds) const {
-    std::string line = SummaryLine(m_reports, gameSeconds(), realSeconds, m_wornBeforeLevels);
+    std::string line = SummaryLine(m_reports, gameSeconds(), realSeconds, m_beforeLevels);
     if (m_stopped) line += " (stopped: the run took longer than its time limit)";
     return line;
 }

@@ -3,8 +3,9 @@
 /// level. The program calls `Step` before every frame; the bot looks at the
 /// scene as a player would and touches the screen through `PlayerHand`.
 ///
-/// In the hub it finishes the hub tour when one is showing, visits the bag
-/// to put on the better drops (`Outfitter`) and starts the next level; in a
+/// In the hub it finishes the hub tour when one is showing, runs its errands
+/// (`HubErrands`: the skills, the bag, crafting, gear upgrade) and starts the
+/// next level; in a
 /// battle a `BattlePilot` plays the level; between them it waits for the
 /// loading screen. Each level ends in a line of its report, told once the
 /// hub's bag has shown what the level brought and what of it was put on.
@@ -18,7 +19,7 @@
 
 #include "bot/battle_pilot.h"
 #include "bot/bot_run.h"
-#include "bot/outfitter.h"
+#include "bot/hub_errands.h"
 #include "bot/player_hand.h"
 #include "bot/run_report.h"
 
@@ -40,6 +41,8 @@ class Autoplayer : public BotRun {
 public:
     /// Game seconds the whole run may take beyond its levels' limits before it stops.
     static constexpr double kRunSlackSeconds = 300.0;
+    /// Steps a new hub is left to settle (its panels to hide themselves) before the bot looks.
+    static constexpr int kSceneSettleSteps = 5;
 
     explicit Autoplayer(AutoplaySettings settings);
     ~Autoplayer() override;
@@ -52,7 +55,9 @@ public:
     bool stopped() const { return m_stopped; }
     const std::vector<LevelReport>& reports() const { return m_reports; }
     /// Items put on in the hub before the first level (the levels' own are in their reports).
-    int wornBeforeLevels() const { return m_wornBeforeLevels; }
+    int wornBeforeLevels() const { return m_beforeLevels.worn; }
+    /// What the hub stay before the first level did.
+    const HubDeeds& beforeLevels() const { return m_beforeLevels; }
     /// Gear items the bot counted in the bag when it last left it; -1 when it never read the bag.
     int gearInBag() const { return m_gearInBag; }
     /// Game seconds since the bot first stepped.
@@ -67,8 +72,8 @@ private:
     void InHub(double now);
     void InBattle(double now);
     void EndLevel(double now);
-    /// The bag visit of this hub stay; true once it is over.
-    bool Outfit();
+    /// The errands of this hub stay; true once they are over.
+    bool Errands();
     /// Tells the last level's line, with what the bag visit saw.
     void TellPending();
 
@@ -77,16 +82,18 @@ private:
     std::unique_ptr<BattlePilot> m_pilot;
     PlayerHand m_hand;          // the hub's buttons; a fresh hand for every scene
     std::string m_scene;        // the scene of the last step
+    int m_sceneSteps = 0;       // steps in it so far
     int m_level = 0;            // lvlGeneral of the battle under way
     double m_firstStep = -1.0;  // game time of the first step
     double m_hubSince = -1.0;   // game time the hub last needed nothing
     double m_lastTourTap = -1.0;
-    double m_leftAt = -1.0;                  // game time the pilot asked to leave
-    bool m_startAsked = false;               // a level was started from this hub visit
-    std::unique_ptr<Outfitter> m_outfitter;  // this hub stay's bag visit
-    bool m_reportPending = false;            // the last level's line waits for the bag visit
-    int m_gearInBag = -1;                    // gear items in the bag when the last visit left, -1 unknown
-    int m_wornBeforeLevels = 0;
+    double m_leftAt = -1.0;                 // game time the pilot asked to leave
+    bool m_startAsked = false;              // a level was started from this hub visit
+    std::unique_ptr<HubErrands> m_errands;  // this hub stay's errands
+    UpgradeMemory m_upgradeMemory;          // what the upgrade visits keep between stays
+    bool m_reportPending = false;           // the last level's line waits for the hub's errands
+    int m_gearInBag = -1;                   // gear items in the bag when the last stay left, -1 unknown
+    HubDeeds m_beforeLevels;
     bool m_done = false;
     bool m_stopped = false;
 };

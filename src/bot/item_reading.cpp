@@ -25,16 +25,18 @@ constexpr std::array<StatLabel, 5> kStatLabels = {{{"Damage", Stat::Damage},
                                                    {"Intelligence", Stat::Intellect},
                                                    {"Intellect", Stat::Intellect}}};
 
-struct KindWord {
+struct KindSpelling {
     std::string_view word;     // as a name spells it
     std::string_view picture;  // as an art key spells it
     GearKind kind;
 };
-constexpr std::array<KindWord, 5> kKindWords = {{{"Helmet", "helmet", GearKind::Helmet},
-                                                 {"Armor", "armor", GearKind::Armor},
-                                                 {"Shield", "shield", GearKind::Shield},
-                                                 {"Sword", "sword", GearKind::Sword},
-                                                 {"Bow", "bow", GearKind::Bow}}};
+constexpr std::array<KindSpelling, 5> kKindWords = {{{"Helmet", "helmet", GearKind::Helmet},
+                                                     {"Armor", "armor", GearKind::Armor},
+                                                     {"Shield", "shield", GearKind::Shield},
+                                                     {"Sword", "sword", GearKind::Sword},
+                                                     {"Bow", "bow", GearKind::Bow}}};
+
+constexpr std::array<std::string_view, 4> kRarityWords = {"Common", "Rare", "Epic", "Legendary"};
 
 constexpr std::array<std::string_view, kGearSlots> kSlotWords = {"Helmet", "Armor", "Shield", "Weapon"};
 
@@ -121,6 +123,10 @@ ItemReading ReadItemInfo(std::string_view text) {
         const std::string line = Plain(text.substr(0, newline));
         text = newline == std::string_view::npos ? std::string_view() : text.substr(newline + 1);
         if (line.find(kNotEquipped) != std::string::npos) reading.notEquipped = true;
+        if (const int rarity = RarityOf(line); rarity >= 0) {
+            reading.rarity = rarity;  // the rarity line stands alone, first
+            continue;
+        }
         const auto colon = line.find(':');
         if (colon == std::string::npos) continue;
         const std::string_view label = Trim(std::string_view(line).substr(0, colon));
@@ -134,11 +140,29 @@ ItemReading ReadItemInfo(std::string_view text) {
     return reading;
 }
 
+std::string PlainText(std::string_view text) {
+    return Plain(text);
+}
+
+int RarityOf(std::string_view word) {
+    const std::string plain = Plain(word);
+    const std::string_view trimmed = Trim(plain);
+    for (std::size_t r = 0; r < kRarityWords.size(); ++r) {
+        if (trimmed == kRarityWords[r]) return static_cast<int>(r);
+    }
+    return -1;
+}
+
+std::string_view RarityWord(int rarity) {
+    if (rarity < 0 || rarity >= static_cast<int>(kRarityWords.size())) return "?";
+    return kRarityWords[static_cast<std::size_t>(rarity)];
+}
+
 GearKind KindOfPicture(std::string_view artKey) {
     if (!artKey.starts_with(kPicturePrefix)) return GearKind::Unknown;
     artKey.remove_prefix(kPicturePrefix.size());
     const std::string_view slot = artKey.substr(0, artKey.find('/'));
-    for (const KindWord& k : kKindWords) {
+    for (const KindSpelling& k : kKindWords) {
         if (slot == k.picture) return k.kind;
     }
     return GearKind::Unknown;
@@ -151,12 +175,19 @@ GearKind KindOfName(std::string_view longName) {
         const bool letter = i < longName.size() && std::isalnum(static_cast<unsigned char>(longName[i]));
         if (letter) continue;
         const std::string_view word = longName.substr(start, i - start);
-        for (const KindWord& k : kKindWords) {
+        for (const KindSpelling& k : kKindWords) {
             if (word == k.word) return k.kind;
         }
         start = i + 1;
     }
     return GearKind::Unknown;
+}
+
+std::string_view KindWord(GearKind kind) {
+    for (const KindSpelling& k : kKindWords) {
+        if (k.kind == kind) return k.word;
+    }
+    return "?";
 }
 
 std::optional<GearSlot> SlotOf(GearKind kind) {

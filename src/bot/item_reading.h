@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace bot {
@@ -35,6 +36,7 @@ struct StatLine {
 struct ItemReading {
     std::array<StatLine, kStats> stats{};
     int level = 0;             ///< from the "Level: " line; 0 without one
+    int rarity = -1;           ///< from the rarity line: 0 Common … 3 Legendary; -1 without one
     bool anyStat = false;      ///< at least one stat line was read
     bool compared = false;     ///< at least one line carries a comparison
     bool notEquipped = false;  ///< an empty slot's text ("Is not equipped yet")
@@ -44,6 +46,15 @@ struct ItemReading {
 
 /// Reads an info text; lines it does not know are skipped.
 ItemReading ReadItemInfo(std::string_view text);
+
+/// The text without its rich-text tags ("<color=green>+3</color>" reads "+3").
+std::string PlainText(std::string_view text);
+
+/// The rarity a word names ("Common" 0, "Rare" 1, "Epic" 2, "Legendary" 3,
+/// colour tags and spaces around it ignored); -1 for any other text.
+int RarityOf(std::string_view word);
+/// "Common" … "Legendary"; "?" out of range.
+std::string_view RarityWord(int rarity);
 
 /// An amount in the game's compact number format: "12", "-3", "1.5K",
 /// "2.25M", "7Aa"; nothing for text that is not one.
@@ -63,6 +74,8 @@ GearKind KindOfPicture(std::string_view artKey);
 /// word ("Helmet", "Armor", "Shield", "Sword", "Bow"; the level suffix is
 /// ignored); Unknown when none is.
 GearKind KindOfName(std::string_view longName);
+/// The word of a kind: "Helmet", "Armor", "Shield", "Sword", "Bow"; "?" for Unknown.
+std::string_view KindWord(GearKind kind);
 /// The slot a kind is worn in; nothing for Unknown.
 std::optional<GearSlot> SlotOf(GearKind kind);
 /// The slot word of the equipment panel: "Helmet", "Armor", "Shield", "Weapon".

@@ -28,6 +28,13 @@ float Difference(const StatLine& line, const WornSlot& same, std::size_t stat) {
 
 }  // namespace
 
+bool SameAmounts(const ItemReading& a, const ItemReading& b) {
+    for (std::size_t s = 0; s < kStats; ++s) {
+        if (a.stats[s].shown != b.stats[s].shown || a.stats[s].value != b.stats[s].value) return false;
+    }
+    return true;
+}
+
 float WorthOf(const ItemReading& item) {
     float worth = 0.0f;
     for (std::size_t s = 0; s < kStats; ++s) {

@@ -44,6 +44,8 @@ struct Judgement {
     float gain = 0.0f;      ///< the weighted gain, less what the trade takes off
 };
 
+/// Whether two texts show the same four amounts (a worn item's against its bag row's).
+bool SameAmounts(const ItemReading& a, const ItemReading& b);
 /// The weighted sum of an item's own amounts.
 float WorthOf(const ItemReading& item);
 /// The judgement on a bag item of `kind` whose info text reads `drop`.

@@ -21,6 +21,11 @@ constexpr const char* kInfoCount = "ItemInfoCount";
 constexpr const char* kInfoClose = "ItemInfoCloseButton";
 constexpr const char* kEquipButton = "EquipButton";
 constexpr const char* kUnequipButton = "UnequipButton";
+constexpr const char* kDisassembleButton = "DisassembleButton";
+constexpr const char* kDisassembleLegButton = "DisassembleLegButton";
+constexpr const char* kQuestion = "DisassemblePanel";
+constexpr const char* kQuestionConfirm = "DisassembleConfirmButton";
+constexpr const char* kQuestionCancel = "DisassembleCancelButton";
 constexpr std::string_view kSlotIconPrefix = "Icon";
 constexpr std::string_view kPotionRow = "HealthPotion";
 
@@ -42,14 +47,6 @@ GearKind KindOfSlot(int slot) {
             break;
     }
     return GearKind::Unknown;
-}
-
-/// Whether two texts show the same four amounts (a worn item's against its bag row's).
-bool SameAmounts(const ItemReading& a, const ItemReading& b) {
-    for (std::size_t s = 0; s < kStats; ++s) {
-        if (a.stats[s].shown != b.stats[s].shown || a.stats[s].value != b.stats[s].value) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -77,6 +74,9 @@ void Outfitter::Step(PlayerHand& hand) {
             break;
         case Phase::Equipping:
             EquipBest(hand);
+            break;
+        case Phase::TakingApart:
+            TakeApart(hand);
             break;
         case Phase::Closing:
             Close(hand);
@@ -173,6 +173,7 @@ void Outfitter::StartScan(PlayerHand& hand) {
     }
     m_row = 0;
     m_gearCounted = 0;
+    m_rejects.clear();
     m_best = -1;
     m_bestJudgement = {};
     m_tapped = false;
@@ -186,10 +187,17 @@ void Outfitter::Scan(PlayerHand& hand) {
         m_bagRead = true;
         m_tapped = false;
         m_wait = 0;
-        if (m_best >= 0 && m_worn < kMostEquips)
+        if (m_best >= 0 && m_worn < kMostEquips) {
             m_phase = Phase::Equipping;
-        else
+        } else if (m_takeApart && !m_tookApart && m_best < 0 && !m_rejects.empty()) {
+            // Nothing left is worth wearing: what was turned down goes for parts, then a last count.
+            m_tookApart = true;
+            m_phase = Phase::TakingApart;
+            m_reject = 0;
+            m_apartStep = 0;
+        } else {
             StartClosing();
+        }
         return;
     }
     Row& row = m_rows[m_row];
@@ -211,11 +219,17 @@ void Outfitter::Scan(PlayerHand& hand) {
         return;
     }
     const auto count = ReadAmount(hand.TextOf(kInfoCount));
-    m_gearCounted += count && *count >= 1.0f ? static_cast<int>(*count) : 1;
+    const int items = count && *count >= 1.0f ? static_cast<int>(*count) : 1;
+    m_gearCounted += items;
     if (!hand.CanTap(kEquipButton)) return;
     const GearKind kind = row.kind != GearKind::Unknown ? row.kind : KindOfName(hand.TextOf(kInfoTitle));
     const ItemReading reading = ReadItemInfo(hand.TextOf(kInfoText));
     const Judgement judgement = JudgeDrop(reading, kind, m_outfit);
+    // Turned down on a full reading only: its slot was read and its text judged.
+    const auto slot = SlotOf(kind);
+    if (!judgement.worth && slot && reading.anyStat &&
+        m_outfit[static_cast<std::size_t>(*slot)].state == WornSlot::State::Worn)
+        m_rejects.push_back({row.name, items});
     if (judgement.worth && (m_best < 0 || Better(judgement, m_bestJudgement))) {
         m_best = static_cast<int>(m_row - 1);
         m_bestJudgement = judgement;
@@ -249,6 +263,81 @@ void Outfitter::EquipBest(PlayerHand& hand) {
     m_slot = 0;
 }
 
+void Outfitter::NextReject() {
+    ++m_reject;
+    m_apartStep = 0;
+    m_tapped = false;
+}
+
+void Outfitter::TakeApart(PlayerHand& hand) {
+    const bool full = m_disassembled >= kMostDisassemblies;
+    if (full || m_reject >= m_rejects.size() || !hand.Shown(kBagPanel)) {
+        if (hand.Shown(kInfoPanel) && hand.Tap(kInfoClose)) return;
+        StartScan(hand);  // count what is left (and make sure nothing left is worth wearing)
+        return;
+    }
+    Reject& reject = m_rejects[m_reject];
+    switch (m_apartStep) {
+        case 0: {  // the row, found by its name: the rows were laid out again since the scan
+            m_wait = 0;
+            engine::SceneObject* row = nullptr;
+            for (const auto& object : hand.ShownChildren(kBagRows)) {
+                if (object && object->name == reject.name) row = object.Get();
+            }
+            if (!row || !PlayerHand::TapObject(row)) {
+                NextReject();  // its stack is gone
+                return;
+            }
+            m_apartStep = 1;
+            return;
+        }
+        case 1: {  // its info panel, then the button the item's rarity shows
+            const Info info = InfoAfterTap(hand);
+            if (info == Info::Waiting) return;
+            if (info == Info::Never || hand.TextOf(kInfoTitle).empty() ||
+                !(hand.Tap(kDisassembleButton) || hand.Tap(kDisassembleLegButton))) {
+                NextReject();
+                return;
+            }
+            m_wait = 0;
+            m_apartStep = 2;
+            return;
+        }
+        case 2:  // the question
+            if (!hand.Shown(kQuestion)) {
+                if (++m_wait > kWaitSteps) {
+                    engine::Log::Warning("bot: no disassembly question came; keeping the rest");
+                    m_reject = m_rejects.size();
+                }
+                return;
+            }
+            if (!hand.Tap(kQuestionConfirm)) {
+                hand.Tap(kQuestionCancel);
+                m_reject = m_rejects.size();
+                return;
+            }
+            m_wait = 0;
+            m_apartStep = 3;
+            return;
+        default:  // the question gone with the item
+            if (hand.Shown(kQuestion)) {
+                if (++m_wait > kWaitSteps) {
+                    hand.Tap(kQuestionCancel);
+                    m_reject = m_rejects.size();
+                }
+                return;
+            }
+            ++m_disassembled;
+            engine::Log::Debug("bot: took {} apart", reject.name);
+            if (--reject.count > 0) {
+                m_apartStep = 0;  // the next item of the same stack
+                return;
+            }
+            NextReject();
+            return;
+    }
+}
+
 void Outfitter::StartClosing() {
     m_phase = Phase::Closing;
     m_wait = 0;
@@ -256,6 +345,7 @@ void Outfitter::StartClosing() {
 }
 
 void Outfitter::Close(PlayerHand& hand) {
+    if (hand.Shown(kQuestion) && hand.Tap(kQuestionCancel)) return;
     if (hand.Shown(kInfoPanel) && hand.Tap(kInfoClose)) return;
     if (hand.Shown(kBagPanel) && m_wait++ < kWaitSteps) {
         hand.Tap(kBagClose);

@@ -93,6 +93,19 @@ std::string PlayerHand::PictureOf(const engine::SceneObject& object) {
     return sprite ? sprite->key : std::string();
 }
 
+std::string PlayerHand::ShownPictureOf(std::string_view name) {
+    const engine::SceneObject* object = Object(name);
+    if (!object || !object->isActiveInTree()) return {};
+    const auto seen = [](const ui::Image* image) -> const art::Sprite* {
+        return image && image->enabled() ? image->activeSprite() : nullptr;
+    };
+    if (const art::Sprite* own = seen(object->GetComponent<ui::Image>())) return own->key;
+    for (const ui::Image* image : object->GetComponentsInChildren<ui::Image>()) {
+        if (const art::Sprite* sprite = seen(image)) return sprite->key;
+    }
+    return {};
+}
+
 std::vector<engine::Ref<engine::SceneObject>> PlayerHand::ShownChildren(std::string_view name) {
     std::vector<engine::Ref<engine::SceneObject>> shown;
     const engine::SceneObject* parent = Object(name);

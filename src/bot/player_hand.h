@@ -43,6 +43,10 @@ public:
     /// it or under it, else its own picture's key; empty when it shows none.
     std::string PictureOf(std::string_view name);
     static std::string PictureOf(const engine::SceneObject& object);
+    /// The picture a player sees on an object: the art key of its own image when
+    /// the object is shown and the image is on, else of the first such image under
+    /// it; empty when it shows none.
+    std::string ShownPictureOf(std::string_view name);
     /// The shown objects right under the object of that name, in their order (a list's rows).
     std::vector<engine::Ref<engine::SceneObject>> ShownChildren(std::string_view name);
     /// Taps a button object found some other way (a list row); false when it takes no tap.

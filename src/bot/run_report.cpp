@@ -20,7 +20,27 @@ std::string Seconds(double s) {
     return text;
 }
 
+/// ", 1 worn, 1 craft, 2 of 3 upgrades, 7 disassembled".
+std::string Deeds(const HubDeeds& d) {
+    return ", " + std::to_string(d.worn) + " worn, " + Count(d.crafts, "craft", "crafts") + ", " +
+           std::to_string(d.upgrades) + " of " + Count(d.upgradesTried, "upgrade", "upgrades") + ", " +
+           std::to_string(d.disassembled) + " disassembled";
+}
+
+HubDeeds DeedsOf(const LevelReport& r) {
+    return {r.worn, r.crafts, r.upgradesTried, r.upgrades, r.disassembled};
+}
+
 }  // namespace
+
+HubDeeds& HubDeeds::operator+=(const HubDeeds& other) {
+    worn += other.worn;
+    crafts += other.crafts;
+    upgradesTried += other.upgradesTried;
+    upgrades += other.upgrades;
+    disassembled += other.disassembled;
+    return *this;
+}
 
 const char* LevelEndWord(LevelEnd end) {
     switch (end) {
@@ -37,21 +57,22 @@ const char* LevelEndWord(LevelEnd end) {
 std::string LevelLine(const LevelReport& r) {
     std::string line = "level " + std::to_string(r.level) + ": " + LevelEndWord(r.end) + " in " +
                        Seconds(r.gameSeconds) + ", " + Count(r.kills, "kill", "kills") + ", " + Gold(r.gold) +
-                       ", " + Count(r.items, "item", "items") + ", " + std::to_string(r.worn) + " worn, " +
+                       ", " + Count(r.items, "item", "items") + Deeds(DeedsOf(r)) + ", " +
                        Count(r.deaths, "death", "deaths");
     if (r.stuck > 0) line += ", stuck " + Count(r.stuck, "time", "times");
     return line;
 }
 
 std::string SummaryLine(const std::vector<LevelReport>& levels, double gameSeconds, double realSeconds,
-                        int wornBeforeLevels) {
-    long long won = 0, kills = 0, items = 0, worn = wornBeforeLevels, potions = 0, deaths = 0;
+                        const HubDeeds& beforeLevels) {
+    long long won = 0, kills = 0, items = 0, potions = 0, deaths = 0;
+    HubDeeds deeds = beforeLevels;
     float gold = 0.0f;
     for (const LevelReport& r : levels) {
         won += r.end == LevelEnd::Won;
         kills += r.kills;
         items += r.items;
-        worn += r.worn;
+        deeds += DeedsOf(r);
         potions += r.potions;
         deaths += r.deaths;
         if (r.end == LevelEnd::Won) gold += r.gold;  // what reached the wallet
@@ -59,7 +80,7 @@ std::string SummaryLine(const std::vector<LevelReport>& levels, double gameSecon
     std::string line = "autoplay: " + Count(static_cast<long long>(levels.size()), "level", "levels") +
                        " played, " + std::to_string(won) + " won, " + Seconds(gameSeconds) +
                        " of game time, " + Count(kills, "kill", "kills") + ", " + Gold(gold) + " earned, " +
-                       Count(items, "item", "items") + ", " + std::to_string(worn) + " worn, " +
+                       Count(items, "item", "items") + Deeds(deeds) + ", " +
                        Count(potions, "potion", "potions") + " drunk, " + Count(deaths, "death", "deaths");
     if (realSeconds > 0.0) {
         char speed[96];

@@ -15,6 +15,17 @@ enum class LevelEnd {
     GaveUp,  ///< the time ran out; left through the exit panel
 };
 
+/// What the bot did in the hub in one stay (or before the first level).
+struct HubDeeds {
+    int worn = 0;           ///< of the bag's gear, items put on
+    int crafts = 0;         ///< items crafted
+    int upgradesTried = 0;  ///< upgrades paid for
+    int upgrades = 0;       ///< of those, the ones that took
+    int disassembled = 0;   ///< items taken apart
+
+    HubDeeds& operator+=(const HubDeeds& other);
+};
+
 /// One level as the bot played it.
 struct LevelReport {
     int level = 0;  ///< `lvlGeneral` of the battle
@@ -24,6 +35,10 @@ struct LevelReport {
     float gold = 0.0f;         ///< gold picked up in the level (paid only when won)
     int items = 0;             ///< items the level brought into the bag
     int worn = 0;              ///< of the bag's gear, items put on in the hub after the level
+    int crafts = 0;            ///< items crafted in the hub after the level
+    int upgradesTried = 0;     ///< upgrades paid for there
+    int upgrades = 0;          ///< of those, the ones that took
+    int disassembled = 0;      ///< items taken apart there
     int potions = 0;           ///< potions drunk
     int deaths = 0;
     int stuck = 0;  ///< times the hero got stuck and stepped aside
@@ -31,11 +46,12 @@ struct LevelReport {
 
 /// "won", "died" or "gave up".
 const char* LevelEndWord(LevelEnd end);
-/// "level 2: won in 84.3 s, 11 kills, 35 gold, 2 items, 1 worn, 0 deaths".
+/// "level 2: won in 84.3 s, 11 kills, 35 gold, 2 items, 1 worn, 1 craft, 1 of 2 upgrades,
+/// 3 disassembled, 0 deaths" (what the hub stay after the level did comes after the items).
 std::string LevelLine(const LevelReport& report);
-/// The run in one line; `realSeconds` <= 0 leaves the speed out; `wornBeforeLevels`
-/// counts the items put on in the hub before the first level.
+/// The run in one line; `realSeconds` <= 0 leaves the speed out; `beforeLevels`
+/// is what the hub stay before the first level did.
 std::string SummaryLine(const std::vector<LevelReport>& levels, double gameSeconds, double realSeconds,
-                        int wornBeforeLevels = 0);
+                        const HubDeeds& beforeLevels = {});
 
 }  // namespace bot

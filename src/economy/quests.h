@@ -66,12 +66,22 @@ public:
     /// Sets the hub's quest notification when a quest can be claimed.
     static void RefreshNotif();
     static void SetDescr();
-    /// Whether quest `m` can be claimed now.
+    /// Whether quest `m` can be claimed now: its goal is at or below its counter
+    /// (the derived counters as the last `SetReward` left them).
     static bool IsClaimable(int m);
+    /// Whether any quest can be claimed now.
+    static bool AnyClaimable();
+    /// A goal or reward as the panel shows it: whole numbers without decimals
+    /// ("20"), others in their shortest form ("2.5").
+    static std::string FloatText(float value);
     /// Adds one to counter `m` (1, 3, 4, 5 or 6) and stores it under its key.
     static void Count(int m);
 
+    /// Refreshes every row and shows the panel; with `_PlaySound` it ticks
+    /// now and sounds again when closed.
     void OpenPanel(bool _PlaySound);
+    /// Pays quest `m`'s reward and raises its goal; nothing for a quest not
+    /// reached yet or a number that is not a quest.
     void Claim(int m);
     void ClosePanel();
     bool IsOpen() const;
@@ -84,4 +94,8 @@ public:
         curProgress = {};
         isFirstEnter = true;
     }
+
+private:
+    /// The event counters from the store, each keeping its value when the store lacks it.
+    static void ReadCounters();
 };

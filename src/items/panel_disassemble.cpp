@@ -1,17 +1,10 @@
 #include "items/panel_disassemble.h"
 
+#include "items/pop_in.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/image.h"
 #include "presentation/sound_manager.h"
-
-namespace {
-
-// The question pops in like the new-item panel: from a speck to full size in 15 frames.
-constexpr float kHiddenScale = 0.01f;
-constexpr float kGrowStep = 0.0666667f;
-
-}  // namespace
 
 void PanelDisassemble::OnCreate() {
     instance = this;
@@ -27,22 +20,12 @@ bool PanelDisassemble::IsOpen() const {
 }
 
 void PanelDisassemble::Show(bool shown) {
-    if (engine::SceneObject* panel = Panel.Get()) panel->SetActive(shown);
-    if (engine::SceneObject* back = backdrop.Get()) back->SetActive(shown);
+    pop_in::Show(Panel.Get(), backdrop.Get(), shown);
 }
 
+// The question pops in like the new-item panel.
 void PanelDisassemble::Tick() {
-    engine::SceneObject* panel = Panel.Get();
-    if (!panel) return;
-    const bool open = panel->isActive();
-    if (engine::SceneObject* back = backdrop.Get(); back && back->isActive() != open) back->SetActive(open);
-    engine::Vector3& scale = panel->transform().localScale;
-    if (!open) {
-        scale = {kHiddenScale, kHiddenScale, 1.0f};
-    } else if (scale.x < 1.0f) {
-        scale.x += kGrowStep;
-        scale.y += kGrowStep;
-    }
+    pop_in::Tick(Panel.Get(), backdrop.Get());
 }
 
 void PanelDisassemble::OpenPanel(const art::Sprite* icon) {

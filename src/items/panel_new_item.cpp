@@ -39,22 +39,11 @@ bool PanelNewItem::IsOpen() const {
 }
 
 void PanelNewItem::Show(bool shown) {
-    if (engine::SceneObject* panel = PanelItem.Get()) panel->SetActive(shown);
-    if (engine::SceneObject* back = backdrop.Get()) back->SetActive(shown);
+    pop_in::Show(PanelItem.Get(), backdrop.Get(), shown);
 }
 
 void PanelNewItem::Tick() {
-    engine::SceneObject* panel = PanelItem.Get();
-    if (!panel) return;
-    const bool open = panel->isActive();
-    if (engine::SceneObject* back = backdrop.Get(); back && back->isActive() != open) back->SetActive(open);
-    engine::Vector3& scale = panel->transform().localScale;
-    if (!open) {
-        scale = {kHiddenScale, kHiddenScale, 1.0f};
-    } else if (scale.x < 1.0f) {
-        scale.x += kGrowStep;
-        scale.y += kGrowStep;
-    }
+    pop_in::Tick(PanelItem.Get(), backdrop.Get());
 }
 
 void PanelNewItem::ShowOnlyLayout(int shown) {

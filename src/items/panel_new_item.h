@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "items/pop_in.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 
@@ -29,10 +30,10 @@ class Text;
 
 class PanelNewItem : public engine::Component {
 public:
-    static constexpr float kHiddenScale = 0.01f;    ///< the panel's scale while hidden
-    static constexpr float kGrowStep = 0.0666667f;  ///< scale added each frame while it pops in
-    static constexpr int kLayouts = 4;              ///< "1Chest", "2Chest", "3Chest", "Default"
-    static constexpr int kDefaultLayout = 3;        ///< the layout of `OpenPanel(text, sprite)`
+    static constexpr float kHiddenScale = pop_in::kHiddenScale;  ///< the panel's scale while hidden
+    static constexpr float kGrowStep = pop_in::kGrowStep;        ///< scale added each frame while it pops in
+    static constexpr int kLayouts = 4;                           ///< "1Chest", "2Chest", "3Chest", "Default"
+    static constexpr int kDefaultLayout = 3;                     ///< the layout of `OpenPanel(text, sprite)`
 
     static inline engine::Ref<PanelNewItem> instance;  ///< the hub's panel; set when created
 

@@ -2,8 +2,8 @@
 // tour, levels 1 to 3 won through their portals (a level lost is played
 // again, as a player would), and back in the hub with the levels unlocked and
 // the gold of the won levels paid into the wallet. On the way it puts on a
-// better helmet waiting in the bag, drinks a potion when its health is
-// knocked low, and tells each level in one line.
+// better helmet waiting in the bag, takes apart what it will not wear, drinks
+// a potion when its health is knocked low, and tells each level in one line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -163,18 +163,24 @@ TEST_F(AutoplayTest, TheBotClearsTheFirstThreeLevelsFromAFreshSaveAndIsPaid) {
     EXPECT_EQ(lines.size(), bot.reports().size());
     EXPECT_NE(bot.Summary(0.0).find(" 3 won"), std::string::npos) << bot.Summary(0.0);
     // Level 1's reward chest holds a Common bow at level 1: the bot stood on the
-    // chest until it opened, so the bow is in the bag or in its hands.
+    // chest until it opened, so the bow is in the bag or in its hands, or was
+    // taken apart for parts in the hub after the level.
     const auto isFirstReward = [](const std::string& longName) {
         return longName.find(".Bow.") != std::string::npos && longName.ends_with(".Common[1]");
     };
-    const bool bowKept = std::any_of(Inventory::pIcon.begin(), Inventory::pIcon.end(),
-                                     [&](const InventorySaveInfo& s) { return isFirstReward(s.item); }) ||
-                         isFirstReward(GameGPS::Get(keys::weaponName));
+    const bool bowKept =
+        std::any_of(Inventory::pIcon.begin(), Inventory::pIcon.end(),
+                    [&](const InventorySaveInfo& s) { return isFirstReward(s.item); }) ||
+        isFirstReward(GameGPS::Get(keys::weaponName)) ||
+        std::any_of(bot.reports().begin(), bot.reports().end(), [](const bot::LevelReport& r) {
+            return r.level == 1 && r.end == bot::LevelEnd::Won && r.disassembled > 0;
+        });
     EXPECT_TRUE(bowKept) << "the first level's reward chest was opened";
 
     // Each line in the program's words.
     const std::regex line(
-        R"(level \d+: (won|died|gave up) in \d+\.\d s, \d+ kills?, \d+ gold, \d+ items?, \d+ worn, \d+ deaths?(, stuck \d+ times?)?)");
+        R"(level \d+: (won|died|gave up) in \d+\.\d s, \d+ kills?, \d+ gold, \d+ items?, \d+ worn, )"
+        R"(\d+ crafts?, \d+ of \d+ upgrades?, \d+ disassembled, \d+ deaths?(, stuck \d+ times?)?)");
     for (const std::string& l : lines) EXPECT_TRUE(std::regex_match(l, line)) << l;
 
     int worn = bot.wornBeforeLevels(), drunk = 0;
@@ -205,6 +211,13 @@ TEST_F(AutoplayTest, TheBotClearsTheFirstThreeLevelsFromAFreshSaveAndIsPaid) {
     EXPECT_EQ(bot.gearInBag(), GearInBag());
     EXPECT_NE(bot.Summary(0.0).find(" " + std::to_string(worn) + " worn, "), std::string::npos)
         << bot.Summary(0.0);
+    // What it would not wear went for parts: the kit's cap the helmet replaced, the drops turned down.
+    if (!HasObject("DisassemblePanel")) return;
+    int disassembled = bot.beforeLevels().disassembled;
+    for (const bot::LevelReport& level : bot.reports()) disassembled += level.disassembled;
+    EXPECT_GE(bot.beforeLevels().disassembled, 1) << "the cap the legendary helmet replaced";
+    EXPECT_GE(disassembled, 2) << played;
+    EXPECT_GT(Currency::spareParts, 0);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // comes back into the bag, rows are renamed), weighs a bow against the
 // shield it takes off, fills an empty slot, counts the bag's gear, closes
 // the panels, and ends even when an equip never takes or there is no bag.
+// Asked to, it takes apart what it will not wear (never the potions, nor the
+// rows of a slot it could not read) through the disassembly question.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,7 +47,11 @@ public:
     int potions = 20;
     std::array<std::optional<Gear>, 4> worn;
     bool stubbornEquip = false;  // the equip button takes the tap and does nothing
+    bool noQuestion = false;     // the disassemble buttons take the tap and ask nothing
+    bool noShieldIcon = false;   // the shield slot cannot be read
     int equips = 0;
+    int disassembled = 0;
+    int legendaryDisassembled = 0;
 
     void Build() {
         Button(nullptr, "Bag", [this] {
@@ -64,6 +70,7 @@ public:
         equipPanel = &engine::SceneObject::Create("EquipPanel");
         for (int s = 0; s < bot::kGearSlots; ++s) {
             const std::string word(bot::SlotWord(static_cast<GearSlot>(s)));
+            if (noShieldIcon && static_cast<GearSlot>(s) == GearSlot::Shield) continue;
             Button(equipPanel, "Icon" + word,
                    [this, s, word] { ShowWorn(static_cast<std::size_t>(s), word); });
         }
@@ -74,9 +81,15 @@ public:
         equip = Button(info, "EquipButton", [this] { Equip(); });
         unequip = Button(info, "UnequipButton", [] {});
         Button(info, "ItemInfoCloseButton", [this] { info->SetActive(false); });
+        takeApart = Button(info, "DisassembleButton", [this] { Ask(false); });
+        takeApartLeg = Button(info, "DisassembleLegButton", [this] { Ask(true); });
+        question = &engine::SceneObject::Create("DisassemblePanel");
+        Button(question, "DisassembleConfirmButton", [this] { TakeApart(); });
+        Button(question, "DisassembleCancelButton", [this] { question->SetActive(false); });
         panel->SetActive(false);
         equipPanel->SetActive(false);
         info->SetActive(false);
+        question->SetActive(false);
     }
 
     bool Wears(const Gear& g) const { return worn[SlotIndex(g.kind)] == g; }
@@ -142,13 +155,34 @@ private:
             info->SetActive(true);
             equip->SetActive(true);
             unequip->SetActive(false);
+            const bool legendary = g.name.find(".Legendary[") != std::string::npos;
+            takeApart->SetActive(!legendary);
+            takeApartLeg->SetActive(legendary);
         }
+    }
+
+    void Ask(bool legendary) {
+        if (noQuestion || !shown) return;
+        askedLegendary = legendary;
+        question->SetActive(true);
+    }
+
+    void TakeApart() {
+        if (!shown) return;
+        ++disassembled;
+        if (askedLegendary) ++legendaryDisassembled;
+        Take(*shown);
+        info->SetActive(false);
+        question->SetActive(false);
+        Layout();
     }
 
     void ShowWorn(std::size_t slot, const std::string& word) {
         shown.reset();
         info->SetActive(true);
         equip->SetActive(false);
+        takeApart->SetActive(false);
+        takeApartLeg->SetActive(false);
         count->text.clear();
         if (!worn[slot]) {
             title->text = word;
@@ -196,6 +230,10 @@ private:
     }
 
     engine::SceneObject* grid = nullptr;
+    engine::SceneObject* question = nullptr;
+    engine::SceneObject* takeApart = nullptr;
+    engine::SceneObject* takeApartLeg = nullptr;
+    bool askedLegendary = false;
     engine::SceneObject* equip = nullptr;
     engine::SceneObject* unequip = nullptr;
     ui::Text* title = nullptr;
@@ -211,6 +249,7 @@ const Gear kShort{"Delve.Sword.Short.Common[1]", GearKind::Sword, {6, 0, 1, 0}};
 
 /// One bag visit over the stand-in panels, in a harness of its own.
 struct StandInVisit {
+    explicit StandInVisit(bool takeApart = false) : outfitter(takeApart) {}
     /// Runs the visit; false if it did not end.
     bool Run(const std::function<void(StandInPanels&)>& setUp, bool withBag = true) {
         harness.RegisterScene("StandInHub", [this, setUp, withBag] {
@@ -331,6 +370,47 @@ TEST(BotOutfitter, WithoutABagTheVisitEndsAtOnceHavingReadNothing) {
     ASSERT_TRUE(v.Run({}, false));
     EXPECT_FALSE(v.outfitter.bagRead());
     EXPECT_EQ(v.outfitter.worn(), 0);
+}
+
+TEST(BotOutfitter, TakesApartWhatItWillNotWearButNeverThePotionsNorAnUnreadSlotsRows) {
+    const Gear great{"Delve.Helmet.Great.Rare[3]", GearKind::Helmet, {0, 7, 2, 1}};
+    const Gear thin{"Delve.Armor.Mail.Common[1]", GearKind::Armor, {0, 2, 1, 0}};
+    const Gear goldBuckler{"Delve.Shield.Buckler.Legendary[1]", GearKind::Shield, {0, 1, 0, 0}};
+    struct Case {
+        const char* what;
+        std::function<void(StandInPanels&)> setUp;
+        int disassembled, legendary, gearLeft;
+    };
+    const std::vector<Case> cases = {
+        {"the cap the great helmet replaced, both thin mails, the legendary buckler by its own button",
+         [&](StandInPanels& p) {
+             p.bag = {{thin, 2}, {great, 1}, {goldBuckler, 1}};
+         },
+         4, 1, 0},
+        {"a shield slot it cannot read keeps the shields",
+         [&](StandInPanels& p) {
+             p.bag = {{thin, 1}, {goldBuckler, 1}};
+             p.noShieldIcon = true;
+         },
+         1, 0, 1},
+        {"no question comes: the rest is kept",
+         [&](StandInPanels& p) {
+             p.bag = {{thin, 2}, {goldBuckler, 1}};
+             p.noQuestion = true;
+         },
+         0, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StandInVisit v(true);
+        ASSERT_TRUE(v.Run(c.setUp));
+        EXPECT_EQ(v.outfitter.disassembled(), c.disassembled);
+        EXPECT_EQ(v.panels.disassembled, c.disassembled);
+        EXPECT_EQ(v.panels.legendaryDisassembled, c.legendary);
+        EXPECT_EQ(v.panels.potions, 20) << "the potions are never taken apart";
+        EXPECT_EQ(v.outfitter.gearAtEnd(), c.gearLeft) << "the last count is of what is left";
+        EXPECT_FALSE(v.panels.panel->isActiveInTree());
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "economy/quests.h"
 #include "economy/shop.h"
 #include "flow/character_controls.h"
 #include "flow/game_manager.h"
@@ -43,6 +44,7 @@
 #include "scenes/flow_scenes.h"
 #include "scenes/hub_layout.h"
 #include "scenes/item_small_panels.h"
+#include "scenes/quests_panel.h"
 #include "scenes/shop_panel.h"
 #include "testing/game_harness.h"
 
@@ -434,6 +436,29 @@ TEST_F(ScreenLayoutTest, TheShopHoldsOnEveryWindow) {
                                                        : "ShopAboutChest" + std::to_string(page.chest)));
             ExpectWholeAndApart(window);
         }
+    }
+}
+
+TEST_F(ScreenLayoutTest, TheHubsQuestPanelHoldsOnEveryWindow) {
+    harness.RegisterScene("QuestHub", [] {
+        BuildHubLayout();
+        hud::BuildQuestsPanel();
+    });
+    // Long numbers: counters and goals many claims on, every quest claimable.
+    GameManager::lvlMax = 99999999;
+    GameManager::recordLvlArena = 99999999;
+    Quests::isFirstEnter = false;
+    for (int m = 0; m < Quests::kQuests; ++m) {
+        Quests::curProgress[static_cast<std::size_t>(m)] = 99999999;
+        Quests::statQuest[static_cast<std::size_t>(m)] = 5242880.0f;
+    }
+    for (const Window& window : kWindows) {
+        SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+        Show(window, "QuestHub");
+        Quests::instance->OpenPanel(false);
+        harness.StepFrames(1);
+        EXPECT_TRUE(delvetest::Shown("QuestNotif6"));
+        ExpectWholeAndApart(window);
     }
 }
 
