@@ -78,7 +78,10 @@ public:
     // ---- state ----
     float timeAdChest = 0.0f;  ///< seconds until the free chest is back
     std::int64_t dateEnd = 0;  ///< when it is back: Unix seconds of the device's clock
-    std::int64_t ts = 0;       ///< seconds left to `dateEnd`, for the countdown
+    /// Whole seconds left on the timer, for the countdown. Read off the timer
+    /// itself rather than `dateEnd`, so a device clock set while it runs
+    /// cannot make the text disagree with the button.
+    std::int64_t ts = 0;
 
     // ---- class-wide ----
     static inline engine::Ref<Shop> instance;

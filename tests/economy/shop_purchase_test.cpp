@@ -157,6 +157,21 @@ TEST_F(ShopTest, APurchaseNotSavedIsOwedAndGrantedOnceAtTheNextStart) {
     EXPECT_EQ(Currency::gems, 11500);
 }
 
+TEST_F(ShopTest, APurchaseIsOwedWhileTheStoreCannotWrite) {
+    LoadHub();
+    prefs::Store::Close();  // the folder went away: saves reach no disk
+    harness.purchases().Pay("3500gold");
+    harness.StepFrames(1);
+    EXPECT_EQ(harness.purchases().answers.back(), PurchaseProcessingResult::Pending);
+    ASSERT_EQ(harness.purchases().owed.size(), 1u);
+
+    Restart();
+    LoadHub();
+    EXPECT_EQ(Currency::gold, 35000.0f) << "granted once, from the record on disk";
+    EXPECT_EQ(harness.purchases().answers.back(), PurchaseProcessingResult::Complete);
+    EXPECT_TRUE(harness.purchases().owed.empty());
+}
+
 TEST_F(ShopTest, APurchaseOwedAgainInTheSameRunIsNotGrantedTwice) {
     Tutorial::isOverTut = false;
     LoadHub();
