@@ -11,6 +11,8 @@
 #include "platform/art/art_keys.h"
 #include "platform/engine/scene_object.h"
 #include "platform/input/input.h"
+#include "platform/services/ad_service.h"
+#include "platform/services/purchase_service.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -264,13 +266,16 @@ void BuildAbout(Shop& shop) {
     shop.PanelAbout = about.root;
 }
 
-/// Esc closes the chest description first, then the shop.
+/// Esc closes the chest description first, then the shop; not while the
+/// store's question or a video is over it (the key is theirs then).
 class ShopKeys : public engine::Component {
 public:
     engine::Ref<Shop> shop;
 
     void Tick() override {
         if (!shop || !input::Input::GetKeyDown(input::Key::Escape)) return;
+        if (services::PurchaseService::Current().Question() || services::AdService::Current().Playing())
+            return;
         if (shop->PanelAbout && shop->PanelAbout->isActiveInTree())
             shop->CloseAboutChest();
         else if (shop->IsOpen())

@@ -13,6 +13,7 @@
 #include "persistence/save_keys.h"
 #include "persistence/time_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/input/input.h"
 #include "platform/ui/text.h"
 #include "presentation/ui_script.h"
 #include "shop_fixture.h"
@@ -207,6 +208,23 @@ TEST_F(ShopTest, AChestPageTellsItsContents) {
     ASSERT_TRUE(Click("ShopAboutCloseButton"));
     EXPECT_FALSE(Shown("ShopAboutPanel"));
     EXPECT_TRUE(Shown("ShopPanel"));
+}
+
+TEST_F(ShopTest, EscClosesTheChestPageThenTheShop) {
+    const auto Tap = [this] {
+        input::Input::PressKey(input::Key::Escape);
+        harness.StepFrames(1);
+        input::Input::ReleaseKey(input::Key::Escape);
+        harness.StepFrames(1);
+    };
+    LoadHub();
+    ASSERT_TRUE(Click("Shop"));
+    ASSERT_TRUE(Click("ShopChestInfo1"));
+    Tap();
+    EXPECT_FALSE(Shown("ShopAboutPanel"));
+    EXPECT_TRUE(Shown("ShopPanel"));
+    Tap();
+    EXPECT_FALSE(Shown("ShopPanel"));
 }
 
 // ---- the free ad chest
