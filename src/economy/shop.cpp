@@ -126,6 +126,12 @@ void Shop::OnFirstFrame() {
     isFirstEnter = false;
     if (stored != 0.0f) {
         timeAdChest = stored;
+        if (!(stored <= kAdChestSeconds)) {  // NaN too
+            engine::Log::Warning(
+                "shop: a stored free-chest timer of {} s is more than a timer runs; {} s kept", stored,
+                kAdChestSeconds);
+            timeAdChest = kAdChestSeconds;
+        }
         if (firstOfProcess) timeAdChest -= static_cast<float>(TimeManager::timePassed);
         timeAdChest -= TimeManager::timeInBattle;
         timeAdChest = std::max(timeAdChest, 0.0f);

@@ -303,6 +303,13 @@ TEST_F(ShopTest, TheTimerRunsOnWhileTheGameIsClosed) {
     EXPECT_FALSE(Interactable("ShopAdChestButton"));
 }
 
+TEST_F(ShopTest, AStoredTimerLongerThanATimerRunsIsCutToFiveMinutes) {
+    GameGPS::SetString(keys::timeToSave.name, "1e9");
+    LoadHub();
+    EXPECT_NEAR(shop().timeAdChest, 300.0f, 0.1f);
+    EXPECT_NEAR(GameGPS::Get(keys::timeToSave), shop().timeAdChest, 0.1f);
+}
+
 TEST_F(ShopTest, AStoredZeroTimerLeavesTheChestToTheVideo) {
     GameGPS::Set(keys::timeToSave, 0.0f);
     TimeManager::timePassed = 5000;
