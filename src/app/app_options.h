@@ -5,6 +5,23 @@
 #include <optional>
 #include <string>
 
+/// What a real-money purchase does (`--purchases`). The window always asks
+/// the player first; this is what "Buy" then does. Headless nobody is asked.
+enum class PurchasesSetting {
+    Default,  ///< succeed
+    Succeed,  ///< paid and delivered
+    Fail,     ///< the payment is declined
+    Pending,  ///< paid and owed, delivered only at the next start
+};
+
+/// How rewarded videos play (`--ads`).
+enum class AdsSetting {
+    Default,  ///< the overlay in the window, instant headless
+    Video,    ///< the window's overlay: a countdown to watch or skip
+    Instant,  ///< watched to the end at once
+    Fail,     ///< every video fails to show
+};
+
 struct AppOptions {
     bool headless = false;  ///< null back ends, scripted clock, as fast as the machine runs
     bool autoplay = false;  ///< the bot plays (at full speed headless, at normal speed in the window)
@@ -26,6 +43,8 @@ struct AppOptions {
     bool offline = false;       ///< the network counts as unreachable
     bool refuseSignIn = false;  ///< the games service refuses sign-in
     bool verbose = false;
+    PurchasesSetting purchases = PurchasesSetting::Default;
+    AdsSetting ads = AdsSetting::Default;
     bool allSkills = false;  ///< developer switch: every skill unlocked
     /// developer switch: start from an empty store (the first save keeps the old record aside)
     bool resetSave = false;

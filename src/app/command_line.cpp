@@ -12,6 +12,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -76,6 +77,24 @@ bool ReadWindowSize(const std::string& text, AppOptions& options) {
     return true;
 }
 
+/// One of the words `names` (in the order of `values`); false with the one line on stderr.
+template <typename T>
+bool ReadWord(const char* name, const std::string& text, std::initializer_list<const char*> names,
+              std::initializer_list<T> values, T& value) {
+    auto v = values.begin();
+    std::string wanted;
+    for (const char* word : names) {
+        if (text == word) {
+            value = *v;
+            return true;
+        }
+        wanted += wanted.empty() ? word : std::string(", ") + word;
+        ++v;
+    }
+    std::fprintf(stderr, "delve: %s wants one of %s, got '%s'\n", name, wanted.c_str(), text.c_str());
+    return false;
+}
+
 /// The deepest command the parse reached: the program, `save`, `save export`...
 const CLI::App& DeepestCommand(const CLI::App& app, std::string& path) {
     path = "delve";
@@ -129,7 +148,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             "saying so in one line when --headless is not given, and --screenshot is refused.";
     }
     app.footer(footer);
-    std::string window, frames, seed, level, dungeonSeed, levels;
+    std::string window, frames, seed, level, dungeonSeed, levels, purchases, ads;
     app.add_flag("--headless", options.headless, "run without a window or sound, on the scripted clock");
     app.add_flag("--autoplay", options.autoplay,
                  "the bot plays: headless as fast as it can, in the window at normal speed to watch");
@@ -160,6 +179,18 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     app.add_flag("--fps", options.showFps, "show the frame rate");
     app.add_flag("--offline", options.offline, "play as if the network were unreachable");
     app.add_flag("--refuse-sign-in", options.refuseSignIn, "the games service refuses to sign in");
+    auto* purchasesOption =
+        app.add_option(
+               "--purchases", purchases,
+               "what buying a gold or gem pack does: succeed, fail (declined) or pending (paid, "
+               "granted only at the next start); the window asks first (not with --autoplay), then does "
+               "this (default succeed); our own store, nothing is ever charged")
+            ->type_name("WHAT");
+    auto* adsOption = app.add_option("--ads", ads,
+                                     "how rewarded videos play: video (a 5-second countdown to watch or "
+                                     "skip; the window's default), instant (watched at once; the default "
+                                     "headless and with --autoplay) or fail (none ever shows)")
+                          ->type_name("HOW");
     app.add_flag("--all-skills", options.allSkills, "developer switch: every skill unlocked");
     app.add_flag("--reset-save", options.resetSave,
                  "developer switch: start from an empty store; the first save replaces the saved game, "
@@ -227,6 +258,18 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         line.exitCode = kRefused;
     } else if (levelsOption->count() > 0 &&
                !ReadWholeOption("--levels", levels, 1, kMaxAutoplayLevels, options.levels)) {
+        line.exitCode = kRefused;
+    } else if (purchasesOption->count() > 0 &&
+               !ReadWord("--purchases", purchases, {"succeed", "fail", "pending"},
+                         {PurchasesSetting::Succeed, PurchasesSetting::Fail, PurchasesSetting::Pending},
+                         options.purchases)) {
+        line.exitCode = kRefused;
+    } else if (adsOption->count() > 0 &&
+               !ReadWord("--ads", ads, {"video", "instant", "fail"},
+                         {AdsSetting::Video, AdsSetting::Instant, AdsSetting::Fail}, options.ads)) {
+        line.exitCode = kRefused;
+    } else if (options.ads == AdsSetting::Video && options.headless) {
+        std::fprintf(stderr, "delve: --ads video needs the window; headless videos are instant or fail\n");
         line.exitCode = kRefused;
     } else if (levelsOption->count() > 0 && !options.autoplay) {
         std::fprintf(stderr, "delve: --levels is the number of levels the bot plays; add --autoplay\n");

@@ -22,6 +22,7 @@
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
 #include "platform/services/games_services.h"
+#include "platform/services/purchase_service.h"
 #include "scenes/scene_registry.h"
 
 namespace {
@@ -116,7 +117,7 @@ int GameApp::Run() {
         return 1;
     }
     if (!StartBackEnds()) return 1;
-    if (!m_services.Start(m_options, dataFolder)) return 1;
+    if (!m_services.Start(m_options, dataFolder, m_headless)) return 1;
 
     engine::EngineConfig config;
     config.scriptedClock = m_headless;
@@ -211,7 +212,10 @@ void GameApp::RunLoop() {
         // services work out on their own thread would land on whichever frame
         // the machine's speed allows. Waiting for them makes every answer land
         // on the next frame, and a headless run the same every time.
-        if (engine::Engine::scriptedClock()) services::GamesServices::Current().WaitIdle();
+        if (engine::Engine::scriptedClock()) {
+            services::GamesServices::Current().WaitIdle();
+            services::PurchaseService::Current().WaitIdle();
+        }
         engine::Engine::Frame();
         if (engine::Program::quitRequested()) m_quit = true;
         if (m_window) PaceFrame(start);

@@ -11,6 +11,53 @@
 #include "platform/services/games_services.h"
 #include "platform/services/games_services_factory.h"
 #include "platform/services/local_games_services.h"
+#include "platform/services/money_services_factory.h"
+
+namespace {
+
+services::LocalPurchaseSettings PurchaseSettings(const AppOptions& options,
+                                                 const std::filesystem::path& dataFolder, bool headless) {
+    services::LocalPurchaseSettings settings;
+    settings.dataDir = dataFolder;
+    // The bot plays in the window to be watched, not to answer dialogs.
+    settings.ask = !headless && !options.autoplay;
+    switch (options.purchases) {
+        case PurchasesSetting::Fail:
+            settings.outcome = services::PurchaseOutcome::Fail;
+            break;
+        case PurchasesSetting::Pending:
+            settings.outcome = services::PurchaseOutcome::Pending;
+            break;
+        case PurchasesSetting::Default:
+        case PurchasesSetting::Succeed:
+            settings.outcome = services::PurchaseOutcome::Succeed;
+            break;
+    }
+    return settings;
+}
+
+services::LocalAdSettings AdSettings(const AppOptions& options, bool headless) {
+    services::LocalAdSettings settings;
+    switch (options.ads) {
+        case AdsSetting::Fail:
+            settings.playback = services::AdPlayback::Fail;
+            break;
+        case AdsSetting::Instant:
+            settings.playback = services::AdPlayback::Instant;
+            break;
+        case AdsSetting::Video:
+            // Headless nobody could close the overlay, so the video is watched at once.
+            settings.playback = headless ? services::AdPlayback::Instant : services::AdPlayback::Video;
+            break;
+        case AdsSetting::Default:
+            settings.playback =
+                headless || options.autoplay ? services::AdPlayback::Instant : services::AdPlayback::Video;
+            break;
+    }
+    return settings;
+}
+
+}  // namespace
 
 std::optional<CipherSettings> ConfigureCipherFromEnvironment() {
     std::string problem;
@@ -24,7 +71,8 @@ std::optional<CipherSettings> ConfigureCipherFromEnvironment() {
     return settings;
 }
 
-bool PlatformServices::Start(const AppOptions& options, const std::filesystem::path& dataFolder) {
+bool PlatformServices::Start(const AppOptions& options, const std::filesystem::path& dataFolder,
+                             bool headless) {
     if (!ConfigureCipherFromEnvironment()) return false;
     if (!prefs::Store::Open(dataFolder)) {
         std::fprintf(stderr, "delve: cannot open the save store in %s\n", dataFolder.string().c_str());
@@ -38,6 +86,10 @@ bool PlatformServices::Start(const AppOptions& options, const std::filesystem::p
     cloud.refuseSignIn = options.refuseSignIn;
     services::GamesServices::Install(
         services::CreateGamesServices(services::GamesServicesKind::Local, cloud));
+    services::PurchaseService::Install(services::CreatePurchaseService(
+        services::MoneyServicesKind::Local, PurchaseSettings(options, dataFolder, headless)));
+    services::AdService::Install(
+        services::CreateAdService(services::MoneyServicesKind::Local, AdSettings(options, headless)));
     m_started = true;
     return true;
 }
@@ -45,6 +97,8 @@ bool PlatformServices::Start(const AppOptions& options, const std::filesystem::p
 void PlatformServices::Stop() {
     if (!m_started) return;
     m_started = false;
+    services::AdService::ResetClassState();
+    services::PurchaseService::ResetClassState();
     services::GamesServices::ResetClassState();
     prefs::Store::Close();
 }

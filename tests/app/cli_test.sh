@@ -113,9 +113,15 @@ got 'x720'| --headless --frames 1 --window x720
 got 'two'| --headless --autoplay --levels two
 add --autoplay| --headless --frames 1 --levels 2
 --arena is the bot's arena run; add --autoplay| --headless --frames 1 --arena
+--purchases wants one of succeed, fail, pending, got 'maybe'| --headless --frames 1 --purchases maybe
+--ads wants one of video, instant, fail, got 'sometimes'| --headless --frames 1 --ads sometimes
+--ads video needs the window| --headless --frames 1 --ads video
 TABLE
 "$delve" --help | grep -q "Exit codes: 0 done; 1 refused" || { echo "FAIL --help does not give the exit codes"; failures=$((failures + 1)); }
 "$delve" --help | grep -q -- "--arena .*arena run.*level 6 is refused" || { echo "FAIL --help does not tell the bot's arena run"; failures=$((failures + 1)); }
+"$delve" --help | grep -q -- "--purchases .*succeed, fail.*pending" || { echo "FAIL --help does not tell the purchase settings"; failures=$((failures + 1)); }
+"$delve" --help | grep -q -- "--ads .*video.*instant.*fail" || { echo "FAIL --help does not tell the video settings"; failures=$((failures + 1)); }
+expect 0 "a headless run whose purchases stay pending and whose videos fail" -- "$delve" --headless --frames 30 --seed 1 --purchases pending --ads fail --data-dir "$data"
 expect 0 "the largest seed and a window size with a capital X" -- "$delve" --headless --frames 1 --seed 4294967295 --window 640X480 --data-dir "$data"
 expect 0 "a dungeon printout" -- "$delve" dungeon --level 25 --seed 7
 grep -q "^rooms 11" "$work/out" || { echo "FAIL the printout lacks its counts"; failures=$((failures + 1)); }

@@ -26,10 +26,14 @@
 #include "items/panel_modifiers.h"
 #include "items/panel_new_item.h"
 #include "persistence/currency.h"
+#include "persistence/game_gps.h"
+#include "persistence/save_keys.h"
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
 #include "platform/engine/scene_object.h"
 #include "platform/render/render_system.h"
+#include "platform/services/local_ad_service.h"
+#include "platform/services/local_purchase_service.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_walk.h"
 #include "platform/ui/control.h"
@@ -45,6 +49,7 @@
 #include "scenes/hub_layout.h"
 #include "scenes/item_small_panels.h"
 #include "scenes/quests_panel.h"
+#include "scenes/service_overlays.h"
 #include "scenes/shop_panel.h"
 #include "testing/game_harness.h"
 
@@ -437,6 +442,72 @@ TEST_F(ScreenLayoutTest, TheShopHoldsOnEveryWindow) {
             ExpectWholeAndApart(window);
         }
     }
+}
+
+TEST_F(ScreenLayoutTest, TheStoreDialogAndTheVideoHoldOnEveryWindow) {
+    harness.RegisterScene("ServicesHub", [] {
+        BuildHubLayout();
+        hud::BuildServiceOverlays();
+    });
+    services::LocalPurchaseSettings settings;
+    settings.dataDir = harness.dataDir();
+    settings.ask = true;
+    auto store = std::make_unique<services::LocalPurchaseService>(settings);
+    auto ads =
+        std::make_unique<services::LocalAdService>(services::LocalAdSettings{services::AdPlayback::Video});
+    services::LocalPurchaseService& storeRef = *store;
+    services::LocalAdService& adsRef = *ads;
+    services::PurchaseService::Install(std::move(store));
+    services::AdService::Install(std::move(ads));
+    // The shop and the ad component, as far as the services need them.
+    struct Game final : services::PurchaseListener, services::AdListener {
+        services::PurchaseController* controller = nullptr;
+        void OnInitialized(services::PurchaseController& c, services::PurchaseExtensions&) override {
+            controller = &c;
+        }
+        void OnInitializeFailed(services::InitializationFailureReason) override {}
+        services::PurchaseProcessingResult ProcessPurchase(const services::Purchase&) override {
+            return services::PurchaseProcessingResult::Complete;
+        }
+        void OnPurchaseFailed(const services::Product&, services::PurchaseFailureReason) override {}
+        void OnInitializationComplete() override {}
+        void OnInitializationFailed(services::InitializationError, const std::string&) override {}
+        void OnShowComplete(const std::string&, services::ShowCompletionState) override {}
+    } game;
+    // The tour would open over the hub while the video runs.
+    GameGPS::Set(keys::isOverTut, true);
+    GameGPS::Set(keys::isOverTutBattle, true);
+    storeRef.Initialize(game, {{"1150gems"}});
+    harness.StepFrames(1);
+    ASSERT_NE(game.controller, nullptr);
+    struct Stage {
+        const char* name;
+        double seconds;  // into the video; negative: the purchase dialog
+        const char* shows;
+    };
+    const Stage stages[] = {{"purchase dialog", -1.0, "PurchaseBuyButton"},
+                            {"video running", 1.0, "AdVideoSkipButton"},
+                            {"video run out", 5.5, "AdVideoCloseButton"}};
+    for (const Window& window : kWindows) {
+        for (const Stage& stage : stages) {
+            SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height) + " " +
+                         stage.name);
+            Show(window, "ServicesHub");
+            if (stage.seconds < 0.0) {
+                game.controller->InitiatePurchase("1150gems");
+            } else {
+                adsRef.Show("Rewarded_Android", game);
+            }
+            harness.StepFrames(1);
+            if (stage.seconds > 0.0) harness.StepSeconds(stage.seconds);
+            EXPECT_TRUE(delvetest::Shown(stage.shows));
+            ExpectWholeAndApart(window);
+            storeRef.Answer(false);
+            adsRef.Detach(game);
+            harness.StepFrames(1);
+        }
+    }
+    storeRef.Detach(game);
 }
 
 TEST_F(ScreenLayoutTest, TheHubsQuestPanelHoldsOnEveryWindow) {
