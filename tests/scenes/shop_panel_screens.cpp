@@ -7,9 +7,8 @@
 // clicks through the hub tour, gives the player some gems and gold, watches
 // the free chest's video, and writes OUT_DIR/shop_chests.png (the chest tab,
 // the free chest's countdown running a minute and a half in),
-// shop_gems.png (the gem packs with a scripted store's prices), shop_runes.png (the
+// shop_gems.png (the gem packs with the local store's prices), shop_runes.png (the
 // rune tab with one rune too dear) and shop_about.png (the legendary chest's page).
-#include <memory>
 #include <string>
 
 #include "economy/ads_manager.h"
@@ -17,7 +16,7 @@
 #include "persistence/currency.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scenes.h"
-#include "platform/services/scripted_purchase_service.h"
+#include "platform/services/money_services_factory.h"
 #include "platform/ui/widget_lookup.h"
 #include "testing/picture_tool.h"
 
@@ -34,8 +33,11 @@ int main(int argc, char** argv) {
     const auto Click = [&tool](const std::string& name) {
         return ui::ClickButton(name) || tool.Fail("there is no button " + name + " to click");
     };
-    // A store that lists the packs, so their prices show.
-    services::PurchaseService::Install(std::make_unique<services::ScriptedPurchaseService>());
+    // The game's own store, so the packs show its prices.
+    services::LocalPurchaseSettings store;
+    store.dataDir = tool.out();
+    services::PurchaseService::Install(
+        services::CreatePurchaseService(services::MoneyServicesKind::Local, store));
     engine::Scenes::LoadScene("Hub");
     engine::Engine::RunFrames(120);  // the tour has begun
     for (int stage = 0; stage < 10 && ui::ClickButton("TutorialNext"); ++stage) engine::Engine::RunFrames(2);
