@@ -184,13 +184,10 @@ void BuildChestTab(engine::Transform& content, Shop& shop) {
     engine::Transform& card =
         Card(content, "ShopAdChest", Shop::kChests, kCards, k::ShopChest(0), "Free Chest", "Watch a video");
     Picture(card, "VideoMark", k::kVideo, {kTop, {70.0f, -150.0f}, {72.0f, 72.0f}}).preserveAspect = true;
-    ui::Text* caption = nullptr;
-    shop.btnAdChest = BuyButton(
-        card, "ShopAdChestButton", "gold", k::kVideo, "Free", "ShopAdChestText",
-        [] {
-            if (AdsOnScene* ads = AdsOnScene::_internal.Get()) ads->ButtonClick(AdsManager::kAdChest);
-        },
-        &caption);
+    // The video's player pays the chest (`Shop::AdChest`) once it was watched to the end.
+    shop.btnAdChest = BuyButton(card, "ShopAdChestButton", "gold", k::kVideo, "Free", "ShopAdChestText", [] {
+        if (AdsOnScene* ads = AdsOnScene::_internal.Get()) ads->ButtonClick(AdsManager::kAdChest);
+    });
     ui::Text& timer = Label(card, "ShopAdChestTimer", "", 36.0f,
                             {kBottom, {0.0f, 24.0f + kCardButton.y + 6.0f}, {kCardButton.x, 50.0f}},
                             ui::TextAlign::MiddleCenter, kTextGold);
