@@ -37,14 +37,27 @@ public:
     void Tick() override;       ///< `isAdReady`
     void OnDestroy() override;  ///< detaches from the service
 
+    /// Plays the rewarded placement; a tap while a video is on its way does nothing.
     void ShowRewardedVideo();
+    /// A video was asked for and has not answered yet.
+    bool IsShowing() const;
 
     // ---- the service ----
     void OnInitializationComplete() override;
     void OnInitializationFailed(services::InitializationError error, const std::string& message) override;
+    void OnShowFailure(const std::string& placementId, services::ShowError error,
+                       const std::string& message) override;
     void OnShowComplete(const std::string& placementId, services::ShowCompletionState state) override;
 
-    /// The reward of offers 0 to 3 for a draw: gold rounded down to a multiple of 50.
+    /// The lowest and highest reward of an offer, both included.
+    struct Range {
+        int lowest = 0;
+        int highest = 0;
+    };
+    /// Offers 0 to 3: the range the confirmation shows and the draw uses; 4 and 5 have none ({0, 0}).
+    static Range RewardRange(int id);
+
+    /// The gold offer's reward for a draw: rounded down to a multiple of 50 (299 pays 250).
     static int GoldReward(int draw);
 
     static void ResetClassState() {
@@ -55,4 +68,6 @@ public:
 
 private:
     void Pay(int id);
+
+    bool m_showing = false;  // a video was asked for and has not answered yet
 };

@@ -18,6 +18,9 @@ class AdsManager;
 class AdsOnScene : public engine::Component {
 public:
     static constexpr float kShownSeconds = 25.0f;  ///< how long an offer stays up
+    static constexpr int kOffers = 4;              ///< 0 runes, 1 gems, 2 gold, 3 potion
+    static constexpr int kFirstStart = 4;  ///< `GetTimer`: every wait as at the process's first scene start
+    static constexpr int kLaterStart = 5;  ///< `GetTimer`: every wait as at a later scene start
 
     // ---- set in the scene ----
     engine::Ref<engine::SceneObject> ButtonRunes, ButtonGold, ButtonGems;  ///< hub offers
@@ -45,4 +48,11 @@ public:
         _internal = nullptr;
         isFirstEnter = true;
     }
+
+private:
+    float& Timer(int id);                              // offers 0 to 3
+    engine::Ref<engine::SceneObject>& Button(int id);  // offers 0 to 3
+    AdsManager* Manager();                             // the ad component beside this one
+
+    bool m_timersDrawn = false;  // the scene start's waits are drawn
 };

@@ -8,6 +8,7 @@
 #include "combat/character4d.h"
 #include "dungeon/dungeonizer_starter.h"
 #include "dungeon/portal_script.h"
+#include "economy/ask_for_ads.h"
 #include "flow/character_controls.h"
 #include "flow/game_manager.h"
 #include "items/item_list.h"
@@ -178,6 +179,11 @@ void CharacterControls::HelmetMode4() {
 }
 
 void CharacterControls::CloseTopPanel() {
+    // The confirmation of a rewarded video opens over everything else.
+    if (AskForAds* ask = AskForAds::instance.Get(); ask && ask->IsOpen()) {
+        ask->ClosePanel();
+        return;
+    }
     // Topmost first: the summary opens over the win panel.
     for (engine::SceneObject* panel :
          {PanelItemsRec.Get(), exitPanel.Get(), PanelWin.Get(), PanelNextStage.Get()}) {

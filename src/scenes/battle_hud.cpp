@@ -10,6 +10,7 @@
 #include "combat/active_spell_manager.h"
 #include "combat/attack_buttons.h"
 #include "dungeon/supply_obj.h"
+#include "economy/ask_for_ads.h"
 #include "flow/character_controls.h"
 #include "flow/game_manager.h"
 #include "items/inventory.h"
@@ -18,6 +19,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/circle_collider.h"
 #include "platform/render/camera.h"
+#include "platform/services/ad_service.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -411,7 +413,9 @@ private:
              {c.PanelWin, c.PanelNextStage, c.PanelLose, c.exitPanel, c.PanelItemsRec}) {
             if (panel && panel->isActive()) return true;
         }
-        return false;
+        // The video's confirmation and the video itself take the keys too.
+        if (const AskForAds* ask = AskForAds::instance.Get(); ask && ask->IsOpen()) return true;
+        return services::AdService::Current().Playing() != nullptr;
     }
 };
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "economy/ads_manager.h"
+#include "economy/ads_on_scene.h"
 #include "flow/character_controls.h"
 #include "flow/game_manager.h"
 #include "platform/art/art_keys.h"
@@ -198,8 +200,9 @@ void BuildLose(engine::Transform& canvas, CharacterControls& controls) {
     left.alignment = ui::TextAlign::MiddleCenter;
     left.fontSize = 44.0f;
     controls.textRespawnLeft = left;
+    // A respawn is a rewarded video: the hero comes back once it has been watched to the end.
     ui::Button& respawn = RowButton(*lose.body, "RespawnButton", "Respawn", "green", 0, 2, [] {
-        if (GameManager* manager = Manager()) manager->Respawn();
+        if (AdsOnScene* offers = AdsOnScene::_internal.Get()) offers->ButtonClick(AdsManager::kRespawn);
     });
     // Leaving a lost level pays nothing; leaving a lost arena run ends it as
     // its own exit does, with the stages won paid and the carried health

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "economy/ads_manager.h"
+#include "economy/ads_on_scene.h"
 #include "economy/quests.h"
 #include "economy/shop.h"
 #include "flow/character_controls.h"
@@ -41,6 +43,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget_lookup.h"
+#include "scenes/ads_views.h"
 #include "scenes/bag_panel.h"
 #include "scenes/battle_hud.h"
 #include "scenes/craft_panels.h"
@@ -508,6 +511,60 @@ TEST_F(ScreenLayoutTest, TheStoreDialogAndTheVideoHoldOnEveryWindow) {
         }
     }
     storeRef.Detach(game);
+}
+
+// The rewarded-video offers stand on their own canvas over the hub and the
+// battle HUD: they must stay on the screen and clear of every control and
+// label of the canvases beneath.
+TEST_F(ScreenLayoutTest, TheAdOffersAndTheirConfirmationHoldOnEveryWindow) {
+    const auto gameManager = [] {
+        engine::SceneObject& managers = engine::SceneObject::Create("GameManager");
+        managers.AddComponent<AdsManager>();
+        managers.AddComponent<AdsOnScene>();
+    };
+    harness.RegisterScene("AdsHub", [gameManager] {
+        gameManager();
+        BuildHubLayout();
+        hud::BuildAdOffers(true);
+    });
+    harness.RegisterScene("AdsBattle", [gameManager] {
+        gameManager();
+        BuildBattleHud();
+        hud::BuildAdOffers(false);
+    });
+    const auto expectOffersClear = [] {
+        const engine::SceneObject* offers = engine::SceneObject::Find("AdOffers");
+        ASSERT_NE(offers, nullptr);
+        std::vector<Widget> mine, others;
+        for (const std::vector<Widget>& canvas : VisibleWidgetsByCanvas())
+            for (const Widget& w : canvas) (IsWithin(*w.object, *offers) ? mine : others).push_back(w);
+        EXPECT_FALSE(mine.empty()) << "no offer is shown";
+        for (const Widget& offer : mine)
+            for (const Widget& other : others)
+                EXPECT_FALSE(Overlap(offer.rect, other.rect))
+                    << PathOf(*offer.object) << " covers " << PathOf(*other.object);
+    };
+    for (const Window& window : kWindows) {
+        SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+        Show(window, "AdsHub");
+        AdsOnScene& hub = *AdsOnScene::_internal;
+        hub.timerRunes = hub.timerGems = hub.timerGold = 0.0f;
+        harness.StepFrames(2);
+        for (const char* offer : {"AdOfferRunes", "AdOfferGems", "AdOfferGold"})
+            EXPECT_TRUE(delvetest::Shown(offer)) << offer;
+        ExpectWholeAndApart(window);
+        expectOffersClear();
+        ASSERT_TRUE(delvetest::Click("AdOfferGold"));
+        harness.StepFrames(1);
+        EXPECT_TRUE(delvetest::Shown("AskForAdsPanel"));
+        ExpectWholeAndApart(window);
+
+        Show(window, "AdsBattle");
+        AdsOnScene::_internal->ButtonPotion->SetActive(true);  // the battle's offer, as a battle shows it
+        harness.StepFrames(1);
+        ExpectWholeAndApart(window);
+        expectOffersClear();
+    }
 }
 
 TEST_F(ScreenLayoutTest, TheHubsQuestPanelHoldsOnEveryWindow) {
