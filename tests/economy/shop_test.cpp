@@ -14,6 +14,7 @@
 #include "persistence/time_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/input/input.h"
+#include "platform/services/scripted_ad_service.h"
 #include "platform/ui/text.h"
 #include "presentation/ui_script.h"
 #include "shop_fixture.h"
@@ -232,19 +233,22 @@ TEST_F(ShopTest, EscClosesTheChestPageThenTheShop) {
 TEST_F(ShopTest, TheAdChestIsFreeEvenWithoutGemsAndStartsTheTimer) {
     LoadHub();
     Currency::gems = 3;  // fewer than the common chest's price
-    AdsManager::isAdReady = true;
     ASSERT_TRUE(Click("Shop"));
     harness.StepFrames(1);
     EXPECT_TRUE(Interactable("ShopAdChestButton"));
     EXPECT_FALSE(Interactable("ShopChestButton0"));
     EXPECT_EQ(TextOf("ShopAdChestTimer"), "");
 
+    // The video is watched to the end (the scripted one at once), then pays the chest.
     const int gear = GearStacks();
-    shop().AdChest();  // the video was watched to the end
+    const int videos = GameGPS::Get(keys::AdsViewCount);
+    ASSERT_TRUE(Click("ShopAdChestButton"));
+    harness.StepFrames(3);
     EXPECT_EQ(GearStacks() - gear, 1);
     EXPECT_EQ(Currency::gems, 3);
     EXPECT_FALSE(Shop::afterAd);
     EXPECT_TRUE(Shown("NewItemPanel"));
+    EXPECT_EQ(GameGPS::Get(keys::AdsViewCount), videos + 1) << "the video counts for the ad quest";
 
     // The next common chest costs gems again.
     Currency::gems = 10;
@@ -261,9 +265,20 @@ TEST_F(ShopTest, TheAdChestIsFreeEvenWithoutGemsAndStartsTheTimer) {
     harness.StepSeconds(240.0);
     EXPECT_EQ(TextOf("ShopAdChestTimer"), "");
     EXPECT_TRUE(Interactable("ShopAdChestButton"));
-    AdsManager::isAdReady = false;
+}
+
+TEST_F(ShopTest, ASkippedVideoGivesNoChestAndStartsNoTimer) {
+    LoadHub();
+    harness.ads().showResult = services::ShowCompletionState::Skipped;
+    ASSERT_TRUE(Click("Shop"));
     harness.StepFrames(1);
-    EXPECT_FALSE(Interactable("ShopAdChestButton")) << "no video to show";
+    const int gear = GearStacks();
+    ASSERT_TRUE(Click("ShopAdChestButton"));
+    harness.StepFrames(3);
+    EXPECT_EQ(GearStacks(), gear);
+    EXPECT_EQ(shop().timeAdChest, 0.0f);
+    EXPECT_FALSE(Shown("NewItemPanel"));
+    EXPECT_TRUE(Interactable("ShopAdChestButton")) << "it can be tried again";
 }
 
 TEST_F(ShopTest, TheCountdownReadsMinutesAndSeconds) {
@@ -316,12 +331,9 @@ TEST_F(ShopTest, AStoredZeroTimerLeavesTheChestToTheVideo) {
     LoadHub();
     EXPECT_EQ(shop().timeAdChest, 0.0f);
     ASSERT_TRUE(Click("Shop"));
-    for (bool ready : {false, true}) {
-        AdsManager::isAdReady = ready;
-        harness.StepFrames(1);
-        EXPECT_EQ(Interactable("ShopAdChestButton"), ready);
-        EXPECT_EQ(TextOf("ShopAdChestTimer"), "");
-    }
+    harness.StepFrames(1);
+    EXPECT_TRUE(Interactable("ShopAdChestButton"));
+    EXPECT_EQ(TextOf("ShopAdChestTimer"), "");
 }
 
 TEST_F(ShopTest, BattleTimeCountsAndOfflineTimeOnlyAtTheProcesssFirstHub) {
