@@ -10,6 +10,7 @@
 /// grant, and one delivered again (after a restart) is never granted twice.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -31,9 +32,27 @@ public:
     static constexpr int kChests = 3;  ///< 0 common, 1 epic, 2 legendary
     static constexpr float kAdChestSeconds = 300.0f;
     static constexpr float kSaveTimerEvery = 5.0f;  ///< seconds between handing the timer to the store
+    /// Granted transaction ids kept in the store: far more than can be owed at once.
+    static constexpr std::size_t kGrantedKept = 100;
+    /// The price shown while the store has not answered.
+    static inline const std::string kNoPrice = "\u2014";
     /// The six money products, in registration order: three gold packs, three gem packs.
     static inline const std::array<std::string, 6> kProducts{"350gold", "1000gold", "3500gold",
                                                              "180gems", "420gems",  "1150gems"};
+
+    /// What a chest holds (amounts from low to high, both included).
+    struct ChestContents {
+        const char* rarity;  ///< the item's rarity word; the common chest draws "Rare" or "Common"
+        int items;           ///< items of that rarity
+        int goldLow, goldHigh;
+        int potionsLow, potionsHigh;
+        int stonesLow, stonesHigh;  ///< rune-upgrade stones; 0 to 0 is none
+    };
+    static constexpr std::array<ChestContents, kChests> kChestContents{{
+        {"Common", 1, 30, 70, 2, 4, 0, 0},
+        {"Epic", 1, 150, 200, 4, 7, 100, 120},
+        {"Legendary", 2, 600, 750, 7, 12, 200, 250},
+    }};
 
     // ---- set in the scene ----
     engine::Ref<ui::Text> vaultGem, vaultGold;
@@ -47,6 +66,9 @@ public:
     std::array<engine::Ref<ui::Button>, 3> btnRunes;
     engine::Ref<ui::Button> btnAdChest;
     engine::Ref<ui::Text> textTimerAd;
+    /// The money products' buttons and the store's price on each, in `kProducts` order.
+    std::array<engine::Ref<ui::Button>, 6> btnProducts;
+    std::array<engine::Ref<ui::Text>, 6> textPrices;
     services::PurchaseController* m_StoreController = nullptr;  ///< set when the service is ready
     std::array<int, 3> plusGold{3500, 10000, 35000};
     std::array<int, 3> plusGem{1800, 4200, 11500};
@@ -56,7 +78,10 @@ public:
     // ---- state ----
     float timeAdChest = 0.0f;  ///< seconds until the free chest is back
     std::int64_t dateEnd = 0;  ///< when it is back: Unix seconds of the device's clock
-    std::int64_t ts = 0;       ///< seconds left to `dateEnd`, for the countdown
+    /// Whole seconds left on the timer, for the countdown. Read off the timer
+    /// itself rather than `dateEnd`, so a device clock set while it runs
+    /// cannot make the text disagree with the button.
+    std::int64_t ts = 0;
 
     // ---- class-wide ----
     static inline engine::Ref<Shop> instance;
@@ -97,6 +122,11 @@ public:
     services::PurchaseProcessingResult ProcessPurchase(const services::Purchase& purchase) override;
     void OnPurchaseFailed(const services::Product& product, services::PurchaseFailureReason reason) override;
 
+    /// Whether a purchase with this transaction id was granted (it is in the store's list).
+    static bool WasGranted(const std::string& transactionId);
+    /// The countdown's text for `seconds` left: "MM:SS", the hours not shown.
+    static std::string TimerText(std::int64_t seconds);
+
     static void ResetClassState() {
         instance = nullptr;
         goldChest = 0;
@@ -107,4 +137,16 @@ public:
         afterAd = false;
         isFirstEnter = true;
     }
+
+private:
+    /// The product's grant (gold or gems, announced); false for an id not among the six.
+    bool Grant(const std::string& productId);
+    /// Saves and waits for the disk: true only when the record on disk holds `transactionId`.
+    static bool GrantIsOnDisk(const std::string& transactionId);
+    static void RecordGranted(const std::string& transactionId);
+    /// Whether the player can pay `price` gems now.
+    static bool CanPay(int price);
+    void SaveTimeAd();
+    void RefreshPanel();
+    void ShowPanel(bool shown);
 };

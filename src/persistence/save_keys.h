@@ -91,6 +91,9 @@ inline constexpr FloatKey curTime     {"curTime",     0.0f, "seconds run since t
 inline constexpr FloatKey currentTime {"currentTime", 0.0f, "running game clock, seconds"};
 inline constexpr TextKey  Ttime       {"Ttime",       "",   "Unix seconds of the last start-up, decimal"};
 
+// ---- the shop ------------------------------------------------------------------------------
+inline constexpr TextKey grantedPurchases {"grantedPurchases", "", "transaction ids of the money purchases granted, newest last, one a line"};
+
 // ---- sound -----------------------------------------------------------------------------------
 inline constexpr BoolKey  muteMusic         {"muteMusic",          false, "music muted"};
 inline constexpr BoolKey  muteSound         {"muteSound",          false, "sound effects (and the looped effect) muted"};

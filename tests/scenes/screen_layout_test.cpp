@@ -53,6 +53,7 @@
 #include "scenes/item_small_panels.h"
 #include "scenes/quests_panel.h"
 #include "scenes/service_overlays.h"
+#include "scenes/shop_panel.h"
 #include "testing/game_harness.h"
 
 namespace {
@@ -404,6 +405,43 @@ TEST_F(ScreenLayoutTest, TheHubsCraftPanelsHoldOnEveryWindow) {
             panel.open();
             harness.StepFrames(20);  // past the question's pop-in
             EXPECT_TRUE(delvetest::Shown(panel.shows));
+            ExpectWholeAndApart(window);
+        }
+    }
+}
+
+TEST_F(ScreenLayoutTest, TheShopHoldsOnEveryWindow) {
+    // The hub with the shop and the new-item panel it announces purchases in.
+    harness.RegisterScene("ShopHub", [] {
+        BuildHubLayout();
+        hud::BuildItemSmallPanels();
+        hud::BuildShopPanel();
+    });
+    struct Page {
+        const char* name;
+        int tab;    // the tab shown, or -1 for a chest's page
+        int chest;  // the page's chest
+    };
+    const Page pages[] = {{"chests", 0, 0},          {"gold", 1, 0},        {"gems", 2, 0}, {"runes", 3, 0},
+                          {"legendary page", -1, 2}, {"common page", -1, 0}};
+    for (const Window& window : kWindows) {
+        for (const Page& page : pages) {
+            SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height) + " " +
+                         page.name);
+            Show(window, "ShopHub");
+            // Long numbers: big balances, and the free chest's countdown running.
+            Currency::gems = 99999999;
+            Currency::gold = 9.9e9f;
+            Shop& shop = *Shop::instance;
+            shop.timeAdChest = 299.0f;
+            shop.OpenPanel();
+            if (page.tab >= 0)
+                shop.SetCurr(page.tab);
+            else
+                shop.OpenAboutChest(page.chest);
+            harness.StepFrames(2);
+            EXPECT_TRUE(delvetest::Shown(page.tab >= 0 ? "ShopTabContent" + std::to_string(page.tab)
+                                                       : "ShopAboutChest" + std::to_string(page.chest)));
             ExpectWholeAndApart(window);
         }
     }
