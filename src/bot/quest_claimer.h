@@ -4,7 +4,8 @@
 ///
 /// "Quests" opens the panel; a quest is ready when its claim button
 /// ("QuestClaimButton<n>") takes a tap. A claim counts once the quest's
-/// progress ("QuestProgress<n>", "n/goal") shows the new goal; the same
+/// progress ("QuestProgress<n>", "n/goal") shows the new goal, or its button
+/// no longer takes a tap; the same
 /// quest is claimed again while it stays ready (a counter far above its goal
 /// pays more than once). A button that takes the tap but claims nothing is
 /// left alone for the rest of the visit. Then "QuestsCloseButton". Claims
