@@ -22,7 +22,9 @@ void HubErrands::Begin(Errand errand) {
             m_skills = std::make_unique<SkillPlacer>();
             break;
         case Errand::Quests:
+        case Errand::QuestsAgain:
             m_quests = std::make_unique<QuestClaimer>();
+            m_countedAtQuests = Counted();
             break;
         case Errand::AdChest:
             m_adChest = std::make_unique<AdChestVisit>();
@@ -58,6 +60,10 @@ void HubErrands::Outfitted(int putBack) {
     m_outfit = m_outfitter->outfit();
     m_deeds.worn += std::max(0, m_outfitter->worn() - putBack);
     m_deeds.disassembled += m_outfitter->disassembled();
+}
+
+int HubErrands::Counted() const {
+    return m_deeds.crafts + m_deeds.upgradesTried + m_deeds.disassembled + m_deeds.videos;
 }
 
 bool HubErrands::NextOffer(PlayerHand& hand) {
@@ -141,7 +147,13 @@ void HubErrands::Step(PlayerHand& hand) {
                 m_video.reset();
                 return;
             }
-            if (!NextOffer(hand)) Begin(Errand::Runes);
+            if (!NextOffer(hand)) Begin(Counted() > m_countedAtQuests ? Errand::QuestsAgain : Errand::Runes);
+            return;
+        case Errand::QuestsAgain:
+            m_quests->Step(hand);
+            if (!m_quests->done()) return;
+            m_deeds.claims += m_quests->claims();
+            Begin(Errand::Runes);
             return;
         case Errand::Runes:
             m_runes->Step(hand);

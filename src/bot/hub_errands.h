@@ -19,7 +19,10 @@
 ///  7. the hub's video offers that came up meanwhile ("AdOfferRunes",
 ///     "AdOfferGems", "AdOfferGold": they come and go on their own timers, so
 ///     they are looked at last, when the stay has given them the most time);
-///  8. a rune put on the next level, bought when the stock has none
+///  8. the quest panel again, when the stay did something the quests count
+///     (a craft, an upgrade, an item taken apart, a video), so what it readied
+///     is claimed now and its gems are there for the rune;
+///  9. a rune put on the next level, bought when the stock has none
 ///     (`RuneKeeper`): last, once the claims and videos have paid their gems.
 ///
 /// A video or a purchase question of the services' own, over everything,
@@ -77,6 +80,7 @@ private:
         Upgrade,
         WearBack,
         Offers,
+        QuestsAgain,
         Runes,
         Done
     };
@@ -86,6 +90,8 @@ private:
     void Outfitted(int putBack);
     /// The next hub offer that shows, from `m_offer` on; false when none is left.
     bool NextOffer(PlayerHand& hand);
+    /// What the stay has done that quests count (crafts, upgrades, items taken apart, videos).
+    int Counted() const;
 
     UpgradeMemory& m_memory;
     Errand m_errand = Errand::Skills;
@@ -105,6 +111,7 @@ private:
     int m_gearAtStart = 0;
     int m_gearAtEnd = 0;
     int m_chestItemsBeforeBag = 0;
+    int m_countedAtQuests = 0;  // `Counted()` when the quest panel was visited
     int m_runePutOn = -1;
 };
 

@@ -25,6 +25,7 @@
 #include "platform/engine/templates.h"
 #include "platform/services/local_ad_service.h"
 #include "platform/services/purchase_service.h"
+#include "presentation/ui_script.h"
 #include "scenes/scene_registry.h"
 #include "testing/game_harness.h"
 
@@ -142,6 +143,23 @@ TEST_F(BotEconomyErrands, ClaimsEveryReadyRewardOpensTheFreeChestAndBuysARuneWit
     EXPECT_EQ(again.runePutOn(), 2);
     EXPECT_EQ(harness.ads().shows.size(), 1u);
     EXPECT_EQ(Currency::gems, 210);
+    ExpectEveryPanelClosed();
+}
+
+TEST_F(BotEconomyErrands, WhatTheStayReadiesIsClaimedBeforeItLeavesAndARuneInStockGoesOnFirst) {
+    // One item short of the disassembly quest's goal of 3: the bag visit takes apart what it will
+    // not wear (the free chest's piece, or the kit's piece it replaced).
+    if (!Stay([] { Quests::curProgress[Quests::kDisassemblies] = 2; }))
+        GTEST_SKIP() << "the hub has no shop, quests or rune panel yet";
+    ASSERT_TRUE(stayed) << "the hub stay did not end";
+    ASSERT_GE(deeds.disassembled, 1);
+    EXPECT_EQ(Quests::lvlQuest[Quests::kDisassemblies], 1) << "claimed in the same stay";
+    for (int m = 0; m < Quests::kQuests; ++m) EXPECT_FALSE(Quests::IsClaimable(m)) << "quest " << m;
+    EXPECT_FALSE(UIScript::isNotifQuest) << "the hub's quest mark is not left lit";
+    // The claim paid a "Rare Rune": the one in stock goes on, and the kit's gems are kept.
+    EXPECT_EQ(deeds.runesBought, 0);
+    EXPECT_EQ(PanelModifiers::idAppoint, 0);
+    EXPECT_EQ(Currency::gems, 250);
     ExpectEveryPanelClosed();
 }
 
