@@ -15,6 +15,7 @@
 #include "bot/autoplayer.h"
 #include "bot/hub_errands.h"
 #include "bot/player_hand.h"
+#include "economy/ads_on_scene.h"
 #include "economy/quests.h"
 #include "flow/game_manager.h"
 #include "items/panel_modifiers.h"
@@ -160,6 +161,23 @@ TEST_F(BotEconomyErrands, WhatTheStayReadiesIsClaimedBeforeItLeavesAndARuneInSto
     EXPECT_EQ(deeds.runesBought, 0);
     EXPECT_EQ(PanelModifiers::idAppoint, 0);
     EXPECT_EQ(Currency::gems, 250);
+    ExpectEveryPanelClosed();
+}
+
+TEST_F(BotEconomyErrands, AnOfferUpInTheHubIsAnsweredAndWatched) {
+    // The gold offer brought up now rather than in its own time; the others stay hidden.
+    if (!Stay([] {
+            AdsOnScene* offers = AdsOnScene::_internal.Get();
+            ASSERT_NE(offers, nullptr);
+            offers->timerGold = 0.0f;
+            offers->timerGems = offers->timerRunes = 1000.0f;
+        }))
+        GTEST_SKIP() << "the hub has no shop, quests or rune panel yet";
+    ASSERT_TRUE(stayed) << "the hub stay did not end";
+    EXPECT_EQ(deeds.videos, 2) << "the free chest's and the gold offer's";
+    EXPECT_EQ(harness.ads().shows.size(), 2u);
+    EXPECT_EQ(Quests::curProgress[Quests::kAds], 2);
+    EXPECT_FALSE(delvetest::Shown("AdOfferGold")) << "its turn is over once watched";
     ExpectEveryPanelClosed();
 }
 
