@@ -34,12 +34,7 @@ void ShowEveryOffer() {
 int main(int argc, char** argv) {
     delvetest::PictureTool tool("ads_screens");
     if (int failed = tool.Start(argc, argv)) return failed;
-    const auto Click = [&tool](const std::string& name) {
-        return ui::ClickButton(name) || tool.Fail("there is no button " + name + " to click");
-    };
-    engine::Scenes::LoadScene("Hub");
-    engine::Engine::RunFrames(120);  // the tour has begun
-    for (int stage = 0; stage < 10 && ui::ClickButton("TutorialNext"); ++stage) engine::Engine::RunFrames(2);
+    tool.EnterHubPastTour();
     GameManager::lvlMax = 6;
     Currency::gold = 1250.0f;
     Currency::gems = 40;
@@ -48,10 +43,10 @@ int main(int argc, char** argv) {
     ShowEveryOffer();
     engine::Engine::RunFrames(20);
     bool ok = tool.Shot("ads_hub_offers.png");
-    ok = Click("AdOfferGold") && ok;
+    ok = tool.Click("AdOfferGold") && ok;
     engine::Engine::RunFrames(2);
     ok = tool.Shot("ads_confirm.png") && ok;
-    ok = Click("AskForAdsCloseButton") && ok;
+    ok = tool.Click("AskForAdsCloseButton") && ok;
 
     Tutorial::isOverTutBattle = true;
     GameManager::StartBattle(false);

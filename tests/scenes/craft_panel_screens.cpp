@@ -31,12 +31,7 @@ constexpr const char* kHelmet = "Delve.Helmet.Cap.Legendary";
 int main(int argc, char** argv) {
     delvetest::PictureTool tool("craft_panel_screens");
     if (int failed = tool.Start(argc, argv)) return failed;
-    const auto Click = [&tool](const std::string& name) {
-        return ui::ClickButton(name) || tool.Fail("there is no button " + name + " to click");
-    };
-    engine::Scenes::LoadScene("Hub");
-    engine::Engine::RunFrames(120);  // the tour has begun
-    for (int stage = 0; stage < 10 && ui::ClickButton("TutorialNext"); ++stage) engine::Engine::RunFrames(2);
+    tool.EnterHubPastTour();
     GameManager::lvlMax = 10;
     Currency::spareParts = 512;
     Currency::legEssence = 4;
@@ -46,24 +41,24 @@ int main(int argc, char** argv) {
     Inventory::AddItem(kHelmet, 9, 2);
     engine::Engine::RunFrames(2);
 
-    bool ok = Click("Crafting") && Click("CraftSlotButton2") && Click("CraftRarityButton3");
+    bool ok = tool.Click("Crafting") && tool.Click("CraftSlotButton2") && tool.Click("CraftRarityButton3");
     engine::Engine::RunFrames(2);
     ok = tool.Shot("craft_legendary.png") && ok;
-    ok = Click("CraftLegButton") && ok;
+    ok = tool.Click("CraftLegButton") && ok;
     engine::Engine::RunFrames(kPopInFrames);
     ok = tool.Shot("craft_result.png") && ok;
-    ok = Click("NewItemCloseButton") && ok;
+    ok = tool.Click("NewItemCloseButton") && ok;
 
-    ok = Click("Upgrade") && ok;
+    ok = tool.Click("Upgrade") && ok;
     engine::Engine::RunFrames(2);
-    ok = Click(item_names::LongName(kSword, 14)) && ok;
+    ok = tool.Click(item_names::LongName(kSword, 14)) && ok;
     engine::Engine::RunFrames(2);
     ok = tool.Shot("upgrade.png") && ok;
-    ok = Click("UpgradeCloseButton") && ok;
+    ok = tool.Click("UpgradeCloseButton") && ok;
 
-    ok = Click("Bag") && ok;
+    ok = tool.Click("Bag") && ok;
     engine::Engine::RunFrames(2);
-    ok = Click(item_names::LongName(kHelmet, 9)) && Click("DisassembleLegButton") && ok;
+    ok = tool.Click(item_names::LongName(kHelmet, 9)) && tool.Click("DisassembleLegButton") && ok;
     engine::Engine::RunFrames(kPopInFrames);
     ok = tool.Shot("disassemble.png") && ok;
     return tool.Finish(ok);

@@ -31,28 +31,23 @@ constexpr int kPopInFrames = 30;  // the new-item panel has grown to full size
 int main(int argc, char** argv) {
     delvetest::PictureTool tool("item_panel_screens");
     if (int failed = tool.Start(argc, argv)) return failed;
-    const auto Click = [&tool](const char* name) {
-        return ui::ClickButton(name) || tool.Fail(std::string("there is no button ") + name + " to click");
-    };
-    engine::Scenes::LoadScene("Hub");
-    engine::Engine::RunFrames(120);  // the tour has begun
-    for (int stage = 0; stage < 10 && ui::ClickButton("TutorialNext"); ++stage) engine::Engine::RunFrames(2);
+    tool.EnterHubPastTour();
     GameManager::lvlMax = 8;
     Currency::Rune = {1, 2, 0};
     engine::Engine::RunFrames(2);
 
-    bool ok = Click("Runes");
+    bool ok = tool.Click("Runes");
     engine::Engine::RunFrames(2);
     ok = tool.Shot("runes.png") && ok;
-    ok = Click("RuneButton1") && Click("Fight") && ok;
+    ok = tool.Click("RuneButton1") && tool.Click("Fight") && ok;
     engine::Engine::RunFrames(2);
     ok = tool.Shot("level_panel_rune.png") && ok;
-    ok = Click("LevelCloseButton") && ok;
+    ok = tool.Click("LevelCloseButton") && ok;
 
-    ok = Click("Stats") && ok;
+    ok = tool.Click("Stats") && ok;
     engine::Engine::RunFrames(2);
     ok = tool.Shot("stats.png") && ok;
-    ok = Click("StatsCloseButton") && ok;
+    ok = tool.Click("StatsCloseButton") && ok;
 
     namespace k = art::keys;
     const art::ArtLibrary& art = art::ArtLibrary::Get();

@@ -22,12 +22,7 @@
 int main(int argc, char** argv) {
     delvetest::PictureTool tool("quests_panel_screens");
     if (int failed = tool.Start(argc, argv)) return failed;
-    const auto Click = [&tool](const std::string& name) {
-        return ui::ClickButton(name) || tool.Fail("there is no button " + name + " to click");
-    };
-    engine::Scenes::LoadScene("Hub");
-    engine::Engine::RunFrames(120);  // the tour has begun
-    for (int stage = 0; stage < 10 && ui::ClickButton("TutorialNext"); ++stage) engine::Engine::RunFrames(2);
+    tool.EnterHubPastTour();
     GameManager::lvlMax = 7;
     Quests::curProgress[Quests::kKills] = 25;
     Quests::curProgress[Quests::kCrafts] = 5;
@@ -37,10 +32,10 @@ int main(int argc, char** argv) {
     Currency::gems = 40;
     engine::Engine::RunFrames(2);
 
-    bool ok = Click("Quests");
+    bool ok = tool.Click("Quests");
     engine::Engine::RunFrames(2);
     ok = tool.Shot("quests_claimable.png") && ok;
-    ok = Click("QuestClaimButton1") && ok;
+    ok = tool.Click("QuestClaimButton1") && ok;
     engine::Engine::RunFrames(2);
     ok = tool.Shot("quests_claimed.png") && ok;
     return tool.Finish(ok);

@@ -50,9 +50,7 @@ int main(int argc, char** argv) {
     services::PurchaseService::Install(std::make_unique<services::LocalPurchaseService>(store));
     services::AdService::Install(
         std::make_unique<services::LocalAdService>(services::LocalAdSettings{services::AdPlayback::Video}));
-    engine::Scenes::LoadScene("Hub");
-    engine::Engine::RunFrames(120);  // the tour has begun
-    for (int stage = 0; stage < 10 && ui::ClickButton("TutorialNext"); ++stage) engine::Engine::RunFrames(2);
+    tool.EnterHubPastTour();
 
     Listener game;
     services::PurchaseService::Current().Initialize(game, {{"180gems"}});

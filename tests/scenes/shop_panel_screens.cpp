@@ -30,17 +30,12 @@ constexpr int kPopInFrames = 30;
 int main(int argc, char** argv) {
     delvetest::PictureTool tool("shop_panel_screens");
     if (int failed = tool.Start(argc, argv)) return failed;
-    const auto Click = [&tool](const std::string& name) {
-        return ui::ClickButton(name) || tool.Fail("there is no button " + name + " to click");
-    };
     // The game's own store, so the packs show its prices.
     services::LocalPurchaseSettings store;
     store.dataDir = tool.out();
     services::PurchaseService::Install(
         services::CreatePurchaseService(services::MoneyServicesKind::Local, store));
-    engine::Scenes::LoadScene("Hub");
-    engine::Engine::RunFrames(120);  // the tour has begun
-    for (int stage = 0; stage < 10 && ui::ClickButton("TutorialNext"); ++stage) engine::Engine::RunFrames(2);
+    tool.EnterHubPastTour();
     Currency::gems = 240;
     Currency::gold = 12850.0f;
     engine::Engine::RunFrames(2);
@@ -48,19 +43,19 @@ int main(int argc, char** argv) {
     bool ok = Shop::instance.Get() != nullptr || tool.Fail("the hub has no shop");
     if (ok) Shop::instance->AdChest();  // as when the free chest's video was watched
     engine::Engine::RunFrames(kPopInFrames);
-    ok = Click("NewItemCloseButton") && ok;
+    ok = tool.Click("NewItemCloseButton") && ok;
     engine::Engine::RunFrames(90 * kFramesPerSecond);
-    ok = Click("Shop") && ok;
+    ok = tool.Click("Shop") && ok;
     engine::Engine::RunFrames(2);
     ok = tool.Shot("shop_chests.png") && ok;
-    ok = Click("ShopTab2") && ok;
+    ok = tool.Click("ShopTab2") && ok;
     engine::Engine::RunFrames(2);
     ok = tool.Shot("shop_gems.png") && ok;
-    ok = Click("ShopTab3") && ok;
+    ok = tool.Click("ShopTab3") && ok;
     Currency::gems = 30;
     engine::Engine::RunFrames(2);
     ok = tool.Shot("shop_runes.png") && ok;
-    ok = Click("ShopTab0") && Click("ShopChestInfo2") && ok;
+    ok = tool.Click("ShopTab0") && tool.Click("ShopChestInfo2") && ok;
     engine::Engine::RunFrames(2);
     ok = tool.Shot("shop_about.png") && ok;
     return tool.Finish(ok);

@@ -21,26 +21,21 @@
 int main(int argc, char** argv) {
     delvetest::PictureTool tool("skills_panel_screens");
     if (int failed = tool.Start(argc, argv)) return failed;
-    const auto Click = [&tool](const char* name) {
-        return ui::ClickButton(name) || tool.Fail(std::string("there is no button ") + name + " to click");
-    };
-    engine::Scenes::LoadScene("Hub");
-    engine::Engine::RunFrames(120);  // the tour has begun
-    for (int stage = 0; stage < 10 && ui::ClickButton("TutorialNext"); ++stage) engine::Engine::RunFrames(2);
+    tool.EnterHubPastTour();
     GameManager::lvlMax = 8;
     engine::Engine::RunFrames(2);
 
-    bool ok = Click("Skills") && Click("SkillEntry3");
+    bool ok = tool.Click("Skills") && tool.Click("SkillEntry3");
     engine::Engine::RunFrames(2);
     ok = tool.Shot("skills_browse.png") && ok;
-    ok = Click("SkillAppointButton") && ok;
+    ok = tool.Click("SkillAppointButton") && ok;
     engine::Engine::RunFrames(30);  // the glow halfway to red
     ok = tool.Shot("skills_placing.png") && ok;
 
     // The longest words: the poisonous aura, unlocked at level 21.
-    ok = Click("SkillsCloseButton") && ok;
+    ok = tool.Click("SkillsCloseButton") && ok;
     GameManager::lvlMax = 21;
-    ok = Click("Skills") && Click("SkillEntry6") && ok;
+    ok = tool.Click("Skills") && tool.Click("SkillEntry6") && ok;
     engine::Engine::RunFrames(2);
     ok = tool.Shot("skills_longest.png") && ok;
     return tool.Finish(ok);

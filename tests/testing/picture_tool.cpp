@@ -4,12 +4,20 @@
 
 #include "platform/audio/null_audio_device.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/scenes.h"
 #include "platform/input/input.h"
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/widget_lookup.h"
 #include "scenes/scene_registry.h"
 
 namespace delvetest {
+namespace {
+
+constexpr int kTourBegun = 120;      // frames until the hub's tour has begun
+constexpr int kMostTourStages = 10;  // more than the tour has
+
+}  // namespace
 
 PictureTool::PictureTool(std::string name) : m_name(std::move(name)) {}
 
@@ -70,6 +78,17 @@ int PictureTool::Finish(bool ok) {
         m_started = false;
     }
     return ok ? 0 : 1;
+}
+
+bool PictureTool::Click(const std::string& name) const {
+    return ui::ClickButton(name) || Fail("there is no button " + name + " to click");
+}
+
+void PictureTool::EnterHubPastTour() {
+    engine::Scenes::LoadScene("Hub");
+    engine::Engine::RunFrames(kTourBegun);
+    for (int stage = 0; stage < kMostTourStages && ui::ClickButton("TutorialNext"); ++stage)
+        engine::Engine::RunFrames(2);
 }
 
 }  // namespace delvetest

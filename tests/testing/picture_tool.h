@@ -5,9 +5,8 @@
 ///
 ///     delvetest::PictureTool tool("hud_screens");
 ///     if (int failed = tool.Start(argc, argv)) return failed;   // OUT_DIR [WIDTHxHEIGHT]
-///     engine::Scenes::LoadScene("Hub");
-///     engine::Engine::RunFrames(120);
-///     bool ok = tool.Shot("hub.png");
+///     tool.EnterHubPastTour();
+///     bool ok = tool.Click("Bag") && tool.Shot("bag.png");
 ///     return tool.Finish(ok);
 
 #include <filesystem>
@@ -37,6 +36,11 @@ public:
     bool Shot(const std::string& file);
     /// Says a step went wrong (a button missing, …) and returns false.
     bool Fail(const std::string& why) const;
+    /// Taps the shown button `name` as a player would; false, with a line
+    /// saying so, when there is none to tap.
+    bool Click(const std::string& name) const;
+    /// Loads the hub and reads its tour through, as a new player does.
+    void EnterHubPastTour();
     /// Shuts the engine down; the exit code for `ok`.
     int Finish(bool ok);
 
