@@ -197,6 +197,9 @@ std::string Shop::TimerText(std::int64_t seconds) {
 }
 
 void Shop::OnDestroy() {
+    // A stay shorter than the hand-over would otherwise leave the store with
+    // the timer as it came in, and a chest just opened free again next time.
+    SaveTimeAd();
     services::PurchaseService::Current().Detach(*this);
     if (instance.Get() == this) instance = nullptr;
 }
@@ -311,6 +314,7 @@ void Shop::AdChest() {
     timeAdChest = kAdChestSeconds;
     dateEnd = device::Device::Current().UnixSeconds() + static_cast<std::int64_t>(kAdChestSeconds);
     afterAd = true;
+    SaveTimeAd();  // in the store before the chest's own save writes it
     OnBuyChest(kCommon);
 }
 

@@ -11,7 +11,7 @@
 /// window's 1440 units) and the lowest (a 21:9 window's 935).
 ///
 /// Object names, for the hub's buttons, tests and the bot:
-///   "RunePanel", "RuneButton0" .. "RuneButton2" (captions "RuneButtonText<n>"),
+///   "RunePanel", "RuneButton0" .. "RuneButton2" (captions "RuneButton<n>Text"),
 ///   "RuneName0" .. "RuneName2", "RuneCount0" .. "RuneCount2", "RuneCloseButton";
 ///   "StatsPanel", "StatsTitle", "StatsHealth", "StatsDamage", "StatsStrength",
 ///   "StatsDefense", "StatsAgility", "StatsIntelligence", "StatsArmor",

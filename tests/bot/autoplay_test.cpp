@@ -208,7 +208,9 @@ TEST_F(AutoplayTest, TheBotClearsTheFirstThreeLevelsFromAFreshSaveAndIsPaid) {
     if (HasObject("ShopAdChestButton")) {
         EXPECT_GE(bot.beforeLevels().chests, 1) << "a fresh save's free chest is there at once";
         EXPECT_GE(economy.videos, 1) << played;
-        if (HasObject("QuestsPanel")) EXPECT_GE(economy.runesBought, 1) << played;
+        if (HasObject("QuestsPanel")) {
+            EXPECT_GE(economy.runesBought, 1) << played;
+        }
         EXPECT_TRUE(harness.purchases().started.empty()) << "the bot never buys with money";
     }
 

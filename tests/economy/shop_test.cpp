@@ -352,4 +352,22 @@ TEST_F(ShopTest, BattleTimeCountsAndOfflineTimeOnlyAtTheProcesssFirstHub) {
     EXPECT_NEAR(GameGPS::Get(keys::timeToSave), shop().timeAdChest, 0.1f) << "handed to the store at once";
 }
 
+TEST_F(ShopTest, TheFreeChestsTimerOutlivesAHubLeftAtOnce) {
+    // Opened, and the hub left within the timer's regular hand-over to the store.
+    LoadHub();
+    shop().AdChest();
+    harness.StepFrames(2);
+    LeaveHub();
+    TimeManager::timeInBattle = 40.0f;
+    LoadHub();
+    EXPECT_NEAR(shop().timeAdChest, 300.0f - 40.0f, 1.0f) << "the chest is not free again at the next visit";
+
+    // A stay shorter than the hand-over keeps what ran down during it.
+    harness.StepSeconds(3.0);
+    LeaveHub();
+    TimeManager::timeInBattle = 0.0f;
+    LoadHub();
+    EXPECT_NEAR(shop().timeAdChest, 300.0f - 43.0f, 1.0f);
+}
+
 }  // namespace
