@@ -53,6 +53,9 @@ bool Input::GetPointerUp() {
 float Input::scrollDelta() {
     return m_scrollDelta;
 }
+bool Input::pointerSeen() {
+    return m_pointerSeen;
+}
 bool Input::GetKey(Key key) {
     return Known(key) && m_keyHeld[Index(key)];
 }
@@ -111,6 +114,9 @@ void Input::BeginFrame() {
 }
 
 void Input::Apply(const Event& event) {
+    if (event.kind == EventKind::Move || event.kind == EventKind::Press || event.kind == EventKind::Release ||
+        event.kind == EventKind::Scroll)
+        m_pointerSeen = true;
     switch (event.kind) {
         case EventKind::Move:
             m_pointerPosition = event.position;
@@ -176,6 +182,7 @@ void Input::ResetClassState() {
     m_pointerDown = false;
     m_pointerUp = false;
     m_scrollDelta = 0.0f;
+    m_pointerSeen = false;
     m_keyHeld.fill(false);
     m_keyDown.fill(false);
     m_keyUp.fill(false);

@@ -40,6 +40,10 @@ public:
     static bool GetPointerUp();
     /// Wheel movement this frame, in notches; positive away from the user.
     static float scrollDelta();
+    /// Whether any pointer has shown itself since the start: a move, a press, a
+    /// release or a wheel turn. Until then there is nothing under any pointer
+    /// to hover or press (a headless run, a window the mouse never entered).
+    static bool pointerSeen();
     static bool GetKey(Key key);
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
@@ -85,6 +89,7 @@ private:
     static inline bool m_pointerDown = false;
     static inline bool m_pointerUp = false;
     static inline float m_scrollDelta = 0.0f;
+    static inline bool m_pointerSeen = false;
     static inline std::array<bool, KeyCount> m_keyHeld{};
     static inline std::array<bool, KeyCount> m_keyDown{};
     static inline std::array<bool, KeyCount> m_keyUp{};

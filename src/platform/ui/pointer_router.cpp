@@ -72,6 +72,10 @@ void PointerRouter::Process() {
     // Only the same frame is skipped: after an engine restart the count starts low again.
     if (frame == s_lastFrame) return;
     s_lastFrame = frame;
+    // No pointer has come yet (a headless run plays through the buttons' own
+    // actions): laying out every canvas and testing every graphic for it was
+    // a quarter of a frame, for a hover nobody makes.
+    if (!input::Input::pointerSeen()) return;
 
     Canvas::LayoutAll();
     Vector2 position = input::Input::pointerPosition();
