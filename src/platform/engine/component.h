@@ -18,6 +18,7 @@
 /// lifecycle calls as public members so the engine can see them.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -107,24 +108,32 @@ private:
 /// for every type that does not match, and the layout and the draw walk ask
 /// every component of every widget each frame. The answer depends only on
 /// the component's own type, so each `T` keeps a small table of the answers
-/// it gave (two types sharing a slot just ask again).
+/// it gave (two types sharing a slot just ask again). For an interface the
+/// answer is where it sits inside the component: that place is the same in
+/// every object of one type, and a cast that found it once (the layout's
+/// hook on every button, every frame) need not climb the type tree again.
 template <class T>
 T* ComponentAs(Component* component) {
     if (!component) return nullptr;
     struct Answer {
         const std::type_info* type = nullptr;
         bool casts = false;
+        std::ptrdiff_t offset = 0;  // bytes from the component to its `T`
     };
     static constexpr std::uintptr_t kSlots = 64;  // more than the component types a scene holds
     thread_local std::array<Answer, kSlots> answers;
     const std::type_info* type = &typeid(*component);
     Answer& answer = answers[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots];
-    if (answer.type != type) answer = {type, dynamic_cast<T*>(component) != nullptr};
+    if (answer.type != type) {
+        T* cast = dynamic_cast<T*>(component);
+        answer = {type, cast != nullptr,
+                  cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : 0};
+    }
     if (!answer.casts) return nullptr;
     if constexpr (std::is_base_of_v<Component, T>) {
         return static_cast<T*>(component);
     } else {
-        return dynamic_cast<T*>(component);
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + answer.offset);
     }
 }
 

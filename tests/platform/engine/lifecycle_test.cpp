@@ -1,6 +1,7 @@
 // The order of lifecycle calls, activation and deferred destruction.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,11 @@ struct Listener {
 class Base : public engine::Component {};
 class Derived : public Base, public Listener {};
 class Other : public engine::Component {};
+/// The interface further into the object than in Derived.
+class Padded : public Base {
+    std::array<double, 5> m_padding{};
+};
+class PaddedDerived : public Padded, public Listener {};
 
 TEST_F(LifecycleTest, ComponentsAreFoundByTheirBaseTheirOwnTypeAndTheirInterfacesAlike) {
     SceneObject& object = SceneObject::Create("A");
@@ -191,6 +197,21 @@ TEST_F(LifecycleTest, ComponentsAreFoundByTheirBaseTheirOwnTypeAndTheirInterface
         EXPECT_EQ(engine::ComponentAs<Derived>(&other), nullptr);
         EXPECT_EQ(object.GetComponents<engine::Component>().size(), 2u);
         EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+    }
+}
+
+TEST_F(LifecycleTest, AnInterfaceIsFoundInsideEachComponentWhereverItSits) {
+    SceneObject& object = SceneObject::Create("A");
+    Derived& first = object.AddComponent<Derived>();
+    PaddedDerived& padded = object.AddComponent<PaddedDerived>();
+    Derived& second = object.AddComponent<Derived>();
+    ASSERT_NE(reinterpret_cast<char*>(static_cast<Listener*>(&padded)) - reinterpret_cast<char*>(&padded),
+              reinterpret_cast<char*>(static_cast<Listener*>(&first)) - reinterpret_cast<char*>(&first));
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(engine::ComponentAs<Listener>(&first), static_cast<Listener*>(&first));
+        EXPECT_EQ(engine::ComponentAs<Listener>(&padded), static_cast<Listener*>(&padded));
+        EXPECT_EQ(engine::ComponentAs<Listener>(&second), static_cast<Listener*>(&second));
+        EXPECT_EQ(object.GetComponents<Listener>().size(), 3u);
     }
 }
 
