@@ -118,8 +118,14 @@ void Character4D::UpdateBarLook() {
     show(NormalBar, true);
     if (auto* image = barImage.Get()) image->color = engine::Color::white();
     show(mobIcon, false);
-    if (curHealth > 0.0f)
+    // Formatting two numbers for each of a level's eighty bars every frame was
+    // a third of a combatant's frame: the label is rebuilt when its numbers change.
+    if (curHealth > 0.0f && (m_shownMap || curHealth != m_shownHealth || StartHealth != m_shownMax)) {
         text(VT::StringTransformation(curHealth) + "/" + VT::StringTransformation(StartHealth));
+        m_shownHealth = curHealth;
+        m_shownMax = StartHealth;
+        m_shownMap = false;
+    }
 }
 
 void Character4D::UpdateTimers() {
@@ -245,6 +251,7 @@ void Character4D::PhysicsTick() {
     if (curHealth <= 0.0f) {
         if (auto* image = barImage.Get()) image->fillAmount = 0.0f;
         if (auto* label = HPText.Get()) label->text = "0/" + WholeNumber(StartHealth);
+        m_shownHealth = -1.0f;  // the label no longer shows the numbers it was built from
     }
     hpPercent = StartHealth > 0.0f ? curHealth / StartHealth * 100.0f : 0.0f;
     if (auto* image = barImage.Get()) image->fillAmount = hpPercent / 100.0f;

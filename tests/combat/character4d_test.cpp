@@ -99,6 +99,32 @@ TEST_F(CombatTest, TheStrongestEnemiesOfTheLateLevelsStayFiniteAndCanDie) {
     }
 }
 
+TEST_F(CombatTest, TheBarLabelFollowsTheHealthThroughAFallAndBack) {
+    engine::Ref<Character4D> enemy(&SpawnEnemy({40.0f, 0.0f, 0.0f}));
+    harness.StepFrames(2);
+    const std::string full = BarText(*enemy);
+    ASSERT_NE(full.find('/'), std::string::npos) << full;
+
+    enemy->curHealth = enemy->StartHealth / 2.0f;
+    harness.StepFrames(1);
+    const std::string hurt = BarText(*enemy);
+    EXPECT_NE(hurt, full);
+    enemy->curHealth = enemy->StartHealth;
+    harness.StepFrames(1);
+    EXPECT_EQ(BarText(*enemy), full);
+
+    // At zero the bar says so; brought back to the very numbers it showed
+    // before, it shows them again rather than keeping the zero.
+    enemy->curHealth = 0.0f;
+    harness.StepFrames(2);
+    ASSERT_TRUE(enemy);
+    EXPECT_EQ(BarText(*enemy).rfind("0/", 0), 0u) << BarText(*enemy);
+    enemy->curHealth = enemy->StartHealth;
+    harness.StepFrames(1);
+    ASSERT_TRUE(enemy);
+    EXPECT_EQ(BarText(*enemy), full);
+}
+
 TEST(StrengthText, UsesTheStartRangesOfItsLevel) {
     auto expected = [](int level, float d1, float h1, float d2, float h2) {
         DamageHPCalculator low, high;
