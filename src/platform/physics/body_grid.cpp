@@ -30,8 +30,10 @@ BodyGrid::Span BodyGrid::SpanOf(const Bounds& box) const {
 void BodyGrid::Build(const std::vector<Bounds>& boxes) {
     m_boxes = &boxes;
     m_spans.clear();
+    // The counts go back to zero cell by cell: only the filled ones were touched.
+    for (std::uint32_t cell : m_occupied) m_cellCount[cell] = 0;
+    m_occupied.clear();
     m_across = m_down = 0;
-    m_cellStart.assign(1, 0);
     m_entries.clear();
     if (boxes.empty()) return;
     // The area the boxes span; a box with a broken position lands in an edge cell.
@@ -54,17 +56,28 @@ void BodyGrid::Build(const std::vector<Bounds>& boxes) {
 
     // Two passes: count per cell, then place.
     std::size_t cells = static_cast<std::size_t>(m_across) * static_cast<std::size_t>(m_down);
-    m_cellStart.assign(cells + 1, 0);
+    if (m_cellCount.size() < cells) {
+        m_cellCount.resize(cells, 0);
+        m_cellStart.resize(cells, 0);
+        m_fill.resize(cells, 0);
+    }
     m_spans.reserve(boxes.size());
     for (const Bounds& box : boxes) {
         const Span& s = m_spans.emplace_back(SpanOf(box));
         for (int y = s.y0; y <= s.y1; ++y) {
-            for (int x = s.x0; x <= s.x1; ++x) ++m_cellStart[static_cast<std::size_t>(y * m_across + x) + 1];
+            for (int x = s.x0; x <= s.x1; ++x) {
+                const auto cell = static_cast<std::uint32_t>(y * m_across + x);
+                if (m_cellCount[cell]++ == 0) m_occupied.push_back(cell);
+            }
         }
     }
-    for (std::size_t c = 1; c <= cells; ++c) m_cellStart[c] += m_cellStart[c - 1];
-    m_entries.resize(m_cellStart[cells]);
-    m_fill.assign(m_cellStart.begin(), m_cellStart.end() - 1);
+    std::sort(m_occupied.begin(), m_occupied.end());
+    std::uint32_t placed = 0;
+    for (std::uint32_t cell : m_occupied) {
+        m_cellStart[cell] = m_fill[cell] = placed;
+        placed += m_cellCount[cell];
+    }
+    m_entries.resize(placed);
     for (std::uint32_t i = 0; i < boxes.size(); ++i) {
         const Span& s = m_spans[i];
         for (int y = s.y0; y <= s.y1; ++y) {

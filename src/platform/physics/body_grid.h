@@ -6,7 +6,9 @@
 /// rooms. This grid is rebuilt from scratch every step (a few hundred boxes,
 /// two passes of counting), sized to the area the bodies span, and tests each
 /// pair only in the one cell that holds the lower left corner of where the
-/// two boxes meet, so no pair comes out twice.
+/// two boxes meet, so no pair comes out twice. A level's bodies fill a few
+/// hundred of its thousands of cells: the grid keeps the list of the cells
+/// it filled, so neither building it nor walking it visits the empty ones.
 
 #include <algorithm>
 #include <cstdint>
@@ -40,35 +42,37 @@ private:
     Vector2 m_origin;           // world corner of cell (0, 0)
     float m_inverseCell = 1.0f;
     int m_across = 0, m_down = 0;
-    std::vector<std::uint32_t> m_cellStart;  // m_entries[m_cellStart[c] .. m_cellStart[c + 1]) lie in cell c
-    std::vector<std::uint32_t> m_entries;    // box indices, cell by cell
-    std::vector<std::uint32_t> m_fill;       // next free place per cell while building
+    std::vector<std::uint32_t> m_occupied;   // the cells that hold a box, in ascending order
+    std::vector<std::uint32_t> m_cellCount;  // boxes per cell; zero outside m_occupied between builds
+    std::vector<std::uint32_t>
+        m_cellStart;                       // m_entries[m_cellStart[c] ..] lie in cell c (occupied cells only)
+    std::vector<std::uint32_t> m_entries;  // box indices, cell by cell
+    std::vector<std::uint32_t> m_fill;     // next free place per cell while building (occupied cells only)
 };
 
 template <class Visit>
 void BodyGrid::ForEachPair(Visit&& visit) const {
     const std::vector<Bounds>& boxes = *m_boxes;
-    std::size_t cell = 0;
-    for (int cy = 0; cy < m_down; ++cy) {
-        for (int cx = 0; cx < m_across; ++cx, ++cell) {
-            std::uint32_t begin = m_cellStart[cell], end = m_cellStart[cell + 1];
-            for (std::uint32_t p = begin; p < end; ++p) {
-                std::uint32_t i = m_entries[p];
-                const Bounds& a = boxes[i];
-                const Span& sa = m_spans[i];
-                for (std::uint32_t q = p + 1; q < end; ++q) {
-                    std::uint32_t j = m_entries[q];
-                    // Only the cell of the lower left corner of where the boxes meet
-                    // tests the pair; cells grow with x and y, so that is the larger
-                    // of the two boxes' first cells.
-                    const Span& sb = m_spans[j];
-                    if (std::max(sa.x0, sb.x0) != cx || std::max(sa.y0, sb.y0) != cy) continue;
-                    if (!a.Intersects(boxes[j])) continue;
-                    if (i < j) {
-                        visit(i, j);
-                    } else {
-                        visit(j, i);
-                    }
+    for (std::uint32_t cell : m_occupied) {
+        const int cx = static_cast<int>(cell % static_cast<std::uint32_t>(m_across));
+        const int cy = static_cast<int>(cell / static_cast<std::uint32_t>(m_across));
+        std::uint32_t begin = m_cellStart[cell], end = begin + m_cellCount[cell];
+        for (std::uint32_t p = begin; p < end; ++p) {
+            std::uint32_t i = m_entries[p];
+            const Bounds& a = boxes[i];
+            const Span& sa = m_spans[i];
+            for (std::uint32_t q = p + 1; q < end; ++q) {
+                std::uint32_t j = m_entries[q];
+                // Only the cell of the lower left corner of where the boxes meet
+                // tests the pair; cells grow with x and y, so that is the larger
+                // of the two boxes' first cells.
+                const Span& sb = m_spans[j];
+                if (std::max(sa.x0, sb.x0) != cx || std::max(sa.y0, sb.y0) != cy) continue;
+                if (!a.Intersects(boxes[j])) continue;
+                if (i < j) {
+                    visit(i, j);
+                } else {
+                    visit(j, i);
                 }
             }
         }
