@@ -18,8 +18,9 @@ void RunHooks(SceneObject& object, Call call) {
     const auto& components = object.components();
     for (std::size_t i = 0; i < components.size(); ++i) {
         engine::Component* component = components[i].get();
-        if (!component->isRunning()) continue;
-        if (auto* hook = engine::ComponentAs<LayoutHook>(component)) call(*hook);
+        // The kind first: it is a remembered answer, and most components are no hook.
+        auto* hook = engine::ComponentAs<LayoutHook>(component);
+        if (hook && component->isRunning()) call(*hook);
     }
 }
 
