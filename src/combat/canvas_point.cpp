@@ -5,7 +5,10 @@
 
 namespace combat {
 
-void PlaceOnWorldPoint(ui::RectTransform& rect, engine::Vector3 world) {
+namespace {
+
+/// The anchored position that puts the pivot of `rect` on the canvas point under `world`.
+engine::Vector2 AnchoredPositionOver(ui::RectTransform& rect, engine::Vector3 world) {
     if (rect.anchorMax != rect.anchorMin) rect.anchorMax = rect.anchorMin;
     const ui::Canvas* canvas = rect.canvas();
     const engine::Vector2 point = canvas ? canvas->WorldToCanvasPoint(world) : world.xy();
@@ -17,7 +20,17 @@ void PlaceOnWorldPoint(ui::RectTransform& rect, engine::Vector3 world) {
         anchor = {lowerLeft.x + (upperRight.x - lowerLeft.x) * rect.anchorMin.x,
                   lowerLeft.y + (upperRight.y - lowerLeft.y) * rect.anchorMin.y};
     }
-    rect.SetAnchoredPosition(point - anchor);
+    return point - anchor;
+}
+
+}  // namespace
+
+void PlaceOnWorldPoint(ui::RectTransform& rect, engine::Vector3 world) {
+    rect.SetAnchoredPosition(AnchoredPositionOver(rect, world));
+}
+
+void FollowWorldPoint(ui::RectTransform& rect, engine::Vector3 world) {
+    rect.anchoredPosition = AnchoredPositionOver(rect, world);
 }
 
 }  // namespace combat

@@ -81,8 +81,8 @@ void Character4D::Tick() {
 void Character4D::UpdateBar() {
     if (curHealth > 0.0f) {
         if (auto* rect = newHpBar->GetComponent<ui::RectTransform>()) {
-            combat::PlaceOnWorldPoint(*rect,
-                                      headPoint ? headPoint->transform().position() : transform().position());
+            combat::FollowWorldPoint(*rect,
+                                     headPoint ? headPoint->transform().position() : transform().position());
         }
         hpPercent = StartHealth > 0.0f ? curHealth / StartHealth * 100.0f : 0.0f;
     }

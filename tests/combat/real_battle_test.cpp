@@ -1,7 +1,7 @@
 // The combatant in the game's own battle scene, with the real hero and
 // enemy templates: every enemy rolls its stats, wears its bar on the hit
-// canvas and counts for the level; the hero gets its health; a kill leaves
-// the count and is counted.
+// canvas over its head and counts for the level; the hero gets its health;
+// a kill leaves the count and is counted.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,8 @@
 #include "persistence/save_keys.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scenes.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "testing/game_harness.h"
 
 namespace {
@@ -49,6 +51,23 @@ TEST(RealBattle, EnemiesRollTheirStatsWearTheirBarsAndCountForTheLevel) {
     EXPECT_EQ(hero->curHealth, hero->StartHealth);
     ASSERT_TRUE(hero->newHpBar);
     EXPECT_TRUE(hero->newHpBar->transform().IsChildOf(canvas->transform()));
+
+    // The bar rides the head: moved, the hero finds it over its head again
+    // once the camera has caught up.
+    hero->transform().SetPosition(hero->transform().position() + engine::Vector3{1.5f, -0.5f, 0.0f});
+    harness.StepFrames(60);
+    {
+        const ui::RectTransform* barRect = hero->newHpBar->GetComponent<ui::RectTransform>();
+        ASSERT_NE(barRect, nullptr);
+        const ui::Canvas* barCanvas = barRect->canvas();
+        ASSERT_NE(barCanvas, nullptr);
+        const engine::Vector3 head =
+            hero->headPoint ? hero->headPoint->transform().position() : hero->transform().position();
+        const engine::Vector2 over = barCanvas->WorldToCanvasPoint(head);
+        const engine::Vector3 bar = hero->newHpBar->transform().position();
+        EXPECT_NEAR(bar.x, over.x, 1.0f);
+        EXPECT_NEAR(bar.y, over.y, 1.0f);
+    }
 
     for (Character4D* e : enemies) {
         SCOPED_TRACE(e->object().name);
