@@ -16,7 +16,8 @@
 /// is played as press, then release.
 ///
 /// It runs from the first canvas's Tick each frame, after laying out every
-/// canvas so hit tests see this frame's positions.
+/// canvas so hit tests see this frame's positions; until a pointer has shown
+/// itself (`input::Input::pointerSeen()`) there is nothing to route.
 
 #include <cstdint>
 #include <vector>

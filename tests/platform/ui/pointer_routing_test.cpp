@@ -183,6 +183,20 @@ TEST_F(PointerRoutingTest, HoverEntersTheWholeChainAndLeavesItAgain) {
     EXPECT_FALSE(ui::IsPointerOverUI());
 }
 
+TEST_F(PointerRoutingTest, NothingIsHoveredBeforeAPointerShowsItself) {
+    ui::Canvas& canvas = MakeCanvas();
+    ui::Image& screen = MakeImage("Screen", canvas, {960, 540}, {1920, 1080});  // under any point
+    auto& events = screen.object().AddComponent<ui::PointerEvents>();
+    events.onPointerEnter.Bind([this] { log.push_back("enter"); });
+
+    // A headless run: frames pass, buttons are pressed through their actions, no pointer comes.
+    harness.StepFrames(5);
+    EXPECT_TRUE(log.empty());
+
+    MoveTo(kCentre);
+    EXPECT_EQ(log, (Log{"enter"}));
+}
+
 TEST_F(PointerRoutingTest, ButtonsAreFoundAndClickedByName) {
     ui::Canvas& canvas = MakeCanvas();
     ui::Image& panel = MakeImage("Shop", canvas, {500, 500}, {400, 400});
