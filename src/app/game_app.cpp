@@ -12,6 +12,7 @@
 #include "bot/arena_run.h"
 #include "bot/autoplayer.h"
 #include "items/item_catalogues.h"
+#include "persistence/scene_names.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_device_factory.h"
 #include "platform/engine/engine.h"
@@ -37,6 +38,9 @@ double NowSeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
+
+// Read while the program's globals are made, before main: --startup-time counts from here.
+const double kProgramStart = NowSeconds();
 
 }  // namespace
 
@@ -200,6 +204,8 @@ void GameApp::RunLoop() {
     const int frames = m_options.frames >= 0
                            ? m_options.frames
                            : (m_headless && !m_bot ? (m_options.screenshot.empty() ? 600 : 120) : -1);
+    std::string lastDrawnScene;
+    std::string startupLine;
     for (int frame = 0; !m_quit && (frames < 0 || frame < frames); ++frame) {
         double start = NowSeconds();
         if (m_window && !PumpWindowEvents(*m_window)) m_quit = true;
@@ -216,8 +222,23 @@ void GameApp::RunLoop() {
             services::GamesServices::Current().WaitIdle();
             services::PurchaseService::Current().WaitIdle();
         }
+        // The scene switch comes at the end of a frame, so the scene current before the
+        // frame is the one the frame drew.
+        const std::string drawing = m_options.startupTime ? engine::Scenes::CurrentScene().name : "";
         engine::Engine::Frame();
         if (engine::Program::quitRequested()) m_quit = true;
+        if (m_options.startupTime && !drawing.empty() && drawing != lastDrawnScene) {
+            lastDrawnScene = drawing;
+            char entry[128];
+            std::snprintf(entry, sizeof entry, "%s%s %.3f s", startupLine.empty() ? "" : ", ",
+                          drawing.c_str(), NowSeconds() - kProgramStart);
+            startupLine += entry;
+            if (drawing == SceneNames::Hub) {
+                std::printf("delve: start-up, the first frame of each scene after the program started: %s\n",
+                            startupLine.c_str());
+                break;
+            }
+        }
         if (m_window) PaceFrame(start);
     }
 }
