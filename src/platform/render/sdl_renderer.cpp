@@ -174,6 +174,14 @@ bool SdlRenderer::HandleEvent(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 event.window.event == SDL_WINDOWEVENT_RESIZED) {
                 RefreshSize();
+                m_windowStale = true;
+                return true;
+            }
+            // Uncovered or shown again: what the window showed may be gone.
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                m_windowStale = true;
                 return true;
             }
             return false;
@@ -183,6 +191,7 @@ bool SdlRenderer::HandleEvent(const SDL_Event& event) {
             if (m_baked) m_baked->Clear();
             m_textures->Clear();
             m_texts->Clear();
+            m_windowStale = true;
             return true;
         default:
             return false;
@@ -209,10 +218,23 @@ void SdlRenderer::Draw(const DrawList& frame) {
 }
 
 void SdlRenderer::Present(const DrawList& frame) {
-    if (m_window) RefreshSize();
+    if (m_window) {
+        const int width = m_width;
+        const int height = m_height;
+        RefreshSize();
+        if (width != m_width || height != m_height) m_windowStale = true;
+        // A still screen keeps the picture it shows: drawing it again was most of
+        // what an idle hub cost (three quarters of a core with the software renderer).
+        if (m_presentedAny && !m_windowStale && frame == m_lastFrame) {
+            ++m_framesUnchanged;
+            return;
+        }
+    }
     Draw(frame);
+    ++m_framesDrawn;
     if (m_window) {
         m_lastFrame = frame;
+        m_windowStale = false;
         SDL_RenderPresent(m_renderer);
     } else {
         SDL_RenderFlush(m_renderer);
