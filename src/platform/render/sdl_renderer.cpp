@@ -88,6 +88,12 @@ bool SdlRenderer::Open(const RendererOptions& options, std::string& error) {
         }
         m_videoStarted = true;
         if (!HasDisplay(error)) return false;
+        // The software renderer draws into the window's own surface. Left to guess,
+        // SDL shows that surface through OpenGL, which without a GPU (Mesa's
+        // llvmpipe under Xvfb or a bare desktop) costs as much again as drawing
+        // the frame; shown directly it is one copy. An accelerated renderer never
+        // uses the surface. The environment variable of the same name still wins.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         Uint32 flags = options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
         if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
         m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
