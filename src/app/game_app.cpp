@@ -44,6 +44,15 @@ double NowSeconds() {
 // Read while the program's globals are made, before main: --startup-time counts from here.
 const double kProgramStart = NowSeconds();
 
+// The hub left alone: nothing moves there but the hero breathing and the
+// pulses that draw the eye, and a slower frame rate shows them just as well.
+// Every frame there is drawn (the pulses change it), so the frame rate is what
+// an idle hub costs: at 60 frames a second a third of a core with the software
+// renderer, at 15 about a tenth. Any event (the pointer moves, a key) brings
+// the full rate back at once.
+constexpr double kIdleAfterSeconds = 3.0;
+constexpr int kIdleFrameRate = 15;
+
 }  // namespace
 
 GameApp::GameApp(AppOptions options) : m_options(std::move(options)) {}
@@ -214,9 +223,12 @@ void GameApp::RunLoop() {
                            : (m_headless && !m_bot ? (m_options.screenshot.empty() ? 600 : 120) : -1);
     std::string lastDrawnScene;
     std::string startupLine;
+    double lastEvent = NowSeconds();
     for (int frame = 0; !m_quit && (frames < 0 || frame < frames); ++frame) {
         double start = NowSeconds();
-        if (m_window && !PumpWindowEvents(*m_window)) m_quit = true;
+        bool anyEvent = false;
+        if (m_window && !PumpWindowEvents(*m_window, &anyEvent)) m_quit = true;
+        if (anyEvent) lastEvent = start;
         if (m_quit) break;
         if (m_bot) {
             m_bot->Step();
@@ -247,13 +259,19 @@ void GameApp::RunLoop() {
                 break;
             }
         }
-        if (m_window) PaceFrame(start);
+        if (m_window) {
+            // The bot plays without events, so its hub keeps the full rate.
+            const bool idle = !m_bot && start - lastEvent > kIdleAfterSeconds &&
+                              engine::Scenes::CurrentScene().name == SceneNames::Hub;
+            PaceFrame(start, idle);
+        }
     }
 }
 
-void GameApp::PaceFrame(double frameStartSeconds) {
+void GameApp::PaceFrame(double frameStartSeconds, bool idle) {
     // Vsync paces the window; a target frame rate below the display's adds a sleep.
     int target = engine::Program::frameRateLimit;
+    if (idle) target = target > 0 ? std::min(target, kIdleFrameRate) : kIdleFrameRate;
     if (target <= 0) return;
     double budget = 1.0 / target;
     double spent = NowSeconds() - frameStartSeconds;
