@@ -204,14 +204,33 @@ bool SdlRenderer::HandleEvent(const SDL_Event& event) {
     }
 }
 
+std::size_t SdlRenderer::FirstUncovered(const DrawList& frame) {
+    for (std::size_t i = frame.screen.size(); i-- > 0;) {
+        const auto* quad = std::get_if<ScreenQuad>(&frame.screen[i]);
+        if (!quad || !quad->sprite || quad->clip || quad->nineSlice || quad->color.a < 1.0f) continue;
+        if (std::fmod(quad->rotation, 360.0f) != 0.0f) continue;
+        if (quad->fill != FillMethod::None && quad->fillAmount < 1.0f) continue;
+        const engine::Rect& r = quad->rect;
+        if (r.x > 0.0f || r.y > 0.0f || r.x + r.width < m_width || r.y + r.height < m_height) continue;
+        if (m_textures->Get(quad->sprite).opaque) return i;
+    }
+    return kNothingCovered;
+}
+
 void SdlRenderer::Draw(const DrawList& frame) {
     m_textures->BeginFrame();
     m_painter->BeginFrame(m_width, m_height);
-    const engine::Color& background = frame.view.background;
-    SDL_SetRenderDrawColor(m_renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
-    SDL_RenderClear(m_renderer);
-    for (const WorldSprite& item : frame.world) m_painter->DrawWorld(frame.view, item);
-    for (const ScreenItem& item : frame.screen) {
+    // A panel's opaque backdrop over the whole screen hides the world and every
+    // item before it: the software renderer then fills the screen once, not twice.
+    const std::size_t first = FirstUncovered(frame);
+    if (first == kNothingCovered) {
+        const engine::Color& background = frame.view.background;
+        SDL_SetRenderDrawColor(m_renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+        SDL_RenderClear(m_renderer);
+        for (const WorldSprite& item : frame.world) m_painter->DrawWorld(frame.view, item);
+    }
+    for (std::size_t i = first == kNothingCovered ? 0 : first; i < frame.screen.size(); ++i) {
+        const ScreenItem& item = frame.screen[i];
         if (const auto* quad = std::get_if<ScreenQuad>(&item)) {
             m_painter->DrawQuad(*quad);
         } else if (const auto* text = std::get_if<ScreenText>(&item)) {

@@ -69,6 +69,10 @@ private:
     SdlRenderer() = default;
     bool Open(const RendererOptions& options, std::string& error);
     void Draw(const DrawList& frame);
+    static constexpr std::size_t kNothingCovered = static_cast<std::size_t>(-1);
+    /// The last screen item that covers the whole screen with an opaque picture
+    /// (nothing before it can show), or kNothingCovered.
+    std::size_t FirstUncovered(const DrawList& frame);
     void RefreshSize();
 
     SDL_Window* m_window = nullptr;
