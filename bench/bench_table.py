@@ -113,6 +113,14 @@ def main():
     args = parser.parse_args()
 
     previous = read_previous(args.previous)
+    levels = program_runs(args.results, "bot_levels", 0.0)
+    if levels and levels[0] != 50:
+        # A shorter run than the goal's is labelled with its own length, and its
+        # figures are not kept as the previous ones of a 50-level run.
+        shown = f"{levels[0]:.0f} levels headless"
+        for i, f in enumerate(FIGURES):
+            if f[0] in ("bot_speed", "peak_memory"):
+                FIGURES[i] = (f[0] + f"_{levels[0]:.0f}_levels", f[1].replace("50 levels headless", shown)) + f[2:]
     rows = []
     now = {}
     for key, label, unit, goal, source in FIGURES:

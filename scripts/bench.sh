@@ -4,9 +4,12 @@
 # use), then ends with one table: each figure beside its goal and the figure
 # of the last run kept in bench/previous.tsv.
 #
-# usage: scripts/bench.sh [--save-previous] [--no-window] [--repetitions N] [-- BENCHMARK_ARGS...]
+# usage: scripts/bench.sh [--save-previous] [--no-window] [--repetitions N] [--levels N] [-- BENCHMARK_ARGS...]
 #   --save-previous  write this run's figures into bench/previous.tsv (commit it)
 #   --no-window      skip what needs Xvfb (the window's start-up and CPU use)
+#   --levels N       levels of the headless bot run that gives the peak memory
+#                    and the bot's speed (default 50, the goal's; late levels the
+#                    bot cannot finish take 900 game seconds each)
 #   --repetitions N  runs of each timed figure (default 3); the table shows the
 #                    median and the spread (max - min) / median of the runs
 # The machine's load (from /proc/loadavg) before and after is printed with the
@@ -18,12 +21,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 save_previous=0
 window=1
 repetitions=3
+levels=50
 extra=()
 while [ $# -gt 0 ]; do
   case $1 in
     --save-previous) save_previous=1 ;;
     --no-window) window=0 ;;
     --repetitions) repetitions=$2; shift ;;
+    --levels) levels=$2; shift ;;
     --) shift; extra=("$@"); break ;;
     *) echo "bench: unknown option $1 (see the top of $0)" >&2; exit 2 ;;
   esac
@@ -67,11 +72,12 @@ startup() {  # startup KEY [ARGS...]: the time to the hub's first frame, in seco
 echo "== the program: start-up headless"
 for _ in $(seq "$repetitions"); do startup startup_headless "$delve" --headless; done
 
-echo "== the program: the bot plays 50 levels headless (peak memory and speed)"
+echo "== the program: the bot plays $levels levels headless (peak memory and speed)"
 data=$(mktemp -d "$out/data-XXXXXX")
 /usr/bin/time -f "peak_kb %M" -o "$out/time.txt" \
-  "$delve" --headless --autoplay --levels 50 --seed 3 --data-dir "$data" >"$out/bot.txt" 2>&1 || true
-tail -n 3 "$out/bot.txt"
+  "$delve" --headless --autoplay --levels "$levels" --seed 3 --data-dir "$data" >"$out/bot.txt" 2>&1 || true
+grep -v '^\[' "$out/bot.txt" | tail -n 2
+echo "bot_levels $levels" >>"$out/program.txt"
 awk '/peak_kb/ {print "peak_memory_mb", $2 / 1024}' "$out/time.txt" >>"$out/program.txt"
 sed -n 's/.* \([0-9.]*\) game seconds per real second.*/bot_speed \1/p' "$out/bot.txt" >>"$out/program.txt"
 
