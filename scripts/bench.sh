@@ -119,4 +119,4 @@ load_after=$(cut -d' ' -f1 /proc/loadavg)
 
 # --- the table ----------------------------------------------------------------
 python3 "$root/bench/bench_table.py" --results "$out" --previous "$root/bench/previous.tsv" \
-  --load "$load_before" "$load_after" "$(nproc)" $([ "$save_previous" = 1 ] && echo --save-previous)
+  --load "$load_before" "$load_after" "$(getconf _NPROCESSORS_ONLN)" $([ "$save_previous" = 1 ] && echo --save-previous)
