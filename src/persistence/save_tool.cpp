@@ -98,7 +98,7 @@ std::string CheckExport(const Json& json, DataState& data) {
     auto counter = json.find("realtimeSinceStartup");
     if (counter == json.end() || !counter->is_number()) return "it has no numeric \"realtimeSinceStartup\"";
     const double seconds = counter->get<double>();
-    if (!(std::fabs(seconds) <= std::numeric_limits<float>::max())) {
+    if (!value_text::FitsFloat(seconds)) {
         return "its \"realtimeSinceStartup\" is out of range";
     }
     auto items = json.find("items");
