@@ -21,6 +21,9 @@ build=${DELVE_FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-8}
 jobs=1
 build_only=0
+# The short form (CI) starts every target from the same seed, so two runs of
+# one tree try the same inputs first; the longer forms draw a fresh one.
+seed_arg=()
 targets=()
 all_targets=(fuzz_record fuzz_prefs fuzz_cloud_envelope fuzz_inventory fuzz_item_catalogue
   fuzz_store_catalogue fuzz_rich_text fuzz_save_import)
@@ -28,7 +31,7 @@ all_targets=(fuzz_record fuzz_prefs fuzz_cloud_envelope fuzz_inventory fuzz_item
 usage() { awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; }
 while [ $# -gt 0 ]; do
   case "$1" in
-    --short) shift ;;
+    --short) seed_arg=(-seed=1); shift ;;
     --seconds) seconds=${2:?--seconds needs a number}; shift 2 ;;
     --hours) seconds=$(awk -v h="${2:?--hours needs a number}" 'BEGIN { printf "%d", h * 3600 }'); shift 2 ;;
     --jobs) jobs=${2:?--jobs needs a number}; shift 2 ;;
@@ -85,7 +88,7 @@ run_one() {
   # The catalogues' seeds are whole files of some 20 KB; the rest stay small.
   local max_len=8192
   case "$target" in fuzz_item_catalogue | fuzz_store_catalogue) max_len=32768 ;; esac
-  if "$build/fuzz/$target" "$corpus" "$seeds" "${dict[@]}" -max_total_time="$seconds" -timeout=10 \
+  if "$build/fuzz/$target" "$corpus" "$seeds" "${dict[@]}" "${seed_arg[@]}" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -max_len=$max_len -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1; then
     echo "fuzz: $target: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs in ${seconds} s, nothing found"
   else
