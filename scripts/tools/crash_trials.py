@@ -290,7 +290,37 @@ def failing_disk_trial(game, shim, mode, seed, work):
     check(not errors_in(text), f"{mode}: errors once the disk works again: {errors_in(text)[:3]}")
     check(generation_on_disk(folder) > generation, f"{mode}: nothing saved once the disk works again")
     check(number(game.record(folder), "lvlMax", 1) >= number(record, "lvlMax", 1), f"{mode}: lvlMax went back")
-    return f"{mode}: the last good record kept byte for byte, said once ({len(said)} error line), saving resumed"
+
+    # A purchase owed when the disk fails: its grant cannot be stored, so it
+    # stays owed, and the next start with a working disk grants it once.
+    transaction = f"local-1798000000-2-disk{mode}"
+    with open(os.path.join(folder, OWED), "w") as owed:
+        json.dump({"version": 1, "owed": [{"productId": "350gold", "transactionId": transaction}]}, owed)
+    gold = number(game.record(folder), "gold")
+    game.hub(folder, f"{mode}-purchase-failing", env=env)
+    check(transaction in open(os.path.join(folder, OWED)).read(), f"{mode}: the owed purchase was dropped")
+    check(number(game.record(folder), "gold") == gold, f"{mode}: gold changed with nothing saved")
+    game.hub(folder, f"{mode}-purchase-again")
+    game.hub(folder, f"{mode}-purchase-after")
+    record = game.record(folder)
+    check(record.get("grantedPurchases", "").split(GRANTED_SEPARATOR).count(transaction) == 1,
+          f"{mode}: the owed purchase was not granted exactly once")
+    check(abs(number(record, "gold") - gold - 3500.0) < 0.01, f"{mode}: gold {number(record, 'gold')} from {gold}")
+
+    # A damaged newest generation found while the disk fails: whatever the
+    # start can or cannot do, the damaged bytes are never overwritten.
+    newest = open(os.path.join(folder, PREFS), "rb").read()
+    damaged = newest[: len(newest) // 3]
+    open(os.path.join(folder, PREFS), "wb").write(damaged)
+    before_aside = kept_aside(folder)
+    text = game.bot(folder, 1, seed + 3, f"{mode}-damaged-failing", env)
+    aside = kept_aside(folder) - before_aside
+    still = [os.path.join(folder, PREFS)] if os.path.exists(os.path.join(folder, PREFS)) else []
+    copies = [open(path, "rb").read() for path in sorted(aside) + still]
+    check(damaged in copies, f"{mode}: the damaged store file was overwritten")
+    check(any("cannot be read" in line for line in errors_in(text)), f"{mode}: the damaged file was not reported")
+    return (f"{mode}: the last good record kept byte for byte, said once ({len(said)} error line), saving resumed; "
+            f"an owed purchase kept owed and granted once later; a damaged file never overwritten")
 
 
 # ---- damaged records -----------------------------------------------------------------------

@@ -60,6 +60,7 @@ def main():
     print(f"soak: {' '.join(command)}", flush=True)
     started = time.monotonic()
     marks = {}
+    outcomes = {}
     played = 0
     with open(log_path, "wb") as log:
         process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=log, env=env,
@@ -68,12 +69,16 @@ def main():
         for line in process.stdout:
             match = LEVEL_LINE.match(line)
             if match:
-                played = int(match.group(1))
+                # Counted by lines, not by the level's number: a level the bot
+                # gives up on is played again under the same number.
+                played += 1
+                outcome = line.split(":", 1)[1].split(" in ")[0].strip()
+                outcomes[outcome] = outcomes.get(outcome, 0) + 1
                 rss, hwm = memory_of(process.pid)
                 marks[played] = (rss, hwm, time.monotonic() - started)
                 if played % args.every == 0 or played in (1, args.levels):
-                    print(f"soak: level {played:4d}: {rss:7.1f} MiB now, {hwm:7.1f} MiB peak, "
-                          f"{time.monotonic() - started:6.0f} s", flush=True)
+                    print(f"soak: {played:4d} played (level {match.group(1)} {outcome}): {rss:7.1f} MiB now, "
+                          f"{hwm:7.1f} MiB peak, {time.monotonic() - started:6.0f} s", flush=True)
             elif line.startswith("autoplay:"):
                 summary = line.strip()
         code = process.wait()
@@ -83,6 +88,7 @@ def main():
     errors = [line for line in text.splitlines() if line.startswith("[error]")]
     assertions = [line for line in text.splitlines() if line.startswith("assertion failed")]
     print(f"soak: {summary}")
+    print(f"soak: outcomes: {', '.join(f'{n} {what}' for what, n in sorted(outcomes.items()))}")
     print(f"soak: exit {code}, {played} of {args.levels} levels, {len(sanitizer)} sanitizer reports, "
           f"{len(errors)} error lines, {len(assertions)} assertions, {time.monotonic() - started:.0f} s")
     for line in (sanitizer + assertions + errors)[:10]:
@@ -91,10 +97,10 @@ def main():
     shown = [level for level in (10, 100, 200, args.levels) if level in marks]
     for level in sorted(set(shown)):
         rss, hwm, _ = marks[level]
-        print(f"soak: peak at level {level}: {hwm:.1f} MiB (resident {rss:.1f} MiB)")
+        print(f"soak: peak after {level} levels played: {hwm:.1f} MiB (resident {rss:.1f} MiB)")
     if args.levels >= 4 and args.levels in marks and args.levels // 2 in marks:
         half, end = marks[args.levels // 2][0], marks[args.levels][0]
-        print(f"soak: resident memory from level {args.levels // 2} to {args.levels}: "
+        print(f"soak: resident memory from {args.levels // 2} to {args.levels} levels played: "
               f"{half:.1f} -> {end:.1f} MiB ({(end - half) / half * 100 if half else 0:+.1f} %)")
 
     failed = code != 0 or played < args.levels or sanitizer or errors or assertions
