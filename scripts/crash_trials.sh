@@ -6,7 +6,8 @@
 #
 #   scripts/crash_trials.sh           the short form (CI): 100 kills, 3 rounds of damage, 10 purchase kills
 #   scripts/crash_trials.sh --long    1,000 kills, 10 rounds of damage, 50 purchase kills
-#   scripts/crash_trials.sh --kills N --seed S --only kills|disk|damaged|purchase --keep
+#   scripts/crash_trials.sh --kills N --rounds N --purchase-kills N --seed S
+#                           --only kills|disk|damaged|purchase --keep
 #
 # The game is $DELVE_BUILD_DIR/src/app/delve (default build/). The full disk and
 # the read-only folder are played by a preload library of our own
@@ -26,9 +27,11 @@ while [ $# -gt 0 ]; do
     --long) kills=1000 rounds=10 purchase_kills=50 ;;
     --short) ;;
     --kills) kills=$2; shift ;;
+    --rounds) rounds=$2; shift ;;
+    --purchase-kills) purchase_kills=$2; shift ;;
     --seed | --only) extra+=("$1" "$2"); shift ;;
     --keep) extra+=(--keep) ;;
-    -h | --help) sed -n '2,17p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,18p' "$0"; exit 0 ;;
     *) echo "crash_trials: unknown argument $1 (see --help)" >&2; exit 2 ;;
   esac
   shift

@@ -432,6 +432,32 @@ def damaged_trials(game, rng, rounds, seed, work):
         passed += 1
         shutil.rmtree(folder)
 
+    # Killed while it deals with a damaged record: the damaged bytes survive,
+    # in the store or in a whole copy beside it, however early the kill.
+    for trial in range(rounds * 2):
+        folder = os.path.join(work, f"damaged-kill-{trial}")
+        shutil.copytree(base, folder)
+        spot = rng.randrange(0, len(entries[PROFILE.encode()]))
+        bad = entries[PROFILE.encode()][:spot]
+        changed = dict(entries)
+        changed[PROFILE.encode()] = bad
+        open(os.path.join(folder, PREFS), "wb").write(encode_prefs(changed, generation))
+        process, log = game.start(folder, ["--headless", "--autoplay", "--levels", "100000", "--seed",
+                                           str(seed + 50 + trial), "--offline"], f"damaged-kill-{trial}")
+        time.sleep(rng.uniform(0.02, 1.5))
+        if process.poll() is None:
+            process.send_signal(signal.SIGKILL)
+        process.wait()
+        copies = [open(path, "rb").read() for path in kept_aside(folder)]
+        stored = decode_prefs(open(os.path.join(folder, PREFS), "rb").read())
+        check(stored is not None, f"damaged, killed ({trial}): the store file is not sound (log {log})")
+        check(stored[0].get(PROFILE.encode()) == bad or bad in copies,
+              f"damaged, killed ({trial}): the damaged record is neither in the store nor kept whole (log {log})")
+        text = game.hub(folder, f"damaged-kill-{trial}-next", extra=["--offline"])
+        check(not errors_in(text), f"damaged, killed ({trial}): errors on the next start: {errors_in(text)[:2]}")
+        passed += 1
+        shutil.rmtree(folder)
+
     # Both generations damaged: both kept aside, and an offline start begins afresh.
     folder = os.path.join(work, "damaged-both")
     shutil.copytree(base, folder)
@@ -448,7 +474,8 @@ def damaged_trials(game, rng, rounds, seed, work):
     check(len([line for line in errors_in(text) if "cannot be read" in line]) == 2,
           "damaged (both generations): not one error line per damaged file")
     passed += 1
-    return f"{passed} damaged stores and records (cut, garbled, foreign): each kept aside unchanged, reported, the previous save loaded"
+    return (f"{passed} damaged stores and records (cut, garbled, foreign, both generations, {rounds * 2} starts killed "
+            f"while keeping a record aside): each kept aside unchanged, reported, the previous save loaded")
 
 
 # ---- a purchase paid and not granted -------------------------------------------------------
