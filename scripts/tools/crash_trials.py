@@ -522,6 +522,8 @@ def purchase_trials(game, rng, kills, seed, work):
         check(granted == 1, f"purchase {trial}: granted {granted} times after the next starts")
         check(abs(gold - (before + pack)) < 0.01, f"purchase {trial}: gold {gold}, expected {before + pack}")
         check(not owed_now, f"purchase {trial}: still owed after it was granted")
+        left = glob.glob(os.path.join(folder, "." + OWED + ".tmp*"))
+        check(not left, f"purchase {trial}: a killed write's temporary is still there after two starts: {left}")
         shutil.rmtree(folder)
     spread = ", ".join(f"{n} {what}" for what, n in outcomes.items())
     return f"{kills} kills of a run granting an owed purchase ({spread}): each granted exactly once at the next start"
