@@ -24,6 +24,7 @@ moments come from a seeded generator, so a failing trial can be run again
 """
 
 import argparse
+import base64
 import glob
 import json
 import os
@@ -44,6 +45,7 @@ GRANTED_SEPARATOR = "\n"  # between the transaction ids the shop has granted
 PROFILE = "profile"
 MAGIC = b"DLVPREFS"
 HEADER = 32
+CIPHER_BLOCK = 16  # bytes of an AES block
 
 # Names of files a start keeps aside when it finds something it cannot read.
 ASIDE_PATTERNS = [
@@ -458,6 +460,23 @@ def damaged_trials(game, rng, rounds, seed, work):
         passed += 1
         shutil.rmtree(folder)
 
+    # A record cut at every cipher block: each cut decrypts, so only the reader
+    # can tell it is short, and no cut may load as a smaller record.
+    raw = base64.b64decode(entries[PROFILE.encode()])
+    folder = os.path.join(work, "damaged-blocks")
+    os.makedirs(folder)
+    for blocks in range(1, len(raw) // CIPHER_BLOCK):
+        changed = dict(entries)
+        changed[PROFILE.encode()] = base64.b64encode(raw[: blocks * CIPHER_BLOCK])
+        open(os.path.join(folder, PREFS), "wb").write(encode_prefs(changed, generation))
+        try:
+            game.record(folder)
+        except TrialFailed:
+            continue  # refused, as it must be
+        raise TrialFailed(f"damaged: a record cut to {blocks} of {len(raw) // CIPHER_BLOCK} blocks was read")
+    block_cuts = len(raw) // CIPHER_BLOCK - 1
+    shutil.rmtree(folder)
+
     # Both generations damaged: both kept aside, and an offline start begins afresh.
     folder = os.path.join(work, "damaged-both")
     shutil.copytree(base, folder)
@@ -475,7 +494,8 @@ def damaged_trials(game, rng, rounds, seed, work):
           "damaged (both generations): not one error line per damaged file")
     passed += 1
     return (f"{passed} damaged stores and records (cut, garbled, foreign, both generations, {rounds * 2} starts killed "
-            f"while keeping a record aside): each kept aside unchanged, reported, the previous save loaded")
+            f"while keeping a record aside): each kept aside unchanged, reported, the previous save loaded; "
+            f"{block_cuts} records cut at a cipher block, every one refused")
 
 
 # ---- a purchase paid and not granted -------------------------------------------------------
