@@ -31,7 +31,7 @@ while [ $# -gt 0 ]; do
     --purchase-kills) purchase_kills=$2; shift ;;
     --seed | --only) extra+=("$1" "$2"); shift ;;
     --keep) extra+=(--keep) ;;
-    -h | --help) sed -n '2,18p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,17p' "$0"; exit 0 ;;
     *) echo "crash_trials: unknown argument $1 (see --help)" >&2; exit 2 ;;
   esac
   shift

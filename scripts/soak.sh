@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The soak: the bot plays many levels headless in one process under the
 # address and undefined-behaviour sanitizers, with no error allowed, and the
-# memory is read at every level (the peak at levels 10, 100 and 200 is printed).
+# memory is read after every level played (the peak after 10, 100 and 200).
 #
-#   scripts/soak.sh              200 levels (long: about half an hour under the sanitizers)
-#   scripts/soak.sh --short      10 levels (CI)
+#   scripts/soak.sh              200 levels: long (hours under the sanitizers, as
+#                                a level the bot gives up on costs it 900 game seconds)
+#   scripts/soak.sh --short      10 levels (CI: about half a minute)
 #   scripts/soak.sh --levels N --seed S --keep
 #
 # The game is $DELVE_BUILD_DIR/src/app/delve, by default the sanitizer build
