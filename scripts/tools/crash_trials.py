@@ -293,6 +293,21 @@ def failing_disk_trial(game, shim, mode, seed, work):
     check(generation_on_disk(folder) > generation, f"{mode}: nothing saved once the disk works again")
     check(number(game.record(folder), "lvlMax", 1) >= number(record, "lvlMax", 1), f"{mode}: lvlMax went back")
 
+    # The save tool on the failing disk: an import that cannot land changes
+    # nothing and says so, and so does an export into the folder.
+    exported = os.path.join(work, f"{mode}-export.json")
+    tool = [game.binary, "save", "export", exported, "--data-dir", folder]
+    check(subprocess.run(tool, capture_output=True).returncode == 0, f"{mode}: the export failed on a sound disk")
+    before_import = open(os.path.join(folder, PREFS), "rb").read()
+    failing_env = dict(os.environ, **env)
+    for action in (["import", exported], ["export", os.path.join(folder, "out.json")]):
+        done = subprocess.run([game.binary, "save", *action, "--data-dir", folder], capture_output=True, text=True,
+                              env=failing_env)
+        check(done.returncode == 1 and reason in done.stderr,
+              f"{mode}: `delve save {action[0]}` answered {done.returncode}: {done.stderr.strip()}")
+    check(open(os.path.join(folder, PREFS), "rb").read() == before_import, f"{mode}: a failed import changed the store")
+    check(not os.path.exists(os.path.join(folder, "out.json")), f"{mode}: a failed export left a file")
+
     # A purchase owed when the disk fails: its grant cannot be stored, so it
     # stays owed, and the next start with a working disk grants it once.
     transaction = f"local-1798000000-2-disk{mode}"
@@ -322,7 +337,8 @@ def failing_disk_trial(game, shim, mode, seed, work):
     check(damaged in copies, f"{mode}: the damaged store file was overwritten")
     check(any("cannot be read" in line for line in errors_in(text)), f"{mode}: the damaged file was not reported")
     return (f"{mode}: the last good record kept byte for byte, said once ({len(said)} error line), saving resumed; "
-            f"an owed purchase kept owed and granted once later; a damaged file never overwritten")
+            f"save import and export fail with a message; an owed purchase kept owed and granted once later; "
+            f"a damaged file never overwritten")
 
 
 # ---- damaged records -----------------------------------------------------------------------
