@@ -7,9 +7,12 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/engine/log.h"
 #include "platform/prefs/crc32.h"
@@ -105,6 +108,38 @@ void BM_WriteGeneration(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_WriteGeneration)->Unit(benchmark::kMillisecond);
+
+// The writer thread's whole job for one save, as the player waits on it only
+// when the game ends: encode the store, then write the generation durably.
+// Disks stall now and then, so the tail matters more than the mean: each write
+// is timed on its own and the counters give the median and the 99th percentile.
+void BM_DurableWrite(benchmark::State& state) {
+    engine::Log::SetLevel(engine::LogLevel::Off);
+    ScratchFolder folder;
+    prefs::PrefsFiles files(folder.Path(), "prefs.dat");
+    const prefs::PrefsEntries entries = GameEntries();
+    std::vector<double> seconds;
+    std::uint64_t generation = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        const std::string bytes = prefs::PrefsFormat::Encode(entries, ++generation);
+        bool ok = files.WriteGeneration(bytes).ok;
+        double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(spent);
+        seconds.push_back(spent);
+        if (!ok) state.SkipWithError("write failed");
+    }
+    if (seconds.empty()) return;
+    std::sort(seconds.begin(), seconds.end());
+    auto at = [&](double share) {
+        return seconds[std::min(seconds.size() - 1, static_cast<std::size_t>(share * seconds.size()))];
+    };
+    state.counters["p50_ms"] = at(0.50) * 1e3;
+    state.counters["p99_ms"] = at(0.99) * 1e3;
+    state.counters["max_ms"] = seconds.back() * 1e3;
+}
+// Enough writes that the 99th percentile is not the single slowest one.
+BENCHMARK(BM_DurableWrite)->UseManualTime()->Iterations(500)->Unit(benchmark::kMillisecond);
 
 // Start-up: read, check and load the store.
 void BM_OpenStore(benchmark::State& state) {

@@ -5,6 +5,18 @@ if(DELVE_SANITIZE)
   target_compile_options(delve_warnings INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(delve_warnings INTERFACE -fsanitize=address,undefined)
 endif()
+# The fuzzing build: libFuzzer's coverage in every library, so the fuzzers see
+# the branches of the readers they drive, with the address and
+# undefined-behaviour sanitizers stopping at the first fault. Only the fuzz
+# programs link libFuzzer's main (fuzz/CMakeLists.txt).
+if(DELVE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "DELVE_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++ (scripts/fuzz.sh does)")
+  endif()
+  target_compile_options(delve_warnings INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                         -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(delve_warnings INTERFACE -fsanitize=address,undefined)
+endif()
 
 # delve_library(name SOURCES ... DEPS ...): one library per source folder.
 # Includes are rooted at src/, so code says #include "platform/engine/scene_object.h".

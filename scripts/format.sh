@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Formats every tracked .h and .cpp under src/, tests/ and bench/ with the
+# Formats every tracked .h and .cpp under src/, tests/, bench/ and fuzz/ with the
 # project's .clang-format.
 #
 #   scripts/format.sh           rewrite the files in place
@@ -36,7 +36,7 @@ fi
 # are nobody's to reformat.
 files=$(mktemp)
 trap 'rm -f "$files"' EXIT
-if ! git ls-files -z -- 'src/*.h' 'src/*.cpp' 'tests/*.h' 'tests/*.cpp' 'bench/*.h' 'bench/*.cpp' >"$files" 2>/dev/null; then
+if ! git ls-files -z -- 'src/*.h' 'src/*.cpp' 'tests/*.h' 'tests/*.cpp' 'bench/*.h' 'bench/*.cpp' 'fuzz/*.h' 'fuzz/*.cpp' >"$files" 2>/dev/null; then
   echo "format.sh: $root is not a git checkout; the files to format are the tracked ones" >&2
   exit 2
 fi

@@ -43,6 +43,8 @@ struct AppOptions {
     bool offline = false;       ///< the network counts as unreachable
     bool refuseSignIn = false;  ///< the games service refuses sign-in
     bool verbose = false;
+    /// Run until the hub's first frame is drawn, say how long the start took and end (benchmarks).
+    bool startupTime = false;
     PurchasesSetting purchases = PurchasesSetting::Default;
     AdsSetting ads = AdsSetting::Default;
     bool allSkills = false;  ///< developer switch: every skill unlocked

@@ -196,6 +196,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
                  "developer switch: start from an empty store; the first save replaces the saved game, "
                  "which is kept first as profile.before-reset-<date> (`delve save import` puts it back)");
     app.add_flag("-v,--verbose", options.verbose, "log debug lines");
+    app.add_flag("--startup-time", options.startupTime,
+                 "end once the hub's first frame is drawn and print how long the start took, in "
+                 "seconds from the program's start (the loading screen's two seconds included)");
 
     auto* save = app.add_subcommand("save", "read and write the save record as plain JSON");
     save->require_subcommand(1);

@@ -12,8 +12,11 @@
 #include "bot/arena_run.h"
 #include "bot/autoplayer.h"
 #include "items/item_catalogues.h"
+#include "persistence/scene_names.h"
+#include "platform/art/art_library.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_device_factory.h"
+#include "platform/audio/clip_library.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scenes.h"
@@ -37,6 +40,18 @@ double NowSeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
+
+// Read while the program's globals are made, before main: --startup-time counts from here.
+const double kProgramStart = NowSeconds();
+
+// The hub left alone: nothing moves there but the hero breathing and the
+// pulses that draw the eye, and a slower frame rate shows them just as well.
+// Every frame there is drawn (the pulses change it), so the frame rate is what
+// an idle hub costs: at 60 frames a second a third of a core with the software
+// renderer, at 15 about a tenth. Any event (the pointer moves, a key) brings
+// the full rate back at once.
+constexpr double kIdleAfterSeconds = 3.0;
+constexpr int kIdleFrameRate = 15;
 
 }  // namespace
 
@@ -104,6 +119,12 @@ bool GameApp::StartBackEnds() {
 
 int GameApp::Run() {
     engine::Log::SetLevel(m_options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
+    // The sprites and the sound effects are drawn and synthesised by code, the same on every
+    // run, and need neither the window nor the save: made side by side on two workers while
+    // the window opens and the services start, they no longer come one after the other in
+    // the first frame (about 65 and 110 ms). Their first user waits for what is not done.
+    std::jthread drawArt([] { art::ArtLibrary::Get(); });
+    std::jthread synthesiseSounds([] { audio::ClipLibrary::Get(); });
     std::string reason;
     // A build whose item catalogues do not agree must not start a game that
     // would fail in the middle of a run: say what is wrong, once, and stop.
@@ -200,9 +221,14 @@ void GameApp::RunLoop() {
     const int frames = m_options.frames >= 0
                            ? m_options.frames
                            : (m_headless && !m_bot ? (m_options.screenshot.empty() ? 600 : 120) : -1);
+    std::string lastDrawnScene;
+    std::string startupLine;
+    double lastEvent = NowSeconds();
     for (int frame = 0; !m_quit && (frames < 0 || frame < frames); ++frame) {
         double start = NowSeconds();
-        if (m_window && !PumpWindowEvents(*m_window)) m_quit = true;
+        bool anyEvent = false;
+        if (m_window && !PumpWindowEvents(*m_window, &anyEvent)) m_quit = true;
+        if (anyEvent) lastEvent = start;
         if (m_quit) break;
         if (m_bot) {
             m_bot->Step();
@@ -216,15 +242,36 @@ void GameApp::RunLoop() {
             services::GamesServices::Current().WaitIdle();
             services::PurchaseService::Current().WaitIdle();
         }
+        // The scene switch comes at the end of a frame, so the scene current before the
+        // frame is the one the frame drew.
+        const std::string drawing = m_options.startupTime ? engine::Scenes::CurrentScene().name : "";
         engine::Engine::Frame();
         if (engine::Program::quitRequested()) m_quit = true;
-        if (m_window) PaceFrame(start);
+        if (m_options.startupTime && !drawing.empty() && drawing != lastDrawnScene) {
+            lastDrawnScene = drawing;
+            char entry[128];
+            std::snprintf(entry, sizeof entry, "%s%s %.3f s", startupLine.empty() ? "" : ", ",
+                          drawing.c_str(), NowSeconds() - kProgramStart);
+            startupLine += entry;
+            if (drawing == SceneNames::Hub) {
+                std::printf("delve: start-up, the first frame of each scene after the program started: %s\n",
+                            startupLine.c_str());
+                break;
+            }
+        }
+        if (m_window) {
+            // The bot plays without events, so its hub keeps the full rate.
+            const bool idle = !m_bot && start - lastEvent > kIdleAfterSeconds &&
+                              engine::Scenes::CurrentScene().name == SceneNames::Hub;
+            PaceFrame(start, idle);
+        }
     }
 }
 
-void GameApp::PaceFrame(double frameStartSeconds) {
+void GameApp::PaceFrame(double frameStartSeconds, bool idle) {
     // Vsync paces the window; a target frame rate below the display's adds a sleep.
     int target = engine::Program::frameRateLimit;
+    if (idle) target = target > 0 ? std::min(target, kIdleFrameRate) : kIdleFrameRate;
     if (target <= 0) return;
     double budget = 1.0 / target;
     double spent = NowSeconds() - frameStartSeconds;

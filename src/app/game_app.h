@@ -40,7 +40,7 @@ public:
 private:
     bool StartBackEnds();
     void RunLoop();
-    void PaceFrame(double frameStartSeconds);
+    void PaceFrame(double frameStartSeconds, bool idle);
     bool TakeScreenshot();  // false with one line on stderr when a picture could not be written
     void StartBot();
 

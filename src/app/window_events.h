@@ -18,4 +18,6 @@ render::SdlRenderer* FindWindow(render::Renderer& renderer);
 
 /// Hands the window's pending events to input and to the window's renderer
 /// (resizes, lost render devices); false once the player has closed the window.
-bool PumpWindowEvents(render::SdlRenderer& window);
+/// `anyEvent`, when given, is set to whether there was any event at all (the
+/// pointer moved, a key, the window was touched): the player is there.
+bool PumpWindowEvents(render::SdlRenderer& window, bool* anyEvent = nullptr);

@@ -11,6 +11,7 @@ render::SdlRenderer* FindWindow(render::Renderer&) {
     return nullptr;
 }
 
-bool PumpWindowEvents(render::SdlRenderer&) {
+bool PumpWindowEvents(render::SdlRenderer&, bool* anyEvent) {
+    if (anyEvent) *anyEvent = false;
     return true;
 }

@@ -13,10 +13,12 @@ render::SdlRenderer* FindWindow(render::Renderer& renderer) {
     return sdl && sdl->window() ? sdl : nullptr;
 }
 
-bool PumpWindowEvents(render::SdlRenderer& window) {
+bool PumpWindowEvents(render::SdlRenderer& window, bool* anyEvent) {
     bool open = true;
+    if (anyEvent) *anyEvent = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (anyEvent) *anyEvent = true;
         if (event.type == SDL_QUIT) {
             open = false;
             continue;

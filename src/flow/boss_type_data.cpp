@@ -76,6 +76,9 @@ BossTypeData::Result BossTypeData::Parse(std::string_view text, std::string_view
         doc = json::parse(text);
     } catch (const json::parse_error& e) {
         return Refuse(source, "", "not valid JSON (byte " + std::to_string(e.byte) + ")");
+    } catch (const json::exception&) {
+        // The reader's other refusal: a number beyond what a double holds (1e309).
+        return Refuse(source, "", "not valid JSON (a number too large to read)");
     }
     std::string fault;
     if (!doc.is_object() || !doc.contains("levels") || !doc["levels"].is_array())

@@ -134,7 +134,11 @@ void ReadInt(const Json& object, const char* key, int& out) {
 
 void ReadFloat(const Json& object, const char* key, float& out) {
     auto it = object.find(key);
-    if (it != object.end() && it->is_number()) out = static_cast<float>(it->get<double>());
+    if (it == object.end() || !it->is_number()) return;
+    // A number past the largest float has no float to narrow to (1e300 in a
+    // hand-edited record): it keeps the default, as a count beyond an int does.
+    const double value = it->get<double>();
+    if (value_text::FitsFloat(value)) out = static_cast<float>(value);
 }
 
 void ReadBool(const Json& object, const char* key, bool& out) {

@@ -187,7 +187,8 @@ StoreData::Result StoreData::Parse(std::string_view text, std::string_view sourc
     json doc;
     try {
         doc = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Bad syntax, and the reader's other refusal: a number beyond what a double holds (1e309).
         return {std::nullopt, file + ": not valid JSON: " + e.what()};
     }
     try {

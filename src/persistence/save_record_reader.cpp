@@ -75,7 +75,7 @@ private:
         if (!AtNumberStart()) return SetError("the record's realtimeSinceStartup is not a number");
         double value = 0.0;
         if (!ReadNumber(value)) return false;
-        if (!(std::fabs(value) <= std::numeric_limits<float>::max())) {
+        if (!value_text::FitsFloat(value)) {
             return SetError("the record's realtimeSinceStartup is out of range");
         }
         counter = static_cast<float>(value);

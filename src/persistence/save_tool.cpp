@@ -98,7 +98,7 @@ std::string CheckExport(const Json& json, DataState& data) {
     auto counter = json.find("realtimeSinceStartup");
     if (counter == json.end() || !counter->is_number()) return "it has no numeric \"realtimeSinceStartup\"";
     const double seconds = counter->get<double>();
-    if (!(std::fabs(seconds) <= std::numeric_limits<float>::max())) {
+    if (!value_text::FitsFloat(seconds)) {
         return "its \"realtimeSinceStartup\" is out of range";
     }
     auto items = json.find("items");
@@ -130,6 +130,19 @@ std::string CheckExport(const Json& json, DataState& data) {
 }
 
 }  // namespace
+
+std::string ReadSaveExport(std::string_view text, DataState& data) {
+    Json json;
+    try {
+        json = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        return fmt::format("it is not JSON (at byte {})", e.byte);
+    } catch (const Json::exception&) {
+        // The reader's other refusal: a number beyond what a double holds (1e309).
+        return "it holds a number too large to read";
+    }
+    return CheckExport(json, data);
+}
 
 int DumpSave(const SaveToolOptions& options, std::ostream& out, std::ostream& err) {
     DataState data;
@@ -168,21 +181,8 @@ int ImportSave(const SaveToolOptions& options, const fs::path& file, std::ostrea
         err << fmt::format("cannot read {}\n", file.string());
         return 1;
     }
-    Json json;
-    try {
-        json = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        err << fmt::format("{} is not a Delve save export: it is not JSON (at byte {})\n", file.string(),
-                           e.byte);
-        return 1;
-    } catch (const Json::exception&) {
-        // The reader's other refusal: a number beyond what a double holds (1e309).
-        err << fmt::format("{} is not a Delve save export: it holds a number too large to read\n",
-                           file.string());
-        return 1;
-    }
     DataState data;
-    if (std::string problem = CheckExport(json, data); !problem.empty()) {
+    if (std::string problem = ReadSaveExport(text, data); !problem.empty()) {
         err << fmt::format("{} is not a Delve save export: {}\n", file.string(), problem);
         return 1;
     }

@@ -19,8 +19,11 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <string>
+#include <string_view>
 
 #include "persistence/cipher_settings.h"
+#include "persistence/save_data.h"
 
 struct SaveToolOptions {
     std::filesystem::path dataDir;  ///< the data folder holding the preference store
@@ -32,6 +35,10 @@ int DumpSave(const SaveToolOptions& options, std::ostream& out, std::ostream& er
 /// Writes the decrypted store to `file` as plain JSON in the record's layout.
 int ExportSave(const SaveToolOptions& options, const std::filesystem::path& file, std::ostream& out,
                std::ostream& err);
+/// Reads the text of an export file (what import checks before it writes
+/// anything): empty with `data` filled when it is an export, else what is
+/// wrong with it ("it is not JSON (at byte 12)").
+std::string ReadSaveExport(std::string_view text, DataState& data);
 /// Checks `file` and makes it the stored record, keeping the old record as an importable backup file.
 int ImportSave(const SaveToolOptions& options, const std::filesystem::path& file, std::ostream& out,
                std::ostream& err);

@@ -12,6 +12,7 @@
 /// The game always runs in the "C" number format, so "," is the group
 /// separator and "." the decimal point on every machine.
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,17 @@ std::string FormatFloat(float value);
 /// The float in `text`, or 0 when it is not a number. Too large a number reads
 /// as an infinity, too small a one as 0.
 float ParseFloat(std::string_view text);
+
+/// Halfway from the largest float to the next power of two: a double from here
+/// on rounds to infinity as a float, anything closer to 0 rounds to a finite
+/// float. The largest float's shortest text ("3.4028235e+38") reads as a double
+/// just above the largest float, so a bound at the largest float itself would
+/// refuse a number every float writer writes.
+inline constexpr double kPastLargestFloat = static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103;
+/// Whether the double `value` narrows to a finite float (never NaN).
+inline bool FitsFloat(double value) {
+    return value > -kPastLargestFloat && value < kPastLargestFloat;
+}
 
 /// `text` with every byte sequence that is not UTF-8 replaced by U+FFFD, as a
 /// text read from bytes would be; unchanged (and cheap) when it is valid.

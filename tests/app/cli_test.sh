@@ -125,6 +125,9 @@ expect 0 "a headless run whose purchases stay pending and whose videos fail" -- 
 expect 0 "the largest seed and a window size with a capital X" -- "$delve" --headless --frames 1 --seed 4294967295 --window 640X480 --data-dir "$data"
 expect 0 "a dungeon printout" -- "$delve" dungeon --level 25 --seed 7
 grep -q "^rooms 11" "$work/out" || { echo "FAIL the printout lacks its counts"; failures=$((failures + 1)); }
+expect 0 "a start timed to the hub's first frame" -- "$delve" --headless --startup-time --seed 1 --data-dir "$data"
+grep -q "^delve: start-up, .*Init [0-9.]* s, Loading [0-9.]* s, Hub [0-9.]* s$" "$work/out" && grep -q 'ended in the scene "Hub"' "$work/out" ||
+  { echo "FAIL the timed start does not say when each scene showed or does not end in the hub"; cat "$work/out"; failures=$((failures + 1)); }
 expect 0 "a headless run" -- "$delve" --headless --frames 60 --seed 1 --data-dir "$data"
 grep -q "^delve: 60 frames headless" "$work/out" || { echo "FAIL the headless run does not say how far it got"; failures=$((failures + 1)); }
 

@@ -62,6 +62,8 @@ TEST(BossTypeData, ABrokenFileIsRefusedWithOneLineNamingTheEntryAndTheFault) {
     };
     const Case cases[] = {
         {"not JSON", "{\"levels\": [", "b.json: not valid JSON"},
+        {"a number past a double", levels(R"({"level": 1, "id": 0, "value": 1e999})"),
+         "b.json: not valid JSON"},
         {"no list", "{\"beyond\": {\"growEvery\": 5, \"cap\": 60}}",
          "b.json: must be an object whose \"levels\" is a list"},
         {"empty list", levels(""), "b.json: levels: the list is empty"},

@@ -138,6 +138,9 @@ TEST(InventoryRecord, RecordsFromHandOrOtherBuildsReadWhatTheyCan) {
          R"({"items":[{"Item":"A[2]","Counter":"4","Lvl":null,"Damage":"x","isNew":1,"Size":99,"Position":[]}]})",
          defaults, ""},
         {"a count beyond an int", R"({"items":[{"Item":"A[2]","Counter":99999999999}]})", defaults, ""},
+        {"stats beyond a float",
+         R"({"items":[{"Item":"A[2]","Damage":1e300,"Def":-3.4028236e38,"Position":{"x":1e39,"y":0.0}}]})",
+         defaults, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

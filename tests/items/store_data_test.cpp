@@ -184,6 +184,10 @@ TEST(StoreData, ABrokenStoreIsRefusedWithOneLineNamingEntryAndFault) {
     }
     const auto notJson = StoreData::Parse("{\"items\": [", "store.json", templates);
     EXPECT_TRUE(notJson.error.starts_with("store.json: not valid JSON")) << notJson.error;
+    // A number past what a double holds is refused like any other bad JSON, not thrown.
+    const auto huge = StoreData::Parse("{\"items\": [{\"damage\": 8.1e309}]}", "store.json", templates);
+    EXPECT_FALSE(huge.ok());
+    EXPECT_TRUE(huge.error.starts_with("store.json: not valid JSON")) << huge.error;
     const auto missing = StoreData::Load("/nonexistent/store.json", templates);
     EXPECT_EQ(missing.error, "/nonexistent/store.json: cannot be read (is the data folder right?)");
     const auto file = StoreData::Load(std::string(DELVE_DATA_DIR) + "/store.json", templates);

@@ -2,6 +2,7 @@
 // shape is read, and anything else is refused with where it went wrong.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "persistence/save_record.h"
@@ -35,6 +36,17 @@ TEST(SaveRecordJson, AwkwardValuesSurviveTheTrip) {
     EXPECT_EQ(oddBack.Value().items[0].Value,
               "a\xEF\xBF\xBD"
               "b\xEF\xBF\xBD");
+
+    // The counter's extremes: the largest float's shortest text reads as a
+    // double just above it, and must still read back.
+    for (const float counter : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                                std::numeric_limits<float>::denorm_min()}) {
+        DataState extreme;
+        extreme.realtimeSinceStartup = counter;
+        auto extremeBack = ParseRecordJson(RecordJson(extreme, ValueForm::Plain));
+        ASSERT_TRUE(extremeBack.IsOk()) << counter << ": " << extremeBack.Error();
+        EXPECT_EQ(extremeBack.Value().realtimeSinceStartup, counter);
+    }
 }
 
 TEST(SaveRecordJson, ReadsAnyJsonOfTheRecordsShape) {
@@ -78,6 +90,7 @@ TEST(SaveRecordJson, RefusesWhatIsNotARecord) {
              std::string(R"({"items":{}})"),
              std::string(R"({"realtimeSinceStartup":"5"})"),
              std::string(R"({"realtimeSinceStartup":1e39})"),
+             std::string(R"({"realtimeSinceStartup":-3.4028236e38})"),
              std::string(R"({"realtimeSinceStartup":01})"),
              std::string(R"({"realtimeSinceStartup":.5})"),
              std::string(R"({"items":[{"Key":"a"}]})"),

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <string>
@@ -109,6 +110,22 @@ TEST_F(SaveToolTest, ExportAndImportRoundTripAndKeepTheReplacedRecord) {
     std::ostringstream undoErr;
     ASSERT_EQ(ImportSave(options, backup, out, undoErr), 0) << undoErr.str();
     EXPECT_EQ(StoredAfterTool(), before);
+}
+
+TEST_F(SaveToolTest, AnImportedCounterNearTheLargestFloatIsARecordTheGameReads) {
+    // 3.4028234e38 narrows to the largest float, whose text in the record is
+    // "3.4028235e+38": an import that is accepted must write a record that reads.
+    const fs::path file = harness.dataDir() / "extreme.json";
+    std::ofstream(file)
+        << R"({"realtimeSinceStartup": 3.4028234e38, "items": [{"Key": "lvlMax", "Value": "3"}]})";
+    options.dataDir = harness.dataDir();
+    prefs::Store::Close();
+    ASSERT_EQ(ImportSave(options, file, out, err), 0) << err.str();
+    ASSERT_TRUE(prefs::Store::Open(harness.dataDir()));
+    ASSERT_TRUE(GameGPS::LoadLocal());
+    EXPECT_EQ(GameGPS::data.realtimeSinceStartup, std::numeric_limits<float>::max());
+    EXPECT_EQ(GameGPS::GetInt("lvlMax"), 3);
+    prefs::Store::Close();
 }
 
 TEST_F(SaveToolTest, ExportWritesIntoStreamsAndThroughLinksWithoutReplacingThem) {

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_device_factory.h"
 
 #include "platform/audio/clip_library.h"
+#include "platform/audio/clip_names.h"
 #include "platform/audio/null_audio_device.h"
 #include "platform/engine/log.h"
 
@@ -15,7 +16,14 @@ std::unique_ptr<AudioDevice> CreateAudioDevice(std::string_view name, const Audi
     if (name == "sdl") {
 #ifndef DELVE_AUDIO_WITHOUT_SDL
         if (auto device = SdlAudioDevice::Open()) {
-            if (options.renderMusicInBackground) ClipLibrary::Get().RenderMusicInBackground();
+            if (options.renderMusicInBackground) {
+                const ClipLibrary& library = ClipLibrary::Get();
+                library.RenderMusicInBackground();
+                std::vector<ClipPtr> music = library.Family(clips::kMusic);
+                const std::vector<ClipPtr>& battle = library.Family(clips::kMusicBattle);
+                music.insert(music.end(), battle.begin(), battle.end());
+                device->PrepareInBackground(music);
+            }
             return device;
         }
         // SdlAudioDevice::Open has said why in the log.

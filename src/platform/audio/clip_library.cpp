@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "platform/audio/clip_names.h"
@@ -122,7 +123,8 @@ ClipLibrary::ClipLibrary() {
 }
 
 ClipLibrary::~ClipLibrary() {
-    if (m_background.joinable()) m_background.join();
+    for (std::thread& worker : m_background)
+        if (worker.joinable()) worker.join();
 }
 
 void ClipLibrary::Add(std::string_view family, ClipPtr clip) {
@@ -153,12 +155,20 @@ ClipPtr ClipLibrary::Single(std::string_view family) const {
 
 void ClipLibrary::RenderMusicInBackground() const {
     std::call_once(m_backgroundOnce, [this] {
-        std::vector<ClipPtr> pending;
+        auto pending = std::make_shared<std::vector<ClipPtr>>();
         for (const ClipPtr& clip : m_all)
-            if (!clip->IsRendered()) pending.push_back(clip);
-        m_background = std::thread([pending = std::move(pending)] {
-            for (const ClipPtr& clip : pending) clip->Samples();
-        });
+            if (!clip->IsRendered()) pending->push_back(clip);
+        // Each song takes over a second to render: one after the other, the hub's
+        // first song could wait for two others and hold the loading screen past
+        // its two seconds. Side by side, every song is ready before it ends.
+        auto next = std::make_shared<std::atomic<std::size_t>>(0);
+        const unsigned threads = std::clamp<unsigned>(std::thread::hardware_concurrency(), 1u,
+                                                      std::min<unsigned>(kMaxBuildThreads, pending->size()));
+        for (unsigned t = 0; t < threads && !pending->empty(); ++t) {
+            m_background.emplace_back([pending, next] {
+                for (std::size_t i = (*next)++; i < pending->size(); i = (*next)++) (*pending)[i]->Samples();
+            });
+        }
     });
 }
 

@@ -5,7 +5,7 @@
 /// when the library is first asked for, on the calling thread. The music is
 /// the expensive part (minutes of audio), so its clips are deferred: their
 /// lengths are known at once, their samples are rendered on first use or,
-/// after RenderMusicInBackground(), on a worker thread. A game without a
+/// after RenderMusicInBackground(), on worker threads. A game without a
 /// sound card (tests, the bot) never pays for the music at all.
 
 #include <map>
@@ -40,7 +40,7 @@ public:
     /// Every clip, families in declaration order.
     const std::vector<ClipPtr>& All() const { return m_all; }
 
-    /// Starts rendering every music clip on a worker thread; later calls do nothing.
+    /// Starts rendering every music clip on worker threads, side by side; later calls do nothing.
     /// A clip asked for meanwhile waits only for itself, never for the rest.
     void RenderMusicInBackground() const;
     /// Seconds the effects took to render when the library was built (for the start-up log).
@@ -54,7 +54,7 @@ private:
     std::map<std::string, ClipPtr, std::less<>> m_byName;
     float m_buildSeconds = 0.0f;
     mutable std::once_flag m_backgroundOnce;
-    mutable std::thread m_background;
+    mutable std::vector<std::thread> m_background;  // the music's render workers
 };
 
 }  // namespace audio

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <map>
+#include <string>
 
 #include "platform/audio/tracked_channel.h"
 #include "platform/engine/log.h"
@@ -52,6 +54,7 @@ public:
     }
 
     ~MixerSession() {
+        m_preparing.clear();  // waits for the workers still converting
         Mix_HaltChannel(-1);
         for (auto& [key, entry] : m_chunks) Mix_FreeChunk(entry.chunk);
         m_chunks.clear();
@@ -82,26 +85,21 @@ public:
     Mix_Chunk* ChunkFor(const ClipPtr& clip) {
         const auto it = m_chunks.find(clip.get());
         if (it != m_chunks.end()) return it->second.chunk;
-        const std::vector<float>& samples = clip->Samples();
-        if (samples.empty()) return nullptr;
-        SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip->sampleRate, m_format,
-                              static_cast<Uint8>(m_channels), m_rate) < 0) {
-            engine::Log::Warning("audio: cannot convert {} ({})", clip->name, SDL_GetError());
-            return nullptr;
-        }
         Entry entry;
         entry.clip = clip;
-        const std::size_t bytes = samples.size() * sizeof(float);
-        entry.pcm.resize(bytes * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
-        std::memcpy(entry.pcm.data(), samples.data(), bytes);
-        cvt.buf = entry.pcm.data();
-        cvt.len = static_cast<int>(bytes);
-        if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-            engine::Log::Warning("audio: cannot convert {} ({})", clip->name, SDL_GetError());
-            return nullptr;
+        if (auto ready = m_preparing.find(clip.get()); ready != m_preparing.end()) {
+            entry.pcm = ready->second.get();  // waits only when its worker is not done yet
+            m_preparing.erase(ready);
         }
-        entry.pcm.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+        // A clip nobody prepared, or one the worker could not convert: here, saying why.
+        if (entry.pcm.empty()) {
+            if (clip->Samples().empty()) return nullptr;
+            std::string error;
+            if (!Convert(*clip, m_format, m_channels, m_rate, entry.pcm, &error)) {
+                engine::Log::Warning("audio: cannot convert {} ({})", clip->name, error);
+                return nullptr;
+            }
+        }
         // QuickLoad borrows our buffer; the entry keeps it alive as long as the chunk.
         entry.chunk = Mix_QuickLoad_RAW(entry.pcm.data(), static_cast<Uint32>(entry.pcm.size()));
         if (!entry.chunk) {
@@ -111,6 +109,26 @@ public:
         Mix_Chunk* chunk = entry.chunk;
         m_chunks.emplace(clip.get(), std::move(entry));
         return chunk;
+    }
+
+    /// Renders and converts these clips (the music: minutes of sound each) on
+    /// worker threads, so that their first play takes them ready instead of
+    /// converting on the main thread: the hub's first song held the loading
+    /// screen for a third of a second past its time.
+    void PrepareInBackground(const std::vector<ClipPtr>& clips) {
+        for (const ClipPtr& clip : clips) {
+            if (!clip || m_chunks.count(clip.get()) || m_preparing.count(clip.get())) continue;
+            const Uint16 format = m_format;
+            const int channels = m_channels;
+            const int rate = m_rate;
+            m_preparing.emplace(clip.get(), std::async(std::launch::async, [clip, format, channels, rate] {
+                                                std::vector<Uint8> pcm;
+                                                if (clip->Samples().empty() ||
+                                                    !Convert(*clip, format, channels, rate, pcm, nullptr))
+                                                    pcm.clear();
+                                                return pcm;
+                                            }).share());
+        }
     }
 
     /// Plays a one-shot on a free pool channel (taking the oldest when none is free); -1 on failure.
@@ -145,6 +163,30 @@ public:
 private:
     MixerSession() = default;
 
+    /// The clip's samples in the device's format. Touches nothing shared, so a
+    /// worker thread may call it; false (with SDL's reason when asked) on failure.
+    static bool Convert(const Clip& clip, Uint16 format, int channels, int rate, std::vector<Uint8>& pcm,
+                        std::string* error) {
+        const std::vector<float>& samples = clip.Samples();
+        SDL_AudioCVT cvt;
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip.sampleRate, format, static_cast<Uint8>(channels),
+                              rate) < 0) {
+            if (error) *error = SDL_GetError();
+            return false;
+        }
+        const std::size_t bytes = samples.size() * sizeof(float);
+        pcm.resize(bytes * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+        std::memcpy(pcm.data(), samples.data(), bytes);
+        cvt.buf = pcm.data();
+        cvt.len = static_cast<int>(bytes);
+        if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+            if (error) *error = SDL_GetError();
+            return false;
+        }
+        pcm.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+        return true;
+    }
+
     static bool IsPlaying(Mix_Chunk* chunk) {
         for (int c = 0; c < kDedicatedChannels + kPoolChannels; ++c)
             if (StillPlays(c, chunk)) return true;
@@ -161,6 +203,9 @@ private:
     int m_channels = kDeviceChannels;
     std::vector<bool> m_dedicatedFree;
     std::map<const Clip*, Entry> m_chunks;
+    // Clips converting on workers; a worker holds its clip, not the session, and
+    // the last copy of its future waits for it when the session closes.
+    std::map<const Clip*, std::shared_future<std::vector<Uint8>>> m_preparing;
 };
 
 /// A game channel on the mixer: its clip on a dedicated mixer channel, its one-shots on the pool.
@@ -222,6 +267,10 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
 SdlAudioDevice::SdlAudioDevice(std::shared_ptr<MixerSession> session) : m_session(std::move(session)) {}
 
 SdlAudioDevice::~SdlAudioDevice() = default;
+
+void SdlAudioDevice::PrepareInBackground(const std::vector<ClipPtr>& clips) {
+    m_session->PrepareInBackground(clips);
+}
 
 std::shared_ptr<Channel> SdlAudioDevice::CreateChannel(std::string name) {
     const int dedicated = m_session->AcquireDedicated();

@@ -30,6 +30,8 @@ struct WorldSprite {
     bool flipY = false;
     int drawOrder = 0;           ///< breaks ties of equal depth; higher drawn later
     std::uint64_t sequence = 0;  ///< submission order, the last tie-breaker
+
+    bool operator==(const WorldSprite&) const = default;
 };
 
 /// How an image is cut by its fill amount.
@@ -49,6 +51,8 @@ struct ScreenQuad {
     float fillAmount = 1.0f;  ///< 0..1; radial fills start at the top, clockwise
     bool clip = false;        ///< draw only inside clipRect (scroll views)
     engine::Rect clipRect;    ///< pixels
+
+    bool operator==(const ScreenQuad&) const = default;
 };
 
 /// One run of text of a single colour on one line.
@@ -61,6 +65,8 @@ struct ScreenText {
     bool outline = false;  ///< a dark outline for legibility over the world
     bool clip = false;
     engine::Rect clipRect;
+
+    bool operator==(const ScreenText&) const = default;
 };
 
 using ScreenItem = std::variant<ScreenQuad, ScreenText>;
@@ -84,6 +90,8 @@ struct View {
         return {(screen.x - screenWidth * 0.5f) / ppu + center.x,
                 center.y - (screen.y - screenHeight * 0.5f) / ppu};
     }
+
+    bool operator==(const View&) const = default;
 };
 
 struct DrawList {
@@ -95,6 +103,9 @@ struct DrawList {
         world.clear();
         screen.clear();
     }
+
+    /// Two frames that draw the same picture: the window need not draw the second.
+    bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace render

@@ -88,6 +88,12 @@ bool SdlRenderer::Open(const RendererOptions& options, std::string& error) {
         }
         m_videoStarted = true;
         if (!HasDisplay(error)) return false;
+        // The software renderer draws into the window's own surface. Left to guess,
+        // SDL shows that surface through OpenGL, which without a GPU (Mesa's
+        // llvmpipe under Xvfb or a bare desktop) costs as much again as drawing
+        // the frame; shown directly it is one copy. An accelerated renderer never
+        // uses the surface. The environment variable of the same name still wins.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         Uint32 flags = options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
         if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
         m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -174,6 +180,14 @@ bool SdlRenderer::HandleEvent(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 event.window.event == SDL_WINDOWEVENT_RESIZED) {
                 RefreshSize();
+                m_windowStale = true;
+                return true;
+            }
+            // Uncovered or shown again: what the window showed may be gone.
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                m_windowStale = true;
                 return true;
             }
             return false;
@@ -183,20 +197,40 @@ bool SdlRenderer::HandleEvent(const SDL_Event& event) {
             if (m_baked) m_baked->Clear();
             m_textures->Clear();
             m_texts->Clear();
+            m_windowStale = true;
             return true;
         default:
             return false;
     }
 }
 
+std::size_t SdlRenderer::FirstUncovered(const DrawList& frame) {
+    for (std::size_t i = frame.screen.size(); i-- > 0;) {
+        const auto* quad = std::get_if<ScreenQuad>(&frame.screen[i]);
+        if (!quad || !quad->sprite || quad->clip || quad->nineSlice || quad->color.a < 1.0f) continue;
+        if (std::fmod(quad->rotation, 360.0f) != 0.0f) continue;
+        if (quad->fill != FillMethod::None && quad->fillAmount < 1.0f) continue;
+        const engine::Rect& r = quad->rect;
+        if (r.x > 0.0f || r.y > 0.0f || r.x + r.width < m_width || r.y + r.height < m_height) continue;
+        if (m_textures->Get(quad->sprite).opaque) return i;
+    }
+    return kNothingCovered;
+}
+
 void SdlRenderer::Draw(const DrawList& frame) {
     m_textures->BeginFrame();
     m_painter->BeginFrame(m_width, m_height);
-    const engine::Color& background = frame.view.background;
-    SDL_SetRenderDrawColor(m_renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
-    SDL_RenderClear(m_renderer);
-    for (const WorldSprite& item : frame.world) m_painter->DrawWorld(frame.view, item);
-    for (const ScreenItem& item : frame.screen) {
+    // A panel's opaque backdrop over the whole screen hides the world and every
+    // item before it: the software renderer then fills the screen once, not twice.
+    const std::size_t first = FirstUncovered(frame);
+    if (first == kNothingCovered) {
+        const engine::Color& background = frame.view.background;
+        SDL_SetRenderDrawColor(m_renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+        SDL_RenderClear(m_renderer);
+        for (const WorldSprite& item : frame.world) m_painter->DrawWorld(frame.view, item);
+    }
+    for (std::size_t i = first == kNothingCovered ? 0 : first; i < frame.screen.size(); ++i) {
+        const ScreenItem& item = frame.screen[i];
         if (const auto* quad = std::get_if<ScreenQuad>(&item)) {
             m_painter->DrawQuad(*quad);
         } else if (const auto* text = std::get_if<ScreenText>(&item)) {
@@ -209,10 +243,23 @@ void SdlRenderer::Draw(const DrawList& frame) {
 }
 
 void SdlRenderer::Present(const DrawList& frame) {
-    if (m_window) RefreshSize();
+    if (m_window) {
+        const int width = m_width;
+        const int height = m_height;
+        RefreshSize();
+        if (width != m_width || height != m_height) m_windowStale = true;
+        // A still screen keeps the picture it shows: drawing it again was most of
+        // what an idle hub cost (three quarters of a core with the software renderer).
+        if (m_presentedAny && !m_windowStale && frame == m_lastFrame) {
+            ++m_framesUnchanged;
+            return;
+        }
+    }
     Draw(frame);
+    ++m_framesDrawn;
     if (m_window) {
         m_lastFrame = frame;
+        m_windowStale = false;
         SDL_RenderPresent(m_renderer);
     } else {
         SDL_RenderFlush(m_renderer);

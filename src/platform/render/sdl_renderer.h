@@ -6,8 +6,14 @@
 /// The program pumps SDL events and forwards them to HandleEvent, which follows
 /// window resizes (screenWidth/screenHeight change) and lost render devices.
 /// Textures of sprites and of text runs are made on first use and cached.
+///
+/// A window is not drawn again for a frame equal to the last one it showed (a
+/// still screen: the hub while the player reads it); it keeps its picture until
+/// the frame changes or the window is uncovered, resized or loses its device.
+/// Offscreen every frame is drawn.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,11 +61,18 @@ public:
     /// Sprite textures and text runs held, for tests and tools.
     std::size_t cachedTextures() const;
     std::size_t cachedTextRuns() const;
+    /// Frames drawn and frames left out because they showed nothing new, for tests and tools.
+    std::uint64_t framesDrawn() const { return m_framesDrawn; }
+    std::uint64_t framesUnchanged() const { return m_framesUnchanged; }
 
 private:
     SdlRenderer() = default;
     bool Open(const RendererOptions& options, std::string& error);
     void Draw(const DrawList& frame);
+    static constexpr std::size_t kNothingCovered = static_cast<std::size_t>(-1);
+    /// The last screen item that covers the whole screen with an opaque picture
+    /// (nothing before it can show), or kNothingCovered.
+    std::size_t FirstUncovered(const DrawList& frame);
     void RefreshSize();
 
     SDL_Window* m_window = nullptr;
@@ -79,6 +92,9 @@ private:
     // frame again; offscreen the picture stays and is read as it is.
     DrawList m_lastFrame;
     bool m_presentedAny = false;
+    bool m_windowStale = true;  // the window's picture is lost or wrong: draw the next frame whatever it is
+    std::uint64_t m_framesDrawn = 0;
+    std::uint64_t m_framesUnchanged = 0;
 };
 
 }  // namespace render

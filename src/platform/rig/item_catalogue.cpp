@@ -209,7 +209,8 @@ ItemCatalogue::Result ItemCatalogue::Parse(std::string_view text, std::string_vi
     json doc;
     try {
         doc = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Bad syntax, and the reader's other refusal: a number beyond what a double holds (1e309).
         return {std::nullopt, name + ": not valid JSON: " + e.what()};
     }
     try {

@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/audio_device_factory.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/clip_names.h"
+#include "platform/audio/sdl_audio_device.h"
 #include "platform/engine/log.h"
 
 namespace audio {
@@ -82,6 +86,33 @@ TEST_F(Factory, SdlPlaysThroughTheMixer) {
     many.back()->Play(library.Single(clips::kAppoint));
     EXPECT_TRUE(many.back()->IsPlaying());
     device->Update(0.016f);
+}
+
+// The music is rendered and converted ahead on a worker, once, and its first
+// play takes what the worker made instead of converting on the caller's thread.
+TEST_F(Factory, SdlPreparesMusicOnAWorkerAndPlaysIt) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto device = SdlAudioDevice::Open();
+    if (!device) GTEST_SKIP() << "SDL's dummy sound driver did not open";
+    constexpr int kRate = 22050;  // the music's rate: the device's differs, so it is converted
+    std::atomic<int> renders{0};
+    std::thread::id renderedOn;
+    auto song = std::make_shared<const Clip>("song", kRate, kRate / 2, [&] {
+        ++renders;
+        renderedOn = std::this_thread::get_id();
+        return std::vector<float>(kRate / 2, 0.25f);
+    });
+    auto silent = std::make_shared<const Clip>("silent", kRate, 0, [] { return std::vector<float>{}; });
+    device->PrepareInBackground({song, silent, nullptr});
+    const auto music = device->CreateChannel("music");
+    music->Play(song);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_EQ(renders.load(), 1);
+    EXPECT_NE(renderedOn, std::this_thread::get_id());
+    music->Play(silent);  // nothing to convert: the channel stays quiet and nothing breaks
+    music->Stop();
+    device->PrepareInBackground({song});  // already converted: nothing more is done
+    EXPECT_EQ(renders.load(), 1);
 }
 
 TEST_F(Factory, SdlChannelsSurviveTheDevice) {

@@ -149,6 +149,51 @@ TEST(SdlOffscreenTest, NeighbouringTilesAtFractionalPositionsShareTheirEdgeExact
     }
 }
 
+// What an opaque picture over the whole screen hides is left out, and the
+// picture is the same; a see-through one, or one short of an edge, hides nothing.
+TEST(SdlOffscreenTest, AnOpaqueFullScreenPictureHidesWhatIsBeforeIt) {
+    auto renderer = Offscreen(320, 180);
+    ASSERT_TRUE(renderer);
+    struct Case {
+        const char* what;
+        engine::Rect cover;
+        float alpha;
+        bool underShows;
+    };
+    const Case cases[] = {
+        {"opaque, the whole screen", {0, 0, 320, 180}, 1.0f, false},
+        {"opaque, past every edge", {-10, -10, 340, 200}, 1.0f, false},
+        {"see-through", {0, 0, 320, 180}, 0.5f, true},
+        {"a pixel short of the right edge", {0, 0, 319, 180}, 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList frame = EmptyFrame(320, 180);
+        WorldSprite under;
+        under.sprite = &kWhite;
+        under.position = {4, 0, 0};  // on the right edge
+        frame.world.push_back(under);
+        ScreenQuad hidden;
+        hidden.sprite = &kRed;
+        hidden.rect = {300, 0, 20, 180};
+        frame.screen.emplace_back(hidden);
+        ScreenQuad cover;
+        cover.sprite = &kBlue;
+        cover.rect = c.cover;
+        cover.color = {1, 1, 1, c.alpha};
+        frame.screen.emplace_back(cover);
+        ScreenQuad over;
+        over.sprite = &kCentred;
+        over.rect = {10, 10, 20, 20};
+        frame.screen.emplace_back(over);
+        renderer->Present(frame);
+        Picture picture = ReadBack(*renderer);
+        EXPECT_TRUE(Is(picture.At(20, 20), 0, 255, 0));  // what comes after always shows
+        EXPECT_TRUE(Is(picture.At(100, 90), 0, 0, c.alpha < 1.0f ? 128 : 255, 1));
+        EXPECT_EQ(!Is(picture.At(319, 90), 0, 0, 255), c.underShows);
+    }
+}
+
 TEST(SdlOffscreenTest, TintAlphaAndTheMissingSpritePlaceholder) {
     auto renderer = Offscreen(320, 180);
     ASSERT_TRUE(renderer);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "platform/render/render_system.h"
 #include "platform/render/sdl_renderer.h"
@@ -109,6 +110,44 @@ TEST_F(WindowTest, ResizingTheWindowChangesTheScreenSizeAndTheView) {
     EXPECT_EQ(window->screenHeight(), 600);
     EXPECT_EQ(render::RenderSystem::lastFrame().view.screenWidth, 800);
     EXPECT_EQ(render::RenderSystem::lastFrame().view.pixelsPerUnit(), 600 / 12.0f);
+}
+
+// A still screen is not drawn again; a change, an uncovered window or a new
+// size is. The showcase has no animation, so its frames are alike.
+TEST_F(WindowTest, AStillScreenIsDrawnOnceUntilItChangesOrTheWindowIsUncovered) {
+    harness.StepFrames(1);
+    ASSERT_EQ(window->framesDrawn(), 1u);
+    harness.StepFrames(4);
+    EXPECT_EQ(window->framesDrawn(), 1u);
+    EXPECT_EQ(window->framesUnchanged(), 4u);
+
+    // A label that changes is a new picture, once.
+    auto label = render::RenderSystem::AddSubmitter(100, [](render::DrawList& frame) {
+        auto& text =
+            std::get<render::ScreenText>(frame.screen.emplace_back(std::in_place_type<render::ScreenText>));
+        text.text = "still here";
+    });
+    harness.StepFrames(3);
+    EXPECT_EQ(window->framesDrawn(), 2u);
+    render::RenderSystem::RemoveSubmitter(label);
+    harness.StepFrames(1);
+    EXPECT_EQ(window->framesDrawn(), 3u);
+
+    // The window was covered and shows itself again: its picture may be gone.
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.windowID = SDL_GetWindowID(window->window());
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    EXPECT_TRUE(window->HandleEvent(exposed));
+    harness.StepFrames(2);
+    EXPECT_EQ(window->framesDrawn(), 4u);
+
+    // The screenshot of a frame left out is still the picture on screen.
+    std::string path = TempPng("delve-still");
+    ASSERT_TRUE(window->SaveScreenshot(path));
+    Picture picture = rendertest::LoadPicture(path);
+    std::filesystem::remove(path);
+    EXPECT_GT(picture.CountNear(ShowcaseLayout::kTitle, ShowcaseLayout::kTitleColor, 40), 400);
 }
 
 }  // namespace

@@ -163,6 +163,11 @@ TEST(ItemCatalogueTest, UnreadableAndBrokenFilesSayWhichFile) {
     const auto broken = ItemCatalogue::Parse("{\"templates\": [", "items.json");
     EXPECT_FALSE(broken.ok());
     EXPECT_NE(broken.error.find("items.json: not valid JSON"), std::string::npos) << broken.error;
+
+    // A number past what a double holds is refused like any other bad JSON, not thrown.
+    const auto huge = ItemCatalogue::Parse("{\"templates\": [{\"Id\": 1e400}]}", "items.json");
+    EXPECT_FALSE(huge.ok());
+    EXPECT_NE(huge.error.find("items.json: not valid JSON"), std::string::npos) << huge.error;
 }
 
 TEST(ItemCatalogueTest, TheGamesCatalogueKeepsWhatItHadWhenANewFileIsBad) {
