@@ -260,7 +260,8 @@ def kill_trials(game, rng, count, seed, work):
     check(number(final, "lvlMax", 1) >= deepest, "after the kills: lvlMax went back")
     return (
         f"{count} kills: every record loaded, no completed save lost, no file kept aside; "
-        f"{writes} saves written, {inside} kills inside a write ({', '.join(f'{n} in {k}' for k, n in sorted(where.items())) or 'none'}); lvlMax reached {number(final, 'lvlMax', 1):g}"
+        f"{writes} saves written, {inside} kills left a write unfinished "
+        f"({', '.join(f'{n} of {k}' for k, n in sorted(where.items())) or 'none'}); lvlMax reached {number(final, 'lvlMax', 1):g}"
     )
 
 
