@@ -102,6 +102,11 @@ void PrefsWriter::WriteOne(PrefsEntries snapshot) {
     // One line when saving starts to fail or fails differently, one when it
     // works again: a full disk must not flood the log every six seconds, yet
     // the failure is never silent (and the counters keep every attempt).
+    if (result.ok) {
+        // Logged once the generation is durable: a log cut short by a crash
+        // names the newest save that must have survived it.
+        engine::Log::Debug("prefs: wrote generation {} to {}", generation, m_files.Store().string());
+    }
     if (!result.ok && !sameError) {
         engine::Log::Error("prefs: could not save {}: {}; the last good file is kept",
                            m_files.Store().string(), result.error);
