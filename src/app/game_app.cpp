@@ -13,10 +13,8 @@
 #include "bot/autoplayer.h"
 #include "items/item_catalogues.h"
 #include "persistence/scene_names.h"
-#include "platform/art/art_library.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_device_factory.h"
-#include "platform/audio/clip_library.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scenes.h"
@@ -119,12 +117,6 @@ bool GameApp::StartBackEnds() {
 
 int GameApp::Run() {
     engine::Log::SetLevel(m_options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
-    // The sprites and the sound effects are drawn and synthesised by code, the same on every
-    // run, and need neither the window nor the save: made side by side on two workers while
-    // the window opens and the services start, they no longer come one after the other in
-    // the first frame (about 65 and 110 ms). Their first user waits for what is not done.
-    std::jthread drawArt([] { art::ArtLibrary::Get(); });
-    std::jthread synthesiseSounds([] { audio::ClipLibrary::Get(); });
     std::string reason;
     // A build whose item catalogues do not agree must not start a game that
     // would fail in the middle of a run: say what is wrong, once, and stop.
