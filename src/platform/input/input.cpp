@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/engine/engine.h"
+#include "platform/input/actions.h"
 
 namespace input {
 namespace {
@@ -186,6 +187,8 @@ void Input::ResetClassState() {
     m_keyHeld.fill(false);
     m_keyDown.fill(false);
     m_keyUp.fill(false);
+    // The bindings and the last device belong to the same input state.
+    Actions::ResetClassState();
 }
 
 Key KeyFromName(std::string_view name) {
