@@ -32,8 +32,7 @@ constexpr Vector2 kButtonSize{420.0f, 104.0f};
 constexpr float kCaptionSize = 42.0f;
 constexpr float kFirstButtonY = -200.0f;  // from the frame's top to the first button's centre
 constexpr float kButtonStep = 128.0f;     // from one button's centre to the next
-constexpr float kCountdownSize = 220.0f;
-constexpr float kReadySize = 48.0f;
+constexpr float kCountdownSize = 180.0f;
 constexpr float kCountdownRaise = 250.0f;  // canvas units above the screen's middle
 constexpr engine::Color kBackdrop{0.02f, 0.02f, 0.05f, 0.66f};
 
@@ -85,7 +84,7 @@ void BuildPanel(engine::Transform& canvas, BattlePause& pause) {
     backdrop.object().SetActive(false);
 }
 
-/// The 3-2-1: big figures over the battle, which shows as it is. The clear
+/// The 3-2-1: a big figure over the battle, which shows as it is. The clear
 /// catcher keeps taps off the controls until time runs.
 void BuildCountdown(engine::Transform& canvas, BattlePause& pause) {
     ui::RectTransform& layer = Fill(canvas, "PauseCountdown");
@@ -101,10 +100,6 @@ void BuildCountdown(engine::Transform& canvas, BattlePause& pause) {
     number.color = kTextGold;
     number.text = "3";
     pause.countdownText = &number;
-    ui::RectTransform& ready =
-        Box(layer.transform(), "CountdownReady",
-            {kCenter, {0.0f, kCountdownRaise - kCountdownSize * 0.75f}, {600.0f, kReadySize * 1.4f}});
-    Caption(ready.object(), kReadySize).text = "Get ready";
     pause.countdown = &layer.object();
     layer.object().SetActive(false);
 }

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kPopInFrames = 30;
 constexpr int kTourBlockerFrames = 70;  // the tour's first second, and a little
-constexpr int kFightFrames = 240;       // the enemies come out to meet the hero
+constexpr int kFightFrames = 240;       // four seconds of the battle under way
 
 void PressEscape() {
     input::Input::PressKey(input::Key::Escape);
