@@ -183,7 +183,7 @@ bool BattlePause::Back() {
     }
     switch (m_over) {
         case Over::Settings:
-            if (SettingsOpen()) settings->ClosePanel();
+            // The settings answer Esc themselves (their close button, or a key being rebound).
             return true;
         case Over::Leave:
             if (ConfirmationOpen()) controls->exitPanel->SetActive(false);

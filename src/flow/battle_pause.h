@@ -57,9 +57,11 @@ public:
     void OpenSettings();
     /// Stops time (when running) and opens the exit confirmation.
     void AskToLeave();
-    /// Esc or Back with the battle held: closes the settings or the
-    /// confirmation, or resumes from the panel, or pauses again during the
-    /// countdown. False while running: the caller handles the key.
+    /// Esc or Back with the battle held: closes the confirmation, or resumes
+    /// from the panel, or pauses again during the countdown; over the
+    /// settings it does nothing, as they answer the key themselves (a key
+    /// being rebound is not a way out). True when the key was the pause's;
+    /// false while running: the caller handles the key.
     bool Back();
 
     State state() const { return m_state; }
