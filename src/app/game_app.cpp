@@ -231,7 +231,7 @@ void GameApp::RunLoop() {
         // the machine's speed allows. Waiting for them makes every answer land
         // on the next frame, and a headless run the same every time.
         if (engine::Engine::scriptedClock()) {
-            services::GamesServices::Current().WaitIdle();
+            services::GamesServices::Current().WaitAnswers();
             services::PurchaseService::Current().WaitIdle();
         }
         // The scene switch comes at the end of a frame, so the scene current before the
