@@ -110,16 +110,34 @@ public:
         }
         const input::PadButton button = input::Gamepad::AnyPressed();
         const input::Key key = AnyKeyDown();
+        const std::array<std::string, input::kActionCount> before = Texts();
+        std::string pressed;
         if (m_waitingPad && button != input::PadButton::Count) {
             Actions::BindPad(m_waiting, button);
+            pressed = input::PadButtonLabel(button);
         } else if (!m_waitingPad && key != input::Key::Count) {
             Actions::BindKey(m_waiting, key);
+            pressed = input::KeyName(key);
         } else if (button == input::PadButton::Count && key == input::Key::Count) {
             return;
         }
         // The other device cancels: a key while a pad button is awaited, or the reverse.
+        const Action bound = pressed.empty() ? Action::Count : m_waiting;
         Finish();
+        if (bound == Action::Count) return;
         Store();
+        // Say where the key came from, so a player notices the action left without it.
+        const std::array<std::string, input::kActionCount> after = Texts();
+        std::string from;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (static_cast<Action>(i) == bound || after[i] == before[i]) continue;
+            from += (from.empty() ? "" : " and ") + std::string(kCaptions[i]);
+        }
+        ui::Text* line = hint.Get();
+        if (line && !from.empty()) {
+            line->text = pressed + " moved from " + from + " to " +
+                         std::string(kCaptions[static_cast<std::size_t>(bound)]) + ".";
+        }
     }
 
 private:
@@ -143,6 +161,16 @@ private:
         m_waiting = Action::Count;
         m_resume = false;
         Actions::Suspend(false);
+    }
+
+    /// Every action's bindings on the device being bound, to see which one lost the press.
+    std::array<std::string, input::kActionCount> Texts() const {
+        std::array<std::string, input::kActionCount> texts;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const auto action = static_cast<Action>(i);
+            texts[i] = m_waitingPad ? PadText(action) : KeyText(action);
+        }
+        return texts;
     }
 
     static void Store() {

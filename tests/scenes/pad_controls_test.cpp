@@ -89,6 +89,7 @@ TEST_F(PadControlsTest, TheControlsPageRebindsStoresAndTheNextSceneApplies) {
     EXPECT_TRUE(Shown("SettingsPanel"));
     EXPECT_EQ(TextOf("BindPotionKeyText"), "Escape");
     EXPECT_EQ(TextOf("BindBackKeyText"), "-") << "a key does one thing";
+    EXPECT_EQ(TextOf("ControlsHint"), "Escape moved from Pause and Back to Potion.");
     ASSERT_TRUE(Tapped("ControlsDefaults"));
     EXPECT_EQ(TextOf("BindBackKeyText"), "Escape");
     EXPECT_EQ(GameOptions::Current().keyBindings, "");

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/engine/scene_object.h"
+#include "platform/engine/time.h"
 #include "platform/input/actions.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
@@ -118,6 +119,7 @@ void FocusNavigator::Tick() {
     for (std::size_t i = 0; i < moves.size(); ++i) {
         if (Actions::Pressed(moves[i])) way = static_cast<int>(i);
     }
+    way = Repeat(way, [&](std::size_t i) { return Actions::Held(moves[i]); });
     const bool tab = !Actions::Suspended() && input::Input::GetKeyDown(input::Key::Tab);
     const bool fromPad = way >= 0 && Actions::LastDevice() == input::Device::Gamepad;
     if (!m_shown && !tab && !fromPad) return;
@@ -142,6 +144,25 @@ void FocusNavigator::Tick() {
         auto at = std::find(candidates.begin(), candidates.end(), current);
         m_focus = (at == candidates.end() || at + 1 == candidates.end()) ? candidates.front() : *(at + 1);
     }
+}
+
+int FocusNavigator::Repeat(int pressed, const std::function<bool(std::size_t)>& held) {
+    if (pressed >= 0) {
+        m_heldWay = pressed;
+        m_heldFor = 0.0f;
+        m_repeats = 0;
+        return pressed;
+    }
+    if (m_heldWay < 0 || !m_shown || !held(static_cast<std::size_t>(m_heldWay))) {
+        m_heldWay = -1;
+        return -1;
+    }
+    // Real seconds: a paused battle's panel walks as fast as any other.
+    m_heldFor += engine::Time::realStep();
+    const float due = kRepeatAfter + static_cast<float>(m_repeats) * kRepeatEvery;
+    if (m_heldFor < due) return -1;
+    ++m_repeats;
+    return m_heldWay;
 }
 
 void FocusNavigator::LateTick() {

@@ -21,7 +21,7 @@
 /// Moving: of the buttons whose centre lies that way from the framed one's
 /// centre, the nearest wins, a sideways step counting twice a straight one,
 /// so "right" prefers the button on the same row. With none that way the
-/// frame stays.
+/// frame stays. A direction held down repeats after a short wait.
 ///
 /// The frame is four bars on its own canvas drawn over every other one; the
 /// navigator's object carries that canvas.
@@ -43,6 +43,8 @@ public:
     static constexpr int kFrameDrawOrder = 10000;  ///< above every screen canvas
     static constexpr float kFrameWidth = 6.0f;     ///< canvas units
     static constexpr float kFramePad = 4.0f;       ///< canvas units the frame stands off the button
+    static constexpr float kRepeatAfter = 0.4f;    ///< seconds a direction is held before the frame repeats
+    static constexpr float kRepeatEvery = 0.12f;   ///< seconds between repeated steps after that
 
     /// When set and answering false, nothing is navigated and the frame hides.
     std::function<bool()> navigates;
@@ -68,11 +70,17 @@ public:
 
 private:
     void Hide();
+    /// The direction to step this frame: `pressed` (-1 for none), or the held
+    /// one again once it has been held long enough.
+    int Repeat(int pressed, const std::function<bool(std::size_t)>& held);
     void PlaceFrame();
 
     engine::Ref<Button> m_focus;
     bool m_shown = false;
     std::vector<engine::Ref<Image>> m_bars;  // top, bottom, left, right
+    int m_heldWay = -1;                      // the direction held since its press
+    float m_heldFor = 0.0f;                  // real seconds
+    int m_repeats = 0;
 };
 
 /// Whether a navigator's frame shows in the scene: a shortcut of its own

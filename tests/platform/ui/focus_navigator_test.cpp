@@ -78,6 +78,23 @@ TEST_F(FocusTest, TheDpadWalksTheButtonsByTheirPlaceAndConfirmTaps) {
     Pad(PadButton::A);
     EXPECT_EQ(log, (std::vector<std::string>{"B.click"}));
 
+    // Held down, a direction repeats after a wait.
+    Pad(PadButton::DpadLeft);
+    EXPECT_EQ(Focused(), "A");
+    Gamepad::PressButton(PadButton::DpadRight);
+    harness.StepFrames(1);
+    EXPECT_EQ(Focused(), "B");
+    harness.StepSeconds(ui::FocusNavigator::kRepeatAfter * 0.5);
+    EXPECT_EQ(Focused(), "B") << "not yet";
+    harness.StepSeconds(ui::FocusNavigator::kRepeatAfter * 0.5 + 0.02);
+    EXPECT_EQ(Focused(), "C");
+    Gamepad::ReleaseButton(PadButton::DpadRight);
+    harness.StepFrames(1);
+    Pad(PadButton::DpadDown);
+    Pad(PadButton::DpadLeft);
+    Pad(PadButton::DpadUp);
+    EXPECT_EQ(Focused(), "B");
+
     // The stick walks too.
     Gamepad::MoveStick({0.0f, -1.0f});
     harness.StepFrames(1);
