@@ -1,6 +1,7 @@
 #include "scenes/scene_controls.h"
 
 #include "economy/ask_for_ads.h"
+#include "flow/battle_pause.h"
 #include "flow/character_controls.h"
 #include "items/inventory.h"
 #include "persistence/game_options.h"
@@ -37,6 +38,7 @@ private:
 
 bool BattlePanelOpen() {
     if (engine::Time::scale == 0.0f || Inventory::_Active) return true;
+    if (const BattlePause* pause = BattlePause::instance.Get(); pause && pause->HoldsTime()) return true;
     if (const CharacterControls* c = CharacterControls::instance.Get()) {
         for (const engine::Ref<engine::SceneObject>& panel :
              {c->PanelWin, c->PanelNextStage, c->PanelLose, c->exitPanel, c->PanelItemsRec}) {

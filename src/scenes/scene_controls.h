@@ -11,7 +11,8 @@ namespace hud {
 void AddSceneControls(bool inBattle);
 
 /// Whether a battle panel (an end panel, the exit question, the bag, a video
-/// offer) is open or the battle stands paused: the d-pad walks the panel then.
+/// offer, the pause and its settings) is open or time stands still: the d-pad
+/// walks the panel then.
 bool BattlePanelOpen();
 
 }  // namespace hud

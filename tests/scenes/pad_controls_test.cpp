@@ -151,6 +151,19 @@ TEST_F(PadControlsTest, ThePadPlaysABattleAndWalksItsPanels) {
 
     Pad(PadButton::DpadDown);
     EXPECT_EQ(Focused(), "-") << "with no panel open the d-pad walks the hero";
+
+    // Start pauses; the frame walks the pause panel and A resumes.
+    Pad(PadButton::Start);
+    ASSERT_TRUE(Shown("PausePanel"));
+    Pad(PadButton::DpadDown);
+    EXPECT_EQ(Focused(), "PauseResumeButton");
+    Pad(PadButton::DpadDown);
+    EXPECT_EQ(Focused(), "PauseSettingsButton");
+    Pad(PadButton::DpadUp);
+    Pad(PadButton::A);
+    EXPECT_FALSE(Shown("PausePanel"));
+    harness.StepSeconds(4.0);  // the countdown
+    EXPECT_EQ(Focused(), "-") << "running again, the d-pad is the hero's";
     ASSERT_TRUE(Tapped("LeaveButton"));
     ASSERT_TRUE(Shown("ExitPanel"));
     Pad(PadButton::DpadDown);
