@@ -13,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_router.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_view.h"
 
 namespace ui {
 
@@ -139,11 +140,61 @@ void FocusNavigator::Tick() {
         return;
     }
     if (way >= 0) {
-        if (Button* next = Nearest(*current, ways[static_cast<std::size_t>(way)], candidates)) m_focus = next;
+        const Vector2 direction = ways[static_cast<std::size_t>(way)];
+        if (Button* next = Nearest(*current, direction, candidates)) {
+            m_focus = next;
+        } else if (Button* hidden = ScrollTowards(*current, direction)) {
+            m_focus = hidden;  // in view from the next layout on
+        }
     } else {
         auto at = std::find(candidates.begin(), candidates.end(), current);
         m_focus = (at == candidates.end() || at + 1 == candidates.end()) ? candidates.front() : *(at + 1);
     }
+}
+
+Button* FocusNavigator::ScrollTowards(const Button& from, Vector2 direction) {
+    ScrollView* scroll = nullptr;
+    for (const engine::Transform* t = from.transform().parent(); t && !scroll; t = t->parent()) {
+        scroll = t->object().GetComponent<ScrollView>();
+    }
+    RectTransform* content = scroll ? scroll->content.Get() : nullptr;
+    if (!content) return nullptr;
+    // The list's rows out of view: live and tappable but for the mask.
+    std::vector<Button*> rows;
+    for (Button* button : engine::SceneObject::FindComponents<Button>()) {
+        if (button == &from || !button->IsInteractable()) continue;
+        for (const engine::Transform* t = button->transform().parent(); t; t = t->parent()) {
+            if (t == &content->transform()) {
+                rows.push_back(button);
+                break;
+            }
+        }
+    }
+    Button* next = Nearest(from, direction, rows);
+    if (!next) return nullptr;
+    RectTransform& viewport = scroll->viewport ? *scroll->viewport : RectTransform::Of(scroll->object());
+    const engine::Rect view = viewport.screenRect();
+    const engine::Rect row = RectTransform::Of(next->object()).screenRect();
+    const engine::Rect all = content->screenRect();
+    // Screen pixels to move the content by, then the same as a share of its travel.
+    const float below = (row.y + row.height) - (view.y + view.height);
+    const float above = view.y - row.y;
+    const float right = (row.x + row.width) - (view.x + view.width);
+    const float left = view.x - row.x;
+    Vector2 at = scroll->normalizedPosition();
+    if (scroll->vertical && all.height > view.height) {
+        const float travel = all.height - view.height;
+        if (below > 0.0f) at.y -= below / travel;
+        if (above > 0.0f) at.y += above / travel;
+    }
+    if (scroll->horizontal && all.width > view.width) {
+        const float travel = all.width - view.width;
+        if (right > 0.0f) at.x += right / travel;
+        if (left > 0.0f) at.x -= left / travel;
+    }
+    scroll->StopMovement();
+    scroll->SetNormalizedPosition({std::clamp(at.x, 0.0f, 1.0f), std::clamp(at.y, 0.0f, 1.0f)});
+    return next;
 }
 
 int FocusNavigator::Repeat(int pressed, const std::function<bool(std::size_t)>& held) {

@@ -8,7 +8,8 @@
 /// is, the pointer's hit test at the button's centre lands on the button (or
 /// on a child of it). A panel over the hub hides what lies under its shade,
 /// so the frame stays inside the topmost panel without knowing of panels;
-/// a row scrolled out of its list is out of reach as it is for a finger.
+/// a row scrolled out of its list is out of reach as it is for a finger
+/// (until the frame walks the list there, below).
 ///
 /// When the frame shows: the first d-pad or stick press brings it up on the
 /// first button in reading order (top row first, left to right), as does Tab
@@ -21,7 +22,9 @@
 /// Moving: of the buttons whose centre lies that way from the framed one's
 /// centre, the nearest wins, a sideways step counting twice a straight one,
 /// so "right" prefers the button on the same row. With none that way the
-/// frame stays. A direction held down repeats after a short wait.
+/// frame stays, unless the framed button is a row of a scrolling list with
+/// more rows that way: the list scrolls the next one into view. A direction
+/// held down repeats after a short wait.
 ///
 /// The frame is four bars on its own canvas drawn over every other one; the
 /// navigator's object carries that canvas.
@@ -73,6 +76,9 @@ private:
     /// The direction to step this frame: `pressed` (-1 for none), or the held
     /// one again once it has been held long enough.
     int Repeat(int pressed, const std::function<bool(std::size_t)>& held);
+    /// With nothing in reach that way from a row of a scrolling list, the list
+    /// scrolls to bring its next row that way into view; that row, or nullptr.
+    static Button* ScrollTowards(const Button& from, engine::Vector2 direction);
     void PlaceFrame();
 
     engine::Ref<Button> m_focus;

@@ -10,6 +10,8 @@
 
 #include "platform/input/actions.h"
 #include "platform/input/gamepad.h"
+#include "platform/ui/list_layout.h"
+#include "platform/ui/scroll_view.h"
 #include "ui_test_kit.h"
 
 namespace {
@@ -166,6 +168,37 @@ TEST_F(FocusTest, TabOrThePadBringTheFrameUpThePointerHidesItAndABattleKeepsItsA
     panelOpen = false;
     harness.StepFrames(1);
     EXPECT_EQ(Focused(), "-");
+}
+
+TEST_F(FocusTest, WalkingPastTheLastRowInViewScrollsTheList) {
+    // A list of six rows 100 tall in a view 250 tall, over a shade that hides the grid.
+    ui::Canvas& top = MakeCanvas("Top", 5);
+    ui::Image& shade = MakeImage("Shade", top, {960, 540}, {1920, 1080});
+    ui::Image& view = MakeImage("List", shade, {960, 540}, {400, 250});
+    auto& scroll = view.object().AddComponent<ui::ScrollView>();
+    ui::RectTransform& content = MakeBox("Content", view, {}, {0, 0});
+    content.anchorMin = {0, 1};
+    content.anchorMax = {1, 1};
+    content.pivot = {0.5f, 1};
+    content.object().AddComponent<ui::ListLayout>();
+    scroll.content = &content;
+    for (int i = 0; i < 6; ++i) MakeButton("Row" + std::to_string(i), content, {}, {10, 100}, &log);
+    harness.StepFrames(2);
+
+    Pad(PadButton::DpadDown);
+    EXPECT_EQ(Focused(), "Row0");
+    for (int i = 1; i < 6; ++i) {
+        Pad(PadButton::DpadDown);
+        EXPECT_EQ(Focused(), "Row" + std::to_string(i));
+        EXPECT_TRUE(ui::FocusNavigator::IsReachable(*navigator->focused()))
+            << "scrolled into view, row " << i;
+    }
+    Pad(PadButton::DpadDown);
+    EXPECT_EQ(Focused(), "Row5") << "the end of the list";
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0.0f, 1e-3f);
+    for (int i = 4; i >= 0; --i) Pad(PadButton::DpadUp);
+    EXPECT_EQ(Focused(), "Row0");
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1.0f, 1e-3f);
 }
 
 }  // namespace
