@@ -48,7 +48,7 @@ constexpr engine::Color kWaitingColour{1.0f, 0.82f, 0.35f, 1.0f};
 constexpr std::array<std::string_view, input::kActionCount> kCaptions{
     "Move up", "Move down", "Move left", "Move right",
     "Attack", "Skill 1", "Skill 2", "Skill 3", "Skill 4",
-    "Potion", "Map", "Bag", "Leave",
+    "Potion", "Map", "Bag", "Exit",
     "Pause", "Confirm", "Back",
 };
 // clang-format on
