@@ -6,11 +6,14 @@
 //
 // clicks through the hub tour, opens the settings and writes one picture a
 // tab: settings_sound.png, settings_controls.png, settings_display.png,
-// settings_hud.png and settings_saves.png.
+// settings_hud.png and settings_saves.png; then the controls page once more
+// as a pad player sees it, the focus frame on a row and the hints naming pad
+// buttons: settings_controls_pad.png.
 #include <cctype>
 #include <string>
 
 #include "platform/engine/engine.h"
+#include "platform/input/gamepad.h"
 #include "testing/picture_tool.h"
 
 int main(int argc, char** argv) {
@@ -26,5 +29,15 @@ int main(int argc, char** argv) {
         for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         ok = tool.Shot(file) && ok;
     }
+    ok = tool.Click("ControlsTab") && ok;
+    engine::Engine::RunFrames(2);
+    for (input::PadButton button : {input::PadButton::DpadDown, input::PadButton::DpadDown,
+                                    input::PadButton::DpadDown, input::PadButton::DpadDown}) {
+        input::Gamepad::PressButton(button);
+        engine::Engine::RunFrames(1);
+        input::Gamepad::ReleaseButton(button);
+        engine::Engine::RunFrames(1);
+    }
+    ok = tool.Shot("settings_controls_pad.png") && ok;
     return tool.Finish(ok);
 }
