@@ -4,10 +4,12 @@
 #include "persistence/b64x.h"
 #include "persistence/currency.h"
 #include "persistence/game_gps.h"
+#include "persistence/game_options.h"
 #include "persistence/time_manager.h"
 
 void ResetPersistenceClassState() {
     GameGPS::ResetClassState();
+    GameOptions::ResetClassState();
     B64X::ResetClassState();
     AES::ResetClassState();
     Currency::ResetClassState();

@@ -101,6 +101,23 @@ inline constexpr FloatKey audioSourceVolume {"audioSource.volume", 1.0f,  "volum
 inline constexpr FloatKey audioSourceLoop   {"audioSourceLoop",    1.0f,  "volume of the looped-effects channel"};
 inline constexpr FloatKey audioSourceMusic  {"audioSourceMusic",   1.0f,  "volume of the music channel"};
 
+// ---- the player's options (the settings screen's pages beyond sound) ----------------------------
+inline constexpr FloatKey uiScale            {"uiScale",            1.0f,  "interface scale, 0.75 to 2 (1 is the designed size)"};
+inline constexpr FloatKey textScale          {"textScale",          1.0f,  "text size over the interface scale, 0.8 to 1.6"};
+inline constexpr BoolKey  colorBlindPalette  {"colorBlindPalette",  false, "rarities drawn in the colour-blind palette"};
+inline constexpr BoolKey  floatingNumbers    {"floatingNumbers",    true,  "damage and reward numbers rise over the battle"};
+inline constexpr BoolKey  screenFlashes      {"screenFlashes",      true,  "hits and skills may flash the screen"};
+inline constexpr IntKey   frameCap           {"frameCap",           60,    "frames a second at most: 30, 60, or 0 for the display's rate"};
+inline constexpr BoolKey  hudHeroHealth      {"hudHeroHealth",      true,  "the hero's health bar stays on screen"};
+inline constexpr BoolKey  hudEnemyHealth     {"hudEnemyHealth",     true,  "the targeted enemy's health shows on screen"};
+inline constexpr BoolKey  hudLowHealth       {"hudLowHealth",       true,  "a pulse at the screen's edge and a sound warn of low health"};
+inline constexpr FloatKey lowHealthThreshold {"lowHealthThreshold", 0.3f,  "share of full health under which the warning runs, 0.1 to 0.6"};
+inline constexpr IntKey   hudMinimap         {"hudMinimap",         1,     "corner minimap: 0 hidden, 1 small, 2 enlarged"};
+inline constexpr BoolKey  hudTooltips        {"hudTooltips",        true,  "buttons show a tooltip with their key or pad button"};
+inline constexpr BoolKey  hudMessageLine     {"hudMessageLine",     true,  "short notices (saved, item received) show on a message line"};
+inline constexpr TextKey  keyBindings        {"keyBindings",        "",    "keyboard keys changed from the defaults, \"Action=Key\" a line"};
+inline constexpr TextKey  padBindings        {"padBindings",        "",    "gamepad buttons changed from the defaults, \"Action=Button\" a line"};
+
 // ---- the tutorial ----------------------------------------------------------------------------
 inline constexpr BoolKey isOverTut       {"isOverTut",       false, "the hub tour is finished; saving starts only then"};
 inline constexpr BoolKey isOverTutBattle {"isOverTutBattle", false, "the battle tour is finished"};

@@ -24,6 +24,7 @@ void SettingsScript::OnFirstFrame() {
         }
     }
     RefreshIcons();
+    ShowPage(m_page);
     if (Panel) Panel->SetActive(false);
 }
 
@@ -46,6 +47,16 @@ void SettingsScript::OpenPanel() {
     if (Panel) Panel->SetActive(true);
     SoundManager::_PlaySound(Sound::selectMenu);
     isOpen = true;
+}
+
+void SettingsScript::ShowPage(int index) {
+    if (index < 0 || index >= static_cast<int>(pages.size())) return;
+    m_page = index;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const bool shown = static_cast<int>(i) == index;
+        if (pages[i]) pages[i]->SetActive(shown);
+        if (i < tabs.size() && tabs[i]) tabs[i]->sprite = shown ? tabChosenSprite : tabSprite;
+    }
 }
 
 void SettingsScript::ClosePanel() {

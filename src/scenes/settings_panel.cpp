@@ -1,5 +1,6 @@
 #include "scenes/settings_panel.h"
 
+#include <iterator>
 #include <string>
 
 #include "platform/art/art_keys.h"
@@ -14,12 +15,18 @@
 #include "presentation/settings_script.h"
 #include "scenes/hud_services.h"
 #include "scenes/hud_widgets.h"
+#include "scenes/options_pages.h"
 
 namespace hud {
 
 namespace {
 
-constexpr engine::Vector2 kPanelSize{980.0f, 480.0f};
+constexpr engine::Vector2 kPanelSize{1500.0f, 860.0f};
+constexpr engine::Vector2 kTabSize{250.0f, 84.0f};
+constexpr float kTabGap = 16.0f;
+constexpr float kTabsTop = -150.0f;  // below the title ribbon
+constexpr float kPageTop = kTabsTop - kTabSize.y - 24.0f;
+constexpr float kPageMargin = 60.0f;
 constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};  // over the screen behind the panel
 constexpr float kRowHeight = 132.0f;
 constexpr float kIconSize = 112.0f;
@@ -35,7 +42,7 @@ struct Row {
 Row VolumeRow(engine::Transform& panel, const std::string& name, const char* caption, float y,
               std::function<void()> onToggle, std::function<void()> onChange) {
     namespace k = art::keys;
-    ui::RectTransform& row = Box(panel, name, {kTop, {0.0f, y}, {kPanelSize.x - 120.0f, kRowHeight}});
+    ui::RectTransform& row = Box(panel, name, {kTop, {0.0f, y}, {kPanelSize.x - 520.0f, kRowHeight}});
     Row parts;
     ui::Button& toggle =
         PlainButton(row.transform(), name + "Mute", k::Button("round"),
@@ -99,11 +106,52 @@ SettingsScript& BuildSettingsPanel() {
         [script] { script->ClosePanel(); }, false);
     close.object().AddComponent<KeyShortcut>(input::Key::Escape);
 
+    // The tabs, and under them one page per tab; the script shows one at a time.
+    struct Tab {
+        const char* name;
+        const char* caption;
+        void (*build)(ui::RectTransform& page);
+    };
+    const Tab tabs[] = {{"Sound", "Sound", nullptr},
+                        {"Controls", "Controls", &BuildControlsPage},
+                        {"Display", "Display", &BuildDisplayPage},
+                        {"Hud", "HUD", &BuildHudPage},
+                        {"Saves", "Saves", &BuildSavesPage}};
+    const float tabsWidth = std::size(tabs) * kTabSize.x + (std::size(tabs) - 1) * kTabGap;
+    ui::RectTransform* soundPage = nullptr;
+    for (std::size_t i = 0; i < std::size(tabs); ++i) {
+        const std::string name = tabs[i].name;
+        const float x =
+            -tabsWidth / 2.0f + kTabSize.x / 2.0f + static_cast<float>(i) * (kTabSize.x + kTabGap);
+        const int index = static_cast<int>(i);
+        ui::Button& tab = PlainButton(
+            panel, name + "Tab", k::Button("tab"), {kTop, {x, kTabsTop}, kTabSize},
+            [script, index] { script->ShowPage(index); }, true);
+        Label(tab.transform(), "Caption", tabs[i].caption, 34.0f, {kCenter, {}, kTabSize},
+              ui::TextAlign::MiddleCenter, kTextLight);
+        settings.tabs.push_back(tab.GetComponent<ui::Image>());
+
+        ui::RectTransform& page =
+            Box(panel, name + "Page",
+                {kTop,
+                 {0.0f, kPageTop},
+                 {kPanelSize.x - 2.0f * kPageMargin, kPanelSize.y + kPageTop - kPageMargin}});
+        settings.pages.push_back(&page.object());
+        if (tabs[i].build) {
+            tabs[i].build(page);
+        } else {
+            soundPage = &page;
+        }
+    }
+    settings.tabSprite = art.Find(k::Button("tab"));
+    settings.tabChosenSprite = art.Find(k::Button("tab_selected"));
+
+    engine::Transform& soundBox = soundPage->transform();
     Row sound = VolumeRow(
-        panel, "Sound", "Sound", -120.0f, [script] { script->MuteSound(SettingsScript::kMuteEffects); },
+        soundBox, "Sound", "Sound", -40.0f, [script] { script->MuteSound(SettingsScript::kMuteEffects); },
         [script] { script->OnChange(); });
     Row music = VolumeRow(
-        panel, "Music", "Music", -120.0f - kRowHeight - 24.0f,
+        soundBox, "Music", "Music", -40.0f - kRowHeight - 24.0f,
         [script] { script->MuteSound(SettingsScript::kMuteMusic); }, [script] { script->OnChange(); });
     settings.sliderSound = sound.slider;
     settings.sliderMusic = music.slider;

@@ -3,6 +3,8 @@
 // stored volumes, and the mute toggles with their icons.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "flow/tutorial.h"
 #include "hud_fixture.h"
 #include "persistence/game_gps.h"
@@ -127,6 +129,27 @@ TEST_F(SettingsTest, AChangeSavesOnceTheHubTourIsOver) {
     Tutorial::isOverTut = true;
     SliderNamed("SoundSlider").SetValue(0.6f);
     EXPECT_TRUE(prefs::Store::HasKey(GameGPS::currentProfile));
+}
+
+TEST_F(SettingsTest, TabsShowOnePageAtATimeAndThePanelReopensOnTheLastOne) {
+    Open();
+    const char* pages[] = {"SoundPage", "ControlsPage", "DisplayPage", "HudPage", "SavesPage"};
+    auto onlyShown = [&](const char* expected) {
+        for (const char* page : pages) EXPECT_EQ(Shown(page), page == std::string_view(expected)) << page;
+    };
+    onlyShown("SoundPage");
+    ASSERT_TRUE(Click("DisplayTab"));
+    harness.StepFrames(1);
+    onlyShown("DisplayPage");
+
+    ASSERT_TRUE(Click("SettingsPanel/Window/Close"));
+    harness.StepFrames(1);
+    ASSERT_TRUE(Click("SettingsButton"));
+    harness.StepFrames(1);
+    onlyShown("DisplayPage");
+    ASSERT_TRUE(Click("SoundTab"));
+    harness.StepFrames(1);
+    onlyShown("SoundPage");
 }
 
 }  // namespace

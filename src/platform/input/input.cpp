@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/engine/engine.h"
+#include "platform/input/actions.h"
 
 namespace input {
 namespace {
@@ -65,6 +66,12 @@ bool Input::GetKeyDown(Key key) {
 bool Input::GetKeyUp(Key key) {
     return Known(key) && m_keyUp[Index(key)];
 }
+bool Input::focusLost() {
+    return m_focusLost;
+}
+bool Input::gamepadLost() {
+    return m_gamepadLost;
+}
 
 void Input::MovePointer(engine::Vector2 screen) {
     Feed({EventKind::Move, screen, Key::Count, 0.0f});
@@ -87,6 +94,13 @@ void Input::ReleaseKey(Key key) {
 void Input::ReleaseAll() {
     Feed({EventKind::ReleaseAll, {}, Key::Count, 0.0f});
 }
+void Input::LoseFocus() {
+    Feed({EventKind::ReleaseAll, {}, Key::Count, 0.0f});
+    Feed({EventKind::FocusLost, {}, Key::Count, 0.0f});
+}
+void Input::LoseGamepad() {
+    Feed({EventKind::GamepadLost, {}, Key::Count, 0.0f});
+}
 
 void Input::Feed(const Event& event) {
     // A fast mouse sends many moves between two frames; only the last one of a
@@ -102,6 +116,8 @@ void Input::BeginFrame() {
     m_pointerDown = false;
     m_pointerUp = false;
     m_scrollDelta = 0.0f;
+    m_focusLost = false;
+    m_gamepadLost = false;
     m_keyDown.fill(false);
     m_keyUp.fill(false);
     // Swap out first: nothing applied here feeds more, but a hook that does must
@@ -168,6 +184,12 @@ void Input::Apply(const Event& event) {
                 }
             }
             break;
+        case EventKind::FocusLost:
+            m_focusLost = true;
+            break;
+        case EventKind::GamepadLost:
+            m_gamepadLost = true;
+            break;
     }
 }
 
@@ -183,9 +205,13 @@ void Input::ResetClassState() {
     m_pointerUp = false;
     m_scrollDelta = 0.0f;
     m_pointerSeen = false;
+    m_focusLost = false;
+    m_gamepadLost = false;
     m_keyHeld.fill(false);
     m_keyDown.fill(false);
     m_keyUp.fill(false);
+    // The bindings and the last device belong to the same input state.
+    Actions::ResetClassState();
 }
 
 Key KeyFromName(std::string_view name) {

@@ -47,6 +47,10 @@ public:
     static bool GetKey(Key key);
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
+    /// The window lost focus (or the app went to the background) since the last frame.
+    static bool focusLost();
+    /// A gamepad in use was unplugged since the last frame.
+    static bool gamepadLost();
 
     // ---- what back ends and scripts feed (between frames)
     static void MovePointer(engine::Vector2 screen);
@@ -58,6 +62,11 @@ public:
     /// Lets go of the pointer and every held key, each with its "up" edge; the
     /// window fed this when it lost focus, so nothing stays stuck down.
     static void ReleaseAll();
+    /// The window lost focus: everything is let go (as ReleaseAll) and the
+    /// next frame reads focusLost(), so a battle can pause itself.
+    static void LoseFocus();
+    /// A gamepad that was in use went away: the next frame reads gamepadLost().
+    static void LoseGamepad();
 
     /// Rolls fed events into this frame's state; the engine's input hook.
     static void BeginFrame();
@@ -69,7 +78,17 @@ public:
 private:
     static constexpr std::size_t KeyCount = static_cast<std::size_t>(Key::Count);
 
-    enum class EventKind : std::uint8_t { Move, Press, Release, Scroll, KeyPress, KeyRelease, ReleaseAll };
+    enum class EventKind : std::uint8_t {
+        Move,
+        Press,
+        Release,
+        Scroll,
+        KeyPress,
+        KeyRelease,
+        ReleaseAll,
+        FocusLost,
+        GamepadLost
+    };
     struct Event {
         EventKind kind = EventKind::Move;
         engine::Vector2 position;  ///< screen pixels (pointer events)
@@ -90,6 +109,8 @@ private:
     static inline bool m_pointerUp = false;
     static inline float m_scrollDelta = 0.0f;
     static inline bool m_pointerSeen = false;
+    static inline bool m_focusLost = false;
+    static inline bool m_gamepadLost = false;
     static inline std::array<bool, KeyCount> m_keyHeld{};
     static inline std::array<bool, KeyCount> m_keyDown{};
     static inline std::array<bool, KeyCount> m_keyUp{};

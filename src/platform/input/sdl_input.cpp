@@ -155,12 +155,14 @@ bool SdlInput::HandleEvent(const SDL_Event& event) {
                     return false;  // the renderer wants to hear of it too
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     LetGoOfEverything();
+                    Input::LoseFocus();
                     return true;
                 default:
                     return false;
             }
         case SDL_APP_WILLENTERBACKGROUND:
             LetGoOfEverything();
+            Input::LoseFocus();
             return false;  // the program saves on this one
         default:
             return false;
