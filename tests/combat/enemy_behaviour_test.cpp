@@ -262,6 +262,28 @@ TEST_F(NecromancerTest, RaisesItsDeadOnTheFloorBesideItNeverInsideAWall) {
     }
 }
 
+// A fallen summon goes for good a few seconds after it falls (a long level raises hundreds);
+// a level's own fallen enemy stays, out of play, to the level's end.
+TEST_F(NecromancerTest, AFallenSummonIsDestroyedWhileALevelsOwnFallenEnemyStays) {
+    Character4D::notBattleTimer = 100.0f;
+    SteadyHero();
+    Character4D& necro = ReadyEnemy({20.0f, 0.0f, 0.0f}, ClassChar::Warrior, SubClassChar::Necromant);
+    Character4D& own = ReadyEnemy({30.0f, 0.0f, 0.0f});
+    manager().UseSpellEnemy(0, necro);
+    harness.StepFrames(1);
+    ASSERT_EQ(necro.SpawnList.size(), 1u);
+    const engine::Ref<Character4D> summon = necro.SpawnList[0];
+    const engine::Ref<Character4D> ownRef = &own;
+    summon->TakeDamage(summon->StartHealth * 2.0f, 0);
+    own.TakeDamage(own.StartHealth * 2.0f, 0);
+    ASSERT_TRUE(harness.StepUntil([&] { return !summon || !summon->object().isActive(); }));
+    ASSERT_TRUE(harness.StepUntil([&] { return !ownRef->object().isActive(); }));
+    harness.StepSeconds(6.0);
+    EXPECT_FALSE(summon) << "the fallen summon is gone";
+    ASSERT_TRUE(ownRef) << "the level's own fallen enemy stays";
+    EXPECT_FALSE(ownRef->object().isActive());
+}
+
 TEST_F(EnemyTest, ANecromancerWithNoDeadToRaiseHurtsTheHeroInstead) {
     Character4D::notBattleTimer = 100.0f;
     Character4D& h = SteadyHero();
