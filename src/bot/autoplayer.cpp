@@ -4,6 +4,7 @@
 
 #include "bot/hub_tour.h"
 #include "bot/player_hand.h"
+#include "dungeon/level_seed.h"
 #include "flow/game_manager.h"
 #include "items/item_list.h"
 #include "items/probability_armor.h"
@@ -120,6 +121,8 @@ void Autoplayer::InBattle(double now) {
         pilot.respawn = true;
         m_pilot = std::make_unique<BattlePilot>(pilot, now);
         m_level = GameManager::lvlGeneral;
+        m_seed = LevelSeed::currentLevel == m_level ? std::optional<std::uint32_t>(LevelSeed::current)
+                                                    : std::nullopt;
         m_leftAt = -1.0;
     }
     m_pilot->Step(now);
@@ -129,6 +132,7 @@ void Autoplayer::InBattle(double now) {
 void Autoplayer::EndLevel(double now) {
     LevelReport report;
     report.level = m_level;
+    report.seed = m_seed;
     report.end = EndOf(m_pilot->outcome());
     report.gameSeconds = (m_leftAt >= 0.0 ? m_leftAt : now) - m_pilot->startedAt();
     report.kills = m_pilot->kills();

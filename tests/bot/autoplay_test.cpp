@@ -136,7 +136,13 @@ TEST_F(AutoplayTest, TheBotClearsTheFirstThreeLevelsFromAFreshSaveAndIsPaid) {
     settings.levels = kMostTries;
     settings.clearThrough = kLevels;
     settings.levelTimeLimit = kLevelLimit;
-    settings.say = [&lines](const std::string& line) { lines.push_back(line); };
+    // What the hero wears once the first level's pay-out has been put on (later
+    // levels may bring better armour still).
+    std::string armorAfterFirst;
+    settings.say = [&lines, &armorAfterFirst](const std::string& line) {
+        lines.push_back(line);
+        if (lines.size() == 1) armorAfterFirst = GameGPS::Get(keys::armorName);
+    };
     bot::Autoplayer bot(settings);
 
     engine::Scenes::LoadScene(kFirstScene);
@@ -235,8 +241,8 @@ TEST_F(AutoplayTest, TheBotClearsTheFirstThreeLevelsFromAFreshSaveAndIsPaid) {
     if (first.end == bot::LevelEnd::Won) {
         EXPECT_GE(first.items, 1) << played;
         EXPECT_GE(first.worn, 1) << played;
-        EXPECT_NE(GameGPS::Get(keys::armorName).find(std::string(".") + kOwedRarity + "["), std::string::npos)
-            << GameGPS::Get(keys::armorName);
+        EXPECT_NE(armorAfterFirst.find(std::string(".") + kOwedRarity + "["), std::string::npos)
+            << armorAfterFirst;
     }
     // What the bot counted of the bag as it last left it is what the bag holds.
     EXPECT_EQ(bot.gearInBag(), GearInBag());
