@@ -10,13 +10,45 @@
 #include <cctype>
 #include <string>
 
+#include "flow/game_manager.h"
+#include "persistence/aes.h"
+#include "persistence/currency.h"
+#include "persistence/game_gps.h"
+#include "persistence/save_history.h"
+#include "persistence/save_keys.h"
+#include "platform/device/scripted_device.h"
 #include "platform/engine/engine.h"
+#include "platform/prefs/store.h"
 #include "testing/picture_tool.h"
+
+namespace {
+
+/// A few saves an hour or so apart, so the Saves page has earlier ones to show.
+void PlaySomeSaves(const delvetest::PictureTool& tool) {
+    auto clock = std::make_unique<device::ScriptedDevice>();
+    device::ScriptedDevice& time = *clock;
+    device::Device::Install(std::move(clock));
+    if (!prefs::Store::IsOpen()) prefs::Store::Open(tool.out());
+    SaveHistory::Attach(AES::Settings());
+    const float gold[] = {120.0f, 45.0f, 600.0f, 80.0f, 1500.0f};
+    for (int i = 0; i < 5; ++i) {
+        time.AdvanceSeconds(47 * 60);
+        GameManager::lvlMax = 1 + i;
+        GameGPS::Set(keys::lvlMax, GameManager::lvlMax);
+        GameManager::level_count = 2 * i;
+        GameGPS::Set(keys::level_count, GameManager::level_count);
+        Currency::PlusGold(gold[i]);  // stored and saved
+        SaveHistory::Flush();
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     delvetest::PictureTool tool("settings_screens");
     if (int failed = tool.Start(argc, argv)) return failed;
     tool.EnterHubPastTour();
+    PlaySomeSaves(tool);
     bool ok = tool.Click("SettingsButton");
     engine::Engine::RunFrames(2);
     for (const char* tab : {"Sound", "Controls", "Display", "Hud", "Saves"}) {
