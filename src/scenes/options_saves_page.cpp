@@ -19,6 +19,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "presentation/vt.h"
 #include "scenes/hud_widgets.h"
 #include "scenes/options_pages.h"
 
@@ -34,12 +35,19 @@ using hud::kTop;
 
 constexpr int kColumns = 2;
 constexpr int kRows = static_cast<int>(SaveHistory::kKept) / kColumns;
-constexpr float kListTop = -90.0f;                       ///< canvas units below the page's top
-constexpr engine::Vector2 kCellSize{670.0f, 76.0f};      ///< one kept save
-constexpr float kCellGap = 10.0f;                        ///< between rows and columns
+constexpr float kListTop = -75.0f;                       ///< canvas units below the page's top
+constexpr engine::Vector2 kCellSize{670.0f, 68.0f};      ///< one kept save
+constexpr float kCellGap = 8.0f;                         ///< between rows and columns
 constexpr engine::Vector2 kRestoreSize{180.0f, 60.0f};   ///< the button in a cell
 constexpr engine::Vector2 kConfirmSize{900.0f, 360.0f};  ///< the question over the page
 constexpr engine::Vector2 kAnswerSize{240.0f, 76.0f};
+
+/// Two short lines for a cell: when and how far, then what the hero had.
+std::string CellText(const SaveHistoryEntry& e) {
+    return fmt::format("<color=#FFD15A>{}</color>   level {}\n{} gold, {} item{}, {} battle{}", e.TimeText(),
+                       e.level, VT::StringTransformation(e.gold), e.items, e.items == 1 ? "" : "s", e.battles,
+                       e.battles == 1 ? "" : "s");
+}
 
 /// The page's script: fills the list each time the page shows, asks before a
 /// restore, writes the report.
@@ -64,9 +72,7 @@ public:
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const bool shown = i < m_entries.size();
             if (rows[i].cell) rows[i].cell->SetActive(shown);
-            if (shown && rows[i].text)
-                rows[i].text->text = fmt::format("<color=#FFD15A>{}</color>\n{}", m_entries[i].TimeText(),
-                                                 m_entries[i].Summary());
+            if (shown && rows[i].text) rows[i].text->text = CellText(m_entries[i]);
         }
         if (status)
             status->text = m_entries.empty()
@@ -82,9 +88,8 @@ public:
         if (index < 0 || !question) return;
         const SaveHistoryEntry& entry = m_entries[static_cast<std::size_t>(index)];
         question->text = fmt::format(
-            "Go back to the save of {}?\n{}\n\nEverything since then is replaced\n(the game you have now "
-            "stays in "
-            "the list).",
+            "Go back to the save of {}?\n{}\n\nEverything since then is replaced; the game you have\n"
+            "now is kept first as a backup file in the save folder.",
             entry.TimeText(), entry.Summary());
     }
 
@@ -123,7 +128,7 @@ namespace hud {
 void BuildSavesPage(ui::RectTransform& page) {
     engine::Transform& root = page.transform();
     SavesPage& script = root.object().AddComponent<SavesPage>();
-    Label(root, "Heading", "Earlier saves", 40.0f, {kTop, {0.0f, -20.0f}, {1200.0f, 60.0f}});
+    Label(root, "Heading", "Earlier saves", 36.0f, {kTop, {0.0f, -12.0f}, {1200.0f, 50.0f}});
 
     const float listWidth = kColumns * kCellSize.x + (kColumns - 1) * kCellGap;
     for (int i = 0; i < static_cast<int>(SaveHistory::kKept); ++i) {
@@ -136,17 +141,17 @@ void BuildSavesPage(ui::RectTransform& page) {
         ui::Image& cell = Picture(root, "Save" + n, k::Panel("row"), {kTop, at, kCellSize}, true);
         script.rows[static_cast<std::size_t>(i)].cell = &cell.object();
         script.rows[static_cast<std::size_t>(i)].text =
-            &Label(cell.transform(), "SaveText" + n, "", 26.0f,
+            &Label(cell.transform(), "SaveText" + n, "", 24.0f,
                    {kLeft, {20.0f, 0.0f}, {kCellSize.x - kRestoreSize.x - 50.0f, kCellSize.y}},
                    ui::TextAlign::MiddleLeft);
         TextButton(cell.transform(), "Restore" + n, "blue", "Restore", {kRight, {-12.0f, 0.0f}, kRestoreSize},
                    [&script, i] { script.Ask(i); });
     }
 
-    script.status = &Label(root, "SavesStatus", "", 28.0f, {kBottomLeft, {30.0f, 24.0f}, {1000.0f, 70.0f}},
+    script.status = &Label(root, "SavesStatus", "", 28.0f, {kBottomLeft, {30.0f, 16.0f}, {1000.0f, 56.0f}},
                            ui::TextAlign::MiddleLeft);
     TextButton(root, "CopyReport", "gold", "Copy report",
-               {hud::kBottomRight, {-30.0f, 20.0f}, {280.0f, 76.0f}}, [&script] { script.CopyReport(); });
+               {hud::kBottomRight, {-30.0f, 12.0f}, {280.0f, 70.0f}}, [&script] { script.CopyReport(); });
 
     // The question covers the list, so nothing behind it can be tapped meanwhile.
     ui::RectTransform& shade = Fill(root, "RestoreConfirm");

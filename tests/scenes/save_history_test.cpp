@@ -19,6 +19,7 @@
 #include "platform/device/scripted_device.h"
 #include "platform/engine/scenes.h"
 #include "platform/prefs/store.h"
+#include "presentation/vt.h"
 #include "scenes/scene_registry.h"
 #include "testing/game_harness.h"
 
@@ -108,11 +109,13 @@ TEST_F(SaveHistoryTest, TheSavesPageAsksThenPutsAnEarlierSaveBackAndTheHubReadsI
 
     OpenSavesPage();
     harness.StepFrames(2);
-    EXPECT_NE(delvetest::TextOf("SaveText1").find(fmt::format("level 5, {} gold", int(start + 1000.0f))),
-              std::string::npos)
+    EXPECT_NE(
+        delvetest::TextOf("SaveText1").find("level 5\n" + VT::StringTransformation(start + 1000.0) + " gold"),
+        std::string::npos)
         << delvetest::TextOf("SaveText1");
-    EXPECT_NE(delvetest::TextOf("SaveText2").find(fmt::format("level 1, {} gold", int(start + 100.0f))),
-              std::string::npos)
+    EXPECT_NE(
+        delvetest::TextOf("SaveText2").find("level 1\n" + VT::StringTransformation(start + 100.0) + " gold"),
+        std::string::npos)
         << delvetest::TextOf("SaveText2");
 
     // Cancel changes nothing.
@@ -130,6 +133,18 @@ TEST_F(SaveHistoryTest, TheSavesPageAsksThenPutsAnEarlierSaveBackAndTheHubReadsI
     harness.StepFrames(2);
     EXPECT_FLOAT_EQ(Currency::gold, start + 100.0f);
     EXPECT_EQ(GameManager::lvlMax, 1);
+    // The game it replaced was kept first, in the form `delve save import` takes.
+    int backups = 0;
+    for (const auto& file : fs::directory_iterator(harness.dataDir())) {
+        if (!file.path().filename().string().starts_with("profile.backup-")) continue;
+        std::ifstream in(file.path());
+        DataState kept;
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(ReadSaveExport(text, kept), "");
+        EXPECT_FLOAT_EQ(SaveHistory::Summarise(kept).gold, start + 1000.0f);
+        ++backups;
+    }
+    EXPECT_EQ(backups, 1);
 
     // The hub's own saves keep the restored game, not the later one.
     harness.StepSeconds(7.0);

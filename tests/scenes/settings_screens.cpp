@@ -6,7 +6,8 @@
 //
 // clicks through the hub tour, opens the settings and writes one picture a
 // tab: settings_sound.png, settings_controls.png, settings_display.png,
-// settings_hud.png and settings_saves.png.
+// settings_hud.png and settings_saves.png (over a few saves made first), and
+// settings_saves_confirm.png, the question a restore asks.
 #include <cctype>
 #include <string>
 
@@ -58,5 +59,9 @@ int main(int argc, char** argv) {
         for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         ok = tool.Shot(file) && ok;
     }
+    // The question a restore asks first, over the Saves page shown last.
+    ok = tool.Click("Restore2") && ok;
+    engine::Engine::RunFrames(2);
+    ok = tool.Shot("settings_saves_confirm.png") && ok;
     return tool.Finish(ok);
 }
