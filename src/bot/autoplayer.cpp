@@ -121,8 +121,6 @@ void Autoplayer::InBattle(double now) {
         pilot.respawn = true;
         m_pilot = std::make_unique<BattlePilot>(pilot, now);
         m_level = GameManager::lvlGeneral;
-        m_seed = LevelSeed::currentLevel == m_level ? std::optional<std::uint32_t>(LevelSeed::current)
-                                                    : std::nullopt;
         m_leftAt = -1.0;
     }
     m_pilot->Step(now);
@@ -132,7 +130,8 @@ void Autoplayer::InBattle(double now) {
 void Autoplayer::EndLevel(double now) {
     LevelReport report;
     report.level = m_level;
-    report.seed = m_seed;
+    // The level was built by now: its seed is the last one drawn.
+    if (LevelSeed::currentLevel == m_level) report.seed = LevelSeed::current;
     report.end = EndOf(m_pilot->outcome());
     report.gameSeconds = (m_leftAt >= 0.0 ? m_leftAt : now) - m_pilot->startedAt();
     report.kills = m_pilot->kills();

@@ -14,7 +14,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,13 +80,12 @@ private:
     AutoplaySettings m_settings;
     std::vector<LevelReport> m_reports;
     std::unique_ptr<BattlePilot> m_pilot;
-    PlayerHand m_hand;                    // the hub's buttons; a fresh hand for every scene
-    std::string m_scene;                  // the scene of the last step
-    int m_sceneSteps = 0;                 // steps in it so far
-    int m_level = 0;                      // lvlGeneral of the battle under way
-    std::optional<std::uint32_t> m_seed;  // the seed it was built from
-    double m_firstStep = -1.0;            // game time of the first step
-    double m_hubSince = -1.0;             // game time the hub last needed nothing
+    PlayerHand m_hand;          // the hub's buttons; a fresh hand for every scene
+    std::string m_scene;        // the scene of the last step
+    int m_sceneSteps = 0;       // steps in it so far
+    int m_level = 0;            // lvlGeneral of the battle under way
+    double m_firstStep = -1.0;  // game time of the first step
+    double m_hubSince = -1.0;   // game time the hub last needed nothing
     double m_lastTourTap = -1.0;
     double m_leftAt = -1.0;                 // game time the pilot asked to leave
     bool m_startAsked = false;              // a level was started from this hub visit

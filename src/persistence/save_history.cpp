@@ -64,9 +64,9 @@ std::optional<std::uint64_t> SequenceOf(const std::string& name) {
 
 std::string FileText(const SaveHistoryEntry& e) {
     return fmt::format(
-        "{}\nsequence {}\ngeneration {}\nsaved {}\nlevel {}\ngold {}\nitems {}\nbattles {}\n{}\n{}", kMagic,
-        e.sequence, e.generation, e.savedAt, e.level, value_text::FormatFloat(float(e.gold)), e.items,
-        e.battles, kRecordLine, e.record);
+        "{}\nsequence {}\ngeneration {}\nsaved {}\nsince {}\nlevel {}\ngold {}\nitems {}\nbattles {}\n{}\n{}",
+        kMagic, e.sequence, e.generation, e.savedAt, e.since, e.level, value_text::FormatFloat(float(e.gold)),
+        e.items, e.battles, kRecordLine, e.record);
 }
 
 /// A history file's entry; none (with `why`) when it is not one.
@@ -95,6 +95,8 @@ std::optional<SaveHistoryEntry> ParseFile(const std::string& text, std::string& 
             e.generation = std::strtoull(value.c_str(), nullptr, 10);
         else if (name == "saved")
             e.savedAt = std::strtoll(value.c_str(), nullptr, 10);
+        else if (name == "since")
+            e.since = std::strtoll(value.c_str(), nullptr, 10);
         else if (name == "level")
             e.level = value_text::ParseInt(value);
         else if (name == "gold")
@@ -241,11 +243,21 @@ private:
             return;
         }
         SaveHistoryEntry entry = SaveHistory::Summarise(record.Value());
-        if (!m_kept.empty() && m_kept.front().SameSummary(entry)) return;
         entry.sequence = m_kept.empty() ? 1 : m_kept.front().sequence + 1;
         entry.generation = job.generation;
-        entry.savedAt = job.savedAt;
+        entry.savedAt = entry.since = job.savedAt;
         entry.record = *job.record;
+        // The same stretch of play (no battle started, no level won, a few
+        // minutes): the newest copy gives way to this later one, so a visit to
+        // the shop takes one place in the list, not ten.
+        bool replacesNewest = false;
+        if (!m_kept.empty()) {
+            const SaveHistoryEntry& newest = m_kept.front();
+            if (newest.SameSummary(entry)) return;
+            replacesNewest = newest.level == entry.level && newest.battles == entry.battles &&
+                             entry.savedAt >= newest.since && entry.savedAt - newest.since < kStretchSeconds;
+            if (replacesNewest) entry.since = newest.since;
+        }
 
         std::error_code error;
         fs::create_directories(m_folder, error);
@@ -259,6 +271,11 @@ private:
         }
         entry.file = files.Store();
         entry.record.clear();  // on disk now; the list in memory only compares summaries
+        if (replacesNewest) {
+            // Only now that the later copy is on disk.
+            fs::remove(m_kept.front().file, error);
+            m_kept.erase(m_kept.begin());
+        }
         m_kept.insert(m_kept.begin(), std::move(entry));
         while (m_kept.size() > kKept) {
             fs::remove(m_kept.back().file, error);

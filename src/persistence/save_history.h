@@ -13,9 +13,12 @@
 /// notes the time of each save.
 ///
 /// Which saves are kept: one whose summary (highest level, gold, items in the
-/// bag, battles fought) differs from the newest kept, so the ten cover ten
-/// moments a player can tell apart rather than the last minute of timer
-/// saves. Each copy is a file `history/save-NNNNNN.rec` in the data folder
+/// bag, battles fought) differs from the newest kept. Within one stretch of
+/// play (the same level reached and battles started, less than five minutes
+/// from the stretch's first save) a later save replaces the newest copy, so
+/// the ten cover ten moments a player can tell apart (each battle, each level
+/// won, each long stay in the hub) rather than the last minute of a shopping
+/// trip. Each copy is a file `history/save-NNNNNN.rec` in the data folder
 /// (a header of "name value" lines, then the record exactly as stored,
 /// encrypted), written crash-safely like the store; the eleventh oldest goes.
 
@@ -37,6 +40,7 @@ struct SaveHistoryEntry {
     std::uint64_t sequence = 0;    ///< its number in the history, larger is newer
     std::uint64_t generation = 0;  ///< the store's generation it was written as
     std::int64_t savedAt = 0;      ///< Unix seconds of the save
+    std::int64_t since = 0;        ///< Unix seconds of the first save of its stretch of play
     int level = 0;                 ///< the highest level unlocked
     double gold = 0.0;             ///< gold in the wallet
     int items = 0;                 ///< items in the bag (stacks counted by their size)
@@ -54,7 +58,8 @@ struct SaveHistoryEntry {
 
 class SaveHistory {
 public:
-    static constexpr std::size_t kKept = 10;  ///< saves kept
+    static constexpr std::size_t kKept = 10;              ///< saves kept
+    static constexpr std::int64_t kStretchSeconds = 300;  ///< the longest stretch one copy stands for
 
     /// Starts keeping the saves of the open preference store (its writer hands
     /// each durable generation over). Main thread; a store in memory keeps none.

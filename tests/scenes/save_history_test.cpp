@@ -42,9 +42,9 @@ protected:
         return harness.StepUntil([] { return engine::Scenes::CurrentScene().name == "Hub"; }, 12 * 60);
     }
 
-    /// One save that the history must tell apart: `gold` more in the wallet, a minute later.
-    void SaveWithGold(float gold) {
-        harness.device()->AdvanceSeconds(60);
+    /// One save: `gold` more in the wallet, `seconds` later (past the stretch one copy stands for).
+    void SaveWithGold(float gold, std::int64_t seconds = 2 * SaveHistory::kStretchSeconds) {
+        harness.device()->AdvanceSeconds(seconds);
         Currency::PlusGold(gold);  // stored and saved at once
         SaveHistory::Flush();
     }
@@ -74,8 +74,21 @@ TEST_F(SaveHistoryTest, KeepsTheLastTenDistinctSavesNewestFirst) {
     for (int n = 1; n <= 3; ++n) SaveWithGold(100.0f);
     GameGPS::Save();  // the same summary again: nothing new to keep
     SaveHistory::Flush();
+    const std::size_t before = Kept().size();
+    // Within a stretch of play a later save takes the newest copy's place.
+    SaveWithGold(7.0f, 60);
+    SaveWithGold(-7.0f, 60);
+    EXPECT_EQ(Kept().size(), before);
+    EXPECT_FLOAT_EQ(Kept().front().gold, start + 300.0f);
+    // A battle started begins a stretch of its own, however soon.
+    GameManager::level_count += 1;
+    GameGPS::Set(keys::level_count, GameManager::level_count);
+    SaveWithGold(0.5f, 60);
+    EXPECT_EQ(Kept().size(), before + 1);
+    EXPECT_FLOAT_EQ(Kept()[1].gold, start + 300.0f);
 
     auto kept = Kept();
+    kept.erase(kept.begin());  // the battle's
     ASSERT_GE(kept.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_FLOAT_EQ(kept[i].gold, start + 100.0f * (3 - i)) << i;
@@ -91,8 +104,8 @@ TEST_F(SaveHistoryTest, KeepsTheLastTenDistinctSavesNewestFirst) {
     for (int n = 0; n < 12; ++n) SaveWithGold(1.0f);
     kept = Kept();
     ASSERT_EQ(kept.size(), SaveHistory::kKept);
-    EXPECT_FLOAT_EQ(kept.front().gold, start + 312.0f);
-    EXPECT_FLOAT_EQ(kept.back().gold, start + 303.0f);
+    EXPECT_FLOAT_EQ(kept.front().gold, start + 312.5f);
+    EXPECT_FLOAT_EQ(kept.back().gold, start + 303.5f);
     int files = 0;
     for (const auto& file : fs::directory_iterator(harness.dataDir() / kSaveHistoryFolder))
         files += file.is_regular_file();
