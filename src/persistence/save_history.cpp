@@ -189,8 +189,9 @@ public:
     /// The writer thread's hand-over: the newest waiting generation wins.
     void Written(std::uint64_t generation, const prefs::PrefsEntries& written) {
         const std::string_view key(keys::profile.name);
-        auto at = std::lower_bound(written.begin(), written.end(), key,
-                                   [](const auto& entry, std::string_view k) { return entry.first < k; });
+        // A handful of entries: a plain search holds whatever order the writer keeps them in.
+        auto at = std::find_if(written.begin(), written.end(),
+                               [&](const auto& entry) { return entry.first == key; });
         if (at == written.end() || at->first != key || !at->second) return;
         {
             std::lock_guard lock(m_mutex);
