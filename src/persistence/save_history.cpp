@@ -231,6 +231,7 @@ private:
     void Keep(const Job& job) {
         if (!m_started) {
             m_started = true;
+            RemoveStaleTemporaries();
             m_kept = SaveHistory::List(m_folder.parent_path());
             auto key =
                 crypto::Pbkdf2HmacSha1(crypto::AsBytes(m_cipher.password), crypto::AsBytes(m_cipher.saltKey),
@@ -281,6 +282,16 @@ private:
         while (m_kept.size() > kKept) {
             fs::remove(m_kept.back().file, error);
             m_kept.pop_back();
+        }
+    }
+
+    /// The temporaries of copies a killed run never finished.
+    void RemoveStaleTemporaries() const {
+        std::error_code error;
+        for (fs::directory_iterator it(m_folder, error), end; !error && it != end; it.increment(error)) {
+            const std::string owner(prefs::PrefsFiles::TemporaryOwner(it->path().filename().string()));
+            if (!owner.empty() && SequenceOf(owner) && it->is_regular_file(error))
+                fs::remove(it->path(), error);
         }
     }
 

@@ -70,6 +70,10 @@ protected:
 };
 
 TEST_F(SaveHistoryTest, KeepsTheLastTenDistinctSavesNewestFirst) {
+    // A copy a killed run never finished goes; so does nothing else.
+    fs::create_directories(harness.dataDir() / kSaveHistoryFolder);
+    std::ofstream(harness.dataDir() / kSaveHistoryFolder / "save-000007.rec.tmp-0a1b2c3d") << "half";
+    std::ofstream(harness.dataDir() / kSaveHistoryFolder / "notes.txt") << "the player's";
     const float start = Currency::gold;
     for (int n = 1; n <= 3; ++n) SaveWithGold(100.0f);
     GameGPS::Save();  // the same summary again: nothing new to keep
@@ -108,8 +112,10 @@ TEST_F(SaveHistoryTest, KeepsTheLastTenDistinctSavesNewestFirst) {
     EXPECT_FLOAT_EQ(kept.back().gold, start + 303.5f);
     int files = 0;
     for (const auto& file : fs::directory_iterator(harness.dataDir() / kSaveHistoryFolder))
-        files += file.is_regular_file();
-    EXPECT_EQ(files, 10);  // the older copies are gone, no temporaries left
+        files += file.path().extension() == ".rec";
+    EXPECT_EQ(files, 10);  // the older copies are gone
+    EXPECT_FALSE(fs::exists(harness.dataDir() / kSaveHistoryFolder / "save-000007.rec.tmp-0a1b2c3d"));
+    EXPECT_TRUE(fs::exists(harness.dataDir() / kSaveHistoryFolder / "notes.txt"));
 }
 
 TEST_F(SaveHistoryTest, TheSavesPageAsksThenPutsAnEarlierSaveBackAndTheHubReadsIt) {
