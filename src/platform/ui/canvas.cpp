@@ -79,12 +79,18 @@ float Canvas::scaleFactor() const {
     float sh = static_cast<float>(render::RenderSystem::screenHeight());
     if (sw <= 0.0f || sh <= 0.0f || referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f)
         return 1.0f;
+    ScaleMemo& memo = m_scaleMemo;
+    if (memo.valid && memo.screenWidth == sw && memo.screenHeight == sh &&
+        memo.reference == referenceResolution && memo.match == matchWidthOrHeight)
+        return memo.scale;
     // Blending in log space: halfway between doubling and halving is "unchanged",
     // which a plain average of the two ratios would not give.
     float logWidth = std::log2(sw / referenceResolution.x);
     float logHeight = std::log2(sh / referenceResolution.y);
     float match = engine::math::Clamp01(matchWidthOrHeight);
-    return std::max(std::exp2(logWidth + (logHeight - logWidth) * match), kSmallestScale);
+    float scale = std::max(std::exp2(logWidth + (logHeight - logWidth) * match), kSmallestScale);
+    memo = {true, sw, sh, referenceResolution, matchWidthOrHeight, scale};
+    return scale;
 }
 
 Vector2 Canvas::size() const {
