@@ -13,6 +13,7 @@
 #include "app/window_systems.h"
 #include "bot/arena_run.h"
 #include "bot/autoplayer.h"
+#include "dungeon/level_seed.h"
 #include "items/item_catalogues.h"
 #include "persistence/scene_names.h"
 #include "platform/audio/audio_device.h"
@@ -162,6 +163,8 @@ int GameApp::Run() {
     context.allSkillsEnabled = m_options.allSkills;
     context.resetSaveGame = m_options.resetSave;
     RegisterScenes(context);
+    if (m_options.seedLevel)
+        LevelSeed::replay = LevelSeed::Entry{*m_options.seedLevel, m_options.seedLevelSeed};
     const std::string first = m_options.startScene.empty() ? kFirstScene : m_options.startScene;
     if (!engine::Scenes::IsRegistered(first)) {
         std::fprintf(stderr, "delve: there is no scene named '%s'\n", first.c_str());
