@@ -84,7 +84,14 @@ float Canvas::scaleFactor() const {
     float logWidth = std::log2(sw / referenceResolution.x);
     float logHeight = std::log2(sh / referenceResolution.y);
     float match = engine::math::Clamp01(matchWidthOrHeight);
-    return std::max(std::exp2(logWidth + (logHeight - logWidth) * match), kSmallestScale);
+    const float fitted = std::exp2(logWidth + (logHeight - logWidth) * match);
+    float scale = fitted * (interfaceScale > 0.0f ? interfaceScale : 1.0f);
+    if (scale > fitted) {
+        // Larger, but never so large that the smallest laid-out canvas no longer fits the window.
+        const float fits = std::min(sw / std::max(smallestSize.x, 1.0f), sh / std::max(smallestSize.y, 1.0f));
+        scale = std::max(fitted, std::min(scale, fits));
+    }
+    return std::max(scale, kSmallestScale);
 }
 
 Vector2 Canvas::size() const {
@@ -149,6 +156,7 @@ void Canvas::LayoutAll() {
 }
 
 void Canvas::ResetClassState() {
+    interfaceScale = 1.0f;
     s_canvases.clear();
     s_nextSequence = 0;
 }

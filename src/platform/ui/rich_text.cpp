@@ -1,7 +1,9 @@
 #include "platform/ui/rich_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 
 namespace ui {
@@ -165,7 +167,7 @@ std::vector<RichSpan> ParseRichText(std::string_view source, Color baseColor, bo
                 --boldDepth;
                 break;
             case TagKind::Color:
-                colors.push_back(tag.color);
+                colors.push_back(RichTextPalette::Apply(tag.color));
                 break;
             case TagKind::EndColor:
                 colors.pop_back();
@@ -197,6 +199,29 @@ std::string StripRichText(std::string_view source) {
         }
     }
     return out;
+}
+
+namespace {
+bool SameOnScreen(Color a, Color b) {
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return byte(a.r) == byte(b.r) && byte(a.g) == byte(b.g) && byte(a.b) == byte(b.b);
+}
+}  // namespace
+
+void RichTextPalette::SetSwaps(std::vector<Swap> swaps) {
+    s_swaps = std::move(swaps);
+    ++s_generation;
+}
+
+Color RichTextPalette::Apply(Color color) {
+    for (const Swap& swap : s_swaps)
+        if (SameOnScreen(swap.from, color)) return Color{swap.to.r, swap.to.g, swap.to.b, color.a};
+    return color;
+}
+
+void RichTextPalette::ResetClassState() {
+    s_swaps.clear();
+    s_generation = 0;
 }
 
 }  // namespace ui
