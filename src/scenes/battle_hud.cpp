@@ -14,6 +14,7 @@
 #include "flow/character_controls.h"
 #include "flow/game_manager.h"
 #include "items/inventory.h"
+#include "persistence/game_options.h"
 #include "platform/art/art_keys.h"
 #include "platform/engine/scene_object.h"
 #include "platform/physics/body.h"
@@ -429,12 +430,14 @@ void FollowTheHero() {
 }  // namespace
 
 void BuildBattleHud() {
+    GameOptions::Current();  // the player's interface scale, text size and palette before the first layout
     hud::EnsureSoundManager();
     hud::AddSpriteCollector();
     FollowTheHero();
     hud::BuildHitLayer();
 
     ui::Canvas& canvas = hud::MakeCanvas("BattleHud", hud::kHudLayer);
+    canvas.smallestSize = hud::kBattleHudSmallestCanvas;  // its controls sit at the edges: it grows further
     engine::Transform& root = canvas.transform();
     hud::BuildAlertLayer();
 
