@@ -212,6 +212,11 @@ TEST_F(DisplayOptionsTest, RaritiesCarryTheirMarkAndTheColourBlindPaletteSwapsTh
     const art::Rgba sky = art::RarityTagColor(1, true);
     EXPECT_NEAR(rareColor().b, sky.b / 255.0f, 0.01f);
     EXPECT_NEAR(rareColor().r, sky.r / 255.0f, 0.01f);
+    // A widget painted in a rarity's colour (a craft frame, written as fractions) turns with it.
+    ui::Visual& frame = engine::SceneObject::Create("Frame").AddComponent<ui::Image>();
+    frame.color = {0.97f, 0.28f, 1.0f, 1.0f};  // epic
+    const art::Rgba vermilion = art::RarityTagColor(2, true);
+    EXPECT_NEAR(frame.drawnColor().g, vermilion.g / 255.0f, 0.01f);
     // Colours that are no rarity's stay as they are.
     EXPECT_EQ(ui::ParseRichText("<color=#4CDFFF>5 s</color>", engine::Color::white()).front().color,
               *ui::ColorFromName("#4CDFFF"));
@@ -220,6 +225,7 @@ TEST_F(DisplayOptionsTest, RaritiesCarryTheirMarkAndTheColourBlindPaletteSwapsTh
     GameOptions::Apply(options);
     EXPECT_EQ(ui::Image::Swapped(art.Find(icon)), art.Find(icon));
     EXPECT_EQ(rareColor(), usualRare);
+    EXPECT_EQ(frame.drawnColor(), frame.color);
 }
 
 TEST_F(DisplayOptionsTest, FloatingNumbersAndFlashesFollowTheirSwitches) {

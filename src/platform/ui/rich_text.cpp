@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace ui {
 namespace {
@@ -202,9 +203,12 @@ std::string StripRichText(std::string_view source) {
 }
 
 namespace {
+// One step of give per channel: a colour written as fractions ({0.97, 0.28, 1})
+// is the same rarity colour as its #F848FF.
 bool SameOnScreen(Color a, Color b) {
     auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    return byte(a.r) == byte(b.r) && byte(a.g) == byte(b.g) && byte(a.b) == byte(b.b);
+    auto near = [&](float x, float y) { return std::abs(byte(x) - byte(y)) <= 1; };
+    return near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b);
 }
 }  // namespace
 
@@ -214,6 +218,7 @@ void RichTextPalette::SetSwaps(std::vector<Swap> swaps) {
 }
 
 Color RichTextPalette::Apply(Color color) {
+    if (s_swaps.empty()) return color;
     for (const Swap& swap : s_swaps)
         if (SameOnScreen(swap.from, color)) return Color{swap.to.r, swap.to.g, swap.to.b, color.a};
     return color;

@@ -33,12 +33,13 @@ struct RichSpan {
 };
 
 /// Colours a tag names and shows as another: the colour-blind palette swaps
-/// the rarity colours of every label this way, wherever the text was written.
-/// Only tag colours are swapped (a label's own colour is its widget's).
+/// the rarity colours of every label this way, wherever the text was written,
+/// and of every widget painted in one (a rarity's frame, a rune's card), as
+/// Visual::drawnColor asks.
 class RichTextPalette {
 public:
     struct Swap {
-        engine::Color from;  ///< as the tag names it, compared on 8-bit channels
+        engine::Color from;  ///< as the tag names it, compared on 8-bit channels (one step of give)
         engine::Color to;
     };
     /// Replaces the swaps (empty: every tag shows its own colour).
