@@ -30,7 +30,7 @@ namespace {
 
 // The battle's buttons and panels, by the names the scene gives them.
 constexpr const char* kTourBlocker = "NonTouch";
-constexpr const char* kTourNext = "TutorialNext";
+constexpr const char* kTourSkip = "TutorialSkip";
 constexpr const char* kPanelLose = "PanelLose";
 constexpr const char* kLoseExit = "LoseExitButton";
 constexpr const char* kRespawnButton = "RespawnButton";
@@ -49,6 +49,9 @@ constexpr const char* kExitButton = "ExitButton";
 constexpr const char* kPotionButton = "PotionButton";
 constexpr const char* kPotionCount = "PotionCount";
 constexpr const char* kPotionOffer = "AdOfferPotion";  ///< the video offer of potions
+constexpr const char* kPausePanel = "PausePanel";      ///< the battle paused itself (the window lost focus)
+constexpr const char* kPauseResume = "PauseResumeButton";
+constexpr const char* kPauseCountdown = "PauseCountdown";  ///< the 3-2-1 before the battle goes on
 
 constexpr float kFarWalk = 1.0e6f;               // cells: the walk to something the grid does not reach
 constexpr float kReachMargin = 0.15f;            // world units kept inside the aim's reach
@@ -271,9 +274,19 @@ bool BattlePilot::HandlePanels(double now) {
         m_hand.LetGo();  // the tour's first second takes no touch
         return true;
     }
-    if (m_hand.CanTap(kTourNext)) {
+    if (m_hand.CanTap(kTourSkip)) {
         m_hand.LetGo();
-        m_hand.Tap(kTourNext);
+        m_hand.Tap(kTourSkip);  // the bot knows the controls
+        return true;
+    }
+    // Paused without being asked (the window lost focus): go on, and wait out the 3-2-1.
+    if (m_hand.Shown(kPausePanel)) {
+        m_hand.LetGo();
+        m_hand.Tap(kPauseResume);
+        return true;
+    }
+    if (m_hand.Shown(kPauseCountdown)) {
+        m_hand.LetGo();
         return true;
     }
     if (m_hand.Shown(kPanelLose)) {

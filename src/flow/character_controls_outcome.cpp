@@ -9,6 +9,7 @@
 #include "dungeon/dungeonizer_starter.h"
 #include "dungeon/portal_script.h"
 #include "economy/ask_for_ads.h"
+#include "flow/battle_pause.h"
 #include "flow/character_controls.h"
 #include "flow/game_manager.h"
 #include "items/item_list.h"
@@ -85,6 +86,11 @@ void CharacterControls::Final() {
 }
 
 void CharacterControls::OpenExitPanel() {
+    // The battle holds still while it asks.
+    if (BattlePause* pause = BattlePause::instance.Get()) {
+        pause->AskToLeave();
+        return;
+    }
     if (exitPanel) exitPanel->SetActive(true);
 }
 
@@ -194,5 +200,10 @@ void CharacterControls::CloseTopPanel() {
     }
     // The lose panel stays: the hero is dead, and only its own buttons lead on.
     if (PanelLose && PanelLose->isActive()) return;
+    // With nothing open the battle pauses; its panel is the way out.
+    if (BattlePause* pause = BattlePause::instance.Get()) {
+        pause->Pause();
+        return;
+    }
     OpenExitPanel();
 }

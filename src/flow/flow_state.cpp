@@ -1,5 +1,6 @@
 #include "flow/flow_state.h"
 
+#include "flow/battle_pause.h"
 #include "flow/boss_type_data.h"
 #include "flow/character_controls.h"
 #include "flow/game_manager.h"
@@ -25,6 +26,7 @@ void ResetFlowClassState() {
     CharacterControls::ResetClassState();
     LoadManager::ResetClassState();
     Tutorial::ResetClassState();
+    BattlePause::ResetClassState();
     ItemList::ResetClassState();
     ProbabilityArmor::ResetClassState();
     PanelSelectDiff::ResetClassState();

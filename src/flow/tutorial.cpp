@@ -82,6 +82,12 @@ void Tutorial::NextStage() {
     OpenStage(stage);
 }
 
+void Tutorial::Skip() {
+    // Only a tour under way: its panel is what carries the button.
+    if (!Panel || !Panel->isActive()) return;
+    Finish();
+}
+
 void Tutorial::Finish() {
     SetShown(Panel, false);
     for (const auto& frame : StageFrames) SetShown(frame, false);

@@ -1,7 +1,8 @@
 #pragma once
 /// `Tutorial`: the guided tours of the hub and of the first battle. Each
 /// stage shows a highlight frame over one part of the screen and a text on a
-/// panel; the panel's next button steps on. The hub tour has as many stages
+/// panel; the panel's next button steps on and its skip button ends the
+/// tour at once. The hub tour has as many stages
 /// as the scene has stage frames; the battle tour ends after stage 3.
 ///
 /// Finishing the hub tour is what lets the save store write at all: the
@@ -55,6 +56,8 @@ public:
 
     /// The panel's next button.
     void NextStage();
+    /// The panel's skip button: the tour ends here, for good, as if its last stage were passed.
+    void Skip();
     /// Shows stage `id`, or finishes the tour past its last stage.
     void OpenStage(int id);
     /// Blocker for a second, then stage 0.

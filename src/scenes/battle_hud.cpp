@@ -11,12 +11,14 @@
 #include "combat/attack_buttons.h"
 #include "dungeon/supply_obj.h"
 #include "economy/ask_for_ads.h"
+#include "flow/battle_pause.h"
 #include "flow/character_controls.h"
 #include "flow/game_manager.h"
 #include "items/inventory.h"
 #include "persistence/game_options.h"
 #include "platform/art/art_keys.h"
 #include "platform/engine/scene_object.h"
+#include "platform/input/actions.h"
 #include "platform/physics/body.h"
 #include "platform/physics/circle_collider.h"
 #include "platform/render/camera.h"
@@ -35,6 +37,7 @@
 #include "scenes/hit_layer.h"
 #include "scenes/hud_services.h"
 #include "scenes/hud_widgets.h"
+#include "scenes/pause_panel.h"
 #include "scenes/tutorial_layer.h"
 
 namespace {
@@ -376,8 +379,9 @@ engine::SceneObject& BuildAttackPanel(engine::Transform& root) {
 
 /// The battle's keys that are not a button's shortcut: Space holds the basic
 /// attack, 1 to 4 press the skill slots, Q drinks, E is the exit button and
-/// Esc closes the top panel (or asks whether to leave). While an end panel is
-/// open only Esc answers: the battle behind it waits.
+/// Esc (or the pad's pause) steps back: out of the pause's screens, or it
+/// closes the top panel, or with none open it pauses. While an end panel is
+/// open or the battle is paused only Esc answers: the battle behind it waits.
 class BattleKeys : public engine::Component {
 public:
     engine::Ref<CharacterControls> controls;
@@ -391,8 +395,11 @@ public:
         ActiveSpellManager* skills = ActiveSpellManager::instance.Get();
         if (Input::GetKeyUp(Key::Space) && skills) skills->PointerUp();
         // An open bag is the top panel: it closes on Esc by itself.
-        if (Input::GetKeyDown(Key::Escape) && owner && !Inventory::_Active) {
-            owner->CloseTopPanel();
+        const bool back =
+            input::Actions::Pressed(input::Action::Back) || input::Actions::Pressed(input::Action::Pause);
+        if (back && owner && !Inventory::_Active) {
+            BattlePause* pause = BattlePause::instance.Get();
+            if (!pause || !pause->Back()) owner->CloseTopPanel();
             return;
         }
         if (owner && PanelOpen(*owner)) return;
@@ -414,6 +421,7 @@ private:
              {c.PanelWin, c.PanelNextStage, c.PanelLose, c.exitPanel, c.PanelItemsRec}) {
             if (panel && panel->isActive()) return true;
         }
+        if (const BattlePause* pause = BattlePause::instance.Get(); pause && pause->HoldsTime()) return true;
         // The video's confirmation and the video itself take the keys too.
         if (const AskForAds* ask = AskForAds::instance.Get(); ask && ask->IsOpen()) return true;
         return services::AdService::Current().Playing() != nullptr;
@@ -456,6 +464,7 @@ void BuildBattleHud() {
     controls.btnExitNormal = menu.leave;
     controls.btnExitArena = menu.leaveArena;
     hud::BuildBattlePanels(controls);
+    hud::BuildPausePanel(controls);
 
     auto& keys = canvas.object().AddComponent<BattleKeys>();
     keys.controls = controls;

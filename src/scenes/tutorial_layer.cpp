@@ -19,6 +19,8 @@ constexpr engine::Vector2 kPanelSize{1040.0f, 330.0f};
 constexpr engine::Vector2 kPanelOffset{0.0f, 40.0f};
 constexpr engine::Color kBlocker{0.0f, 0.0f, 0.0f, 0.25f};
 constexpr float kTextSize = 38.0f;
+constexpr engine::Vector2 kButtonSize{230.0f, 84.0f};  // next and skip
+constexpr float kButtonGap = 24.0f;
 }  // namespace
 
 engine::SceneObject& StageFrame(engine::Transform& target, float margin) {
@@ -53,8 +55,13 @@ Tutorial& BuildTutorial(const std::vector<engine::SceneObject*>& frames) {
     Tutorial* owner = &tutorial;
     ui::Button& next =
         PlainButton(panel.transform(), "TutorialNext", k::Button("green"),
-                    {kBottomRight, {-36.0f, 30.0f}, {230.0f, 84.0f}}, [owner] { owner->NextStage(); });
+                    {kBottomRight, {-36.0f, 30.0f}, kButtonSize}, [owner] { owner->NextStage(); });
     Label(next.transform(), "Caption", "Next", 40.0f, {kCenter, {0.0f, 2.0f}, {220.0f, 70.0f}}).bold = true;
+    // Beside it, for a player who knows the game already.
+    ui::Button& skip = PlainButton(panel.transform(), "TutorialSkip", k::Button("normal"),
+                                   {kBottomRight, {-36.0f - kButtonSize.x - kButtonGap, 30.0f}, kButtonSize},
+                                   [owner] { owner->Skip(); });
+    Label(skip.transform(), "Caption", "Skip", 40.0f, {kCenter, {0.0f, 2.0f}, {220.0f, 70.0f}}).bold = true;
     return tutorial;
 }
 

@@ -296,7 +296,7 @@ TEST_F(AdsTest, ThePotionOfferShowsInABattleButNeverInTheArena) {
     }
 }
 
-TEST_F(AdsTest, EscInABattleClosesTheConfirmationBeforeAskingToLeave) {
+TEST_F(AdsTest, EscInABattleClosesTheConfirmationBeforePausing) {
     LoadHub();
     LoadBattle();
     AdsOnScene::_internal->ButtonClick(AdsManager::kPotion);
@@ -308,7 +308,7 @@ TEST_F(AdsTest, EscInABattleClosesTheConfirmationBeforeAskingToLeave) {
         input::Input::ReleaseKey(input::Key::Escape);
         harness.StepFrames(1);
         EXPECT_FALSE(Shown("AskForAdsPanel"));
-        EXPECT_EQ(Shown("ExitPanel"), !panelOpen) << "the next Esc asks to leave";
+        EXPECT_EQ(Shown("PausePanel"), !panelOpen) << "the next Esc pauses the battle";
     }
     EXPECT_TRUE(harness.ads().shows.empty());
 }

@@ -9,6 +9,7 @@
 
 #include "flow/tutorial.h"
 #include "persistence/game_gps.h"
+#include "persistence/save_keys.h"
 #include "platform/prefs/store.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -131,6 +132,43 @@ TEST_F(TutorialTest, TheBattleTourRunsOnceOverTheBattleControls) {
     Enter("SampleScene");
     EXPECT_FALSE(PanelShown());
     EXPECT_FALSE(BlockerShown());
+}
+
+TEST_F(TutorialTest, SkipEndsEitherTourForGoodFromAnyStage) {
+    struct Case {
+        const char* scene;
+        int nextsFirst;  // stages stepped through before the skip
+        bool* flag;
+        const char* key;
+    };
+    const Case cases[] = {{"Hub", 0, &Tutorial::isOverTut, "isOverTut"},
+                          {"Hub", 6, &Tutorial::isOverTut, "isOverTut"},
+                          {"SampleScene", 0, &Tutorial::isOverTutBattle, "isOverTutBattle"},
+                          {"SampleScene", 2, &Tutorial::isOverTutBattle, "isOverTutBattle"}};
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " after " + std::to_string(c.nextsFirst));
+        const bool hub = c.flag == &Tutorial::isOverTut;
+        GameGPS::Set(keys::isOverTut, !hub);  // the battle's tour comes after the hub's
+        GameGPS::Set(keys::isOverTutBattle, false);
+        harness.LoadScene("Loading");
+        Enter(c.scene);
+        ASSERT_TRUE(PanelShown());
+        for (int i = 0; i < c.nextsFirst; ++i) Next();
+        ASSERT_TRUE(Click("TutorialSkip"));
+        harness.StepFrames(1);
+        EXPECT_FALSE(PanelShown());
+        EXPECT_TRUE(FramesShown().empty());
+        EXPECT_TRUE(*c.flag);
+        EXPECT_TRUE(GameGPS::GetBool(c.key));
+        if (first) EXPECT_TRUE(RecordStored()) << "skipping the hub tour opens the save gate too";
+        first = false;
+
+        harness.LoadScene("Loading");  // and the tour does not come back
+        Enter(c.scene);
+        EXPECT_FALSE(PanelShown());
+        EXPECT_FALSE(BlockerShown());
+    }
 }
 
 TEST_F(TutorialTest, StoredFlagsAreReadWhenTheTutorialIsCreated) {

@@ -12,6 +12,7 @@
 #include "combat/character4d.h"
 #include "dungeon/portal_script.h"
 #include "dungeon/supply_obj.h"
+#include "flow/battle_pause.h"
 #include "flow/character_controls.h"
 #include "flow/game_manager.h"
 #include "items/inventory.h"
@@ -287,10 +288,16 @@ TEST_F(AttackPanelTest, LeavingAsksFirstAndTheLosePanelOnlyAnswersItsButtons) {
     EXPECT_TRUE(Shown("ExitPanel"));
     ASSERT_TRUE(Click("ExitCancelButton"));
     EXPECT_FALSE(Shown("ExitPanel"));
+    harness.StepSeconds(BattlePause::kCountdownSeconds + 0.1);  // "Stay" counts back into the battle
     Tap(input::Key::Escape);
+    EXPECT_TRUE(Shown("PausePanel")) << "with nothing open Esc pauses; the way out is the pause's";
+    EXPECT_FALSE(Shown("ExitPanel"));
+    ASSERT_TRUE(Click("PauseLeaveButton"));
     EXPECT_TRUE(Shown("ExitPanel"));
     Tap(input::Key::Escape);
     EXPECT_FALSE(Shown("ExitPanel"));
+    Tap(input::Key::Escape);  // out of the pause
+    harness.StepSeconds(BattlePause::kCountdownSeconds + 0.1);
 
     CharacterControls::instance->GetPanelLose(true);
     Tap(input::Key::Escape);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "flow/battle_pause.h"
 #include "flow/character_controls.h"
 #include "flow/tutorial.h"
 #include "items/inventory.h"
@@ -141,10 +142,12 @@ TEST_F(BagPanelTest, TheBattleMenusBagOpensItAndEscClosesOnlyTheBag) {
     Press(harness, Key::Escape);
     EXPECT_FALSE(BagOpen());
     EXPECT_FALSE(controls->exitPanel->isActive()) << "Esc closed the bag and asked nothing";
+    EXPECT_FALSE(delvetest::Shown("PausePanel")) << "nor paused";
     Press(harness, Key::Escape);
-    EXPECT_TRUE(controls->exitPanel->isActive()) << "with the bag closed Esc asks whether to leave";
+    EXPECT_TRUE(delvetest::Shown("PausePanel")) << "with the bag closed Esc pauses the battle";
 
-    controls->exitPanel->SetActive(false);
+    Press(harness, Key::Escape);  // and again goes on, after the countdown
+    harness.StepSeconds(BattlePause::kCountdownSeconds + 0.1);
     Press(harness, Key::I);
     EXPECT_TRUE(BagOpen());
     ASSERT_TRUE(delvetest::Click("BagButton"));

@@ -1,6 +1,7 @@
 // The game's own scenes end to end: start-up through the loading screen into
 // the hub, then the Fight button into a battle with its generated dungeon,
-// and Escape, then the exit panel's confirmation, back to the hub.
+// and Escape (the pause), its leave button and the exit panel's
+// confirmation, back to the hub.
 #include <gtest/gtest.h>
 
 #include "combat/character4d.h"
@@ -68,10 +69,12 @@ TEST_F(GameFlowTest, StartUpReachesTheHubAndFightOpensAGeneratedBattle) {
     harness.StepFrames(1);
     EXPECT_FLOAT_EQ(camera->orthographicSize, battleSize);
 
-    input::Input::PressKey(input::Key::Escape);  // asks first whether to leave
+    input::Input::PressKey(input::Key::Escape);  // pauses; leaving from there asks first
     harness.StepFrames(1);
     input::Input::ReleaseKey(input::Key::Escape);
     harness.StepFrames(1);
+    ASSERT_TRUE(delvetest::Shown("PausePanel"));
+    ASSERT_TRUE(delvetest::Click("PauseLeaveButton"));
     ASSERT_TRUE(delvetest::Shown("ExitPanel"));
     ASSERT_TRUE(delvetest::Click("ExitConfirmButton"));  // back to the hub, nothing paid
     ASSERT_TRUE(ReachScene("Hub"));

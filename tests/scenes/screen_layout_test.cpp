@@ -13,6 +13,7 @@
 #include "economy/ads_on_scene.h"
 #include "economy/quests.h"
 #include "economy/shop.h"
+#include "flow/battle_pause.h"
 #include "flow/character_controls.h"
 #include "flow/game_manager.h"
 #include "flow/load_manager.h"
@@ -213,6 +214,7 @@ TEST_F(ScreenLayoutTest, TheBattlePanelsHoldOnEveryWindow) {
         {"next stage", [](CharacterControls& c) { c.PanelNextStage->SetActive(true); }},
         {"lose", [](CharacterControls& c) { c.GetPanelLose(true); }},
         {"exit", [](CharacterControls& c) { c.OpenExitPanel(); }},
+        {"pause", [](CharacterControls&) { BattlePause::instance->Pause(); }},
         {"items received",
          [](CharacterControls& c) {
              for (int i = 0; i < 20; ++i) {  // more than the list shows at once: it scrolls
