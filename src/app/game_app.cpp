@@ -8,7 +8,9 @@
 #include <thread>
 
 #include "app/data_folder.h"
+#include "app/startup_workers.h"
 #include "app/window_events.h"
+#include "app/window_systems.h"
 #include "bot/arena_run.h"
 #include "bot/autoplayer.h"
 #include "items/item_catalogues.h"
@@ -62,6 +64,7 @@ GameApp::~GameApp() {
     render::RenderSystem::SetRenderer(nullptr);
     m_audio.reset();
     m_renderer.reset();
+    m_windowSystems.reset();
 }
 
 bool GameApp::StartBackEnds() {
@@ -119,6 +122,12 @@ bool GameApp::StartBackEnds() {
 
 int GameApp::Run() {
     engine::Log::SetLevel(m_options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
+    // SDL's systems first, while this is still the program's only thread
+    // (window_systems.h says why); then the sprites and the sound effects are
+    // made on two workers while the window opens and the services start.
+    const bool window = !m_options.headless && WindowBuilt() && HasDisplay();
+    m_windowSystems = std::make_unique<WindowSystems>(window, window);
+    StartupWorkers workers;
     std::string reason;
     // A build whose item catalogues do not agree must not start a game that
     // would fail in the middle of a run: say what is wrong, once, and stop.
@@ -145,6 +154,8 @@ int GameApp::Run() {
     // for the null back end cost a quarter of every frame of a bot's run.
     if (!m_headless || !m_options.screenshot.empty())
         engine::Engine::SetRenderHook([] { render::RenderSystem::RenderFrame(); });
+
+    workers.Wait();  // the first scene draws sprites and plays sounds at once
 
     SceneContext context;
     context.dataFolder = dataFolder;
@@ -233,7 +244,7 @@ void GameApp::RunLoop() {
         // the machine's speed allows. Waiting for them makes every answer land
         // on the next frame, and a headless run the same every time.
         if (engine::Engine::scriptedClock()) {
-            services::GamesServices::Current().WaitIdle();
+            services::GamesServices::Current().WaitAnswers();
             services::PurchaseService::Current().WaitIdle();
         }
         // The scene switch comes at the end of a frame, so the scene current before the

@@ -5,12 +5,14 @@
 #include "persistence/currency.h"
 #include "persistence/game_gps.h"
 #include "persistence/game_options.h"
+#include "persistence/save_record.h"
 #include "persistence/time_manager.h"
 
 void ResetPersistenceClassState() {
     GameGPS::ResetClassState();
     GameOptions::ResetClassState();
     B64X::ResetClassState();
+    ResetWrittenRecordEntries();
     AES::ResetClassState();
     Currency::ResetClassState();
     TimeManager::ResetClassState();

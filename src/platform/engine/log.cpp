@@ -50,7 +50,27 @@ void Log::Write(LogLevel level, std::string_view message) {
         g_sink(level, message);
         return;
     }
-    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+    const std::string line = OneLine(message);
+    std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.c_str());
+}
+
+std::string Log::OneLine(std::string_view message) {
+    // A message may quote a label of several lines (an item's name over its
+    // rarity and level): on stderr its breaks become " / ", so every line
+    // there starts with a level and a reader or a grep sees whole messages.
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) message.remove_suffix(1);
+    std::string line;
+    line.reserve(message.size());
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        const char c = message[i];
+        if (c != '\n' && c != '\r') {
+            line += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < message.size() && message[i + 1] == '\n') ++i;  // one break, not two
+        line += " / ";
+    }
+    return line;
 }
 
 void SetAssertHandler(AssertHandler handler) {

@@ -24,6 +24,9 @@ public:
     /// Replaces the sink; an empty function restores the default stderr sink.
     static void SetSink(Sink sink);
     static void Write(LogLevel level, std::string_view message);
+    /// The message as the stderr sink prints it: on one line, each line break
+    /// (\n, \r or \r\n) written as " / ", the breaks at its end left out.
+    static std::string OneLine(std::string_view message);
 
     template <class... Args>
     static void Debug(fmt::format_string<Args...> f, Args&&... args) {

@@ -79,6 +79,11 @@ float Canvas::scaleFactor() const {
     float sh = static_cast<float>(render::RenderSystem::screenHeight());
     if (sw <= 0.0f || sh <= 0.0f || referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f)
         return 1.0f;
+    ScaleMemo& memo = m_scaleMemo;
+    if (memo.valid && memo.screenWidth == sw && memo.screenHeight == sh &&
+        memo.reference == referenceResolution && memo.match == matchWidthOrHeight &&
+        memo.interfaceScale == interfaceScale && memo.smallestSize == smallestSize)
+        return memo.scale;
     // Blending in log space: halfway between doubling and halving is "unchanged",
     // which a plain average of the two ratios would not give.
     float logWidth = std::log2(sw / referenceResolution.x);
@@ -91,7 +96,9 @@ float Canvas::scaleFactor() const {
         const float fits = std::min(sw / std::max(smallestSize.x, 1.0f), sh / std::max(smallestSize.y, 1.0f));
         scale = std::max(fitted, std::min(scale, fits));
     }
-    return std::max(scale, kSmallestScale);
+    scale = std::max(scale, kSmallestScale);
+    memo = {true, sw, sh, referenceResolution, matchWidthOrHeight, interfaceScale, smallestSize, scale};
+    return scale;
 }
 
 Vector2 Canvas::size() const {

@@ -116,6 +116,19 @@ private:
     int m_registeredOrder = 0;
     std::uint64_t m_sequence = 0;
 
+    // The last blended scale and what it was blended from: every graphic asks
+    // for it each frame, and the answer changes only with the screen or the settings.
+    struct ScaleMemo {
+        bool valid = false;
+        float screenWidth = 0.0f, screenHeight = 0.0f;
+        engine::Vector2 reference;
+        float match = 0.0f;
+        float interfaceScale = 1.0f;
+        engine::Vector2 smallestSize;
+        float scale = 1.0f;
+    };
+    mutable ScaleMemo m_scaleMemo;
+
     // ---- class-wide: the enabled canvases in registration order
     static inline std::vector<engine::Ref<Canvas>> s_canvases;
     static inline std::uint64_t s_nextSequence = 0;
