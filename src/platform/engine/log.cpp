@@ -3,7 +3,9 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <mutex>
+#include <string>
 
 namespace engine {
 namespace {
@@ -11,6 +13,7 @@ namespace {
 std::atomic<LogLevel> g_level{LogLevel::Info};
 std::mutex g_sinkMutex;
 Log::Sink g_sink;
+std::deque<std::string> g_recent;  // guarded by g_sinkMutex
 AssertHandler g_assertHandler;
 
 const char* LevelName(LogLevel level) {
@@ -46,6 +49,8 @@ void Log::SetSink(Sink sink) {
 void Log::Write(LogLevel level, std::string_view message) {
     if (level < g_level.load() || level == LogLevel::Off) return;
     std::lock_guard lock(g_sinkMutex);
+    g_recent.push_back(std::string("[") + LevelName(level) + "] " + std::string(message));
+    if (g_recent.size() > kRecentLines) g_recent.pop_front();
     if (g_sink) {
         g_sink(level, message);
         return;
@@ -71,6 +76,11 @@ std::string Log::OneLine(std::string_view message) {
         line += " / ";
     }
     return line;
+}
+
+std::vector<std::string> Log::RecentLines() {
+    std::lock_guard lock(g_sinkMutex);
+    return {g_recent.begin(), g_recent.end()};
 }
 
 void SetAssertHandler(AssertHandler handler) {
