@@ -145,8 +145,9 @@ void Character::BuildView(Facing facing) {
         Slot& slot = vr.slots[static_cast<std::size_t>(layer)];
         SceneObject& object = SceneObject::Create(std::string(LayerName(layer)), &parent);
         auto& renderer = object.AddComponent<render::SpriteView>();
-        renderer.drawOrder = sortingOrderBase + DrawIndex(view, layer);
-        const float want = -static_cast<float>(DrawIndex(view, layer)) * kLayerDepth;
+        const int index = DrawIndex(view, layer);
+        renderer.drawOrder = sortingOrderBase + index;
+        const float want = -static_cast<float>(index) * kLayerDepth;
         const Layer parentLayer = ParentLayer(layer);
         const float parentDepth =
             parentLayer == kNoParent ? 0.0f : -static_cast<float>(DrawIndex(view, parentLayer)) * kLayerDepth;
