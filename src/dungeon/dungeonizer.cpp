@@ -98,18 +98,19 @@ const CustomRoom* Dungeonizer::CustomFor(const std::shared_ptr<Room>& room) cons
     return nullptr;
 }
 
-// An entry that leaves a template unset keeps the component's own.
-std::string Dungeonizer::FloorFor(const MapTile& tile) const {
+// An entry that leaves a template unset keeps the component's own. The paths
+// come back by reference: the level asks once per tile, thousands of times.
+const std::string& Dungeonizer::FloorFor(const MapTile& tile) const {
     const CustomRoom* custom = CustomFor(tile.room);
     return custom && !custom->floorPrefab.empty() ? custom->floorPrefab : floorPrefab;
 }
 
-std::string Dungeonizer::WallFor(const MapTile& tile) const {
+const std::string& Dungeonizer::WallFor(const MapTile& tile) const {
     const CustomRoom* custom = CustomFor(tile.room);
     return custom && !custom->wallPrefab.empty() ? custom->wallPrefab : wallPrefab;
 }
 
-std::string Dungeonizer::CornerFor(const MapTile& tile) const {
+const std::string& Dungeonizer::CornerFor(const MapTile& tile) const {
     const CustomRoom* custom = CustomFor(tile.room);
     return custom ? custom->cornerPrefab : cornerPrefab;
 }
@@ -168,7 +169,7 @@ void Dungeonizer::BuildTiles() {
         } else if (type == TileKind::Corridor) {
             Place(corridorFloorPrefab.empty() ? floorPrefab : corridorFloorPrefab, at, 0.0f);
         } else if (IsCorner(type)) {
-            const std::string corner = CornerFor(tile);
+            const std::string& corner = CornerFor(tile);
             if (!corner.empty())
                 Place(corner, at, cornerRotation ? Normalized(360 - 90 * type) : 0.0f);
             else

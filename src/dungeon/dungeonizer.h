@@ -69,9 +69,9 @@ public:
     engine::Rect WorldBounds() const;
 
 private:
-    std::string FloorFor(const MapTile& tile) const;
-    std::string WallFor(const MapTile& tile) const;
-    std::string CornerFor(const MapTile& tile) const;
+    const std::string& FloorFor(const MapTile& tile) const;
+    const std::string& WallFor(const MapTile& tile) const;
+    const std::string& CornerFor(const MapTile& tile) const;
     const CustomRoom* CustomFor(const std::shared_ptr<Room>& room) const;
     engine::SceneObject* Place(const std::string& path, engine::Vector3 position, float degrees);
     void BuildTiles();

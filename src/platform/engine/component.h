@@ -25,6 +25,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/engine/object.h"
 
@@ -126,19 +127,26 @@ template <class T>
 /// for every type that does not match, and the layout and the draw walk ask
 /// every component of every widget each frame. The answer depends only on
 /// the component's own type, so each `T` keeps a small table of the answers
-/// it gave (two types sharing a slot just ask again). For an interface the
+/// it gave: two ways per slot, the newest first, so two types that share a
+/// slot (a collider asking each object up its tree for a body) do not keep
+/// asking again in turn. For an interface the
 /// answer is where it sits inside the component: that place is the same in
 /// every object of one type, and a cast that found it once (the layout's
 /// hook on every button, every frame) need not climb the type tree again.
 template <class T>
 inline T* ComponentAs(Component* component) {
     if (!component) return nullptr;
-    static constexpr std::uintptr_t kSlots = 64;  // more than the component types a scene holds
-    thread_local std::array<detail::CastAnswer, kSlots> answers;
+    static constexpr int kSlotBits = 6;  // 64 slots: more than the component types a scene holds
+    static constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;  // spreads neighbouring addresses
+    thread_local std::array<std::array<detail::CastAnswer, 2>, std::size_t{1} << kSlotBits> answers;
     const std::type_info* type = &typeid(*component);
-    detail::CastAnswer& answer = answers[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots];
-    if (answer.type != type) [[unlikely]]
-        detail::LearnCast<T>(component, type, answer);
+    auto& ways = answers[(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type)) * kMix) >>
+                         (64 - kSlotBits)];
+    if (ways[0].type != type) [[unlikely]] {
+        std::swap(ways[0], ways[1]);  // the one asked now goes first, the other stays second
+        if (ways[0].type != type) detail::LearnCast<T>(component, type, ways[0]);
+    }
+    const detail::CastAnswer& answer = ways[0];
     if (!answer.casts) return nullptr;
     if constexpr (std::is_base_of_v<Component, T>) {
         return static_cast<T*>(component);

@@ -7,6 +7,11 @@ namespace engine {
 namespace {
 // Prototypes of templates belong to no playable scene.
 Scene g_templateScene{"Templates", -1, false};
+
+// Room made at once in a new list of components or children: most objects
+// have one to four, and growing a list one by one reallocates it at each of
+// those, the largest share of what building a level's thousands of objects costs.
+constexpr std::size_t kFirstCapacity = 4;
 }  // namespace
 
 SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)) {}
@@ -22,6 +27,7 @@ SceneObject& SceneObject::Create(std::string name, Transform* parent) {
     world.Adopt(std::move(object));
     if (parent) {
         result.m_transform.m_parent = parent;
+        if (parent->m_children.empty()) parent->m_children.reserve(kFirstCapacity);
         parent->m_children.push_back(&result);
         result.m_activeInHierarchy = parent->object().m_activeInHierarchy;
     }
@@ -38,6 +44,7 @@ void SceneObject::AttachComponent(std::shared_ptr<Component> component, unsigned
     Component& c = *component;
     c.m_object = this;
     c.m_callbacks = callbacks;
+    if (m_components.empty()) m_components.reserve(kFirstCapacity);
     m_components.push_back(std::move(component));
     World::Get().ComponentAdded(c);
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
@@ -11,13 +12,30 @@ namespace engine {
 namespace {
 
 struct TemplateEntry {
-    Templates::Builder builder;
+    // Shared, so a build holds on to its builder even when the builder itself
+    // registers a template of the same path anew.
+    std::shared_ptr<const Templates::Builder> builder;
     SceneObject* prototype = nullptr;  // owned by the world's dormant list
+    std::string name;                  // the last part of the path: the root's name
 };
 
+/// Ordered by path, for the folder listings.
 std::map<std::string, TemplateEntry, std::less<>>& Registry() {
     static std::map<std::string, TemplateEntry, std::less<>> registry;
     return registry;
+}
+
+/// The same entries by path in a hash table: a level builds thousands of
+/// objects by path, and a tree search compares a dozen long paths each time.
+/// The keys view the ordered table's own keys, which never move.
+std::unordered_map<std::string_view, TemplateEntry*>& Index() {
+    static std::unordered_map<std::string_view, TemplateEntry*> index;
+    return index;
+}
+
+TemplateEntry* Find(std::string_view path) {
+    const auto it = Index().find(path);
+    return it == Index().end() ? nullptr : it->second;
 }
 
 std::string LastSegment(std::string_view path) {
@@ -28,24 +46,30 @@ std::string LastSegment(std::string_view path) {
 }  // namespace
 
 void Templates::Register(std::string path, Builder builder) {
-    auto& entry = Registry()[std::move(path)];
-    entry.builder = std::move(builder);
+    auto [it, added] = Registry().try_emplace(std::move(path));
+    TemplateEntry& entry = it->second;
+    entry.builder = std::make_shared<const Builder>(std::move(builder));
     entry.prototype = nullptr;
+    if (added) {
+        entry.name = LastSegment(it->first);
+        Index().emplace(it->first, &entry);
+    }
 }
 
 bool Templates::Has(std::string_view path) {
-    return Registry().find(path) != Registry().end();
+    return Find(path) != nullptr;
 }
 
 const SceneObject* Templates::Load(std::string_view path) {
-    auto it = Registry().find(path);
-    if (it == Registry().end()) return nullptr;
-    TemplateEntry& entry = it->second;
+    TemplateEntry* found = Find(path);
+    if (!found) return nullptr;
+    TemplateEntry& entry = *found;
     if (!entry.prototype) {
         World& world = World::Get();
         world.BeginDormant();
-        SceneObject& root = SceneObject::Create(LastSegment(path));
-        entry.builder(root);
+        SceneObject& root = SceneObject::Create(entry.name);
+        const std::shared_ptr<const Builder> builder = entry.builder;
+        if (*builder) (*builder)(root);
         world.EndDormant();
         entry.prototype = &root;
     }
@@ -70,17 +94,18 @@ std::vector<std::string> Templates::Paths() {
 }
 
 void Templates::ResetClassState() {
+    Index().clear();
     Registry().clear();
 }
 
 SceneObject* CreateFrom(std::string_view path, Vector3 position, Transform* parent) {
-    auto it = Registry().find(path);
-    if (it == Registry().end()) {
+    const TemplateEntry* entry = Find(path);
+    if (!entry) {
         Log::Error("CreateFrom: no template at '{}'", path);
         return nullptr;
     }
-    Templates::Builder builder = it->second.builder;  // the builder may register templates
-    return &CreateFrom(builder, LastSegment(path), position, parent);
+    const std::shared_ptr<const Templates::Builder> builder = entry->builder;  // it may register templates
+    return &CreateFrom(*builder, entry->name, position, parent);
 }
 
 SceneObject& CreateFrom(const Templates::Builder& builder, std::string name, Vector3 position,

@@ -43,6 +43,10 @@ void World::EndBatch() {
         SceneObject* object = ref.Get();
         if (object && object->m_activeInHierarchy) Wake(*object);
     }
+    // The list goes back for the next batch with its room: a level builds
+    // thousands of objects one small batch at a time.
+    batch.clear();
+    if (m_batchObjects.empty() && m_batchObjects.capacity() < batch.capacity()) m_batchObjects.swap(batch);
 }
 
 std::vector<Component*>& World::ListFor(unsigned callback) {

@@ -145,8 +145,9 @@ void Character::BuildView(Facing facing) {
         Slot& slot = vr.slots[static_cast<std::size_t>(layer)];
         SceneObject& object = SceneObject::Create(std::string(LayerName(layer)), &parent);
         auto& renderer = object.AddComponent<render::SpriteView>();
-        renderer.drawOrder = sortingOrderBase + DrawIndex(view, layer);
-        const float want = -static_cast<float>(DrawIndex(view, layer)) * kLayerDepth;
+        const int index = DrawIndex(view, layer);
+        renderer.drawOrder = sortingOrderBase + index;
+        const float want = -static_cast<float>(index) * kLayerDepth;
         const Layer parentLayer = ParentLayer(layer);
         const float parentDepth =
             parentLayer == kNoParent ? 0.0f : -static_cast<float>(DrawIndex(view, parentLayer)) * kLayerDepth;
@@ -223,12 +224,12 @@ bool Character::EquipOne(EquipmentPart part, std::string_view spriteId) {
         want == Collection::Leggings)
         key = ReplaceArmor(spriteId, want);
     const auto parsed = ParseSpriteKey(key);
-    if (!parsed || parsed->collection != want || !CharacterArt::CanDraw(key)) {
+    if (!parsed || parsed->collection != want || !CharacterArt::CanDraw(*parsed)) {
         engine::Log::Warning("rig: '{}' cannot wear \"{}\" as {}: no such sprite", object().name, spriteId,
                              EquipmentPartName(part));
         return false;
     }
-    Worn(part) = parsed->ToString();
+    SetWorn(part, *parsed);
     return true;
 }
 
@@ -236,7 +237,7 @@ bool Character::Equip(EquipmentPart part, std::string_view spriteId) {
     if (part == EquipmentPart::Armor) {
         // A suit goes on whole or not at all.
         const auto parsed = ParseSpriteKey(spriteId);
-        if (!parsed || parsed->collection != Collection::Armor || !CharacterArt::CanDraw(spriteId)) {
+        if (!parsed || parsed->collection != Collection::Armor || !CharacterArt::CanDraw(*parsed)) {
             engine::Log::Warning("rig: '{}' cannot wear \"{}\" as Armor: no such sprite", object().name,
                                  spriteId);
             return false;
@@ -244,18 +245,18 @@ bool Character::Equip(EquipmentPart part, std::string_view spriteId) {
         EquipOne(EquipmentPart::Vest, spriteId);
         EquipOne(EquipmentPart::Bracers, spriteId);
         EquipOne(EquipmentPart::Leggings, spriteId);
-        Worn(EquipmentPart::Armor) = parsed->ToString();
+        SetWorn(EquipmentPart::Armor, *parsed);
         RefreshSprites();
         return true;
     }
     if (!EquipOne(part, spriteId)) return false;
     if (part == EquipmentPart::Vest || part == EquipmentPart::Bracers || part == EquipmentPart::Leggings)
-        Worn(EquipmentPart::Armor).clear();  // no longer one whole suit
+        ClearWorn(EquipmentPart::Armor);  // no longer one whole suit
     if (IsWeapon(part)) {
         // One weapon hand: the new weapon replaces whatever it held.
         for (EquipmentPart other :
              {EquipmentPart::MeleeWeapon1H, EquipmentPart::MeleeWeapon2H, EquipmentPart::Bow})
-            if (other != part) Worn(other).clear();
+            if (other != part) ClearWorn(other);
         m_weaponType =
             part == EquipmentPart::Bow
                 ? WeaponType::Bow
@@ -271,14 +272,14 @@ bool Character::Unequip(EquipmentPart part) {
     if (part == EquipmentPart::Armor) {
         for (EquipmentPart p :
              {EquipmentPart::Armor, EquipmentPart::Vest, EquipmentPart::Bracers, EquipmentPart::Leggings}) {
-            had = had || !Worn(p).empty();
-            Worn(p).clear();
+            had = had || !WornKey(p).empty();
+            ClearWorn(p);
         }
     } else {
-        had = !Worn(part).empty();
-        Worn(part).clear();
+        had = !WornKey(part).empty();
+        ClearWorn(part);
         if (part == EquipmentPart::Vest || part == EquipmentPart::Bracers || part == EquipmentPart::Leggings)
-            Worn(EquipmentPart::Armor).clear();
+            ClearWorn(EquipmentPart::Armor);
     }
     if (had) RefreshSprites();
     return had;
@@ -289,8 +290,20 @@ const std::string& Character::equipped(EquipmentPart part) const {
 }
 
 Tint Character::equippedTint(EquipmentPart part) const {
-    const auto key = ParseSpriteKey(WornKey(part));
+    const SpriteKey* key = WornSprite(part);
     return key ? key->tint : Tint::None;
+}
+
+void Character::SetWorn(EquipmentPart part, const SpriteKey& key) {
+    const auto i = static_cast<std::size_t>(part);
+    m_worn[i] = key.ToString();
+    m_wornKeys[i] = key;
+}
+
+void Character::ClearWorn(EquipmentPart part) {
+    const auto i = static_cast<std::size_t>(part);
+    m_worn[i].clear();
+    m_wornKeys[i].reset();
 }
 
 void Character::SetWeaponType(WeaponType type) {
@@ -301,7 +314,7 @@ void Character::SetWeaponType(WeaponType type) {
 }
 
 const art::Sprite* Character::BowSprite(gear::BowPiece piece, Facing facing) const {
-    const auto key = ParseSpriteKey(WornKey(EquipmentPart::Bow));
+    const SpriteKey* key = WornSprite(EquipmentPart::Bow);
     return key ? CharacterArt::Get().Bow(*key, piece, facing) : nullptr;
 }
 
@@ -385,7 +398,7 @@ void Character::RefreshSprites(Facing f) {
     ViewRig& vr = m_views[static_cast<std::size_t>(f)];
     if (!vr.root) return;  // built with its sprites when it first shows
     CharacterArt& art = CharacterArt::Get();
-    const auto key = [this](EquipmentPart p) { return ParseSpriteKey(WornKey(p)); };
+    const auto key = [this](EquipmentPart p) { return WornSprite(p); };
     const auto gear = [&](EquipmentPart p, GearPiece piece) -> const art::Sprite* {
         const auto k = key(p);
         return k ? art.Gear(*k, piece, f) : nullptr;

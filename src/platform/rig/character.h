@@ -25,6 +25,7 @@
 /// overrides OnCreate calls Character::OnCreate.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,7 @@
 #include "platform/rig/layer.h"
 #include "platform/rig/pose.h"
 #include "platform/rig/rarity_tint.h"
+#include "platform/rig/sprite_key.h"
 #include "platform/rig/weapon_type.h"
 
 namespace art {
@@ -178,8 +180,15 @@ private:
     void ShowPose(const Pose& pose);
     void PoseView(Facing facing);
     bool EquipOne(EquipmentPart part, std::string_view spriteId);
-    std::string& Worn(EquipmentPart part) { return m_worn[static_cast<std::size_t>(part)]; }
+    /// Puts a parsed key on a part, kept as its canonical text too.
+    void SetWorn(EquipmentPart part, const SpriteKey& key);
+    void ClearWorn(EquipmentPart part);
     const std::string& WornKey(EquipmentPart part) const { return m_worn[static_cast<std::size_t>(part)]; }
+    /// The parsed key worn on a part; nullptr when empty.
+    const SpriteKey* WornSprite(EquipmentPart part) const {
+        const auto& key = m_wornKeys[static_cast<std::size_t>(part)];
+        return key ? &*key : nullptr;
+    }
 
     engine::Ref<engine::SceneObject> m_rig;
     std::array<ViewRig, kFacings> m_views;
@@ -189,6 +198,7 @@ private:
     BodyLook m_body;
     Expression m_expression = Expression::Default;
     std::array<std::string, kEquipmentParts> m_worn;
+    std::array<std::optional<SpriteKey>, kEquipmentParts> m_wornKeys;  // m_worn parsed
     WeaponType m_weaponType = WeaponType::Melee1H;
     engine::Vector2 m_direction;
     bool m_viewsVisible = true;

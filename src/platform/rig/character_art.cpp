@@ -49,7 +49,59 @@ bool MirrorsWeapon(GearPiece piece, Facing facing) {
     return IsMirrored(facing) || (piece == GearPiece::Weapon && facing == Facing::Back);
 }
 
+// The kinds of part a PartId names.
+enum class PartFamily : std::uint32_t { Shadow = 1, Body, Face, Gear, Bow, Glow, Trail };
+
+/// The `what` of a PartId: 4 bits each for the family, the piece and the
+/// facing, 8 for the body kind, collection or colour.
+template <class Piece, class Extra>
+std::uint32_t What(PartFamily family, Piece piece, Facing facing, Extra extra) {
+    return static_cast<std::uint32_t>(family) | static_cast<std::uint32_t>(piece) << 4 |
+           static_cast<std::uint32_t>(facing) << 8 | static_cast<std::uint32_t>(extra) << 12;
+}
+
 }  // namespace
+
+std::size_t CharacterArt::PartIdHash::operator()(const PartId& id) const {
+    // Each field stirred in by a large odd multiplier (the 64-bit golden ratio).
+    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+    std::uint64_t h = id.what;
+    for (std::int32_t v : {id.a, id.b, id.c}) h = (h ^ static_cast<std::uint32_t>(v)) * kMix + (h >> 29);
+    return static_cast<std::size_t>(h ^ (h >> 32));
+}
+
+template <class Slow>
+const art::Sprite* CharacterArt::Remembered(const PartId& id, Slow&& slow) {
+    {
+        std::lock_guard lock(m_mutex);
+        const auto it = m_byId.find(id);
+        if (it != m_byId.end()) return it->second;
+    }
+    const art::Sprite* sprite = slow();  // takes the lock itself while it draws
+    std::lock_guard lock(m_mutex);
+    m_byId.emplace(id, sprite);
+    return sprite;
+}
+
+std::int32_t CharacterArt::LookNumber(std::string_view look) const {
+    std::lock_guard lock(m_mutex);
+    const auto it = m_lookNumbers.find(look);
+    return it == m_lookNumbers.end() ? 0 : it->second;
+}
+
+std::int32_t CharacterArt::AddLookNumber(std::string_view look) {
+    std::lock_guard lock(m_mutex);
+    const auto next = static_cast<std::int32_t>(m_lookNumbers.size()) + 1;
+    return m_lookNumbers.emplace(std::string(look), next).first->second;
+}
+
+std::int32_t CharacterArt::KnownLook(const SpriteKey& key) {
+    const std::int32_t known = LookNumber(key.look);
+    if (known != 0) return known;
+    // Only looks the art draws get a number, so keys of unknown looks cannot
+    // fill the table; they take the slow way, which turns them down.
+    return gear::HasLook(key.collection, key.look) ? AddLookNumber(key.look) : 0;
+}
 
 CharacterArt& CharacterArt::Get() {
     static CharacterArt instance;
@@ -58,7 +110,11 @@ CharacterArt& CharacterArt::Get() {
 
 bool CharacterArt::CanDraw(std::string_view spriteId) {
     const auto key = ParseSpriteKey(spriteId);
-    return key && gear::HasLook(key->collection, key->look);
+    return key && CanDraw(*key);
+}
+
+bool CharacterArt::CanDraw(const SpriteKey& key) {
+    return gear::HasLook(key.collection, key.look);
 }
 
 std::size_t CharacterArt::Count() const {
@@ -88,10 +144,18 @@ const art::Sprite* CharacterArt::Cached(const std::string& key, Facing facing, b
 }
 
 const art::Sprite* CharacterArt::Shadow() {
-    return Cached("shadow", Facing::Front, [](View) { return body::Shadow(); });
+    return Remembered({What(PartFamily::Shadow, 0, Facing::Front, 0)}, [this] {
+        return Cached("shadow", Facing::Front, [](View) { return body::Shadow(); });
+    });
 }
 
 const art::Sprite* CharacterArt::Body(const BodyLook& look, BodyPiece piece, Facing facing) {
+    const PartId id{What(PartFamily::Body, piece, facing, look.kind), look.skin, look.hairStyle,
+                    look.hairColor};
+    return Remembered(id, [&] { return DrawBody(look, piece, facing); });
+}
+
+const art::Sprite* CharacterArt::DrawBody(const BodyLook& look, BodyPiece piece, Facing facing) {
     const std::string key = "body/" + LookKey(look) + "/" + std::string(kPieceNames[static_cast<int>(piece)]);
     return Cached(key, facing, [&](View v) {
         switch (piece) {
@@ -119,11 +183,23 @@ const art::Sprite* CharacterArt::Body(const BodyLook& look, BodyPiece piece, Fac
 }
 
 const art::Sprite* CharacterArt::Face(const BodyLook& look, Expression expression, Facing facing) {
-    const std::string key = "face/" + LookKey(look) + "/" + std::string(ExpressionName(expression));
-    return Cached(key, facing, [&](View v) { return body::Face(look, v, expression); });
+    const PartId id{What(PartFamily::Face, expression, facing, look.kind), look.skin, look.hairStyle,
+                    look.hairColor};
+    return Remembered(id, [&] {
+        const std::string key = "face/" + LookKey(look) + "/" + std::string(ExpressionName(expression));
+        return Cached(key, facing, [&](View v) { return body::Face(look, v, expression); });
+    });
 }
 
 const art::Sprite* CharacterArt::Gear(const SpriteKey& key, GearPiece piece, Facing facing) {
+    const std::int32_t look = KnownLook(key);
+    if (look == 0) return DrawGear(key, piece, facing);
+    const PartId id{What(PartFamily::Gear, piece, facing, key.collection), look,
+                    static_cast<std::int32_t>(key.tint)};
+    return Remembered(id, [&] { return DrawGear(key, piece, facing); });
+}
+
+const art::Sprite* CharacterArt::DrawGear(const SpriteKey& key, GearPiece piece, Facing facing) {
     if (!Wears(key.collection, piece) || !gear::HasLook(key.collection, key.look)) return nullptr;
     if (key.collection == Collection::Bow) return Bow(key, gear::BowPiece::Rest, facing);
     const std::string name = key.ToString() + "/" + std::string(kGearNames[static_cast<int>(piece)]);
@@ -152,13 +228,25 @@ const art::Sprite* CharacterArt::Gear(const SpriteKey& key, GearPiece piece, Fac
 }
 
 const art::Sprite* CharacterArt::Bow(const SpriteKey& key, gear::BowPiece piece, Facing facing) {
-    if (key.collection != Collection::Bow || !gear::HasLook(Collection::Bow, key.look)) return nullptr;
-    const std::string name = key.ToString() + "/" + std::string(kBowNames[static_cast<int>(piece)]);
-    return Cached(name, facing, MirrorsWeapon(GearPiece::Weapon, facing),
-                  [&](View) { return gear::Bow(key.look, key.tint, piece); });
+    if (key.collection != Collection::Bow) return nullptr;
+    const std::int32_t look = KnownLook(key);
+    if (look == 0) return nullptr;  // not a look the art draws
+    const PartId id{What(PartFamily::Bow, piece, facing, key.collection), look,
+                    static_cast<std::int32_t>(key.tint)};
+    return Remembered(id, [&]() -> const art::Sprite* {
+        // The number may be another collection's look of the same name.
+        if (!gear::HasLook(Collection::Bow, key.look)) return nullptr;
+        const std::string name = key.ToString() + "/" + std::string(kBowNames[static_cast<int>(piece)]);
+        return Cached(name, facing, MirrorsWeapon(GearPiece::Weapon, facing),
+                      [&](View) { return gear::Bow(key.look, key.tint, piece); });
+    });
 }
 
 const art::Sprite* CharacterArt::CastGlow(Tint tint) {
+    return Remembered({What(PartFamily::Glow, 0, Facing::Front, tint)}, [&] { return DrawCastGlow(tint); });
+}
+
+const art::Sprite* CharacterArt::DrawCastGlow(Tint tint) {
     return Cached("fx/cast/" + std::string(TintName(tint)), Facing::Front, [tint](View) {
         // A bright core in a soft ring of the colour, with four glints.
         PartCanvas c(-6, -6, 5, 5, {0.0f, 0.0f}, 0);
@@ -184,6 +272,10 @@ const art::Sprite* CharacterArt::CastGlow(Tint tint) {
 }
 
 const art::Sprite* CharacterArt::SwingTrail(Facing facing) {
+    return Remembered({What(PartFamily::Trail, 0, facing, 0)}, [&] { return DrawSwingTrail(facing); });
+}
+
+const art::Sprite* CharacterArt::DrawSwingTrail(Facing facing) {
     return Cached("fx/swing", facing, [](View) {
         // A crescent around the shoulder (the origin), brightest at its leading
         // edge: the sweep of a blade from overhead down to the front.

@@ -8,6 +8,8 @@
 /// the left-facing ones mirrored, pivot included. Drawing is deterministic and
 /// reads no file.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -36,6 +38,8 @@ public:
     /// "Delve.Armor.Mail.Rare". An armour key also needs its vest, bracers
     /// and leggings, which every armour look has.
     static bool CanDraw(std::string_view spriteId);
+    /// The same for a key already parsed.
+    static bool CanDraw(const SpriteKey& key);
 
     const art::Sprite* Shadow();
     const art::Sprite* Body(const BodyLook& look, BodyPiece piece, Facing facing);
@@ -57,11 +61,42 @@ private:
     CharacterArt() = default;
     template <class Draw>
     const art::Sprite* Cached(const std::string& key, Facing facing, Draw&& draw);
+    // The parts found (and drawn on first use) by their cache texts.
+    const art::Sprite* DrawBody(const BodyLook& look, BodyPiece piece, Facing facing);
+    const art::Sprite* DrawGear(const SpriteKey& key, GearPiece piece, Facing facing);
+    const art::Sprite* DrawCastGlow(Tint tint);
+    const art::Sprite* DrawSwingTrail(Facing facing);
     template <class Draw>
     const art::Sprite* Cached(const std::string& key, Facing facing, bool mirrored, Draw&& draw);
 
+    /// A part named by numbers instead of its cache text: a character asks for
+    /// some twenty parts each time it is dressed, and building and hashing the
+    /// texts cost more than the rest of its set-up together.
+    struct PartId {
+        std::uint32_t what = 0;  // the kind of part, its piece, facing and body kind or colour
+        std::int32_t a = 0, b = 0, c = 0;
+        friend bool operator==(const PartId&, const PartId&) = default;
+    };
+    struct PartIdHash {
+        std::size_t operator()(const PartId& id) const;
+    };
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    /// The part found by its numbers, else drawn (or found) by `slow` and remembered.
+    template <class Slow>
+    const art::Sprite* Remembered(const PartId& id, Slow&& slow);
+    /// The number of an equipment look (from 1), or 0 when it has none yet.
+    std::int32_t LookNumber(std::string_view look) const;
+    std::int32_t AddLookNumber(std::string_view look);
+    /// The number of the equipment key's look when it draws, else 0 (never remembered).
+    std::int32_t KnownLook(const SpriteKey& key);
+
     mutable std::mutex m_mutex;
     std::unordered_map<std::string, std::unique_ptr<art::Sprite>> m_sprites;
+    std::unordered_map<PartId, const art::Sprite*, PartIdHash> m_byId;
+    std::unordered_map<std::string, std::int32_t, TextHash, std::equal_to<>> m_lookNumbers;
 };
 
 }  // namespace rig

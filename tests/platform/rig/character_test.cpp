@@ -13,6 +13,7 @@
 #include "platform/render/sprite_view.h"
 #include "platform/rig/animation_manager.h"
 #include "platform/rig/character.h"
+#include "platform/rig/character_art.h"
 #include "platform/rig/enemy_looks.h"
 #include "platform/rig/rarity_tint.h"
 #include "testing/harness.h"
@@ -284,6 +285,55 @@ TEST_F(CharacterTest, EveryEnemyKindDressesFullyAtEveryTier) {
             EXPECT_EQ(hero->equipped(EquipmentPart::Shield), outfit.shield);
             EXPECT_NE(SpriteOf(Facing::Front, Layer::Weapon), nullptr);
         }
+}
+
+// The art remembers each part by its numbers; a look is numbered by its name
+// alone, so a bow must not borrow a sword's or an armour's look of that name.
+TEST_F(CharacterTest, TheArtGivesOneSpritePerPartAndNothingForALookTheCollectionLacks) {
+    using rig::Collection;
+    using rig::GearPiece;
+    using rig::Tint;
+    struct Case {
+        rig::SpriteKey key;
+        GearPiece piece;
+        bool drawn;
+    };
+    const std::vector<Case> cases = {
+        {{Collection::Sword, "Short", Tint::None}, GearPiece::Weapon, true},
+        {{Collection::Bow, "Short", Tint::None}, GearPiece::Weapon, true},  // the same name, another drawing
+        {{Collection::Sword, "Short", Tint::Rare}, GearPiece::Weapon, true},
+        {{Collection::Armor, "Mail", Tint::None}, GearPiece::Vest, true},
+        {{Collection::Armor, "Mail", Tint::None}, GearPiece::Helmet, false},  // a suit draws no helmet
+        {{Collection::Bow, "Mail", Tint::None}, GearPiece::Weapon, false},    // no bow of that look
+        {{Collection::Sword, "Nonesuch", Tint::None}, GearPiece::Weapon, false},
+    };
+    rig::CharacterArt& art = rig::CharacterArt::Get();
+    std::vector<const art::Sprite*> seen;
+    for (const Case& c : cases)
+        for (Facing f : {Facing::Front, Facing::Left}) {
+            SCOPED_TRACE(c.key.ToString() + " " + std::string(rig::FacingName(f)));
+            const art::Sprite* first = art.Gear(c.key, c.piece, f);
+            EXPECT_EQ(first != nullptr, c.drawn);
+            EXPECT_EQ(art.Gear(c.key, c.piece, f), first);  // asked again: the very same sprite
+            if (!first) continue;
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), first), 0) << "two parts share a sprite";
+            seen.push_back(first);
+        }
+    EXPECT_EQ(art.Bow({Collection::Bow, "Mail", Tint::None}, rig::gear::BowPiece::Arrow, Facing::Front),
+              nullptr);
+    EXPECT_NE(art.Bow({Collection::Bow, "Long", Tint::None}, rig::gear::BowPiece::Arrow, Facing::Front),
+              nullptr);
+
+    const rig::BodyLook a{rig::BodyKind::Human, 1, 0, 0};
+    rig::BodyLook b = a;
+    b.skin = 2;
+    const art::Sprite* head = art.Body(a, rig::BodyPiece::Head, Facing::Front);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(art.Body(a, rig::BodyPiece::Head, Facing::Front), head);
+    EXPECT_NE(art.Body(b, rig::BodyPiece::Head, Facing::Front), head);
+    EXPECT_NE(art.Body(a, rig::BodyPiece::Head, Facing::Back), head);
+    EXPECT_NE(art.Face(a, rig::Expression::Angry, Facing::Front),
+              art.Face(a, rig::Expression::Default, Facing::Front));
 }
 
 }  // namespace
