@@ -3,6 +3,7 @@
 #include "dungeon/chest_script.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/dungeonizer_starter.h"
+#include "dungeon/fog_of_war.h"
 #include "dungeon/portal_script.h"
 #include "dungeon/wall_script.h"
 
@@ -12,4 +13,5 @@ void ResetDungeonClassState() {
     ChestScript::ResetClassState();
     DungeonizerStarter::ResetClassState();
     PortalScript::ResetClassState();
+    FogOfWar::ResetClassState();
 }
