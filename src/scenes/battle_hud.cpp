@@ -34,8 +34,10 @@
 #include "presentation/ui_script.h"
 #include "scenes/battle_panels.h"
 #include "scenes/hit_layer.h"
+#include "scenes/hud_overlays.h"
 #include "scenes/hud_services.h"
 #include "scenes/hud_widgets.h"
+#include "scenes/map_view.h"
 #include "scenes/pause_panel.h"
 #include "scenes/tutorial_layer.h"
 
@@ -233,9 +235,8 @@ Menu BuildMenu(engine::Transform& root, CharacterControls& controls) {
     menu.leaveArena =
         &MenuButton(group.transform(), "LeaveButton", k::kClose, 0, "Esc", leave, "blue").button->object();
 
-    hud::MenuButton map = MenuButton(group.transform(), "MapButton", k::MenuIcon("map"), 1, "M", [] {
-        if (auto* follow = CameraFollow2D::_internal.Get()) follow->SetSize();
-    });
+    hud::MenuButton map =
+        MenuButton(group.transform(), "MapButton", k::MenuIcon("map"), 1, "M", [] { hud::PressMap(); });
     map.button->object().AddComponent<KeyShortcut>(input::Key::M);
 
     // The exit: a door inside the portal, the portal itself (go there) outside it.
@@ -467,6 +468,7 @@ void BuildBattleHud() {
     keys.controls = controls;
     keys.potion = menu.potion->GetComponent<ui::Button>();
     keys.exit = menu.exit->GetComponent<ui::Button>();
+    hud::BuildBattleOverlays(root);
 
     hud::BuildTutorial({
         &hud::StageFrame(joystick.transform()),
