@@ -26,7 +26,7 @@ build_only=0
 seed_arg=()
 targets=()
 all_targets=(fuzz_record fuzz_prefs fuzz_cloud_envelope fuzz_inventory fuzz_item_catalogue
-  fuzz_store_catalogue fuzz_rich_text fuzz_save_import)
+  fuzz_store_catalogue fuzz_rich_text fuzz_save_import fuzz_saved_game_folder fuzz_purchases_owed)
 
 usage() { awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; }
 while [ $# -gt 0 ]; do
@@ -81,7 +81,8 @@ run_one() {
   local dict=()
   case "$target" in
     fuzz_rich_text) dict=(-dict="$root/fuzz/rich_text.dict") ;;
-    fuzz_record | fuzz_inventory | fuzz_item_catalogue | fuzz_store_catalogue | fuzz_save_import)
+    fuzz_record | fuzz_inventory | fuzz_item_catalogue | fuzz_store_catalogue | fuzz_save_import | \
+      fuzz_saved_game_folder | fuzz_purchases_owed)
       dict=(-dict="$root/fuzz/json.dict") ;;
   esac
   local log="$build/findings/$target.log"

@@ -62,6 +62,7 @@ def main():
     marks = {}
     outcomes = {}
     played = 0
+    highest = 0  # the highest level won: how far the run got
     with open(log_path, "wb") as log:
         process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=log, env=env,
                                    text=True)
@@ -74,6 +75,8 @@ def main():
                 played += 1
                 outcome = line.split(":", 1)[1].split(" in ")[0].strip()
                 outcomes[outcome] = outcomes.get(outcome, 0) + 1
+                if outcome == "won":
+                    highest = max(highest, int(match.group(1)))
                 rss, hwm = memory_of(process.pid)
                 marks[played] = (rss, hwm, time.monotonic() - started)
                 if played % args.every == 0 or played in (1, args.levels):
@@ -88,7 +91,8 @@ def main():
     errors = [line for line in text.splitlines() if line.startswith("[error]")]
     assertions = [line for line in text.splitlines() if line.startswith("assertion failed")]
     print(f"soak: {summary}")
-    print(f"soak: outcomes: {', '.join(f'{n} {what}' for what, n in sorted(outcomes.items()))}")
+    print(f"soak: outcomes: {', '.join(f'{n} {what}' for what, n in sorted(outcomes.items()))}; "
+          f"the highest level won: {highest}")
     print(f"soak: exit {code}, {played} of {args.levels} levels, {len(sanitizer)} sanitizer reports, "
           f"{len(errors)} error lines, {len(assertions)} assertions, {time.monotonic() - started:.0f} s")
     for line in (sanitizer + assertions + errors)[:10]:

@@ -32,6 +32,9 @@ struct AppOptions {
     int arenaStages = 0;
     int frames = -1;                    ///< stop after this many frames; -1 runs until the window closes
     std::optional<std::uint32_t> seed;  ///< seed of the shared Random; a fresh one per run when unset
+    /// `--seed-level L:S`: the battles of level L are built from seed S (and the level panel opens at L).
+    std::optional<int> seedLevel;
+    std::uint32_t seedLevelSeed = 0;  ///< the seed of `seedLevel`
     std::string dataDir;  ///< save folder; empty: $DELVE_DATA_DIR, $XDG_DATA_HOME/delve, ~/.local/share/delve
     std::string cloudDir;    ///< the local cloud account's folder; empty: "cloud" in the data folder
     int windowWidth = 1280;  ///< pixels

@@ -29,6 +29,7 @@ constexpr int kMaxWindowWidth = 7680;
 constexpr int kMaxWindowHeight = 4320;
 constexpr int kMaxLevel = 100000;           ///< the deepest level `delve dungeon` builds
 constexpr int kMaxAutoplayLevels = 100000;  ///< levels one bot run may play
+constexpr int kMaxKeptSaves = 100;          ///< beyond any history `delve save restore` can find
 
 constexpr const char* kExitCodes =
     "Exit codes: 0 done; 1 refused or failed, with one line on stderr that says why.";
@@ -74,6 +75,26 @@ bool ReadWindowSize(const std::string& text, AppOptions& options) {
     }
     options.windowWidth = w;
     options.windowHeight = h;
+    return true;
+}
+
+/// "L:S": a level from 1 to kMaxLevel and a seed from 0 to 4294967295.
+bool ReadSeedLevel(const std::string& text, AppOptions& options) {
+    const auto colon = text.find(':');
+    int level = 0;
+    std::uint32_t seed = 0;
+    if (colon == std::string::npos ||
+        !ReadWhole<int>(std::string_view(text).substr(0, colon), 1, kMaxLevel, level) ||
+        !ReadWhole<std::uint32_t>(std::string_view(text).substr(colon + 1), 0,
+                                  std::numeric_limits<std::uint32_t>::max(), seed)) {
+        std::fprintf(stderr,
+                     "delve: --seed-level wants LEVEL:SEED, a level from 1 to %d and a seed from 0 to "
+                     "4294967295, got '%s'\n",
+                     kMaxLevel, text.c_str());
+        return false;
+    }
+    options.seedLevel = level;
+    options.seedLevelSeed = seed;
     return true;
 }
 
@@ -148,7 +169,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             "saying so in one line when --headless is not given, and --screenshot is refused.";
     }
     app.footer(footer);
-    std::string window, frames, seed, level, dungeonSeed, levels, purchases, ads;
+    std::string window, frames, seed, seedLevel, level, dungeonSeed, levels, purchases, ads;
     app.add_flag("--headless", options.headless, "run without a window or sound, on the scripted clock");
     app.add_flag("--autoplay", options.autoplay,
                  "the bot plays: headless as fast as it can, in the window at normal speed to watch");
@@ -165,6 +186,11 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         app.add_option("--frames", frames, "stop after this many frames (0 and up)")->type_name("N");
     auto* seedOption =
         app.add_option("--seed", seed, "seed of the game's random numbers (0 to 4294967295)")->type_name("N");
+    auto* seedLevelOption =
+        app.add_option("--seed-level", seedLevel,
+                       "build battles of level L from seed S (a level's seed is in the log as it starts, "
+                       "and in a bug report); the level panel opens at L when it is unlocked")
+            ->type_name("L:S");
     app.add_option("--data-dir", options.dataDir, "folder of the save files");
     app.add_option("--cloud-dir", options.cloudDir,
                    "folder that plays the cloud account (default: cloud/ in the data folder)");
@@ -212,6 +238,15 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         save->add_subcommand("import", "replace the store with a checked JSON file (the old one is kept)");
     importFrom->fallthrough();
     importFrom->add_option("FILE", line.save.file, "the JSON file to read")->required();
+    auto* list =
+        save->add_subcommand("list", "the earlier saves the game kept, newest first, with time and summary");
+    list->fallthrough();
+    auto* restore = save->add_subcommand(
+        "restore", "put back the earlier save NUMBER of `delve save list` (the record it replaces is kept)");
+    restore->fallthrough();
+    std::string restoreNumber;
+    restore->add_option("NUMBER", restoreNumber, "the save's number in the list (1 is the newest)")
+        ->required();
 
     auto* dungeon = app.add_subcommand("dungeon", "print a generated battle level as text");
     auto* levelOption =
@@ -237,7 +272,12 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         line.command = CommandLine::Command::Save;
         line.save.action = dump->parsed()       ? SaveCommand::Action::Dump
                            : exportTo->parsed() ? SaveCommand::Action::Export
+                           : list->parsed()     ? SaveCommand::Action::List
+                           : restore->parsed()  ? SaveCommand::Action::Restore
                                                 : SaveCommand::Action::Import;
+        if (restore->parsed() &&
+            !ReadWholeOption("NUMBER", restoreNumber, 1, kMaxKeptSaves, line.save.number))
+            line.exitCode = kRefused;
         return line;
     }
     if (dungeon->parsed()) {
@@ -256,6 +296,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         line.exitCode = kRefused;
     } else if (seedOption->count() > 0 &&
                !ReadWholeOption<std::uint32_t>("--seed", seed, 0, kSeedMax, runSeed)) {
+        line.exitCode = kRefused;
+    } else if (seedLevelOption->count() > 0 && !ReadSeedLevel(seedLevel, options)) {
         line.exitCode = kRefused;
     } else if (windowOption->count() > 0 && !ReadWindowSize(window, options)) {
         line.exitCode = kRefused;

@@ -8,10 +8,14 @@
 #include <thread>
 
 #include "app/data_folder.h"
+#include "app/startup_workers.h"
 #include "app/window_events.h"
+#include "app/window_systems.h"
 #include "bot/arena_run.h"
 #include "bot/autoplayer.h"
+#include "dungeon/level_seed.h"
 #include "items/item_catalogues.h"
+#include "persistence/game_options.h"
 #include "persistence/scene_names.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_device_factory.h"
@@ -24,6 +28,7 @@
 #include "platform/render/renderer.h"
 #include "platform/services/games_services.h"
 #include "platform/services/purchase_service.h"
+#include "presentation/display_options.h"
 #include "scenes/scene_registry.h"
 
 namespace {
@@ -60,6 +65,7 @@ GameApp::~GameApp() {
     render::RenderSystem::SetRenderer(nullptr);
     m_audio.reset();
     m_renderer.reset();
+    m_windowSystems.reset();
 }
 
 bool GameApp::StartBackEnds() {
@@ -117,6 +123,12 @@ bool GameApp::StartBackEnds() {
 
 int GameApp::Run() {
     engine::Log::SetLevel(m_options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
+    // SDL's systems first, while this is still the program's only thread
+    // (window_systems.h says why); then the sprites and the sound effects are
+    // made on two workers while the window opens and the services start.
+    const bool window = !m_options.headless && WindowBuilt() && HasDisplay();
+    m_windowSystems = std::make_unique<WindowSystems>(window, window);
+    StartupWorkers workers;
     std::string reason;
     // A build whose item catalogues do not agree must not start a game that
     // would fail in the middle of a run: say what is wrong, once, and stop.
@@ -144,6 +156,8 @@ int GameApp::Run() {
     if (!m_headless || !m_options.screenshot.empty())
         engine::Engine::SetRenderHook([] { render::RenderSystem::RenderFrame(); });
 
+    workers.Wait();  // the first scene draws sprites and plays sounds at once
+
     SceneContext context;
     context.dataFolder = dataFolder;
     context.audio = m_audio.get();
@@ -151,6 +165,8 @@ int GameApp::Run() {
     context.allSkillsEnabled = m_options.allSkills;
     context.resetSaveGame = m_options.resetSave;
     RegisterScenes(context);
+    if (m_options.seedLevel)
+        LevelSeed::replay = LevelSeed::Entry{*m_options.seedLevel, m_options.seedLevelSeed};
     const std::string first = m_options.startScene.empty() ? kFirstScene : m_options.startScene;
     if (!engine::Scenes::IsRegistered(first)) {
         std::fprintf(stderr, "delve: there is no scene named '%s'\n", first.c_str());
@@ -231,7 +247,7 @@ void GameApp::RunLoop() {
         // the machine's speed allows. Waiting for them makes every answer land
         // on the next frame, and a headless run the same every time.
         if (engine::Engine::scriptedClock()) {
-            services::GamesServices::Current().WaitIdle();
+            services::GamesServices::Current().WaitAnswers();
             services::PurchaseService::Current().WaitIdle();
         }
         // The scene switch comes at the end of a frame, so the scene current before the
@@ -262,8 +278,10 @@ void GameApp::RunLoop() {
 
 void GameApp::PaceFrame(double frameStartSeconds, bool idle) {
     // Vsync paces the window; a target frame rate below the display's adds a sleep.
-    int target = engine::Program::frameRateLimit;
-    if (idle) target = target > 0 ? std::min(target, kIdleFrameRate) : kIdleFrameRate;
+    // The player's cap stands in for the game's own limit; a window without sync
+    // (a software driver, Xvfb) still keeps to the display's rate when that is the cap.
+    const int target = display::FrameRateTarget(
+        GameOptions::Current().frameCap, m_window ? DisplayRefreshRate(*m_window) : 0, idle, kIdleFrameRate);
     if (target <= 0) return;
     double budget = 1.0 / target;
     double spent = NowSeconds() - frameStartSeconds;

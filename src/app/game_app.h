@@ -28,6 +28,8 @@ class Renderer;
 class SdlRenderer;
 }  // namespace render
 
+class WindowSystems;
+
 class GameApp {
 public:
     explicit GameApp(AppOptions options);
@@ -45,6 +47,7 @@ private:
     void StartBot();
 
     AppOptions m_options;
+    std::unique_ptr<WindowSystems> m_windowSystems;  // SDL's systems, up before any other thread
     std::unique_ptr<render::Renderer> m_renderer;
     render::SdlRenderer* m_window = nullptr;  // the renderer when it has an SDL window
     std::unique_ptr<audio::AudioDevice> m_audio;

@@ -5,6 +5,7 @@
 
 #include "persistence/aes.h"
 #include "persistence/cipher_settings.h"
+#include "persistence/save_history.h"
 #include "platform/device/device.h"
 #include "platform/device/device_factory.h"
 #include "platform/prefs/store.h"
@@ -100,5 +101,8 @@ void PlatformServices::Stop() {
     services::AdService::ResetClassState();
     services::PurchaseService::ResetClassState();
     services::GamesServices::ResetClassState();
+    // The save history's keeper copies the last saves and stops while the
+    // process still stands (its thread must not outlive main).
+    SaveHistory::ResetClassState();
     prefs::Store::Close();
 }

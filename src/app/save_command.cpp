@@ -33,6 +33,12 @@ int SaveCommand::Run(const std::string& dataDir) const {
         case Action::Import:
             code = ImportSave(options, file, std::cout, err);
             break;
+        case Action::List:
+            code = ListSaves(options, std::cout, err);
+            break;
+        case Action::Restore:
+            code = RestoreSave(options, number, std::cout, err);
+            break;
     }
     std::istringstream lines(err.str());
     for (std::string line; std::getline(lines, line);) std::fprintf(stderr, "delve: %s\n", line.c_str());

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "app/window_events.h"
+#include "platform/input/sdl_gamepad.h"
 #include "platform/input/sdl_input.h"
 #include "platform/render/sdl_renderer.h"
 
@@ -10,7 +11,10 @@ bool WindowBuilt() {
 
 render::SdlRenderer* FindWindow(render::Renderer& renderer) {
     auto* sdl = dynamic_cast<render::SdlRenderer*>(&renderer);
-    return sdl && sdl->window() ? sdl : nullptr;
+    if (!sdl || !sdl->window()) return nullptr;
+    // Pads come with the window: a headless run reads none.
+    input::SdlGamepad::Start();
+    return sdl;
 }
 
 bool PumpWindowEvents(render::SdlRenderer& window, bool* anyEvent) {
@@ -26,4 +30,8 @@ bool PumpWindowEvents(render::SdlRenderer& window, bool* anyEvent) {
         if (!input::HandleSdlEvent(event)) window.HandleEvent(event);
     }
     return open;
+}
+
+int DisplayRefreshRate(render::SdlRenderer& window) {
+    return window.displayRefreshRate();
 }

@@ -4,6 +4,7 @@
 
 #include "bot/hub_tour.h"
 #include "bot/player_hand.h"
+#include "dungeon/level_seed.h"
 #include "flow/game_manager.h"
 #include "items/item_list.h"
 #include "items/probability_armor.h"
@@ -129,6 +130,8 @@ void Autoplayer::InBattle(double now) {
 void Autoplayer::EndLevel(double now) {
     LevelReport report;
     report.level = m_level;
+    // The level was built by now: its seed is the last one drawn.
+    if (LevelSeed::currentLevel == m_level) report.seed = LevelSeed::current;
     report.end = EndOf(m_pilot->outcome());
     report.gameSeconds = (m_leftAt >= 0.0 ? m_leftAt : now) - m_pilot->startedAt();
     report.kills = m_pilot->kills();

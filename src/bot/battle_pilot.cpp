@@ -61,6 +61,7 @@ constexpr double kFieldSeconds = 0.5;            // the walking distances are me
 constexpr float kUntargetablePenalty = 1000.0f;  // cells: an invisible enemy is gone to after all others
 constexpr float kHealerBonus = 4.0f;             // cells a healer or a raiser is worth going out of the way
 constexpr float kShooterBonus = 4.0f;            // cells an archer or a mage is worth going out of the way
+constexpr float kRaiserBonus = 30.0f;            // cells a necromancer with its risen about is worth
 constexpr float kStrongPenalty = 30.0f;          // cells: the very strong are left for last
 constexpr float kStrongHealth = 2.0f;            // health, in the hero's full health, of the very strong
                                                  // units from the resting spot that count as on it
@@ -75,6 +76,14 @@ const ChestScript* ClosedRewardChest() {
     for (const ChestScript* chest : engine::SceneObject::FindComponents<ChestScript>())
         if (chest->finalChest && !chest->isOpen && chest->object().isActiveInTree()) return chest;
     return nullptr;
+}
+
+/// Whether a necromancer has any of its risen still standing.
+bool RaisesAny(const Character4D& necromancer) {
+    return std::any_of(necromancer.SpawnList.begin(), necromancer.SpawnList.end(), [](const auto& ref) {
+        const Character4D* risen = ref.Get();
+        return risen && risen->object().isActiveInTree() && risen->IsAlive();
+    });
 }
 
 /// The name a template's objects get: the last part of its path.
@@ -106,6 +115,7 @@ BattlePilot::BattlePilot(PilotSettings settings, double now) : m_settings(settin
 
 void BattlePilot::Step(double now) {
     if (m_outcome != Outcome::Playing) return;  // leaving: the scene changes at the end of the frame
+    m_now = now;
     m_hand.NextStep();
     if (HandlePanels(now)) return;
     Character4D* hero = FindHero();
@@ -146,6 +156,7 @@ void BattlePilot::Step(double now) {
     }
     ScanProps(now);
     const std::vector<Foe> foes = LivingFoes(heroAt);
+    LogWhatIsLeft(heroAt, foes, now);
 
     DrinkWhenLow(*hero);
     Fight(*hero, foes);
@@ -205,6 +216,9 @@ void BattlePilot::Step(double now) {
         if (!foe.who->IsTargetable()) score += kUntargetablePenalty;
         if (foe.who->curSubClass == SubClassChar::Heal || foe.who->curSubClass == SubClassChar::Necromant)
             score -= kHealerBonus;
+        // The risen fall and rise again while their necromancer stands: it goes first, or the
+        // level never ends.
+        if (foe.who->curSubClass == SubClassChar::Necromant && RaisesAny(*foe.who)) score -= kRaiserBonus;
         if (foe.who->isRange)
             score -= kShooterBonus;  // they do the harm from afar; the fists can be kept off
         if (foe.who->curHealth > kStrongHealth * hero->StartHealth) score += kStrongPenalty;
@@ -237,6 +251,8 @@ void BattlePilot::Step(double now) {
                 m_goal = prop;
                 Doing("to a prop", heroAt, at);
                 WalkTo(heroAt, at, now);
+                // As near as the floor goes and not on it: one that cannot be reached.
+                if (m_route.arrived()) m_visited.emplace_back(prop);
                 return;
             }
         }
@@ -247,7 +263,7 @@ void BattlePilot::Step(double now) {
         m_route.Idle(now);
         return;
     }
-    if (target && !target->who->isRange && KeepArmsLength(heroAt, foes, now)) return;
+    if (target && target->fists && KeepArmsLength(heroAt, foes, now)) return;
     const bool archer = hero->curClass == ClassChar::Archer;
     // A blow or an arrow needs open floor between; an archer shoots from afar, and closes in
     // on one its arrows do not harm.
@@ -265,6 +281,8 @@ void BattlePilot::Step(double now) {
     m_goal = target->who;
     Doing("chasing", heroAt, target->at);
     WalkTo(heroAt, target->at, now);
+    // As near as the floor goes and still out of reach (it stands in a wall): the others first.
+    if (m_route.arrived()) m_setAside.push_back({target->who, now + kSetAsideSeconds});
     UseSkills(false, m_route.cellsLeft() > static_cast<std::size_t>(kSprintWalkCells) && !foeNear);
 }
 
@@ -410,11 +428,22 @@ std::vector<BattlePilot::Foe> BattlePilot::LivingFoes(Vector2 hero) const {
         const float cells = walk == kUnreachable
                                 ? Vector2::Distance(hero, at) + kFarWalk
                                 : static_cast<float>(walk) / static_cast<float>(kStraightCost);
-        foes.push_back({enemy, at, cells});
+        // Shooters and casters (healers, necromancers) keep their distance; the rest come to strike.
+        const bool fists = enemy->curClass == ClassChar::Warrior &&
+                           enemy->curSubClass != SubClassChar::Heal &&
+                           enemy->curSubClass != SubClassChar::Necromant;
+        foes.push_back({enemy, at, cells, false, fists});
     }
     std::stable_sort(foes.begin(), foes.end(), [](const Foe& a, const Foe& b) { return a.walk < b.walk; });
     for (Foe& foe : foes) {
         if (foe.walk >= kFarWalk) foe.walk -= kFarWalk;
+    }
+    for (const Foe& raiser : foes) {
+        if (raiser.who->curSubClass != SubClassChar::Necromant) continue;
+        for (const auto& ref : raiser.who->SpawnList) {
+            for (Foe& foe : foes)
+                if (foe.who == ref.Get()) foe.risen = true;
+        }
     }
     return foes;
 }
@@ -538,6 +567,20 @@ bool BattlePilot::SetAside(const void* goal, double now) const {
                        [goal, now](const SetAsideGoal& g) { return g.goal == goal && now < g.until; });
 }
 
+void BattlePilot::LogWhatIsLeft(Vector2 heroAt, const std::vector<Foe>& foes, double now) {
+    if (now < m_nextLeftLog || engine::Log::Level() > engine::LogLevel::Debug) return;
+    m_nextLeftLog = now + kLeftLogSeconds;
+    std::string left;
+    for (const Foe& foe : foes) {
+        left += fmt::format(" {}{}@({:.1f}, {:.1f}) walk {:.0f} health {:.0f};",
+                            foe.who->isSpawn ? "risen " : "", SubClassCharName(foe.who->curSubClass),
+                            foe.at.x, foe.at.y, foe.walk, foe.who->curHealth);
+    }
+    engine::Log::Debug("bot: {:.0f} s in, {} at ({:.1f}, {:.1f}) (route: {} cells left{}{}), left:{}",
+                       now - m_startedAt, m_doing, heroAt.x, heroAt.y, m_route.cellsLeft(),
+                       m_route.arrived() ? ", arrived" : "", m_route.noPath() ? ", no path" : "", left);
+}
+
 void BattlePilot::Doing(const char* what, Vector2 hero, Vector2 goal) {
     if (m_route.stuckTotal() != m_stuckLogged) {
         m_stuckLogged = m_route.stuckTotal();
@@ -547,8 +590,8 @@ void BattlePilot::Doing(const char* what, Vector2 hero, Vector2 goal) {
     if (std::string_view(what) == m_doing) return;
     m_doing = what;
     const Character4D* me = FindHero();
-    engine::Log::Debug("bot: {} from ({:.2f}, {:.2f}) to ({:.2f}, {:.2f}), health {:.0f}", what, hero.x,
-                       hero.y, goal.x, goal.y, me ? me->curHealth : 0.0f);
+    engine::Log::Debug("bot: {:.1f} s in, {} from ({:.2f}, {:.2f}) to ({:.2f}, {:.2f}), health {:.0f}",
+                       m_now - m_startedAt, what, hero.x, hero.y, goal.x, goal.y, me ? me->curHealth : 0.0f);
 }
 
 }  // namespace bot

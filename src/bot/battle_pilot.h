@@ -12,7 +12,8 @@
 ///   keeps clear of them (they walk at less than half its speed) and stands
 ///   until it has healed;
 /// - the nearest living enemy by the walk (not through walls; healers and
-///   shooters first, the very strong last), chased over
+///   shooters first, a necromancer with its risen about before them, the
+///   very strong last), chased over
 ///   the floor grid and struck with the basic attack held down while one is
 ///   in reach (a blade reaches farther than an enemy's fist, so it steps
 ///   back from any that come closer; it strikes only over open floor, an
@@ -21,7 +22,12 @@
 ///   the slotted skills fired when enemies
 ///   crowd it; when three or more come at it together it runs ahead of them
 ///   towards a spot out of their sight (they walk at less than half its
-///   speed, each at its own) and turns on the first to catch up;
+///   speed, each at its own) and turns on the first to catch up (shooters
+///   and casters stand off, so only those that fight with their fists
+///   count, and only from those it steps back); the risen
+///   of a standing necromancer are neither run from nor stepped back from,
+///   since it raises them again as fast as they fall: the hero cuts its way
+///   through to the necromancer;
 /// - chests and barrels a short detour away when no enemy is close;
 /// - once the level is clear, the reward chest (standing on it until it has
 ///   landed and opened), then the portal, and the exit button inside it.
@@ -81,6 +87,7 @@ public:
     static constexpr float kPropReached = 0.5f;      ///< world units from a prop that count as on it
     static constexpr double kSettleSeconds = 0.3;    ///< the level's colliders settle before the grid is read
     static constexpr double kPropScanSeconds = 1.0;  ///< how often the props are looked for
+    static constexpr double kLeftLogSeconds = 30.0;  ///< how often the enemies left are logged
     static constexpr int kStuckGiveUpGoal = 3;       ///< stuck this often, a goal is set aside
     static constexpr double kSetAsideSeconds = 15.0;  ///< for this long
     static constexpr float kSafeManhattan = 16.0f;    ///< world units an enemy must be from a resting spot
@@ -125,6 +132,8 @@ private:
         Character4D* who;
         engine::Vector2 at;
         float walk;  // cells of walk to it; a large number when the grid does not reach it
+        bool risen;  // raised by a necromancer still standing, which raises another as it falls
+        bool fists;  // walks at the hero to strike what it touches (shooters and casters keep off)
     };
 
     bool HandlePanels(double now);
@@ -155,6 +164,8 @@ private:
     bool Kite(engine::Vector2 heroAt, const std::vector<Foe>& foes, double now);
     /// The nearest cell by the walk that no enemy can see from, or the one farthest from them.
     Cell SafeSpot(const std::vector<Foe>& foes, Cell fallback) const;
+    /// Logs (at debug level) every while the enemies left, where and how far by the walk.
+    void LogWhatIsLeft(engine::Vector2 heroAt, const std::vector<Foe>& foes, double now);
     /// Logs (at debug level) what the pilot is about when that changes.
     void Doing(const char* what, engine::Vector2 hero, engine::Vector2 goal);
 
@@ -165,6 +176,7 @@ private:
     DistanceField m_field;  // walks from the hero's cell, measured every half second
     double m_fieldAt = -1.0;
     double m_startedAt = 0.0;
+    double m_now = 0.0;  // the step's time, for the log
     Outcome m_outcome = Outcome::Playing;
     bool m_leaving = false;  // a leave was asked; wait for the scene to change
     bool m_deathCounted = false;
@@ -189,6 +201,7 @@ private:
     engine::Ref<Character4D> m_closeInOn;  // the target an archer closes in on, until then
     double m_closeInUntil = -1.0;
     double m_nextPropScan = 0.0;
+    double m_nextLeftLog = 0.0;
     double m_nextRestPlan = 0.0;
     Cell m_restSpot;
     TileGrid m_fleeGrid;  // the floor less the cells by an enemy, for the way out

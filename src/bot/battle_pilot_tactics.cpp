@@ -113,7 +113,7 @@ bool BattlePilot::KeepArmsLength(Vector2 heroAt, const std::vector<Foe>& foes, d
     const float keep = m_backingOff ? kMeleeStand : kArmsLength;
     Vector2 away{};
     for (const Foe& foe : foes) {
-        if (foe.who->isRange || !foe.who->IsTargetable()) continue;
+        if (!foe.fists || foe.risen || !foe.who->IsTargetable()) continue;
         const Vector2 gap = heroAt - foe.at;
         const float d = gap.magnitude();
         if (d >= keep) continue;
@@ -155,7 +155,7 @@ bool BattlePilot::KeepArmsLength(Vector2 heroAt, const std::vector<Foe>& foes, d
 bool BattlePilot::Kite(Vector2 heroAt, const std::vector<Foe>& foes, double now) {
     int close = 0;
     for (const Foe& foe : foes)
-        close += foe.who->IsTargetable() && foe.who->needFindPlayer &&
+        close += foe.fists && !foe.risen && foe.who->IsTargetable() && foe.who->needFindPlayer &&
                  Vector2::Distance(heroAt, foe.at) < kCrowdRadius;
     // Once running, it runs on a while: turning at the edge of the crowd would only dither.
     if (close < kCrowd && now >= m_kitingUntil) {

@@ -68,6 +68,7 @@ std::string LevelLine(const LevelReport& r) {
                        ", " + Count(r.items, "item", "items") + Deeds(DeedsOf(r)) + ", " +
                        Count(r.deaths, "death", "deaths");
     if (r.stuck > 0) line += ", stuck " + Count(r.stuck, "time", "times");
+    if (r.seed) line += ", seed " + std::to_string(*r.seed);
     return line;
 }
 

@@ -3,6 +3,8 @@
 /// summary at the end with the speed of the run (game seconds per real
 /// second, which the program measures; the bot itself never reads a clock).
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,8 @@ struct LevelReport {
     int deaths = 0;
     int respawns = 0;  ///< of the deaths, those the lose panel's respawn (a video) undid
     int stuck = 0;     ///< times the hero got stuck and stepped aside
+    /// The seed the level was built from (`--seed-level L:S` builds it again); none when unknown.
+    std::optional<std::uint32_t> seed;
 };
 
 /// "won", "died" or "gave up".

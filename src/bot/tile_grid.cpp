@@ -47,15 +47,6 @@ TileGrid TileGrid::FromMap(const std::vector<MapTile>& map, float tileSize, bool
     return grid;
 }
 
-bool TileGrid::Contains(Cell c) const {
-    return c.x >= m_x0 && c.y >= m_y0 && c.x < m_x0 + m_width && c.y < m_y0 + m_height;
-}
-
-std::size_t TileGrid::Index(Cell c) const {
-    return static_cast<std::size_t>(c.y - m_y0) * static_cast<std::size_t>(m_width) +
-           static_cast<std::size_t>(c.x - m_x0);
-}
-
 Cell TileGrid::CellAt(std::size_t index) const {
     const int w = std::max(1, m_width);
     return {m_x0 + static_cast<int>(index % static_cast<std::size_t>(w)),
@@ -64,10 +55,6 @@ Cell TileGrid::CellAt(std::size_t index) const {
 
 void TileGrid::SetWalkable(Cell c, bool walkable) {
     if (Contains(c)) m_walkable[Index(c)] = walkable ? 1 : 0;
-}
-
-bool TileGrid::Walkable(Cell c) const {
-    return Contains(c) && m_walkable[Index(c)] != 0;
 }
 
 void TileGrid::MarkSolidColliders() {

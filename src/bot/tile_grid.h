@@ -73,4 +73,18 @@ private:
     std::vector<std::uint8_t> m_walkable;  // row by row from the south-west cell
 };
 
+// Inline: the path searches ask these for every neighbour of every cell they open.
+inline bool TileGrid::Contains(Cell c) const {
+    return c.x >= m_x0 && c.y >= m_y0 && c.x < m_x0 + m_width && c.y < m_y0 + m_height;
+}
+
+inline std::size_t TileGrid::Index(Cell c) const {
+    return static_cast<std::size_t>(c.y - m_y0) * static_cast<std::size_t>(m_width) +
+           static_cast<std::size_t>(c.x - m_x0);
+}
+
+inline bool TileGrid::Walkable(Cell c) const {
+    return Contains(c) && m_walkable[Index(c)] != 0;
+}
+
 }  // namespace bot

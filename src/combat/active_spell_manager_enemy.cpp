@@ -16,6 +16,8 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/templates.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_query.h"
 #include "platform/rig/animation_manager.h"
 #include "presentation/sound_manager.h"
 
@@ -27,12 +29,32 @@ constexpr float kEffectDrop = 0.3f;
 constexpr float kCasterHitShare = 0.5f;  // healers and necromancers with nothing to do hurt for half
 constexpr float kHealShare = 0.29f;      // of the ally's maximum
 constexpr int kMaxSummons = 3;
-constexpr float kSummonOffset = 1.0f;  // summons rise this far right of the necromancer
+constexpr float kSummonOffset = 1.0f;  // summons rise this far right of the necromancer (left by a wall)
 constexpr float kShotSideways = 0.1f;  // an arrow this far off the vertical is shot sideways
 constexpr float kEnemySpellSeconds = 2.0f;
 constexpr int kEnemySpellId = 1;
 // Shot indices of the facings.
 constexpr int kShotDown = 0, kShotUp = 1, kShotLeft = 2, kShotRight = 3;
+
+/// Whether a wall stands at the point: a solid collider without a body (fighters and props
+/// have one, or are triggers).
+bool WallAt(engine::Vector3 at) {
+    for (engine::Collider* collider : engine::PhysicsQuery::OverlapPointAll({at.x, at.y})) {
+        if (!collider->isTrigger && collider->isRunning() && collider->body() == nullptr) return true;
+    }
+    return false;
+}
+
+/// Where a necromancer's dead rise: at its right, or its left when a wall stands there, or at its
+/// own feet. One raised inside a wall could never come out, nor be reached.
+engine::Vector3 RisingSpot(const Character4D& necromancer) {
+    const engine::Vector3 feet = necromancer.transform().position();
+    for (const float side : {kSummonOffset, -kSummonOffset}) {
+        const engine::Vector3 spot = feet + engine::Vector3{side, 0.0f, 0.0f};
+        if (!WallAt(spot)) return spot;
+    }
+    return feet;
+}
 
 /// A summon still standing: one raised this frame has no health until its set-up.
 bool IsStanding(const engine::Ref<Character4D>& summon) {
@@ -179,8 +201,7 @@ void ActiveSpellManager::UseSpellEnemy(int id, Character4D& curEnemy) {
         GoblinChoose* chooser = starter ? starter->GoblinChooser() : nullptr;
         const std::string path =
             chooser ? chooser->ChooseCurUndeadByMapNumber(GameManager::lvlGeneral, false) : "";
-        const engine::Vector3 spot =
-            curEnemy.transform().position() + engine::Vector3{kSummonOffset, 0.0f, 0.0f};
+        const engine::Vector3 spot = RisingSpot(curEnemy);
         engine::SceneObject* risen = path.empty() ? nullptr : engine::CreateFrom(path, spot);
         Character4D* summon = risen ? risen->GetComponent<Character4D>() : nullptr;
         if (!summon) {

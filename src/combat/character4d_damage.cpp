@@ -27,6 +27,7 @@ constexpr int kLateDamageMin = 3, kLateDamageMax = 5, kLateHealthMin = 25, kLate
 
 constexpr int kBossHardLevel = 10;  // bosses above this level hit and last harder
 constexpr float kBossScale = 1.7f;
+constexpr float kFallenSummonSeconds = 5.0f;  // a fallen summon is destroyed this long after it fell
 
 constexpr float kArcherReduction = 98.0f;  // percent an archer hero's armor can take off at most
 constexpr float kOtherReduction = 88.0f;
@@ -248,6 +249,9 @@ void Character4D::Death() {
     if (auto* bar = newHpBar.Get()) bar->SetActive(false);
     // It stays in AllChars: every scan of that list skips inactive enemies.
     object().SetActive(false);
+    // A summon is gone for good: a necromancer raises hundreds in a long level, and each kept
+    // to the level's end would hold its whole figure. A level's own enemies stay, as they were.
+    if (isSpawn) engine::Destroy(&object(), kFallenSummonSeconds);
 }
 
 void Character4D::DropLoot() {

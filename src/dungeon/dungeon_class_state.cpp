@@ -4,6 +4,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/dungeonizer_starter.h"
 #include "dungeon/fog_of_war.h"
+#include "dungeon/level_seed.h"
 #include "dungeon/portal_script.h"
 #include "dungeon/wall_script.h"
 
@@ -14,4 +15,5 @@ void ResetDungeonClassState() {
     DungeonizerStarter::ResetClassState();
     PortalScript::ResetClassState();
     FogOfWar::ResetClassState();
+    LevelSeed::ResetClassState();
 }

@@ -6,6 +6,7 @@
 #include "dungeon/chest_script.h"
 #include "dungeon/dungeonizer.h"
 #include "dungeon/goblin_choose.h"
+#include "dungeon/level_seed.h"
 #include "dungeon/wall_script.h"
 #include "flow/character_controls.h"
 #include "flow/game_manager.h"
@@ -120,6 +121,8 @@ void DungeonizerStarter::DungeonStarter() {
     }
     const int level = GameManager::lvlGeneral;
     const bool arena = GameManager::arena;
+    // Everything the level is made of is drawn from here on: its own seed makes it replayable.
+    LevelSeed::Begin(level);
     ChooseTileSet(*builder);
     ChooseExtraFloors(*builder);
     builder->minRoomSize = kBattleRoomMin;

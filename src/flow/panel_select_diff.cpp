@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/character4d.h"
+#include "dungeon/level_seed.h"
 #include "flow/boss_type_data.h"
 #include "flow/game_manager.h"
 #include "items/panel_modifiers.h"
@@ -50,10 +51,12 @@ void PanelSelectDiff::Tick() {
 }
 
 void PanelSelectDiff::OpenPanel() {
-    const int lvlMax = GameManager::lvlMax;
-    pageLvl = lvlMax;
-    pageNum = lvlMax / kPageSize - (lvlMax % kPageSize == 0 ? 1 : 0);
-    selectLvl = std::clamp(lvlMax - 1 - kPageSize * pageNum, 0, kPageSize - 1);
+    // A level replayed from its seed (`--seed-level`) is the one the panel offers, once it is open.
+    const int replayed = LevelSeed::replay ? LevelSeed::replay->level : 0;
+    const int shown = replayed >= 1 && replayed <= GameManager::lvlMax ? replayed : GameManager::lvlMax;
+    pageLvl = shown;
+    pageNum = shown / kPageSize - (shown % kPageSize == 0 ? 1 : 0);
+    selectLvl = std::clamp(shown - 1 - kPageSize * pageNum, 0, kPageSize - 1);
     selectCurLvl = LevelOf(pageNum, selectLvl);
     WriteCaptions();
     ShowLevel();

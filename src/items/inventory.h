@@ -22,7 +22,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
-#include "platform/input/input.h"
+#include "platform/input/actions.h"
 
 namespace engine {
 class SceneObject;
@@ -60,13 +60,11 @@ struct InventorySaveInfo {
 
 class Inventory : public engine::Component {
 public:
-    static constexpr input::Key kToggleKey = input::Key::I;  ///< opens and closes the bag
-
     // ---- set in the scene ----
     int money = 10000;         ///< starting value of the money counter
     int moneyLimit = 9999999;  ///< the counter's ceiling
     std::string templatePath;  ///< where the inventory template objects come from (the store catalogue)
-    input::Key key = kToggleKey;
+    input::Action toggle = input::Action::Bag;    ///< opens and closes the bag (I, or the pad's LT)
     engine::Ref<engine::SceneObject> inventory;   ///< the panel object
     engine::Ref<InventoryShop> shop;              ///< the equipment panel
     engine::Ref<ui::Text> textMoney;              ///< money label (may be unset)

@@ -202,7 +202,7 @@ void Inventory::Toggle() {
 // ---- the keys -----------------------------------------------------------------------------
 
 bool Inventory::KeyPressedForBag() const {
-    return input::Input::GetKeyDown(key) && !TutorialOwnsInput();
+    return input::Actions::Pressed(toggle) && !TutorialOwnsInput();
 }
 
 void Inventory::LateTick() {
@@ -211,7 +211,7 @@ void Inventory::LateTick() {
     const bool infoOpen = m_infoWasOpen;
     engine::SceneObject* info = shop ? shop->parentDrop.Get() : nullptr;
     PanelDisassemble* question = PanelDisassemble::instance.Get();
-    if (_Active && input::Input::GetKeyDown(input::Key::Escape)) {
+    if (_Active && input::Actions::Pressed(input::Action::Back)) {
         if (question && question->IsOpen()) {
             question->ClosePanel();  // the question over the item info goes first
         } else if (infoOpen) {

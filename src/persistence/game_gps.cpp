@@ -9,6 +9,7 @@
 #include "persistence/b64x.h"
 #include "persistence/cloud_envelope.h"
 #include "persistence/record_copy.h"
+#include "persistence/save_history.h"
 #include "persistence/save_record.h"
 #include "persistence/value_text.h"
 #include "platform/device/device.h"
@@ -168,6 +169,7 @@ void GameGPS::Save() {
         engine::Log::Warning("save store: not saving over the record that could not be kept aside");
     } else {
         prefs::Store::SetString(currentProfile, EncodeRecord(data, ValueForm::Masked, AES::Settings()));
+        SaveHistory::NoteSave();  // the copy itself is made off this thread, once the write is durable
         prefs::Store::Save();
 
         // A reset run's record is not the player's: it never replaces the cloud copy.
@@ -229,6 +231,7 @@ void GameGPS::UseLocalRecord(DataState record) {
 
 bool GameGPS::LoadLocal() {
     SetUp();
+    SaveHistory::Attach(AES::Settings());
     const prefs::StoreFile& store = prefs::Store::File();
     const std::string& key = resetSaveGame ? unusedProfile : currentProfile;
     const std::string newest = store.GetString(key);

@@ -118,6 +118,9 @@ inline constexpr BoolKey  hudMessageLine     {"hudMessageLine",     true,  "shor
 inline constexpr TextKey  keyBindings        {"keyBindings",        "",    "keyboard keys changed from the defaults, \"Action=Key\" a line"};
 inline constexpr TextKey  padBindings        {"padBindings",        "",    "gamepad buttons changed from the defaults, \"Action=Button\" a line"};
 
+// ---- the battles' seeds ---------------------------------------------------------------------
+inline constexpr TextKey levelSeeds {"levelSeeds", "", "seeds of the last ten battle levels, \"Level:Seed\" a line, newest last"};
+
 // ---- the tutorial ----------------------------------------------------------------------------
 inline constexpr BoolKey isOverTut       {"isOverTut",       false, "the hub tour is finished; saving starts only then"};
 inline constexpr BoolKey isOverTutBattle {"isOverTutBattle", false, "the battle tour is finished"};

@@ -1,6 +1,10 @@
 #include "persistence/save_record.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "persistence/aes.h"
 #include "persistence/b64x.h"
@@ -72,7 +76,54 @@ void AppendJsonString(std::string_view text, std::string& out) {
     *write = '"';
 }
 
+/// One masked entry as the last record wrote it: `{"Key":…,"Value":…}` with
+/// the value unmasked. Between two saves only a few entries change, while
+/// unmasking and escaping every value (the bag's is thousands of bytes) is
+/// most of what a save costs the main thread; an entry whose key and masked
+/// value are byte for byte the ones kept is written from here instead. The
+/// text is a function of the two alone, so the copy is never stale.
+struct WrittenEntry {
+    std::string key;
+    std::string maskedValue;
+    std::string json;
+};
+
+/// The entries of the last masked record written, by position, under the
+/// mask they were read with (main thread only).
+struct WrittenRecord {
+    std::array<std::uint8_t, 16> mask{};
+    std::vector<WrittenEntry> entries;
+};
+
+WrittenRecord& LastWritten() {
+    static WrittenRecord record;
+    return record;
+}
+
+/// The kept entries, forgotten when the mask is no longer the one they were read with.
+std::vector<WrittenEntry>& WrittenEntries() {
+    WrittenRecord& record = LastWritten();
+    if (record.mask != B64X::Key()) {
+        record.entries.clear();
+        record.mask = B64X::Key();
+    }
+    return record.entries;
+}
+
+void AppendMaskedEntry(const SaveData& item, std::string& plain, std::string& out) {
+    out += "{\"Key\":";
+    AppendJsonString(item.Key, out);
+    out += ",\"Value\":";
+    B64X::DecodeRaw(item.Value, plain);
+    AppendJsonString(plain, out);
+    out += '}';
+}
+
 }  // namespace
+
+void ResetWrittenRecordEntries() {
+    LastWritten() = WrittenRecord{};
+}
 
 void AppendRecordJson(const DataState& data, ValueForm form, std::string& out) {
     float counter = data.realtimeSinceStartup;
@@ -86,18 +137,28 @@ void AppendRecordJson(const DataState& data, ValueForm form, std::string& out) {
     out += ",\"items\":[";
     bool first = true;
     std::string plain;  // one buffer reused for every unmasked value
-    for (const SaveData& item : data.items) {
+    std::vector<WrittenEntry>* kept = form == ValueForm::Masked ? &WrittenEntries() : nullptr;
+    if (kept && kept->size() > data.items.size()) kept->resize(data.items.size());
+    for (std::size_t i = 0; i < data.items.size(); ++i) {
+        const SaveData& item = data.items[i];
         if (!first) out += ',';
         first = false;
+        if (kept) {
+            if (i == kept->size()) kept->emplace_back();
+            WrittenEntry& entry = (*kept)[i];
+            if (entry.json.empty() || entry.key != item.Key || entry.maskedValue != item.Value) {
+                entry.key = item.Key;
+                entry.maskedValue = item.Value;
+                entry.json.clear();
+                AppendMaskedEntry(item, plain, entry.json);
+            }
+            out += entry.json;
+            continue;
+        }
         out += "{\"Key\":";
         AppendJsonString(item.Key, out);
         out += ",\"Value\":";
-        if (form == ValueForm::Masked) {
-            B64X::DecodeRaw(item.Value, plain);
-            AppendJsonString(plain, out);
-        } else {
-            AppendJsonString(item.Value, out);
-        }
+        AppendJsonString(item.Value, out);
         out += '}';
     }
     out += "]}";

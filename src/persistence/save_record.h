@@ -31,6 +31,8 @@ enum class ValueForm {
 
 /// Appends the record's JSON text of `data` to `out`, unmasking values held masked.
 void AppendRecordJson(const DataState& data, ValueForm form, std::string& out);
+/// Forgets the entries the last masked record kept for the next one (see save_record.cpp).
+void ResetWrittenRecordEntries();
 /// The record's JSON text of `data`.
 std::string RecordJson(const DataState& data, ValueForm form);
 

@@ -165,6 +165,43 @@ int ExportSave(const SaveToolOptions& options, const fs::path& file, std::ostrea
     return 0;
 }
 
+ReplacedRecord ReplaceStoredRecord(const SaveToolOptions& options, const DataState& data,
+                                   std::string_view what, std::ostream& err) {
+    ReplacedRecord result;
+    prefs::StoreFile store(options.dataDir);
+    if (!store.FolderReady()) {
+        err << fmt::format("the data folder {} cannot be used\n", options.dataDir.string());
+        return result;
+    }
+    const std::string previous = store.GetString(GameGPS::currentProfile);
+    if (!previous.empty()) {
+        // Kept in the export's form, so that importing the wrong file is undone
+        // by importing the backup. A record this tool cannot read is kept as it
+        // was stored, under the name the game gives unreadable records.
+        auto replaced = DecodeRecord(previous, options.cipher);
+        result.importable = replaced.IsOk();
+        const std::string kept = result.importable ? Dump(RecordToJson(replaced.Value(), false)) : previous;
+        std::string error;
+        result.backup = KeepRecordCopy(options.dataDir, GameGPS::currentProfile,
+                                       result.importable ? kBackupTag : kUnreadableTag, kept,
+                                       device::Device::Current().UnixSeconds(), error);
+        if (result.backup.empty()) {
+            err << fmt::format("nothing {}: cannot keep the current record as a backup ({})\n", what, error);
+            return result;
+        }
+    }
+    store.SetString(GameGPS::currentProfile, EncodeRecord(data, ValueForm::Plain, options.cipher));
+    store.Save();
+    if (!store.Flush()) {
+        err << fmt::format("the record could not be written to {}: {}\n", options.dataDir.string(),
+                           store.Status().lastError);
+        return result;
+    }
+    store.Close();
+    result.ok = true;
+    return result;
+}
+
 int ImportSave(const SaveToolOptions& options, const fs::path& file, std::ostream& out, std::ostream& err) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) {
@@ -187,38 +224,10 @@ int ImportSave(const SaveToolOptions& options, const fs::path& file, std::ostrea
         return 1;
     }
 
-    prefs::StoreFile store(options.dataDir);
-    if (!store.FolderReady()) {
-        err << fmt::format("the data folder {} cannot be used\n", options.dataDir.string());
-        return 1;
-    }
-    const std::string previous = store.GetString(GameGPS::currentProfile);
-    fs::path backup;
-    bool backupImportable = false;
-    if (!previous.empty()) {
-        // Kept in the export's form, so that importing the wrong file is undone
-        // by importing the backup. A record this tool cannot read is kept as it
-        // was stored, under the name the game gives unreadable records.
-        auto replaced = DecodeRecord(previous, options.cipher);
-        backupImportable = replaced.IsOk();
-        const std::string kept = backupImportable ? Dump(RecordToJson(replaced.Value(), false)) : previous;
-        std::string error;
-        backup = KeepRecordCopy(options.dataDir, GameGPS::currentProfile,
-                                backupImportable ? kBackupTag : kUnreadableTag, kept,
-                                device::Device::Current().UnixSeconds(), error);
-        if (backup.empty()) {
-            err << fmt::format("nothing imported: cannot keep the current record as a backup ({})\n", error);
-            return 1;
-        }
-    }
-    store.SetString(GameGPS::currentProfile, EncodeRecord(data, ValueForm::Plain, options.cipher));
-    store.Save();
-    if (!store.Flush()) {
-        err << fmt::format("the import could not be written to {}: {}\n", options.dataDir.string(),
-                           store.Status().lastError);
-        return 1;
-    }
-    store.Close();
+    const ReplacedRecord replaced = ReplaceStoredRecord(options, data, "imported", err);
+    if (!replaced.ok) return 1;
+    const fs::path& backup = replaced.backup;
+    const bool backupImportable = replaced.importable;
     out << fmt::format("imported {} entries from {}\n", data.items.size(), file.string());
     if (backupImportable) {
         out << fmt::format("the previous record is kept as {} (`delve save import` it to put it back)\n",

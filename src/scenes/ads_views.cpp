@@ -11,7 +11,7 @@
 #include "platform/art/art_keys.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
-#include "platform/input/input.h"
+#include "platform/input/actions.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -86,7 +86,7 @@ class AskForAdsKeys : public engine::Component {
 public:
     engine::Ref<AskForAds> ask;
     void Tick() override {
-        if (!input::Input::GetKeyDown(input::Key::Escape)) return;
+        if (!input::Actions::Pressed(input::Action::Back)) return;
         if (AskForAds* panel = ask.Get(); panel && panel->IsOpen()) panel->ClosePanel();
     }
 };

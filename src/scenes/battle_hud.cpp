@@ -15,6 +15,7 @@
 #include "flow/character_controls.h"
 #include "flow/game_manager.h"
 #include "items/inventory.h"
+#include "persistence/game_options.h"
 #include "platform/art/art_keys.h"
 #include "platform/engine/scene_object.h"
 #include "platform/input/actions.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
+#include "platform/ui/prompt_text.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "presentation/camera_follow_2d.h"
@@ -184,18 +186,20 @@ engine::SceneObject& BuildProgress(engine::Transform& root, CharacterControls& c
     return group.object();
 }
 
-/// A small key hint in the lower-right corner of a button: the key that presses it.
-void KeyHint(engine::Transform& button, std::string_view key, float buttonSize) {
+/// A small hint in the lower-right corner of a button: the key or pad button
+/// that presses it, following the device used last.
+void KeyHint(engine::Transform& button, input::Action action, float buttonSize) {
     ui::Text& hint = hud::Label(
-        button, "KeyHint", key, kHintSize,
+        button, "KeyHint", input::Actions::Prompt(action), kHintSize,
         {hud::kBottomRight, {-buttonSize * 0.08f, buttonSize * 0.04f}, {kHintSize * 2.4f, kHintSize * 1.2f}},
         ui::TextAlign::LowerRight, hud::kTextGold);
     hint.wrapping = false;
+    hint.object().AddComponent<ui::PromptText>().action = action;
 }
 
 /// A round menu button with its icon and key hint.
 hud::MenuButton MenuButton(engine::Transform& group, const std::string& name, std::string_view icon,
-                           int fromRight, std::string_view key, std::function<void()> onClick,
+                           int fromRight, input::Action key, std::function<void()> onClick,
                            std::string_view face = "round") {
     namespace k = art::keys;
     const float x = -static_cast<float>(fromRight) * (kMenuButtonSize + kMenuGap);
@@ -231,17 +235,19 @@ Menu BuildMenu(engine::Transform& root, CharacterControls& controls) {
         SoundManager::_PlaySound(Sound::selectMenu);
         if (ref) ref->OpenExitPanel();
     };
-    menu.leave = &MenuButton(group.transform(), "LeaveButton", k::kClose, 0, "Esc", leave).button->object();
+    menu.leave = &MenuButton(group.transform(), "LeaveButton", k::kClose, 0, input::Action::Back, leave)
+                      .button->object();
     menu.leaveArena =
-        &MenuButton(group.transform(), "LeaveButton", k::kClose, 0, "Esc", leave, "blue").button->object();
+        &MenuButton(group.transform(), "LeaveButton", k::kClose, 0, input::Action::Back, leave, "blue")
+             .button->object();
 
     hud::MenuButton map =
-        MenuButton(group.transform(), "MapButton", k::MenuIcon("map"), 1, "M", [] { hud::PressMap(); });
-    map.button->object().AddComponent<KeyShortcut>(input::Key::M);
+        MenuButton(group.transform(), "MapButton", k::MenuIcon("map"), 1, input::Action::Map, [] { hud::PressMap(); });
+    map.button->object().AddComponent<KeyShortcut>(input::Action::Map);
 
     // The exit: a door inside the portal, the portal itself (go there) outside it.
     hud::MenuButton exit = MenuButton(
-        group.transform(), "ExitButton", k::MenuIcon("exit"), 2, "E",
+        group.transform(), "ExitButton", k::MenuIcon("exit"), 2, input::Action::Exit,
         [ref] {
             if (ref) ref->OpenPanelWin();
         },
@@ -254,7 +260,8 @@ Menu BuildMenu(engine::Transform& root, CharacterControls& controls) {
     menu.exitIcons[1] = &walk.object();
     exit.icon->object().SetActive(false);  // outside the portal until it says otherwise
 
-    hud::MenuButton potion = MenuButton(group.transform(), "PotionButton", k::kPotion, 3, "Q", nullptr);
+    hud::MenuButton potion =
+        MenuButton(group.transform(), "PotionButton", k::kPotion, 3, input::Action::Potion, nullptr);
     menu.potion = &potion.button->object();
     auto& supply = potion.button->object().AddComponent<SupplyObj>();
     supply.healthPotionObj = potion.button;
@@ -271,9 +278,10 @@ Menu BuildMenu(engine::Transform& root, CharacterControls& controls) {
     });
 
     // The bag answers its key (I) itself, so the button carries only the hint.
-    hud::MenuButton bag = MenuButton(group.transform(), "BagButton", k::MenuIcon("bag"), 3, "I", [] {
-        if (Inventory* open = Inventory::_internal.Get()) open->Toggle();
-    });
+    hud::MenuButton bag =
+        MenuButton(group.transform(), "BagButton", k::MenuIcon("bag"), 3, input::Action::Bag, [] {
+            if (Inventory* open = Inventory::_internal.Get()) open->Toggle();
+        });
     bag.button->GetComponent<ui::Image>()->rectTransform().anchoredPosition.y = -(kMenuButtonSize + kMenuGap);
     return menu;
 }
@@ -314,7 +322,8 @@ Slot BuildSlot(engine::Transform& panel, int n, Vector2 at, float size) {
                                  {hud::kCenter, {}, {size, size}});
     slot.countdown->bold = true;
     slot.countdown->wrapping = false;
-    KeyHint(button.transform(), number, size);
+    KeyHint(button.transform(), static_cast<input::Action>(static_cast<int>(input::Action::Skill1) + n - 1),
+            size);
     return slot;
 }
 
@@ -358,7 +367,7 @@ engine::SceneObject& BuildAttackPanel(engine::Transform& root) {
                                    {hud::kCenter, {}, {kBasicSize * kBasicIcon, kBasicSize * kBasicIcon}});
     icon.preserveAspect = true;
     buttons.imageSkill[0] = &icon;
-    KeyHint(basic.transform(), "Space", kBasicSize);
+    KeyHint(basic.transform(), input::Action::Attack, kBasicSize);
 
     for (int n = 1; n <= AttackButtons::kSlots; ++n) {
         const float a = kSlotDegrees[static_cast<std::size_t>(n - 1)] * engine::math::Deg2Rad;
@@ -377,11 +386,12 @@ engine::SceneObject& BuildAttackPanel(engine::Transform& root) {
     return panel.object();
 }
 
-/// The battle's keys that are not a button's shortcut: Space holds the basic
-/// attack, 1 to 4 press the skill slots, Q drinks, E is the exit button and
-/// Esc (or the pad's pause) steps back: out of the pause's screens, or it
-/// closes the top panel, or with none open it pauses. While an end panel is
-/// open or the battle is paused only Esc answers: the battle behind it waits.
+/// The battle's actions that are not a button's shortcut: Attack (Space, the
+/// pad's A) holds the basic attack, Skill1 to Skill4 press the skill slots,
+/// Potion drinks, Exit is the exit button and Back (Esc, the pad's B) or
+/// Pause (Esc, Start) steps back: out of the pause's screens, or it closes the
+/// top panel, or with none open it pauses. While an end panel is open or the
+/// battle is paused only those answer: the battle behind it waits.
 class BattleKeys : public engine::Component {
 public:
     engine::Ref<CharacterControls> controls;
@@ -389,30 +399,30 @@ public:
     engine::Ref<ui::Button> exit;
 
     void Tick() override {
-        using input::Input;
-        using input::Key;
+        using input::Action;
+        using input::Actions;
         CharacterControls* owner = controls.Get();
         ActiveSpellManager* skills = ActiveSpellManager::instance.Get();
-        if (Input::GetKeyUp(Key::Space) && skills) skills->PointerUp();
-        // An open bag is the top panel: it closes on Esc by itself.
-        const bool back =
-            input::Actions::Pressed(input::Action::Back) || input::Actions::Pressed(input::Action::Pause);
+        if (Actions::Released(Action::Attack) && skills) skills->PointerUp();
+        // An open bag is the top panel: it closes on Back by itself.
+        const bool back = Actions::Pressed(Action::Back) || Actions::Pressed(Action::Pause);
         if (back && owner && !Inventory::_Active) {
             BattlePause* pause = BattlePause::instance.Get();
             if (!pause || !pause->Back()) owner->CloseTopPanel();
             return;
         }
         if (owner && PanelOpen(*owner)) return;
-        if (Input::GetKeyDown(Key::Space) && skills) skills->PointerDown();
-        constexpr std::array<Key, AttackButtons::kSlots> slots{Key::Num1, Key::Num2, Key::Num3, Key::Num4};
+        if (Actions::Pressed(Action::Attack) && skills) skills->PointerDown();
+        constexpr std::array<Action, AttackButtons::kSlots> slots{Action::Skill1, Action::Skill2,
+                                                                  Action::Skill3, Action::Skill4};
         AttackButtons* panel = AttackButtons::instance.Get();
         for (std::size_t i = 0; i < slots.size(); ++i) {
-            if (!Input::GetKeyDown(slots[i]) || !panel) continue;
+            if (!Actions::Pressed(slots[i]) || !panel) continue;
             ui::Image* face = panel->specialAttack[i].Get();
             if (auto* button = face ? face->GetComponent<ui::Button>() : nullptr) button->Click();
         }
-        if (Input::GetKeyDown(Key::Q) && potion) potion->Click();
-        if (Input::GetKeyDown(Key::E) && exit) exit->Click();
+        if (Actions::Pressed(Action::Potion) && potion) potion->Click();
+        if (Actions::Pressed(Action::Exit) && exit) exit->Click();
     }
 
 private:
@@ -438,12 +448,14 @@ void FollowTheHero() {
 }  // namespace
 
 void BuildBattleHud() {
+    GameOptions::Current();  // the player's interface scale, text size and palette before the first layout
     hud::EnsureSoundManager();
     hud::AddSpriteCollector();
     FollowTheHero();
     hud::BuildHitLayer();
 
     ui::Canvas& canvas = hud::MakeCanvas("BattleHud", hud::kHudLayer);
+    canvas.smallestSize = hud::kBattleHudSmallestCanvas;  // its controls sit at the edges: it grows further
     engine::Transform& root = canvas.transform();
     hud::BuildAlertLayer();
 

@@ -10,7 +10,7 @@
 #include "items/panel_disassemble.h"
 #include "platform/art/art_keys.h"
 #include "platform/engine/scene_object.h"
-#include "platform/input/input.h"
+#include "platform/input/actions.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -301,7 +301,7 @@ public:
     engine::Ref<PanelCraft> craft;
 
     void Tick() override {
-        if (input::Input::GetKeyDown(input::Key::Escape) && craft && craft->IsOpen()) craft->ClosePanel();
+        if (input::Actions::Pressed(input::Action::Back) && craft && craft->IsOpen()) craft->ClosePanel();
     }
 };
 

@@ -17,6 +17,7 @@
 #include "dungeon/goblin_choose.h"
 #include "dungeon/goblin_spawn.h"
 #include "dungeon/level_printout.h"
+#include "dungeon/level_seed.h"
 #include "dungeon/portal_script.h"
 #include "dungeon/wall_script.h"
 #include "flow/game_class_state.h"
@@ -538,6 +539,8 @@ int RunDungeonCommand(int level, std::uint32_t seed, bool arena, std::ostream& o
     ResetGameClassState();
     GameManager::lvlGeneral = level;
     GameManager::arena = arena;
+    // The seed is the level's own: the printout is the level `--seed-level L:S` plays.
+    LevelSeed::replay = LevelSeed::Entry{level, seed};
     RegisterDungeonTemplates();
     DungeonizerStarter& starter = AddDungeonObjects();
     starter.DungeonStarter();

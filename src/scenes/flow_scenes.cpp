@@ -21,9 +21,10 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/templates.h"
 #include "platform/engine/time.h"
-#include "platform/input/input.h"
+#include "platform/input/actions.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -39,23 +40,23 @@
 #include "scenes/hud_widgets.h"
 #include "scenes/item_small_panels.h"
 #include "scenes/quests_panel.h"
+#include "scenes/scene_controls.h"
 #include "scenes/service_overlays.h"
 #include "scenes/shop_panel.h"
 #include "scenes/skills_panel_view.h"
 
 namespace {
 
-/// Keyboard shortcuts between the hub and a battle: in the hub Enter opens
-/// the level panel, and fights from it when it is open. A battle's own keys
-/// (Esc asks whether to leave, M the map, E the exit) belong to its HUD.
+/// Shortcuts between the hub and a battle: in the hub Confirm (Enter, the
+/// pad's A) opens the level panel, and fights from it when it is open, unless
+/// the focus frame shows (Confirm taps the framed button then). A battle's own
+/// actions (Back asks whether to leave, Map, Exit) belong to its HUD.
 class FlowKeys : public engine::Component {
 public:
     explicit FlowKeys(bool inBattle) : m_inBattle(inBattle) {}
 
     void Tick() override {
-        using input::Input;
-        using input::Key;
-        if (m_inBattle || !Input::GetKeyDown(Key::Enter)) return;
+        if (m_inBattle || !input::Actions::Pressed(input::Action::Confirm) || ui::FocusShown()) return;
         PanelSelectDiff* levels = PanelSelectDiff::instance.Get();
         if (!levels) return;
         if (levels->IsOpen()) {
@@ -218,6 +219,7 @@ void BuildHubScene() {
     AddGameManagers();
     AddSkillManager();
     engine::SceneObject::Create("Flow").AddComponent<FlowKeys>(false);
+    hud::AddSceneControls(false);
     BuildHubLayout();
     AddItemPanels(true);
     hud::BuildItemSmallPanels();
@@ -237,6 +239,7 @@ void BuildBattleScene() {
     AddDungeonObjects();
     engine::SceneObject::Create("BattleStart").AddComponent<BattleStart>();
     engine::SceneObject::Create("Flow").AddComponent<FlowKeys>(true);
+    hud::AddSceneControls(true);
     BuildBattleHud();
     AddItemPanels(false);
     hud::BuildAdOffers(false);

@@ -126,6 +126,6 @@ MenuButton IconButton(engine::Transform& parent, const std::string& name, std::s
 }  // namespace hud
 
 void KeyShortcut::Tick() {
-    if (!input::Input::GetKeyDown(key)) return;
+    if (!input::Actions::Pressed(action)) return;
     if (auto* button = GetComponent<ui::Button>()) button->Click();
 }

@@ -14,7 +14,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
-#include "platform/input/input.h"
+#include "platform/input/actions.h"
 #include "platform/ui/text_layout.h"
 
 namespace engine {
@@ -95,13 +95,13 @@ engine::SceneObject& NotificationDot(engine::Transform& owner);
 
 }  // namespace hud
 
-/// Taps its button when a key goes down (the keyboard's stand-in for a
-/// finger): M the map, Esc the close button of the top panel. Only an active
-/// button answers, so a hidden panel's close key does nothing.
+/// Taps its button when an action goes down (a key or a pad button standing
+/// in for a finger): Map the map, Back the close button of the top panel.
+/// Only an active button answers, so a hidden panel's close key does nothing.
 class KeyShortcut : public engine::Component {
 public:
-    explicit KeyShortcut(input::Key key) : key(key) {}
-    input::Key key;  ///< the key that taps the button on this object
+    explicit KeyShortcut(input::Action action) : action(action) {}
+    input::Action action;  ///< the action that taps the button on this object
 
     void Tick() override;
 };

@@ -8,7 +8,7 @@
 #include "items/panel_new_item.h"
 #include "platform/art/art_keys.h"
 #include "platform/engine/scene_object.h"
-#include "platform/input/input.h"
+#include "platform/input/actions.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -286,7 +286,7 @@ public:
     engine::Ref<PanelNewItem> newItem;
 
     void Tick() override {
-        if (!input::Input::GetKeyDown(input::Key::Escape)) return;
+        if (!input::Actions::Pressed(input::Action::Back)) return;
         if (newItem && newItem->IsOpen()) {
             newItem->ClosePanel();
         } else if (stats && stats->IsOpen()) {

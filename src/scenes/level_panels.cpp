@@ -10,9 +10,10 @@
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
 #include "platform/engine/scene_object.h"
-#include "platform/input/input.h"
+#include "platform/input/actions.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -204,9 +205,10 @@ void BuildBossPanel(PanelAboutBoss& boss, engine::Transform& canvas) {
               ui::TextAlign::MiddleLeft);
 }
 
-/// Esc closes the top battle panel: the boss panel first, as it opens over
-/// the level panel; one press closes one panel. The left and right arrow
-/// keys turn the level panel's pages while it is the top panel.
+/// Back (Esc, the pad's B) closes the top battle panel: the boss panel first,
+/// as it opens over the level panel; one press closes one panel. MoveLeft and
+/// MoveRight (the arrows, A and D) turn the level panel's pages while it is
+/// the top panel and the focus frame is not walking the panel instead.
 class LevelPanelKeys : public engine::Component {
 public:
     engine::Ref<PanelSelectDiff> levels;
@@ -214,15 +216,16 @@ public:
     engine::Ref<PanelAboutBoss> boss;
 
     void Tick() override {
-        using input::Input;
-        using input::Key;
+        using input::Action;
+        using input::Actions;
         const bool levelsOnTop = levels && levels->IsOpen() && !(boss && boss->IsOpen());
-        if (levelsOnTop && (Input::GetKeyDown(Key::Left) || Input::GetKeyDown(Key::Right))) {
+        const bool turn = Actions::Pressed(Action::MoveLeft) || Actions::Pressed(Action::MoveRight);
+        if (levelsOnTop && turn && !ui::FocusShown()) {
             // Through the arrow buttons, so a key does what a tap does and no more.
-            const std::size_t arrow = Input::GetKeyDown(Key::Right) ? 1 : 0;
+            const std::size_t arrow = Actions::Pressed(Action::MoveRight) ? 1 : 0;
             if (ui::Button* button = levels->buttonArrow[arrow].Get()) button->Click();
         }
-        if (!Input::GetKeyDown(Key::Escape)) return;
+        if (!Actions::Pressed(Action::Back)) return;
         if (boss && boss->IsOpen()) {
             boss->ClosePanel();
         } else if (levels && levels->IsOpen()) {

@@ -20,8 +20,10 @@
 namespace {
 
 constexpr engine::Vector2 kMinimapAt{30.0f, -110.0f};  // under the hero's health, canvas units
-constexpr float kHeroDot = 0.9f;                       // tiles
-constexpr float kPortalDot = 1.6f;                     // tiles
+constexpr float kStickCorner = 400.0f;  // the joystick's corner and a gap, from the bottom edge, canvas units
+constexpr float kSmallestSide = 120.0f;
+constexpr float kHeroDot = 0.9f;    // tiles
+constexpr float kPortalDot = 1.6f;  // tiles
 
 void Quad(std::vector<render::ScreenItem>& out, const engine::Rect& rect, engine::Color color,
           const engine::Rect& within) {
@@ -129,7 +131,15 @@ void Minimap::Tick() {
     if (shown->isActive() != on) shown->SetActive(on);
     if (!on) return;
     const bool large = size == GameOptions::kMinimapLarge;
-    const float side = large ? kLargeSide : kSmallSide;
+    // Between the hero's health above and the joystick's corner below: on a
+    // short canvas (a wide phone at a large interface scale) the map shrinks
+    // to the room there is rather than lie over the stick.
+    float side = large ? kLargeSide : kSmallSide;
+    const engine::Transform* parent = shown->transform().parent();
+    if (const auto* canvas = parent ? parent->object().GetComponent<ui::RectTransform>() : nullptr) {
+        const float room = canvas->rect().height + kMinimapAt.y - kStickCorner;
+        side = std::max(kSmallestSide, std::min(side, room));
+    }
     if (auto* rt = shown->GetComponent<ui::RectTransform>(); rt && rt->sizeDelta.x != side)
         rt->sizeDelta = {side, side};
     if (auto* p = picture.Get()) p->tilesAcross = large ? kLargeTiles : kSmallTiles;

@@ -170,7 +170,7 @@ Quests& BuildQuestsPanel() {
     ui::Button& close = CloseCross(*window.body, "QuestsCloseButton", [ref] {
         if (ref) ref->ClosePanel();
     });
-    close.object().AddComponent<KeyShortcut>(input::Key::Escape);
+    close.object().AddComponent<KeyShortcut>(input::Action::Back);
     for (int i = 0; i < Quests::kQuests; ++i) BuildRow(*window.body, quests, i);
     return quests;
 }

@@ -104,7 +104,7 @@ SettingsScript& BuildSettingsPanel() {
     ui::Button& close = PlainButton(
         panel, "Close", k::kClose, {kTopRight, {-22.0f, -22.0f}, {80.0f, 80.0f}},
         [script] { script->ClosePanel(); }, false);
-    close.object().AddComponent<KeyShortcut>(input::Key::Escape);
+    close.object().AddComponent<KeyShortcut>(input::Action::Back);
 
     // The tabs, and under them one page per tab; the script shows one at a time.
     struct Tab {

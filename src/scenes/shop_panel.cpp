@@ -10,7 +10,7 @@
 #include "economy/shop.h"
 #include "platform/art/art_keys.h"
 #include "platform/engine/scene_object.h"
-#include "platform/input/input.h"
+#include "platform/input/actions.h"
 #include "platform/services/ad_service.h"
 #include "platform/services/purchase_service.h"
 #include "platform/ui/button.h"
@@ -270,7 +270,7 @@ public:
     engine::Ref<Shop> shop;
 
     void Tick() override {
-        if (!shop || !input::Input::GetKeyDown(input::Key::Escape)) return;
+        if (!shop || !input::Actions::Pressed(input::Action::Back)) return;
         if (services::PurchaseService::Current().Question() || services::AdService::Current().Playing())
             return;
         if (shop->PanelAbout && shop->PanelAbout->isActiveInTree())

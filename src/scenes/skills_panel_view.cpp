@@ -316,7 +316,7 @@ SkillsPanel& BuildSkillsPanel() {
     ui::Button& close = CloseCross(*window.body, "SkillsCloseButton", [ref] {
         if (ref) ref->ClosePanel();
     });
-    close.object().AddComponent<KeyShortcut>(input::Key::Escape);
+    close.object().AddComponent<KeyShortcut>(input::Action::Back);
     BuildList(*window.body, panel);
     BuildDetails(*window.body, panel);
     BuildStrip(*window.body, panel);

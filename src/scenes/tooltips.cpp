@@ -112,6 +112,11 @@ void TooltipLayer::Tick() {
         if (m_shown.Get() != under) Hide();
     }
     if (!under) return;
+    // A shown tooltip follows the device: a pad picked up says its button.
+    if (m_shown.Get() == under) {
+        if (ui::Text* text = label.Get(); text && text->text != under->Line()) ShowFor(*under);
+        return;
+    }
     m_rested += engine::Time::realStep();
     const float wait = input::Input::GetPointer() ? kHoldSeconds : kHoverSeconds;
     if (m_rested >= wait && m_shown.Get() != under) ShowFor(*under);

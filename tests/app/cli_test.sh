@@ -75,6 +75,12 @@ expect 1 "an unusable IV from the environment" -- env DELVE_SAVE_IV=short "$delv
 grep -q short "$work/err" && { echo "FAIL the refusal shows the setting's value"; failures=$((failures + 1)); }
 grep -q DELVE_SAVE_IV "$work/err" || { echo "FAIL the refusal does not name the variable"; failures=$((failures + 1)); }
 
+expect 1 "a list with no kept saves" -- "$delve" save list --data-dir "$work/no-saves"
+grep -q "no earlier saves" "$work/err" || { echo "FAIL the empty list does not say so"; failures=$((failures + 1)); }
+expect 1 "a restore of a save that is not kept" -- "$delve" save restore 3 --data-dir "$work/no-saves"
+grep -q "there is no kept save 3" "$work/err" || { echo "FAIL the restore does not say the save is not kept"; failures=$((failures + 1)); }
+expect 0 "a battle level built from a given seed" -- "$delve" --headless --frames 1 --seed-level 3:77 --data-dir "$data"
+
 expect 1 "an unknown scene" -- "$delve" --headless --frames 1 --scene Nowhere --data-dir "$data"
 
 # Refusals of the command line itself: exit code 1 and one line that begins
@@ -98,6 +104,12 @@ not expected: bogus| bogus
 `delve save` wants one of: dump export import| save
 FILE is required| save export
 got 'frobnicate'| save frobnicate
+NUMBER is required| save restore
+NUMBER wants a whole number from 1 to 100, got '0'| save restore 0
+got 'two'| save restore two
+--seed-level wants LEVEL:SEED| --headless --frames 1 --seed-level 5
+got '0:3'| --headless --frames 1 --seed-level 0:3
+got '2:4294967296'| --headless --frames 1 --seed-level 2:4294967296
 --frames wants a whole number from 0 up, got '-1'| --headless --frames -1
 --frames wants a whole number from 0 up to 2147483647, got '99999999999'| --headless --frames 99999999999
 got '1e3'| --headless --frames 1e3

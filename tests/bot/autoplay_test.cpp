@@ -189,11 +189,11 @@ TEST_F(AutoplayTest, TheBotClearsTheFirstThreeLevelsFromAFreshSaveAndIsPaid) {
         });
     EXPECT_TRUE(bowKept) << "the first level's reward chest was opened";
 
-    // Each line in the program's words.
+    // Each line in the program's words, ending in the seed the level was built from.
     const std::regex line(
         R"(level \d+: (won|died|gave up) in \d+\.\d s, \d+ kills?, \d+ gold, \d+ items?, \d+ worn, )"
         R"(\d+ crafts?, \d+ of \d+ upgrades?, \d+ disassembled, \d+ claims?, \d+ videos?, \d+ runes? bought, )"
-        R"(\d+ chests? opened, \d+ deaths?(, stuck \d+ times?)?)");
+        R"(\d+ chests? opened, \d+ deaths?(, stuck \d+ times?)?, seed \d+)");
     for (const std::string& l : lines) EXPECT_TRUE(std::regex_match(l, line)) << l;
 
     // The hub's economy on the way: the first level won readies the levels quest (10 gems), the

@@ -14,6 +14,7 @@
 #include "dungeon/dungeonizer_starter.h"
 #include "dungeon/goblin_choose.h"
 #include "platform/engine/scene_object.h"
+#include "platform/physics/collider.h"
 #include "platform/rig/animation_manager.h"
 
 namespace {
@@ -225,6 +226,62 @@ TEST_F(NecromancerTest, KeepsThreeUndeadUpAndHurtsTheHeroWhileItHasThem) {
     EXPECT_EQ(h.curHealth, 1000.0f);
     EXPECT_EQ(controls.AllChars.size(), 5u);
     EXPECT_EQ(controls.Chars.size(), 1u);
+}
+
+// The dead rise at the necromancer's right, at its left when a wall stands there, at its
+// feet when walls stand on both sides: one raised inside a wall could never come out.
+TEST_F(NecromancerTest, RaisesItsDeadOnTheFloorBesideItNeverInsideAWall) {
+    struct Case {
+        const char* name;
+        std::vector<float> walls;  // x of one-unit wall blocks on the necromancer's row
+        float risesAt;
+    };
+    const Case cases[] = {
+        {"open floor: at its right", {}, 21.0f},
+        {"a wall at its right: at its left", {21.0f}, 19.0f},
+        {"walls on both sides: at its feet", {21.0f, 19.0f}, 20.0f},
+    };
+    Character4D::notBattleTimer = 100.0f;
+    SteadyHero();
+    float y = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        y += 10.0f;  // each case on a row of its own
+        for (const float x : c.walls) {
+            engine::SceneObject& wall = engine::SceneObject::Create("Wall", nullptr);
+            wall.transform().SetPosition({x, y, 0.0f});
+            wall.AddComponent<engine::BoxCollider>(Vector2{1.0f, 1.0f});
+        }
+        harness.StepFrames(1);
+        Character4D& necro = ReadyEnemy({20.0f, y, 0.0f}, ClassChar::Warrior, SubClassChar::Necromant);
+        manager().UseSpellEnemy(0, necro);
+        harness.StepFrames(1);
+        ASSERT_EQ(necro.SpawnList.size(), 1u);
+        EXPECT_NEAR(necro.SpawnList[0]->startPos.x, c.risesAt, 1e-4f);
+        EXPECT_NEAR(necro.SpawnList[0]->startPos.y, y, 1e-4f);
+    }
+}
+
+// A fallen summon goes for good a few seconds after it falls (a long level raises hundreds);
+// a level's own fallen enemy stays, out of play, to the level's end.
+TEST_F(NecromancerTest, AFallenSummonIsDestroyedWhileALevelsOwnFallenEnemyStays) {
+    Character4D::notBattleTimer = 100.0f;
+    SteadyHero();
+    Character4D& necro = ReadyEnemy({20.0f, 0.0f, 0.0f}, ClassChar::Warrior, SubClassChar::Necromant);
+    Character4D& own = ReadyEnemy({30.0f, 0.0f, 0.0f});
+    manager().UseSpellEnemy(0, necro);
+    harness.StepFrames(1);
+    ASSERT_EQ(necro.SpawnList.size(), 1u);
+    const engine::Ref<Character4D> summon = necro.SpawnList[0];
+    const engine::Ref<Character4D> ownRef = &own;
+    summon->TakeDamage(summon->StartHealth * 2.0f, 0);
+    own.TakeDamage(own.StartHealth * 2.0f, 0);
+    ASSERT_TRUE(harness.StepUntil([&] { return !summon || !summon->object().isActive(); }));
+    ASSERT_TRUE(harness.StepUntil([&] { return !ownRef->object().isActive(); }));
+    harness.StepSeconds(6.0);
+    EXPECT_FALSE(summon) << "the fallen summon is gone";
+    ASSERT_TRUE(ownRef) << "the level's own fallen enemy stays";
+    EXPECT_FALSE(ownRef->object().isActive());
 }
 
 TEST_F(EnemyTest, ANecromancerWithNoDeadToRaiseHurtsTheHeroInstead) {

@@ -136,6 +136,7 @@ TEST_F(PersistenceTest, EveryKeyIsStoredUnderTheNameAndTextSavedGamesHold) {
     Pin(keys::audioSourceMusic, "audioSourceMusic", 1.0f, 0.0f, "0");
     Pin(keys::isOverTut, "isOverTut", false, true, "1");
     Pin(keys::isOverTutBattle, "isOverTutBattle", false, true, "1");
+    Pin(keys::levelSeeds, "levelSeeds", ""s, "7:123\n"s, "7:123\n");
 
     EXPECT_EQ(keys::profile.name, "profile");
     EXPECT_EQ(keys::unusedProfile.name, "unused profile");

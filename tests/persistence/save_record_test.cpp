@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "persistence/b64x.h"
 #include "persistence/save_record.h"
 
 namespace {
@@ -47,6 +48,50 @@ TEST(SaveRecordJson, AwkwardValuesSurviveTheTrip) {
         ASSERT_TRUE(extremeBack.IsOk()) << counter << ": " << extremeBack.Error();
         EXPECT_EQ(extremeBack.Value().realtimeSinceStartup, counter);
     }
+}
+
+// A save writes the masked live entries; entries unchanged since the last
+// save are written from what that one wrote, so every change in between must
+// still show, whatever it was.
+TEST(SaveRecordJson, EverySaveWritesTheEntriesAsTheyAreNow) {
+    ResetWrittenRecordEntries();
+    DataState plain;
+    plain.items = {{"gold", "10"}, {"Inventory", R"({"items":[{"Item":"Bow3[7]"}]})"}, {"lvlMax", "4"}};
+    struct Change {
+        const char* what;
+        void (*apply)(DataState&);
+        bool newMask;
+    };
+    const Change changes[] = {
+        {"nothing", [](DataState&) {}, false},
+        {"a value of the same length", [](DataState& d) { d.items[0].Value = "11"; }, false},
+        {"a value of another length", [](DataState& d) { d.items[1].Value = R"({"items":[]})"; }, false},
+        {"a key", [](DataState& d) { d.items[2].Key = "lvlMin"; }, false},
+        {"an entry added in front",
+         [](DataState& d) {
+             d.items.insert(d.items.begin(), {"new", "1"});
+         },
+         false},
+        {"an entry removed", [](DataState& d) { d.items.erase(d.items.begin() + 1); }, false},
+        {"all entries removed", [](DataState& d) { d.items.clear(); }, false},
+        {"entries back",
+         [](DataState& d) {
+             d.items = {{"gold", "10"}, {"lvlMax", "4"}};
+         },
+         false},
+        {"the mask (a new process)", [](DataState&) {}, true},
+    };
+    for (const Change& change : changes) {
+        change.apply(plain);
+        if (change.newMask) B64X::ResetClassState();
+        DataState masked = plain;
+        for (SaveData& item : masked.items) item.Value = B64X::Encode(item.Value);
+        EXPECT_EQ(RecordJson(masked, ValueForm::Masked), RecordJson(plain, ValueForm::Plain)) << change.what;
+        EXPECT_EQ(RecordJson(masked, ValueForm::Masked), RecordJson(plain, ValueForm::Plain))
+            << change.what << ", written twice";
+    }
+    B64X::ResetClassState();
+    ResetWrittenRecordEntries();
 }
 
 TEST(SaveRecordJson, ReadsAnyJsonOfTheRecordsShape) {

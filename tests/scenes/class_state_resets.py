@@ -35,6 +35,8 @@ ROOTS = [("", "ResetGameClassState"), ("Engine", "Init")]
 # Resets that rightly stay out of ResetGameClassState, each with its reason.
 # Keep this list short: anything here is state a restart keeps.
 NOT_RESET_BY_THE_GAME = {
+    "SdlGamepad": "the window's pads: the ones SDL opened stay plugged in and open across a restart of the game "
+    "(Input's own reset lets go of their buttons)",
     "SdlInput": "the window's input back end: its window size and held keys follow the open window, "
     "which outlives a restart of the game (Input's own reset lets go of the keys)",
 }

@@ -22,6 +22,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scenes.h"
 #include "platform/input/actions.h"
+#include "platform/input/gamepad.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
@@ -287,6 +288,15 @@ TEST_F(HudTest, TooltipsNameTheBoundKeyOnHover) {
     Hover(CentreOf("PotionButton"));
     EXPECT_EQ(TextOf("TooltipText"),
               "Drink a potion  [" + std::string(input::KeyName(input::Key::Tab)) + "]");
+
+    // Once the pad was used last, the tooltip names its button instead.
+    input::Actions::SetLastDevice(input::Device::Gamepad);
+    harness.StepFrames(1);
+    EXPECT_EQ(TextOf("TooltipText"),
+              "Drink a potion  [" + input::Actions::Prompt(input::Action::Potion) + "]");
+    EXPECT_EQ(input::Actions::Prompt(input::Action::Potion),
+              std::string(input::PadButtonLabel(input::Actions::PadFor(input::Action::Potion))));
+    input::Actions::SetLastDevice(input::Device::Keyboard);
 
     SetOption([](GameOptions& o) { o.tooltips = false; });
     Hover({1.0f, 1.0f});

@@ -25,10 +25,6 @@ void Component::SetEnabled(bool value) {
     }
 }
 
-bool Component::isRunning() const {
-    return m_enabledState && !m_destroyed;
-}
-
 void Component::CallLater(std::string name, float delay, std::function<void()> fn) {
     Scheduler::Get().AddInvoke(*this, std::move(name), delay, 0.0, std::move(fn));
 }

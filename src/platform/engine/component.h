@@ -62,7 +62,7 @@ public:
     /// OnDeactivate.
     void SetEnabled(bool value);
     /// OnCreate, enabled, on an object active in the tree, and not destroyed.
-    bool isRunning() const;
+    bool isRunning() const { return m_enabledState && !IsDestroyed(); }
     /// OnCreate has run: the component is part of a live scene.
     bool created() const { return m_created; }
 
@@ -103,6 +103,24 @@ private:
     unsigned m_callbacks = 0;  // which per-frame calls it overrides (World::k*)
 };
 
+namespace detail {
+/// One remembered answer of ComponentAs<T>.
+struct CastAnswer {
+    const std::type_info* type = nullptr;
+    bool casts = false;
+    std::ptrdiff_t offset = 0;  // bytes from the component to its `T`
+};
+
+/// Asks the runtime and remembers the answer. Out of line: what stays inline
+/// is small enough for the layout's and the draw walk's loops.
+template <class T>
+[[gnu::noinline]] void LearnCast(Component* component, const std::type_info* type, CastAnswer& answer) {
+    T* cast = dynamic_cast<T*>(component);
+    answer = {type, cast != nullptr,
+              cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : 0};
+}
+}  // namespace detail
+
 /// `component` as a `T` (a component class or an interface it carries), or
 /// nullptr. Why not a plain dynamic_cast: the runtime compares type names
 /// for every type that does not match, and the layout and the draw walk ask
@@ -113,22 +131,14 @@ private:
 /// every object of one type, and a cast that found it once (the layout's
 /// hook on every button, every frame) need not climb the type tree again.
 template <class T>
-T* ComponentAs(Component* component) {
+inline T* ComponentAs(Component* component) {
     if (!component) return nullptr;
-    struct Answer {
-        const std::type_info* type = nullptr;
-        bool casts = false;
-        std::ptrdiff_t offset = 0;  // bytes from the component to its `T`
-    };
     static constexpr std::uintptr_t kSlots = 64;  // more than the component types a scene holds
-    thread_local std::array<Answer, kSlots> answers;
+    thread_local std::array<detail::CastAnswer, kSlots> answers;
     const std::type_info* type = &typeid(*component);
-    Answer& answer = answers[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots];
-    if (answer.type != type) {
-        T* cast = dynamic_cast<T*>(component);
-        answer = {type, cast != nullptr,
-                  cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : 0};
-    }
+    detail::CastAnswer& answer = answers[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots];
+    if (answer.type != type) [[unlikely]]
+        detail::LearnCast<T>(component, type, answer);
     if (!answer.casts) return nullptr;
     if constexpr (std::is_base_of_v<Component, T>) {
         return static_cast<T*>(component);

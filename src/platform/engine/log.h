@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +25,13 @@ public:
     /// Replaces the sink; an empty function restores the default stderr sink.
     static void SetSink(Sink sink);
     static void Write(LogLevel level, std::string_view message);
+    /// The message as the stderr sink prints it: on one line, each line break
+    /// (\n, \r or \r\n) written as " / ", the breaks at its end left out.
+    static std::string OneLine(std::string_view message);
+    /// The last lines written (at most kRecentLines, oldest first, "[level] text"),
+    /// whatever the sink: what a bug report carries.
+    static std::vector<std::string> RecentLines();
+    static constexpr std::size_t kRecentLines = 300;
 
     template <class... Args>
     static void Debug(fmt::format_string<Args...> f, Args&&... args) {

@@ -1,5 +1,7 @@
 #include "platform/engine/transform.h"
 
+#include <array>
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -10,17 +12,57 @@
 
 namespace engine {
 
+namespace {
+/// Deeper chains than this (none in the game) are walked by a plain recursion.
+constexpr int kMaxWalkedDepth = 32;
+}  // namespace
+
+Transform::WorldValues Transform::worldValues() const {
+    std::array<const Transform*, kMaxWalkedDepth> chain;
+    int depth = 0;
+    for (const Transform* t = this; t; t = t->m_parent) {
+        if (depth == kMaxWalkedDepth) {
+            const WorldValues above = m_parent->worldValues();
+            const Vector3 scaled = Vector3::Scale(localPosition, above.scale);
+            const Vector2 turned = Vector2::Rotate(scaled.xy(), above.rotation);
+            return {{above.position.x + turned.x, above.position.y + turned.y, above.position.z + scaled.z},
+                    above.rotation + localRotation,
+                    Vector3::Scale(above.scale, localScale)};
+        }
+        chain[depth++] = t;
+    }
+    const Transform* root = chain[depth - 1];
+    WorldValues values{root->localPosition, root->localRotation, root->localScale};
+    for (int i = depth - 2; i >= 0; --i) {
+        const Transform* t = chain[i];
+        // Each step is the parent's TransformPoint of the local position, its
+        // rotation plus the local one and its scale times the local one.
+        const Vector3 scaled = Vector3::Scale(t->localPosition, values.scale);
+        const Vector2 turned = Vector2::Rotate(scaled.xy(), values.rotation);
+        values.position = {values.position.x + turned.x, values.position.y + turned.y,
+                           values.position.z + scaled.z};
+        values.rotation = values.rotation + t->localRotation;
+        values.scale = Vector3::Scale(values.scale, t->localScale);
+    }
+    return values;
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 scaled = Vector3::Scale(local, worldScale());
-    Vector2 turned = Vector2::Rotate(scaled.xy(), rotation());
-    Vector3 origin = position();
+    return TransformPoint(worldValues(), local);
+}
+
+Vector3 Transform::TransformPoint(const WorldValues& own, Vector3 local) {
+    Vector3 scaled = Vector3::Scale(local, own.scale);
+    Vector2 turned = Vector2::Rotate(scaled.xy(), own.rotation);
+    Vector3 origin = own.position;
     return {origin.x + turned.x, origin.y + turned.y, origin.z + scaled.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Vector3 origin = position();
-    Vector2 turned = Vector2::Rotate({world.x - origin.x, world.y - origin.y}, -rotation());
-    Vector3 scale = worldScale();
+    const WorldValues own = worldValues();
+    Vector3 origin = own.position;
+    Vector2 turned = Vector2::Rotate({world.x - origin.x, world.y - origin.y}, -own.rotation);
+    Vector3 scale = own.scale;
     auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     return {safeDiv(turned.x, scale.x), safeDiv(turned.y, scale.y), safeDiv(world.z - origin.z, scale.z)};
 }

@@ -2,8 +2,8 @@
 /// Position, rotation about the view axis and scale of a game object, relative
 /// to its parent, and the parent/children tree.
 ///
-/// World values are computed from the chain of parents when asked; scenes are
-/// shallow (a handful of levels), so nothing is cached.
+/// World values are computed from the chain of parents when asked (in one
+/// walk up it); scenes are shallow (a handful of levels), so nothing is cached.
 
 #include <string_view>
 #include <vector>
@@ -41,6 +41,16 @@ public:
     /// Moves by a world offset.
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
     Vector3 TransformPoint(Vector3 local) const;
+    /// World position, rotation and scale together, in one walk up the chain:
+    /// the same values as position(), rotation() and worldScale().
+    struct WorldValues {
+        Vector3 position;
+        float rotation = 0.0f;  ///< degrees
+        Vector3 scale;
+    };
+    WorldValues worldValues() const;
+    /// TransformPoint from this transform's worldValues(), asked once for several points.
+    static Vector3 TransformPoint(const WorldValues& own, Vector3 local);
     Vector3 InverseTransformPoint(Vector3 world) const;
 
     Transform* parent() const { return m_parent; }
@@ -63,6 +73,7 @@ public:
 private:
     friend class SceneObject;
     friend class World;
+
     SceneObject* m_object;
     Transform* m_parent = nullptr;
     std::vector<SceneObject*> m_children;  // owned by the world's object list

@@ -25,11 +25,39 @@ constexpr std::array<std::array<Key, 2>, kActionCount> kDefaultKeys{{
     {Key::Q, Key::Count}, {Key::M, Key::Count}, {Key::I, Key::Count}, {Key::E, Key::Count},
     {Key::Escape, Key::Count}, {Key::Enter, Key::Count}, {Key::Escape, Key::Count},
 }};
+// The pad: face buttons attack and cast, a shoulder drinks, Back opens the
+// map, Start pauses; A confirms and B goes back in panels.
+using P = PadButton;
+constexpr std::array<PadButton, kActionCount> kDefaultPad{
+    P::DpadUp, P::DpadDown, P::DpadLeft, P::DpadRight,
+    P::A, P::X, P::Y, P::RB, P::RT,
+    P::LB, P::Back, P::LT, P::Count,
+    P::Start, P::A, P::B,
+};
 // clang-format on
 
-/// Pause and Back share Escape by design: a battle pauses, a panel closes.
+/// Pairs that share a key or button by design, as they never answer at the
+/// same time: Escape pauses a battle and closes a panel; A attacks in battle
+/// and confirms in a panel.
 bool SharesByDesign(Action a, Action b) {
-    return (a == Action::Pause && b == Action::Back) || (a == Action::Back && b == Action::Pause);
+    auto pair = [&](Action x, Action y) { return (a == x && b == y) || (a == y && b == x); };
+    return pair(Action::Pause, Action::Back) || pair(Action::Attack, Action::Confirm);
+}
+
+/// The stick direction a move action follows; Count for the others.
+StickDirection StickFor(Action action) {
+    switch (action) {
+        case Action::MoveUp:
+            return StickDirection::Up;
+        case Action::MoveDown:
+            return StickDirection::Down;
+        case Action::MoveLeft:
+            return StickDirection::Left;
+        case Action::MoveRight:
+            return StickDirection::Right;
+        default:
+            return StickDirection::Count;
+    }
 }
 
 }  // namespace
@@ -37,34 +65,96 @@ bool SharesByDesign(Action a, Action b) {
 void Actions::EnsureKeys() {
     if (m_keysSet) return;
     m_keys = kDefaultKeys;
+    m_pad = kDefaultPad;
     m_keysSet = true;
 }
 
 bool Actions::Held(Action action) {
     EnsureKeys();
-    if (Index(action) >= kActionCount) return false;
+    if (m_suspended || Index(action) >= kActionCount) return false;
     for (Key key : m_keys[Index(action)]) {
         if (Input::GetKey(key)) return true;
     }
-    return false;
+    return Gamepad::Held(m_pad[Index(action)]) || Gamepad::StickHeld(StickFor(action));
 }
 
 bool Actions::Pressed(Action action) {
     EnsureKeys();
-    if (Index(action) >= kActionCount) return false;
+    if (m_suspended || Index(action) >= kActionCount) return false;
     for (Key key : m_keys[Index(action)]) {
         if (Input::GetKeyDown(key)) return true;
     }
-    return false;
+    return Gamepad::Pressed(m_pad[Index(action)]) || Gamepad::StickPressed(StickFor(action));
 }
 
 bool Actions::Released(Action action) {
     EnsureKeys();
-    if (Index(action) >= kActionCount) return false;
+    if (m_suspended || Index(action) >= kActionCount) return false;
     for (Key key : m_keys[Index(action)]) {
         if (Input::GetKeyUp(key)) return true;
     }
-    return false;
+    return Gamepad::Released(m_pad[Index(action)]);
+}
+
+PadButton Actions::PadFor(Action action) {
+    EnsureKeys();
+    return Index(action) < kActionCount ? m_pad[Index(action)] : PadButton::Count;
+}
+
+void Actions::BindPad(Action action, PadButton button) {
+    EnsureKeys();
+    ++m_version;
+    if (Index(action) >= kActionCount || button == PadButton::Count) return;
+    for (std::size_t i = 0; i < kActionCount; ++i) {
+        if (i == Index(action) || SharesByDesign(action, static_cast<Action>(i))) continue;
+        if (m_pad[i] == button) m_pad[i] = PadButton::Count;
+    }
+    m_pad[Index(action)] = button;
+}
+
+void Actions::ResetPad() {
+    EnsureKeys();
+    ++m_version;
+    m_pad = kDefaultPad;
+}
+
+std::string Actions::PadBindingsText() {
+    EnsureKeys();
+    std::string text;
+    for (std::size_t i = 0; i < kActionCount; ++i) {
+        if (m_pad[i] == kDefaultPad[i]) continue;
+        text += std::string(kNames[i]) + "=" + std::string(PadButtonName(m_pad[i])) + "\n";
+    }
+    return text;
+}
+
+void Actions::ApplyPadBindingsText(std::string_view text) {
+    EnsureKeys();
+    ++m_version;
+    m_pad = kDefaultPad;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty()) continue;
+        const std::size_t eq = line.find('=');
+        const Action action = eq == std::string::npos ? Action::Count : ActionFromName(line.substr(0, eq));
+        const std::string value = eq == std::string::npos ? std::string() : line.substr(eq + 1);
+        const PadButton button = PadButtonFromName(value);
+        // An empty value is an action the player left without a button.
+        if (action == Action::Count || (button == PadButton::Count && !value.empty())) {
+            engine::Log::Warning("controls: skipping the pad binding line \"{}\"", line);
+            continue;
+        }
+        m_pad[Index(action)] = button;
+    }
+}
+
+void Actions::Suspend(bool suspended) {
+    m_suspended = suspended;
+}
+
+bool Actions::Suspended() {
+    return m_suspended;
 }
 
 std::array<Key, 2> Actions::KeysFor(Action action) {
@@ -75,6 +165,7 @@ std::array<Key, 2> Actions::KeysFor(Action action) {
 
 void Actions::BindKey(Action action, Key key) {
     EnsureKeys();
+    ++m_version;
     if (Index(action) >= kActionCount || key == Key::Count) return;
     for (std::size_t i = 0; i < kActionCount; ++i) {
         if (i == Index(action) || SharesByDesign(action, static_cast<Action>(i))) continue;
@@ -89,8 +180,9 @@ void Actions::BindKey(Action action, Key key) {
 }
 
 void Actions::ResetKeys() {
+    EnsureKeys();
+    ++m_version;
     m_keys = kDefaultKeys;
-    m_keysSet = true;
 }
 
 std::string Actions::BindingsText() {
@@ -121,7 +213,8 @@ void Actions::ApplyBindingsText(std::string_view text) {
         const std::size_t comma = value.find(',');
         const Key first = KeyFromName(value.substr(0, comma));
         const Key second = comma == std::string::npos ? Key::Count : KeyFromName(value.substr(comma + 1));
-        if (first == Key::Count) {
+        // An empty value is an action whose key went to another: it stays without one.
+        if (first == Key::Count && !value.empty()) {
             engine::Log::Warning("controls: skipping the binding line \"{}\"", line);
             continue;
         }
@@ -130,8 +223,11 @@ void Actions::ApplyBindingsText(std::string_view text) {
 }
 
 std::string Actions::Prompt(Action action) {
-    const Key key = KeysFor(action)[0];
-    return std::string(KeyName(key));
+    if (m_lastDevice == Device::Gamepad) {
+        const PadButton button = PadFor(action);
+        if (button != PadButton::Count) return std::string(PadButtonLabel(button));
+    }
+    return std::string(KeyName(KeysFor(action)[0]));
 }
 
 Device Actions::LastDevice() {
@@ -144,7 +240,10 @@ void Actions::SetLastDevice(Device device) {
 
 void Actions::ResetClassState() {
     m_keys = kDefaultKeys;
+    m_pad = kDefaultPad;
     m_keysSet = true;
+    m_suspended = false;
+    m_version = 0;
     m_lastDevice = Device::Keyboard;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/input/actions.h"
+#include "platform/input/gamepad.h"
 
 namespace input {
 namespace {
@@ -19,13 +20,22 @@ struct NamedKey {
 
 // Canonical names first: KeyName returns the first entry of each key.
 constexpr NamedKey KeyNames[] = {
-    {"W", Key::W},         {"A", Key::A},           {"S", Key::S},         {"D", Key::D},
-    {"Up", Key::Up},       {"Down", Key::Down},     {"Left", Key::Left},   {"Right", Key::Right},
-    {"Space", Key::Space}, {"1", Key::Num1},        {"2", Key::Num2},      {"3", Key::Num3},
-    {"4", Key::Num4},      {"M", Key::M},           {"I", Key::I},         {"Q", Key::Q},
-    {"E", Key::E},         {"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Tab", Key::Tab},
-    {"F1", Key::F1},       {"F12", Key::F12},       {"Esc", Key::Escape},  {"Return", Key::Enter},
-    {"Num1", Key::Num1},   {"Num2", Key::Num2},     {"Num3", Key::Num3},   {"Num4", Key::Num4},
+    {"W", Key::W},         {"A", Key::A},           {"S", Key::S},          {"D", Key::D},
+    {"Up", Key::Up},       {"Down", Key::Down},     {"Left", Key::Left},    {"Right", Key::Right},
+    {"Space", Key::Space}, {"1", Key::Num1},        {"2", Key::Num2},       {"3", Key::Num3},
+    {"4", Key::Num4},      {"M", Key::M},           {"I", Key::I},          {"Q", Key::Q},
+    {"E", Key::E},         {"Escape", Key::Escape}, {"Enter", Key::Enter},  {"Tab", Key::Tab},
+    {"F1", Key::F1},       {"F12", Key::F12},       {"B", Key::B},          {"C", Key::C},
+    {"F", Key::F},         {"G", Key::G},           {"H", Key::H},          {"J", Key::J},
+    {"K", Key::K},         {"L", Key::L},           {"N", Key::N},          {"O", Key::O},
+    {"P", Key::P},         {"R", Key::R},           {"T", Key::T},          {"U", Key::U},
+    {"V", Key::V},         {"X", Key::X},           {"Y", Key::Y},          {"Z", Key::Z},
+    {"5", Key::Num5},      {"6", Key::Num6},        {"7", Key::Num7},       {"8", Key::Num8},
+    {"9", Key::Num9},      {"0", Key::Num0},        {"Shift", Key::Shift},  {"Ctrl", Key::Ctrl},
+    {"Alt", Key::Alt},     {"Esc", Key::Escape},    {"Return", Key::Enter}, {"Num1", Key::Num1},
+    {"Num2", Key::Num2},   {"Num3", Key::Num3},     {"Num4", Key::Num4},    {"Num5", Key::Num5},
+    {"Num6", Key::Num6},   {"Num7", Key::Num7},     {"Num8", Key::Num8},    {"Num9", Key::Num9},
+    {"Num0", Key::Num0},
 };
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
@@ -120,6 +130,8 @@ void Input::BeginFrame() {
     m_gamepadLost = false;
     m_keyDown.fill(false);
     m_keyUp.fill(false);
+    // The pad first: a pad unplugged feeds LoseGamepad, which this frame must see.
+    Gamepad::BeginFrame();
     // Swap out first: nothing applied here feeds more, but a hook that does must
     // land in the next frame rather than in a vector being walked.
     std::vector<Event> events;
@@ -140,6 +152,7 @@ void Input::Apply(const Event& event) {
         case EventKind::Press:
             m_pointerPosition = event.position;
             // A second press without a release in between is the same touch.
+            Actions::SetLastDevice(Device::Keyboard);
             if (!m_pointerHeld) {
                 m_pointerHeld = true;
                 m_pointerDown = true;
@@ -158,6 +171,7 @@ void Input::Apply(const Event& event) {
             break;
         case EventKind::KeyPress: {
             const std::size_t i = Index(event.key);
+            Actions::SetLastDevice(Device::Keyboard);
             if (!m_keyHeld[i]) {
                 m_keyHeld[i] = true;
                 m_keyDown[i] = true;
@@ -210,7 +224,8 @@ void Input::ResetClassState() {
     m_keyHeld.fill(false);
     m_keyDown.fill(false);
     m_keyUp.fill(false);
-    // The bindings and the last device belong to the same input state.
+    // The pad, the bindings and the last device belong to the same input state.
+    Gamepad::ResetClassState();
     Actions::ResetClassState();
 }
 

@@ -24,6 +24,10 @@ enum class Key {
     W, A, S, D, Up, Down, Left, Right,
     Space, Num1, Num2, Num3, Num4,
     M, I, Q, E, Escape, Enter, Tab, F1, F12,
+    // the rest of the board a player may bind
+    B, C, F, G, H, J, K, L, N, O, P, R, T, U, V, X, Y, Z,
+    Num5, Num6, Num7, Num8, Num9, Num0,
+    Shift, Ctrl, Alt,
     Count
 };
 // clang-format on

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/input/sdl_gamepad.h"
+
 namespace input {
 namespace {
 
@@ -23,8 +25,34 @@ Key KeyByPosition(SDL_Scancode scancode) {
     }
 }
 
+/// The letters other than W A S D, in the order of the Key enum after F12.
+constexpr Key kOtherLetters[] = {Key::B, Key::C, Key::F, Key::G, Key::H, Key::J, Key::K, Key::L, Key::N,
+                                 Key::O, Key::P, Key::R, Key::T, Key::U, Key::V, Key::X, Key::Y, Key::Z};
+constexpr char kOtherLetterChars[] = "bcfghjklnoprtuvxyz";
+
+/// A letter key other than W A S D by the letter (a..z); Key::Count for the others.
+Key Letter(char letter) {
+    switch (letter) {
+        case 'm':
+            return Key::M;
+        case 'i':
+            return Key::I;
+        case 'q':
+            return Key::Q;
+        case 'e':
+            return Key::E;
+        default:
+            break;
+    }
+    for (std::size_t i = 0; i < sizeof(kOtherLetters) / sizeof(kOtherLetters[0]); ++i) {
+        if (kOtherLetterChars[i] == letter) return kOtherLetters[i];
+    }
+    return Key::Count;  // w a s d go by position
+}
+
 /// The keys Delve reads by what is printed on them.
 Key KeyByMeaning(SDL_Keycode keycode) {
+    if (keycode >= SDLK_a && keycode <= SDLK_z) return Letter(static_cast<char>(keycode));
     switch (keycode) {
         case SDLK_UP:
             return Key::Up;
@@ -44,14 +72,18 @@ Key KeyByMeaning(SDL_Keycode keycode) {
             return Key::Num3;
         case SDLK_4:
             return Key::Num4;
-        case SDLK_m:
-            return Key::M;
-        case SDLK_i:
-            return Key::I;
-        case SDLK_q:
-            return Key::Q;
-        case SDLK_e:
-            return Key::E;
+        case SDLK_5:
+            return Key::Num5;
+        case SDLK_6:
+            return Key::Num6;
+        case SDLK_7:
+            return Key::Num7;
+        case SDLK_8:
+            return Key::Num8;
+        case SDLK_9:
+            return Key::Num9;
+        case SDLK_0:
+            return Key::Num0;
         case SDLK_ESCAPE:
             return Key::Escape;
         case SDLK_AC_BACK:
@@ -66,26 +98,26 @@ Key KeyByMeaning(SDL_Keycode keycode) {
             return Key::F1;
         case SDLK_F12:
             return Key::F12;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return Key::Shift;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            return Key::Ctrl;
+        case SDLK_LALT:
+        case SDLK_RALT:
+            return Key::Alt;
         default:
             return Key::Count;
     }
 }
 
-/// A layout that prints no Latin letters (Cyrillic, Greek…) still has M, I,
-/// Q and E where a US board has them.
+/// A layout that prints no Latin letters (Cyrillic, Greek…) still has the
+/// letters where a US board has them.
 Key LetterByPosition(SDL_Scancode scancode) {
-    switch (scancode) {
-        case SDL_SCANCODE_M:
-            return Key::M;
-        case SDL_SCANCODE_I:
-            return Key::I;
-        case SDL_SCANCODE_Q:
-            return Key::Q;
-        case SDL_SCANCODE_E:
-            return Key::E;
-        default:
-            return Key::Count;
-    }
+    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
+        return Letter(static_cast<char>('a' + (scancode - SDL_SCANCODE_A)));
+    return Key::Count;
 }
 
 bool IsNonLatinCharacter(SDL_Keycode keycode) {
@@ -102,6 +134,7 @@ Key KeyFor(const SDL_Keysym& keysym) {
 }  // namespace
 
 bool SdlInput::HandleEvent(const SDL_Event& event) {
+    if (SdlGamepad::HandleEvent(event)) return true;
     switch (event.type) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return true;  // a touch, read as a touch
@@ -211,6 +244,7 @@ void SdlInput::SetWindowSize(int width, int height) {
 }
 
 void SdlInput::ResetClassState() {
+    SdlGamepad::ResetClassState();
     m_windowWidth = 0;
     m_windowHeight = 0;
     m_fingerDown = false;

@@ -88,13 +88,6 @@ WorldPose WorldPose::Of(const Transform& transform) {
     return Compose(Of(*parent), transform);
 }
 
-WorldPose WorldPose::Compose(const WorldPose& parent, const Transform& child) {
-    Vector2 scaled{child.localPosition.x * parent.scale.x, child.localPosition.y * parent.scale.y};
-    return {parent.position + Vector2::Rotate(scaled, parent.rotation),
-            parent.rotation + child.localRotation,
-            {parent.scale.x * child.localScale.x, parent.scale.y * child.localScale.y}};
-}
-
 Vector2 WorldPose::TransformPoint(Vector2 local) const {
     return position + Vector2::Rotate({local.x * scale.x, local.y * scale.y}, rotation);
 }

@@ -4,18 +4,18 @@
 /// and point tests between them.
 ///
 /// Why our own pose walk: the static colliders are checked for movement every
-/// step, and Transform's position(), rotation() and worldScale() each walk the
-/// parent chain again at every level. `WorldPose::Of` walks it once, with the
-/// same arithmetic as Transform, so the results match it exactly.
+/// step, and composing a pose from the parent's remembered one (`Compose`,
+/// inline for that check) is cheaper than asking Transform for the world
+/// position, rotation and scale. It uses the same arithmetic as Transform, so
+/// the results match it exactly.
 
 #include <cstdint>
 
 #include "platform/engine/math.h"
+#include "platform/engine/transform.h"
 #include "platform/physics/bounds.h"
 
 namespace engine {
-
-class Transform;
 
 /// Where an object stands in the world.
 struct WorldPose {
@@ -32,6 +32,13 @@ struct WorldPose {
 
     constexpr bool operator==(const WorldPose&) const = default;
 };
+
+inline WorldPose WorldPose::Compose(const WorldPose& parent, const Transform& child) {
+    Vector2 scaled{child.localPosition.x * parent.scale.x, child.localPosition.y * parent.scale.y};
+    return {parent.position + Vector2::Rotate(scaled, parent.rotation),
+            parent.rotation + child.localRotation,
+            {parent.scale.x * child.localScale.x, parent.scale.y * child.localScale.y}};
+}
 
 /// Pushing `mover` along `normal` by `depth` world units separates it from the other shape.
 struct Contact {

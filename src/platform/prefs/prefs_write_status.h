@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/prefs/prefs_format.h"
+
 namespace prefs {
 
 /// What the writer has done so far. A copy, taken under the writer's lock.
@@ -20,5 +22,11 @@ struct PrefsWriteStatus {
 /// Called on the writer thread just before a generation is written, with its
 /// stamp. For tests and instrumentation (holding a write to widen a race).
 using PrefsWriteHook = std::function<void(std::uint64_t generation)>;
+
+/// Called on the writer thread once a generation is durable on disk, with its
+/// stamp and the entries written (the values are shared, never copied). For
+/// what keeps copies of good saves; it must be quick and must not call back
+/// into the store.
+using PrefsWrittenHook = std::function<void(std::uint64_t generation, const PrefsEntries& written)>;
 
 }  // namespace prefs

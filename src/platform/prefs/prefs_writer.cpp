@@ -36,6 +36,11 @@ bool PrefsWriter::Flush() {
     return !m_status.lastFailed;
 }
 
+void PrefsWriter::SetAfterWrite(PrefsWrittenHook hook) {
+    std::lock_guard lock(m_mutex);
+    m_afterWrite = std::move(hook);
+}
+
 void PrefsWriter::Refuse(std::string reason) {
     std::lock_guard lock(m_mutex);
     m_refusal = std::move(reason);
@@ -66,10 +71,12 @@ void PrefsWriter::Run() {
 void PrefsWriter::WriteOne(PrefsEntries snapshot) {
     std::uint64_t generation = 0;
     std::string refusal;
+    PrefsWrittenHook afterWrite;
     {
         std::lock_guard lock(m_mutex);
         generation = m_status.generation + 1;
         refusal = m_refusal;
+        afterWrite = m_afterWrite;
     }
     if (m_beforeWrite) m_beforeWrite(generation);
 
@@ -78,7 +85,7 @@ void PrefsWriter::WriteOne(PrefsEntries snapshot) {
         result = IoStatus{false, refusal};
     } else {
         const std::string bytes = PrefsFormat::Encode(snapshot, generation);
-        snapshot.clear();  // the values may be large; let them go before the slow part
+        if (!afterWrite) snapshot.clear();  // the values may be large; let them go before the slow part
         result = m_files.WriteGeneration(bytes);
     }
 
@@ -98,6 +105,9 @@ void PrefsWriter::WriteOne(PrefsEntries snapshot) {
             m_status.lastError = result.error;
         }
     }
+
+    // Only a generation known to be on disk is handed on.
+    if (result.ok && afterWrite) afterWrite(generation, snapshot);
 
     // One line when saving starts to fail or fails differently, one when it
     // works again: a full disk must not flood the log every six seconds, yet

@@ -40,6 +40,10 @@ public:
     /// succeeded (or there never was one).
     bool Flush();
 
+    /// Runs `hook` on the writer thread after each generation that reached the
+    /// disk, with the state written; an empty hook stops it. Safe from any thread.
+    void SetAfterWrite(PrefsWrittenHook hook);
+
     /// From now on every write fails with `reason` and touches no file. Used
     /// when a file that must not be overwritten could not be kept aside.
     void Refuse(std::string reason);
@@ -62,6 +66,7 @@ private:
     bool m_busy = false;
     bool m_stopping = false;
     std::string m_refusal;
+    PrefsWrittenHook m_afterWrite;
     PrefsWriteStatus m_status;
 
     std::thread m_thread;  // last: starts after every member above exists

@@ -96,6 +96,10 @@ void StoreFile::Save() {
     m_dirty = false;
 }
 
+void StoreFile::SetAfterWrite(PrefsWrittenHook hook) {
+    if (m_writer) m_writer->SetAfterWrite(std::move(hook));
+}
+
 bool StoreFile::Flush() {
     return m_writer ? m_writer->Flush() : true;
 }

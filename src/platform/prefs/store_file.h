@@ -81,6 +81,9 @@ public:
     /// Nothing is written when nothing changed since the last handed-over
     /// state and the last write succeeded; a failed write is retried by the next Save.
     void Save();
+    /// Runs `hook` on the writer thread after every generation that reached the
+    /// disk (see PrefsWrittenHook); an empty hook stops it. Nothing for a store in memory.
+    void SetAfterWrite(PrefsWrittenHook hook);
     /// Waits until every save so far is on disk or has failed. True when the
     /// newest write succeeded; always true for a store in memory.
     bool Flush();

@@ -67,6 +67,15 @@ struct Pose {
     engine::Vector3 scale;
 };
 
+/// The pose of `t` under a parent whose world pose is `parent`.
+[[gnu::always_inline]] inline Pose Compose(const Pose& parent, const engine::Transform& t) {
+    engine::Vector3 scaled = engine::Vector3::Scale(t.localPosition, parent.scale);
+    engine::Vector2 turned = engine::Vector2::Rotate(scaled.xy(), parent.rotation);
+    return {{parent.position.x + turned.x, parent.position.y + turned.y, parent.position.z + scaled.z},
+            parent.rotation + t.localRotation,
+            engine::Vector3::Scale(parent.scale, t.localScale)};
+}
+
 /// The world position, rotation and scale of a transform, composed from the
 /// root down with the same arithmetic as Transform's own accessors.
 Pose WorldPose(const engine::Transform& transform) {
@@ -80,16 +89,67 @@ Pose WorldPose(const engine::Transform& transform) {
     }
     const engine::Transform* root = chain[depth - 1];
     Pose pose{root->localPosition, root->localRotation, root->localScale};
-    for (int i = depth - 2; i >= 0; --i) {
-        const engine::Transform* t = chain[i];
-        engine::Vector3 scaled = engine::Vector3::Scale(t->localPosition, pose.scale);
-        engine::Vector2 turned = engine::Vector2::Rotate(scaled.xy(), pose.rotation);
-        pose.position = {pose.position.x + turned.x, pose.position.y + turned.y, pose.position.z + scaled.z};
-        pose.rotation += t->localRotation;
-        pose.scale = engine::Vector3::Scale(pose.scale, t->localScale);
-    }
+    for (int i = depth - 2; i >= 0; --i) pose = Compose(pose, *chain[i]);
     return pose;
 }
+
+/// The world poses of the parents met during one walk of the renderers, so
+/// that each parent is composed once from its own parent's remembered pose
+/// (the tiles of a level sit under their rooms, a character's parts under its
+/// views). Valid for one walk only: nothing moves while a frame is gathered.
+class PoseCache {
+public:
+    /// The same pose as WorldPose(transform).
+    Pose Of(const engine::Transform& transform) {
+        const engine::Transform* parent = transform.parent();
+        if (!parent) return {transform.localPosition, transform.localRotation, transform.localScale};
+        int length = 0;
+        const Pose* above = ParentPose(*parent, length);
+        // A chain too deep to compose takes the engine's own walk, as WorldPose does.
+        if (!above || length + 1 > kMaxComposedDepth) return WorldPose(transform);
+        return Compose(*above, transform);
+    }
+
+private:
+    static constexpr std::size_t kSlots = 256;  // more than the parents near one another in the list
+    struct Entry {
+        const engine::Transform* key = nullptr;
+        int length = 0;  // transforms from this one up to its root
+        Pose pose;
+    };
+
+    /// The remembered pose of `t` (composed now when not yet), and the length of its chain;
+    /// nullptr when the chain is deeper than composing covers.
+    const Pose* ParentPose(const engine::Transform& t, int& length) {
+        Entry& entry = m_entries[Slot(&t)];
+        if (entry.key == &t) {
+            length = entry.length;
+            return &entry.pose;
+        }
+        Pose pose;
+        const engine::Transform* parent = t.parent();
+        if (!parent) {
+            pose = {t.localPosition, t.localRotation, t.localScale};
+            length = 1;
+        } else {
+            const Pose* above = ParentPose(*parent, length);
+            if (!above || length >= kMaxComposedDepth) return nullptr;
+            pose = Compose(*above, t);
+            ++length;
+        }
+        // The slot may have been taken by an ancestor on the way up: take it back.
+        Entry& slot = m_entries[Slot(&t)];
+        slot = {&t, length, pose};
+        return &slot.pose;
+    }
+
+    static std::size_t Slot(const engine::Transform* t) {
+        auto bits = reinterpret_cast<std::uintptr_t>(t);
+        return static_cast<std::size_t>((bits >> 4) ^ (bits >> 12)) % kSlots;
+    }
+
+    std::array<Entry, kSlots> m_entries{};
+};
 
 /// The view's extent in world units around its centre.
 struct ViewBounds {
@@ -115,9 +175,12 @@ bool Overlaps(const WorldSprite& item, const art::Sprite& sprite, const ViewBoun
     float pivotX = mirrorX ? 1.0f - sprite.pivotX : sprite.pivotX;
     float pivotY = mirrorY ? 1.0f - sprite.pivotY : sprite.pivotY;
     float left, right, bottom, top;
-    if (std::fmod(item.rotation, 360.0f) == 0.0f) {
+    // Nearly every sprite is unturned: no remainder to take then.
+    if (item.rotation == 0.0f || std::fmod(item.rotation, 360.0f) == 0.0f) {
         left = item.position.x - pivotX * width;
         right = left + width;
+        // Most sprites of a level lie beside the view: no need to measure their height.
+        if (!(right >= view.left && left <= view.right)) return false;
         bottom = item.position.y - pivotY * height;
         top = bottom + height;
     } else {
@@ -184,10 +247,11 @@ void RenderSystem::RenderFrame() {
 void RenderSystem::GatherWorld(DrawList& frame) {
     State& state = S();
     const ViewBounds bounds = BoundsOf(frame.view);
+    PoseCache poses;
     for (SpriteView* renderer : state.sprites) {
         const art::Sprite* sprite = renderer->sprite;
         if (!sprite || !renderer->isRunning()) continue;
-        Pose pose = WorldPose(renderer->transform());
+        Pose pose = poses.Of(renderer->transform());
         WorldSprite item;
         item.sprite = sprite;
         item.position = pose.position;

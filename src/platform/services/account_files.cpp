@@ -112,33 +112,77 @@ AccountFileRead ReadAccountFileStart(const fs::path& path, std::size_t count, st
     return ReadUpTo(fd.Get(), static_cast<std::size_t>(std::min<std::uintmax_t>(size, count)), bytes, error);
 }
 
-bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string& error) {
-    fs::path temporary;
-    engine::FileDescriptor fd(CreateTemporary(path, temporary));
-    if (!fd.Valid()) {
+StagedFile::~StagedFile() {
+    Discard();
+}
+
+void StagedFile::Discard() {
+    if (!m_temporary.empty()) ::unlink(m_temporary.c_str());
+    m_temporary.clear();
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+}
+
+bool StagedFile::Write(const fs::path& path, std::string_view bytes, std::string& error) {
+    Discard();
+    m_path = path;
+    m_fd = CreateTemporary(path, m_temporary);
+    if (m_fd < 0) {
         error = "cannot create a temporary: " + SystemReason(errno);
+        m_temporary.clear();
         return false;
     }
     // Held until the rename: a temporary nobody holds is a killed write's leftover.
-    ::flock(fd.Get(), LOCK_EX | LOCK_NB);
+    ::flock(m_fd, LOCK_EX | LOCK_NB);
     const char* step = nullptr;
-    if (!WriteAll(fd.Get(), bytes)) {
+    if (!WriteAll(m_fd, bytes)) {
         step = "cannot write the temporary";
-    } else if (::fsync(fd.Get()) != 0) {
+    } else if (::fsync(m_fd) != 0) {
         step = "cannot flush the temporary";
-    } else if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        step = "cannot rename the temporary into place";
     }
-    // The flush has put the bytes on disk, so what closing says after the
-    // rename changes nothing; the descriptor closes on the way out.
     if (step != nullptr) {
         const int reason = errno;
         error = std::string(step) + ": " + SystemReason(reason);
-        ::unlink(temporary.c_str());
+        Discard();
         return false;
     }
+    return true;
+}
+
+bool StagedFile::Place(std::string& error) {
+    if (m_temporary.empty()) {
+        error = "nothing was written to place";
+        return false;
+    }
+    if (::rename(m_temporary.c_str(), m_path.c_str()) != 0) {
+        const int reason = errno;
+        error = "cannot rename the temporary into place: " + SystemReason(reason);
+        Discard();
+        return false;
+    }
+    // The flush has put the bytes on disk, so what closing says after the
+    // rename changes nothing.
+    m_temporary.clear();
+    Discard();
+    return true;
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string& error) {
+    StagedFile file;
+    if (!file.Write(path, bytes, error) || !file.Place(error)) return false;
     FlushFolder(path.parent_path());
     return true;
+}
+
+void AccountWriteNote::Note(bool ok, const std::string& error) {
+    std::lock_guard lock(m_mutex);
+    if (ok) {
+        if (!m_failing.empty()) engine::Log::Info("games services: writing to the account works again");
+        m_failing.clear();
+        return;
+    }
+    if (error != m_failing) engine::Log::Error("games services: {}", error);
+    m_failing = error;
 }
 
 void FlushFolder(const fs::path& folder) {

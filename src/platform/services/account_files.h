@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,33 @@ AccountFileRead ReadAccountFile(const std::filesystem::path& path, std::uintmax_
 AccountFileRead ReadAccountFileStart(const std::filesystem::path& path, std::size_t count, std::string& bytes,
                                      std::string& error);
 
+/// A new version of a file, written and flushed to a temporary beside it and
+/// waiting to be renamed into place. The temporary stays locked while it waits
+/// (so sign-in never takes it for a killed write's leftover) and is removed
+/// when it is never placed. Splitting the write lets the slow flush run
+/// without holding up readers of the folder; only the rename needs them to wait.
+class StagedFile {
+public:
+    StagedFile() = default;
+    ~StagedFile();
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+
+    /// Writes `bytes` to a new temporary beside `path` and flushes it. False
+    /// and `error` on failure, with nothing left behind.
+    bool Write(const std::filesystem::path& path, std::string_view bytes, std::string& error);
+    /// Renames the temporary over the file (the folder itself is not flushed:
+    /// see FlushFolder). False and `error` on failure, the temporary removed.
+    bool Place(std::string& error);
+
+private:
+    void Discard();
+
+    std::filesystem::path m_path;
+    std::filesystem::path m_temporary;  ///< empty when nothing waits
+    int m_fd = -1;
+};
+
 /// Writes `bytes` to `path` crash-safely. False and `error` on failure,
 /// leaving `path` as it was; `error` names the step and the system's reason,
 /// not the temporary, so the same failure reads the same every time.
@@ -47,6 +75,20 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 
 /// Flushes `folder` itself, so renames and removals in it survive a power cut.
 void FlushFolder(const std::filesystem::path& folder);
+
+/// How writes to the account go, told in the log: one line when writes start
+/// to fail or fail differently, one when they work again. A full disk must not
+/// flood the log with a line per save, yet the failure is never silent. Safe
+/// from any thread (the request worker and the commit writer share one).
+class AccountWriteNote {
+public:
+    /// Notes one write: `ok`, or failed for `error`.
+    void Note(bool ok, const std::string& error);
+
+private:
+    std::mutex m_mutex;
+    std::string m_failing;  ///< why writes fail now; empty while they work
+};
 
 /// The name of the file whose temporary `file` is (".a.save.tmp-0a1b2c3d"
 /// and ".a.save.tmp" are a.save's); empty when `file` is not named as one.

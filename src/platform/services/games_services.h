@@ -152,11 +152,16 @@ public:
     /// Opens the saved-game picker.
     virtual void ShowSelectSavedGameUI(const SelectSavedGameRequest& request, SelectCallback callback) = 0;
 
-    /// Waits until the work asked for so far is done, so that its answers are
-    /// queued for the next frame. A run on the scripted clock calls it before
-    /// every frame: an answer then lands on the same frame however fast the
-    /// machine is. A client that queues its answers at once has nothing to wait for.
+    /// Waits until the work asked for so far is done, on disk too, so that its
+    /// answers are queued for the next frame (tests, and what a test's saves
+    /// need before it looks at the account). A client that queues its answers
+    /// at once has nothing to wait for.
     virtual void WaitIdle() {}
+    /// Waits only until every answer asked for so far is queued for the next
+    /// frame; work that answers nothing (a commit on its way to disk) may go
+    /// on. A run on the scripted clock calls it before every frame: an answer
+    /// then lands on the same frame however fast the machine (or its disk) is.
+    virtual void WaitAnswers() { WaitIdle(); }
 
     /// The process-wide client; an unconfigured local one (sign-in refused)
     /// until another is installed.

@@ -47,25 +47,11 @@ nlohmann::json ReadRecord(const fs::path& path) {
     return record;
 }
 
-/// Logs how a write to the account went: one line when writes start to fail
-/// or fail differently, one when they work again. A full disk must not
-/// flood the log with a line per save, yet the failure is never silent.
-void NoteWrite(std::string& failingWrite, bool ok, const std::string& error) {
-    if (ok) {
-        if (!failingWrite.empty()) Log::Info("games services: writing to the account works again");
-        failingWrite.clear();
-        return;
-    }
-    if (error != failingWrite) Log::Error("games services: {}", error);
-    failingWrite = error;
-}
-
-bool WriteRecord(const fs::path& path, const nlohmann::json& record, std::string& failingWrite) {
+bool WriteRecord(const fs::path& path, const nlohmann::json& record, AccountWriteNote& note) {
     std::string error;
     const bool ok = WriteFileAtomically(
         path, record.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error);
-    NoteWrite(failingWrite, ok,
-              ok ? std::string() : fmt::format("cannot write {}: {}", path.string(), error));
+    note.Note(ok, ok ? std::string() : fmt::format("cannot write {}: {}", path.string(), error));
     return ok;
 }
 
@@ -94,7 +80,7 @@ nlohmann::json RecordOf(const std::vector<Achievement>& list) {
 
 /// Changes one achievement (made when new) and writes the record back.
 bool UpdateAchievement(const fs::path& accountDir, const std::string& id,
-                       const std::function<void(Achievement&)>& change, std::string& failingWrite) {
+                       const std::function<void(Achievement&)>& change, AccountWriteNote& note) {
     const fs::path path = accountDir / kAchievementsFile;
     auto list = AchievementsOf(ReadRecord(path));
     auto it = std::find_if(list.begin(), list.end(), [&](const Achievement& a) { return a.id == id; });
@@ -103,7 +89,7 @@ bool UpdateAchievement(const fs::path& accountDir, const std::string& id,
         it = list.end() - 1;
     }
     change(*it);
-    return WriteRecord(path, RecordOf(list), failingWrite);
+    return WriteRecord(path, RecordOf(list), note);
 }
 
 template <class Fn>
@@ -120,10 +106,17 @@ fs::path DefaultCloudDir(const fs::path& dataDir) {
 LocalGamesServices::LocalGamesServices(LocalGamesServicesSettings settings)
     : m_settings(std::move(settings)),
       m_folder(m_settings.cloudDir),
+      m_writer(std::make_shared<CommitWriter>(m_folder, m_worker->note)),
       m_queue(std::make_unique<BackgroundQueue>()) {}
 
 LocalGamesServices::~LocalGamesServices() {
     m_queue.reset();
+    m_writer.reset();  // the last holder: it writes what it still holds
+}
+
+void LocalGamesServices::WaitIdle() {
+    m_queue->WaitIdle();
+    m_writer->WaitWritten();
 }
 
 void LocalGamesServices::Debug(const std::string& line) const {
@@ -214,12 +207,12 @@ void LocalGamesServices::OpenWithAutomaticConflictResolution(const std::string& 
     }
     Debug(fmt::format("open '{}'", filename));
     const std::uint64_t openId = m_nextOpenId++;
-    SavedGameFolder folder = m_folder;
+    auto writer = m_writer;
     auto worker = m_worker;
-    m_queue->Run([folder, worker, filename, strategy, openId, callback] {
+    m_queue->Run([writer, worker, filename, strategy, openId, callback] {
         std::vector<SavedGameVersion> versions;
         std::string error;
-        if (!folder.ListVersions(filename, versions, error)) {
+        if (!writer->ListVersions(filename, versions, error)) {
             Log::Error("games services: {}", error);
             Answer([callback] {
                 if (callback) callback(SavedGameRequestStatus::InternalError, SavedGameMetadata{});
@@ -294,9 +287,9 @@ void LocalGamesServices::CommitUpdate(const SavedGameMetadata& metadata,
     Debug(fmt::format("commit '{}' ({} bytes)", metadata.filename, bytes.size()));
     const std::int64_t now =
         device::Device::Current().UnixSeconds();  // the device belongs to the main thread
-    SavedGameFolder folder = m_folder;
+    auto writer = m_writer;
     auto worker = m_worker;
-    m_queue->Run([folder, worker, openId = metadata.openId, update, bytes = std::move(bytes), now, callback] {
+    m_queue->Run([writer, worker, openId = metadata.openId, update, bytes = std::move(bytes), now, callback] {
         auto it = worker->opens.find(openId);
         if (it == worker->opens.end()) {
             Answer([callback] {
@@ -313,18 +306,18 @@ void LocalGamesServices::CommitUpdate(const SavedGameMetadata& metadata,
         result.isOpen = false;
         result.openId = 0;
         std::string error;
-        auto written = folder.WriteVersion(open.name, result.totalTimePlayedSeconds, result.description, now,
-                                           bytes, error);
-        // A failed commit removes nothing: the versions it opened stay as they were.
-        NoteWrite(worker->failingWrite, written.has_value(),
-                  written ? std::string() : error + "; the saved game keeps what it had");
+        // Held, it is answered now and written behind; one that cannot be
+        // written at all fails now and removes nothing: the versions it
+        // opened stay as they were.
+        auto written = writer->Commit(open.name, result.totalTimePlayedSeconds, result.description, now,
+                                      bytes, open.seen, error);
         if (!written) {
+            worker->note->Note(false, error + "; the saved game keeps what it had");
             Answer([callback] {
                 if (callback) callback(SavedGameRequestStatus::InternalError, SavedGameMetadata{});
             });
             return;
         }
-        folder.RemoveVersions(open.seen);
         Answer([callback, result] {
             if (callback) callback(SavedGameRequestStatus::Success, result);
         });
@@ -339,8 +332,12 @@ void LocalGamesServices::KeepOpenedVersionAside(const SavedGameMetadata& metadat
     };
     if (SavedGamesReady("keep aside") != SavedGameRequestStatus::Success || !metadata.isOpen) return fail();
     SavedGameFolder folder = m_folder;
+    auto writer = m_writer;
     auto worker = m_worker;
-    m_queue->Run([folder, worker, openId = metadata.openId, callback] {
+    m_queue->Run([folder, writer, worker, openId = metadata.openId, callback] {
+        // A rare request: the version it names is renamed on disk, so what is
+        // held goes there first.
+        writer->WaitWritten();
         auto it = worker->opens.find(openId);
         bool kept = false;
         if (it != worker->opens.end() && !it->second.chosen.empty()) {
@@ -403,7 +400,7 @@ void LocalGamesServices::ReportProgress(const std::string& id, double progress, 
             [progress](Achievement& a) {
                 if (progress >= kUnlockedProgress) a.completed = true;
             },
-            worker->failingWrite);
+            *worker->note);
         Answer([callback, ok] {
             if (callback) callback(ok);
         });
@@ -426,7 +423,7 @@ void LocalGamesServices::IncrementAchievement(const std::string& id, int steps, 
                 a.currentSteps = static_cast<int>(std::min<std::int64_t>(
                     static_cast<std::int64_t>(a.currentSteps) + steps, std::numeric_limits<int>::max()));
             },
-            worker->failingWrite);
+            *worker->note);
         Answer([callback, ok] {
             if (callback) callback(ok);
         });
@@ -452,7 +449,7 @@ void LocalGamesServices::ReportScore(std::int64_t score, const std::string& lead
         // A leaderboard keeps the player's best; a lower score changes nothing.
         if (it == scores.end() || !it->is_number_integer() || it->get<std::int64_t>() < score) {
             scores[leaderboardId] = score;
-            ok = WriteRecord(path, record, worker->failingWrite);
+            ok = WriteRecord(path, record, *worker->note);
         }
         Answer([callback, ok] {
             if (callback) callback(ok);

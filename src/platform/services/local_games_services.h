@@ -12,7 +12,8 @@
 /// who turns the sign-in down. Without a folder nobody can sign in.
 ///
 /// Disk work runs on a worker thread in request order; answers come back on
-/// the main thread on a later frame.
+/// the main thread on a later frame. Commits are answered once taken and
+/// written behind by a thread of their own (see commit_writer.h).
 
 #include <cstdint>
 #include <filesystem>
@@ -21,7 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/account_files.h"
 #include "platform/services/background_queue.h"
+#include "platform/services/commit_writer.h"
 #include "platform/services/games_services.h"
 #include "platform/services/saved_game_folder.h"
 
@@ -61,9 +64,12 @@ public:
     void ShowLeaderboardUI(const std::string& leaderboardId) override;
     void ShowSelectSavedGameUI(const SelectSavedGameRequest& request, SelectCallback callback) override;
 
-    /// Waits until the disk work asked for so far is done; its answers are then
-    /// queued for the next frame (tests, shutdown).
-    void WaitIdle() override { m_queue->WaitIdle(); }
+    /// Waits until the disk work asked for so far is done, held commits
+    /// written too; its answers are then queued for the next frame (tests, shutdown).
+    void WaitIdle() override;
+    /// Waits until every request asked so far has its answer queued for the
+    /// next frame; commits may still be on their way to disk.
+    void WaitAnswers() override { m_queue->WaitIdle(); }
 
     const LocalGamesServicesSettings& settings() const { return m_settings; }
 
@@ -80,7 +86,8 @@ private:
     };
     struct WorkerState {
         std::map<std::uint64_t, OpenState> opens;  // worker thread only
-        std::string failingWrite;                  // why writes fail now; empty while they work
+        std::shared_ptr<AccountWriteNote> note =
+            std::make_shared<AccountWriteNote>();  // shared with the writer
     };
 
     /// Why a saved-game request cannot be served now; Success when it can.
@@ -95,6 +102,7 @@ private:
     std::uint64_t m_nextOpenId = 1;
     std::shared_ptr<MainState> m_main = std::make_shared<MainState>();
     std::shared_ptr<WorkerState> m_worker = std::make_shared<WorkerState>();
+    std::shared_ptr<CommitWriter> m_writer;    // the commits held until they are on disk
     std::unique_ptr<BackgroundQueue> m_queue;  // last: stopped first, before what its jobs use
 };
 

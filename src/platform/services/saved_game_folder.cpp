@@ -149,6 +149,12 @@ std::uint64_t SavedGameFolder::NextSequence(const std::string& name) const {
 
 bool SavedGameFolder::ListVersions(const std::string& name, std::vector<SavedGameVersion>& versions,
                                    std::string& error) const {
+    return ListVersions(name, versions, error, [](const fs::path&) { return false; });
+}
+
+bool SavedGameFolder::ListVersions(const std::string& name, std::vector<SavedGameVersion>& versions,
+                                   std::string& error,
+                                   const std::function<bool(const fs::path&)>& skip) const {
     versions.clear();
     const fs::path folder = GameFolder(name);
     std::error_code ec;
@@ -162,6 +168,7 @@ bool SavedGameFolder::ListVersions(const std::string& name, std::vector<SavedGam
         const std::string file = entry.path().filename().string();
         if (file.empty() || file.front() == '.') continue;  // temporaries of a write in progress
         if (entry.path().extension() != kVersionExtension) continue;
+        if (skip(entry.path())) continue;
         std::string why;
         if (auto version = ReadVersion(entry.path(), why)) {
             versions.push_back(std::move(*version));
@@ -193,12 +200,10 @@ std::size_t SavedGameFolder::PickWinner(const std::vector<SavedGameVersion>& ver
     return best;
 }
 
-std::optional<SavedGameVersion> SavedGameFolder::WriteVersion(const std::string& name,
-                                                              double playedTimeSeconds,
-                                                              const std::string& description,
-                                                              std::int64_t modifiedUnixSeconds,
-                                                              const Bytes& bytes, std::string& error) const {
-    const std::uint64_t sequence = NextSequence(name);
+std::optional<SavedGameVersion> SavedGameFolder::PrepareVersion(
+    const std::string& name, double playedTimeSeconds, const std::string& description,
+    std::int64_t modifiedUnixSeconds, std::uint64_t sequence, const Bytes& bytes, std::string& content,
+    std::string& error) const {
     const nlohmann::json header = {{"playedTimeSeconds", playedTimeSeconds},
                                    {"description", description},
                                    {"modifiedUnixSeconds", modifiedUnixSeconds},
@@ -221,7 +226,7 @@ std::optional<SavedGameVersion> SavedGameFolder::WriteVersion(const std::string&
                             created ? created.message() : "something else is in its place");
         return std::nullopt;
     }
-    std::string content(kMagicLine);
+    content.assign(kMagicLine);
     content += headerLine;
     content += '\n';
     content.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -229,16 +234,29 @@ std::optional<SavedGameVersion> SavedGameFolder::WriteVersion(const std::string&
     SavedGameVersion version;
     version.path = folder / fmt::format("{:012}-{}{}", std::max<std::int64_t>(0, modifiedUnixSeconds),
                                         RandomSuffix(), kVersionExtension);
-    std::string why;
-    if (!WriteFileAtomically(version.path, content, why)) {
-        error = fmt::format("cannot write a new version of '{}' in {}: {}", name, folder.string(), why);
-        return std::nullopt;
-    }
     version.playedTimeSeconds = playedTimeSeconds;
     version.description = description;
     version.modifiedUnixSeconds = modifiedUnixSeconds;
     version.sequence = sequence;
     version.bytes = bytes;
+    return version;
+}
+
+std::optional<SavedGameVersion> SavedGameFolder::WriteVersion(const std::string& name,
+                                                              double playedTimeSeconds,
+                                                              const std::string& description,
+                                                              std::int64_t modifiedUnixSeconds,
+                                                              const Bytes& bytes, std::string& error) const {
+    std::string content;
+    auto version = PrepareVersion(name, playedTimeSeconds, description, modifiedUnixSeconds,
+                                  NextSequence(name), bytes, content, error);
+    if (!version) return std::nullopt;
+    std::string why;
+    if (!WriteFileAtomically(version->path, content, why)) {
+        error = fmt::format("cannot write a new version of '{}' in {}: {}", name,
+                            version->path.parent_path().string(), why);
+        return std::nullopt;
+    }
     return version;
 }
 
@@ -268,7 +286,6 @@ void SavedGameFolder::RemoveVersions(const std::vector<fs::path>& paths) const {
         fs::remove(path, ec);
         if (ec) engine::Log::Warning("games services: cannot remove {}: {}", path.string(), ec.message());
     }
-    if (!paths.empty()) FlushFolder(paths.front().parent_path());
 }
 
 }  // namespace services

@@ -34,6 +34,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,9 @@ public:
     /// `error`) when the folder exists but cannot be listed.
     bool ListVersions(const std::string& name, std::vector<SavedGameVersion>& versions,
                       std::string& error) const;
+    /// The same, leaving out (unread) the files `skip` names.
+    bool ListVersions(const std::string& name, std::vector<SavedGameVersion>& versions, std::string& error,
+                      const std::function<bool(const std::filesystem::path&)>& skip) const;
 
     /// The position of the version that wins under `strategy`; ties go to the
     /// larger commit number, then to the later commit time, then to the larger
@@ -82,6 +86,18 @@ public:
                                                  std::int64_t modifiedUnixSeconds, const Bytes& bytes,
                                                  std::string& error) const;
 
+    /// Makes the file of a new version of `name` numbered `sequence` without
+    /// writing it: checks its size, creates the saved game's folder and picks
+    /// the version's path. `content` receives the file's bytes. Nullopt and
+    /// `error` when it cannot be written.
+    std::optional<SavedGameVersion> PrepareVersion(const std::string& name, double playedTimeSeconds,
+                                                   const std::string& description,
+                                                   std::int64_t modifiedUnixSeconds, std::uint64_t sequence,
+                                                   const Bytes& bytes, std::string& content,
+                                                   std::string& error) const;
+    /// One past the largest commit number among the versions of `name` on disk.
+    std::uint64_t NextSequence(const std::string& name) const;
+
     /// Renames a version whose content the game cannot read to
     /// "<its name>.unreadable" beside it, never over another file: no open
     /// lists it and no commit removes it. Returns the new path, or an empty
@@ -90,7 +106,11 @@ public:
     /// Where KeepAside puts `version`.
     static std::filesystem::path AsidePath(const std::filesystem::path& version);
 
-    /// Removes the version files (the ones a commit superseded); missing ones are fine.
+    /// Removes the version files (the ones a commit superseded); missing ones
+    /// are fine. The folder is not flushed for it: a removal lost to a power
+    /// cut leaves an older version beside the newer one that superseded it,
+    /// and the next open picks the newer (more played time or a larger commit
+    /// number) and its commit removes the older again.
     void RemoveVersions(const std::vector<std::filesystem::path>& paths) const;
 
     /// Reads one version file; nullopt (and `error`) when it is not a version.
@@ -100,9 +120,6 @@ public:
     std::filesystem::path GameFolder(const std::string& name) const;
 
 private:
-    /// One past the largest commit number among the versions of `name` on disk.
-    std::uint64_t NextSequence(const std::string& name) const;
-
     std::filesystem::path m_accountDir;
 };
 

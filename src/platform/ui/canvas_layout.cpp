@@ -39,17 +39,37 @@ Vector2 SizeIn(const RectTransform& rt, Vector2 parentSize) {
     return {s.x < 0.0f ? 0.0f : s.x, s.y < 0.0f ? 0.0f : s.y};
 }
 
+/// What one look through an object's components finds: its rect and whether
+/// any of them is a layout hook (most widgets have none).
+struct NodeParts {
+    RectTransform* rect = nullptr;
+    bool hooks = false;
+};
+
+NodeParts PartsOf(const SceneObject& object) {
+    NodeParts parts;
+    for (const auto& component : object.components()) {
+        if (!parts.hooks && engine::ComponentAs<LayoutHook>(component.get())) parts.hooks = true;
+        if (!parts.rect && !component->IsDestroyed())
+            parts.rect = engine::ComponentAs<RectTransform>(component.get());
+    }
+    return parts;
+}
+
 void LayoutNode(SceneObject& object, Vector2 parentSize, Vector2 parentPivot, bool placeSelf) {
     Vector2 ownSize;
     Vector2 ownPivot;
-    RectTransform* rt = object.GetComponent<RectTransform>();
+    const NodeParts parts = PartsOf(object);
+    // A hook may add components (a scroll view adds its mask), children's hooks too.
+    const std::size_t componentsSeen = object.components().size();
+    RectTransform* rt = parts.rect;
     if (rt) {
         if (placeSelf) {
             Vector2 at = LocalPivotPosition(*rt, parentSize, parentPivot);
             object.transform().localPosition.x = at.x;
             object.transform().localPosition.y = at.y;
         }
-        RunHooks(object, [](LayoutHook& hook) { hook.PreLayoutChildren(); });
+        if (parts.hooks) RunHooks(object, [](LayoutHook& hook) { hook.PreLayoutChildren(); });
         // After the hooks: a list that fits its rows has just changed its own size.
         ownSize = placeSelf ? SizeIn(*rt, parentSize) : rt->size();
         ownPivot = rt->pivot;
@@ -62,7 +82,8 @@ void LayoutNode(SceneObject& object, Vector2 parentSize, Vector2 parentPivot, bo
         if (child->IsDestroyed() || !child->isActive()) continue;
         LayoutNode(*child, ownSize, ownPivot, true);
     }
-    if (rt) RunHooks(object, [](LayoutHook& hook) { hook.PostLayoutChildren(); });
+    if (rt && (parts.hooks || object.components().size() != componentsSeen))
+        RunHooks(object, [](LayoutHook& hook) { hook.PostLayoutChildren(); });
 }
 
 /// Sizes the canvas's root rect from the screen and puts its lower-left corner at the origin.

@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "platform/engine/scene_object.h"
+#include "platform/input/actions.h"
+#include "platform/input/gamepad.h"
 #include "platform/input/input.h"
 #include "platform/ui/rect_transform.h"
 
 namespace ui {
 
 using engine::Vector2;
+using input::Action;
+using input::Actions;
 using input::Input;
-using input::Key;
 
 float Joystick::effectiveRadius() const {
     if (radius > 0.0f) return radius;
@@ -72,16 +75,18 @@ void Joystick::Refresh() {
     if (m_held) {
         FollowPointer(Input::pointerPosition());
     } else if (keyboard) {
-        PlaceKnob(KeyDirection() * effectiveRadius());
+        // The pad's stick is analogue: half-way out walks half as fast.
+        const Vector2 stick = input::Gamepad::stick();
+        PlaceKnob((stick.magnitude() > 0.0f ? stick : KeyDirection()) * effectiveRadius());
     } else {
         PlaceKnob({});
     }
 }
 
 Vector2 Joystick::KeyDirection() const {
-    auto held = [](Key a, Key b) { return Input::GetKey(a) || Input::GetKey(b); };
-    float x = (held(Key::D, Key::Right) ? 1.0f : 0.0f) - (held(Key::A, Key::Left) ? 1.0f : 0.0f);
-    float y = (held(Key::W, Key::Up) ? 1.0f : 0.0f) - (held(Key::S, Key::Down) ? 1.0f : 0.0f);
+    auto held = [](Action a) { return Actions::Held(a) ? 1.0f : 0.0f; };
+    float x = held(Action::MoveRight) - held(Action::MoveLeft);
+    float y = held(Action::MoveUp) - held(Action::MoveDown);
     return Vector2{x, y}.normalized();
 }
 

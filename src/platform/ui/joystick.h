@@ -4,9 +4,10 @@
 ///
 /// A press on the base (or the knob) grabs the stick: the knob follows the
 /// pointer, held within `radius` of the centre, until the pointer comes up,
-/// when it springs straight back to the centre. While no finger holds it,
-/// WASD or the arrow keys push the knob to the rim in their direction,
-/// diagonals included; opposite keys cancel out.
+/// when it springs straight back to the centre. While no finger holds it, the
+/// gamepad's left stick places the knob as far out as the stick is; with the
+/// stick at rest the move actions (WASD, the arrows, the d-pad, as bound) push
+/// it to the rim in their direction, diagonals included; opposites cancel out.
 ///
 /// The knob's Transform moves at once, and the stick refreshes itself in
 /// PhysicsTick as well as Tick, so a trigger collider riding on the knob is
@@ -29,7 +30,7 @@ class Joystick : public engine::Component,
 public:
     engine::Ref<RectTransform> knob;  ///< the moving part, a child of the base
     float radius = 0.0f;              ///< canvas units the knob may travel; 0: half the base's smaller side
-    bool keyboard = true;             ///< WASD and the arrows drive the knob when no finger does
+    bool keyboard = true;             ///< the keys and the pad drive the knob when no finger does
 
     /// Unit vector from the centre towards the knob; zero at rest.
     engine::Vector2 direction() const;

@@ -110,8 +110,8 @@ Canvas* RectTransform::canvas() const {
 
 std::array<Vector2, 4> RectTransform::worldCorners() const {
     Rect r = rect();
-    const engine::Transform& t = transform();
-    auto at = [&](float x, float y) { return t.TransformPoint({x, y, 0.0f}).xy(); };
+    const engine::Transform::WorldValues world = transform().worldValues();  // one walk for the four corners
+    auto at = [&](float x, float y) { return engine::Transform::TransformPoint(world, {x, y, 0.0f}).xy(); };
     return {at(r.x, r.y), at(r.x, r.y + r.height), at(r.x + r.width, r.y + r.height), at(r.x + r.width, r.y)};
 }
 

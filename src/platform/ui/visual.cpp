@@ -29,15 +29,18 @@ bool Visual::HitTest(engine::Vector2 canvasPoint) const {
 }
 
 ScreenBox Visual::BoxOnScreen(const engine::Rect& local, const DrawContext& context) const {
-    const engine::Transform& t = transform();
-    engine::Vector3 scale = t.worldScale();
+    // One walk up the parents for the scale, the centre and the turn.
+    const engine::Transform::WorldValues world = transform().worldValues();
+    engine::Vector3 scale = world.scale;
     engine::Vector2 centerWorld =
-        t.TransformPoint({local.x + local.width * 0.5f, local.y + local.height * 0.5f, 0.0f}).xy();
+        engine::Transform::TransformPoint(world,
+                                          {local.x + local.width * 0.5f, local.y + local.height * 0.5f, 0.0f})
+            .xy();
     ScreenBox box;
     box.center = context.canvas ? context.canvas->CanvasToScreenPoint(centerWorld) : centerWorld;
     box.size = {std::fabs(local.width * scale.x) * context.scaleFactor,
                 std::fabs(local.height * scale.y) * context.scaleFactor};
-    box.rotation = -t.rotation();  // counter-clockwise in canvas space reads clockwise-negative on screen
+    box.rotation = -world.rotation;  // counter-clockwise in canvas space reads clockwise-negative on screen
     box.flipX = scale.x < 0.0f;
     box.flipY = scale.y < 0.0f;
     return box;

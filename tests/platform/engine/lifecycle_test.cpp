@@ -264,4 +264,44 @@ TEST_F(LifecycleTest, TransformsComposeThroughParents) {
     EXPECT_EQ(parent.transform().childCount(), 0);
 }
 
+// The world values each level adds, one parent at a time: the parent's
+// TransformPoint of the local position, its turn plus the local one, its
+// scale times the local one. The one walk up the chain (and the deep chains
+// past what it walks at once) must give exactly these, to the last bit: the
+// physics and the renderer compare poses for equality.
+engine::Transform::WorldValues ByLevels(const engine::Transform& t) {
+    if (!t.parent()) return {t.localPosition, t.localRotation, t.localScale};
+    engine::Transform::WorldValues above = ByLevels(*t.parent());
+    engine::Vector3 scaled = engine::Vector3::Scale(t.localPosition, above.scale);
+    engine::Vector2 turned = engine::Vector2::Rotate(scaled.xy(), above.rotation);
+    return {{above.position.x + turned.x, above.position.y + turned.y, above.position.z + scaled.z},
+            above.rotation + t.localRotation,
+            engine::Vector3::Scale(above.scale, t.localScale)};
+}
+
+TEST_F(LifecycleTest, WorldValuesMatchTheParentsLevelByLevelExactly) {
+    for (int depth : {1, 2, 5, 32, 33, 70}) {
+        SCOPED_TRACE(depth);
+        engine::Transform* at = nullptr;
+        for (int i = 0; i < depth; ++i) {
+            SceneObject& level = SceneObject::Create("L" + std::to_string(i), at);
+            level.transform().localPosition = {0.37f * static_cast<float>(i % 7) - 1.1f, 0.9f - 0.13f * i,
+                                               0.01f * i};
+            level.transform().localRotation = (i % 3 == 0) ? 0.0f : 17.5f * static_cast<float>(i % 5);
+            level.transform().localScale = {(i % 4 == 1) ? -1.05f : 1.02f, 0.97f, 1.0f};
+            at = &level.transform();
+        }
+        const engine::Transform::WorldValues expected = ByLevels(*at);
+        const engine::Transform::WorldValues world = at->worldValues();
+        EXPECT_EQ(world.position, expected.position);
+        EXPECT_EQ(world.rotation, expected.rotation);
+        EXPECT_EQ(world.scale, expected.scale);
+        EXPECT_EQ(at->position(), expected.position);
+        EXPECT_EQ(at->rotation(), expected.rotation);
+        EXPECT_EQ(at->worldScale(), expected.scale);
+        const engine::Vector3 local{0.25f, -0.5f, 0.0f};
+        EXPECT_EQ(at->TransformPoint(local), engine::Transform::TransformPoint(expected, local));
+    }
+}
+
 }  // namespace

@@ -171,7 +171,8 @@ TEST(SdlInput, KeysMapByPositionOrByMeaning) {
         {"2", SDL_SCANCODE_2, SDLK_2, Key::Num2},
         {"3", SDL_SCANCODE_3, SDLK_3, Key::Num3},
         {"4", SDL_SCANCODE_4, SDLK_4, Key::Num4},
-        {"5", SDL_SCANCODE_5, SDLK_5, Key::Count},
+        {"5", SDL_SCANCODE_5, SDLK_5, Key::Num5},
+        {"0", SDL_SCANCODE_0, SDLK_0, Key::Num0},
         {"M", SDL_SCANCODE_M, SDLK_m, Key::M},
         {"AZERTY M", SDL_SCANCODE_SEMICOLON, SDLK_m, Key::M},
         {"Cyrillic layout on the M key", SDL_SCANCODE_M, 0x44C, Key::M},
@@ -180,7 +181,8 @@ TEST(SdlInput, KeysMapByPositionOrByMeaning) {
         {"Q", SDL_SCANCODE_Q, SDLK_q, Key::Q},
         {"E", SDL_SCANCODE_E, SDLK_e, Key::E},
         {"Cyrillic layout on the Q key", SDL_SCANCODE_Q, 0x439, Key::Q},
-        {"Cyrillic layout elsewhere", SDL_SCANCODE_R, 0x43A, Key::Count},
+        {"Cyrillic layout on the R key", SDL_SCANCODE_R, 0x43A, Key::R},
+        {"Cyrillic layout off the letters", SDL_SCANCODE_SEMICOLON, 0x436, Key::Count},
         {"escape", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, Key::Escape},
         {"Android back", SDL_SCANCODE_AC_BACK, SDLK_AC_BACK, Key::Escape},
         {"enter", SDL_SCANCODE_RETURN, SDLK_RETURN, Key::Enter},
@@ -189,7 +191,10 @@ TEST(SdlInput, KeysMapByPositionOrByMeaning) {
         {"F1", SDL_SCANCODE_F1, SDLK_F1, Key::F1},
         {"F12", SDL_SCANCODE_F12, SDLK_F12, Key::F12},
         {"F2", SDL_SCANCODE_F2, SDLK_F2, Key::Count},
-        {"R", SDL_SCANCODE_R, SDLK_r, Key::Count},
+        {"R", SDL_SCANCODE_R, SDLK_r, Key::R},
+        {"AZERTY A sits where Q is", SDL_SCANCODE_Q, SDLK_a, Key::Count},
+        {"either shift", SDL_SCANCODE_RSHIFT, SDLK_RSHIFT, Key::Shift},
+        {"caps lock", SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK, Key::Count},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -45,6 +45,27 @@ TEST(Crc32, MatchesTheStandardCheckValueAndStreams) {
     }
 }
 
+// The checksum works through many bytes a step: every length and start,
+// against the one-bit-at-a-time definition.
+TEST(Crc32, MatchesTheBitwiseDefinitionAtEveryLengthAndStart) {
+    auto bitwise = [](std::string_view bytes) {
+        std::uint32_t c = 0xFFFFFFFFu;
+        for (unsigned char b : bytes) {
+            c ^= b;
+            for (int bit = 0; bit < 8; ++bit) c = (c & 1u) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
+        }
+        return ~c;
+    };
+    std::string data(80, '\0');
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 97 + 13);
+    for (std::size_t start = 0; start < 8; ++start) {
+        for (std::size_t length = 0; start + length <= data.size(); ++length) {
+            const std::string_view piece = std::string_view(data).substr(start, length);
+            ASSERT_EQ(Crc32(piece), bitwise(piece)) << "start " << start << ", length " << length;
+        }
+    }
+}
+
 TEST(PrefsFormat, RoundTripsAnyBytesInKeysAndValues) {
     const std::string nul("a\0b", 3);
     const std::string big(300 * 1024, 'Q');

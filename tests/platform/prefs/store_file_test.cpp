@@ -12,6 +12,7 @@
 #include <future>
 #include <latch>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "platform/prefs/prefs_files.h"
@@ -404,6 +405,39 @@ TEST(Store, WorksInMemoryBeforeOpenAndOnTheFileAfter) {
     Store::Save();
     Store::Close();
     EXPECT_TRUE(OnDisk(dir / "nested" / "delve" / "prefs.dat").entries.empty());
+}
+
+TEST(StoreFile, TheAfterWriteHookHearsOfDurableGenerationsOnly) {
+    TempDir dir;
+    LogCapture log;
+    StoreFile store(dir.Path());
+    std::mutex heardMutex;
+    std::vector<std::pair<std::uint64_t, std::string>> heard;  // generation, the value of "gold" written
+    store.SetAfterWrite([&](std::uint64_t generation, const PrefsEntries& written) {
+        std::lock_guard lock(heardMutex);
+        for (const auto& [key, value] : written)
+            if (key == "gold") heard.emplace_back(generation, *value);
+    });
+    store.SetString("gold", "10");
+    store.Save();
+    ASSERT_TRUE(store.Flush());
+    {
+        auto full = std::make_unique<testing::FileSizeLimit>(16);  // this one never reaches the disk
+        store.SetString("gold", "20");
+        store.Save();
+        EXPECT_FALSE(store.Flush());
+    }
+    store.SetString("gold", "30");
+    store.Save();
+    ASSERT_TRUE(store.Flush());
+    store.SetAfterWrite({});
+    store.SetString("gold", "40");
+    store.Save();
+    ASSERT_TRUE(store.Flush());
+
+    std::lock_guard lock(heardMutex);
+    const std::vector<std::pair<std::uint64_t, std::string>> expected{{1, "10"}, {2, "30"}};
+    EXPECT_EQ(heard, expected);
 }
 
 }  // namespace

@@ -62,10 +62,17 @@ protected:
     }
 
     /// Lets the client's disk work finish and its answers arrive.
+    /// Lets the client's disk work finish and its answers arrive; with
+    /// `answersOnly`, as a headless run does, commits may still be on their way to disk.
     void Settle(LocalGamesServices& client) {
-        client.WaitIdle();
+        if (answersOnly) {
+            client.WaitAnswers();
+        } else {
+            client.WaitIdle();
+        }
         harness.StepFrames(1);
     }
+    bool answersOnly = false;
 
     bool SignIn(LocalGamesServices& client) {
         std::optional<bool> answer;
@@ -292,6 +299,43 @@ TEST_F(LocalGamesServicesTest, SavesOfOneFrameAreCommittedInOrderSoTheLastChange
         Opened next = Open(*client, "profile");
         EXPECT_EQ(Read(*client, next.game), BytesOf(last)) << "round " << round;
     }
+}
+
+TEST_F(LocalGamesServicesTest, CommitsAnsweredBeforeTheyAreOnDiskReadBackAtOnceAndLandAsTheLast) {
+    auto client = Client();
+    ASSERT_TRUE(SignIn(*client));
+    answersOnly = true;  // the writes race the requests behind them
+    constexpr int kRounds = 20;
+    constexpr int kSavesPerFrame = 3;
+    std::string last;
+    for (int round = 0; round < kRounds; ++round) {
+        // Saves one after another, each over the one before...
+        Opened opened = Open(*client, "profile");
+        if (round > 0) {
+            EXPECT_EQ(Read(*client, opened.game), BytesOf(last)) << "round " << round;
+        }
+        last = "round " + std::to_string(round);
+        ASSERT_EQ(Commit(*client, opened.game, round, last), SavedGameRequestStatus::Success);
+        // ...and saves of one frame, none seeing the others.
+        std::vector<Opened> opens;
+        for (int save = 0; save < kSavesPerFrame; ++save) opens.push_back(Open(*client, "profile"));
+        for (int save = 0; save < kSavesPerFrame; ++save) {
+            last = "round " + std::to_string(round) + " save " + std::to_string(save);
+            ASSERT_EQ(Commit(*client, opens[save].game, round, last), SavedGameRequestStatus::Success);
+        }
+    }
+    Opened final = Open(*client, "profile");
+    EXPECT_EQ(Read(*client, final.game), BytesOf(last));
+    ASSERT_EQ(Commit(*client, final.game, kRounds, "the end"), SavedGameRequestStatus::Success);
+    client.reset();  // a closing client writes what it still holds
+
+    EXPECT_EQ(VersionCount("profile"), 1u) << "every other version superseded";
+    answersOnly = false;
+    auto next = Client();
+    ASSERT_TRUE(SignIn(*next));
+    Opened again = Open(*next, "profile");
+    EXPECT_EQ(again.game.totalTimePlayedSeconds, kRounds);
+    EXPECT_EQ(Read(*next, again.game), BytesOf("the end"));
 }
 
 TEST_F(LocalGamesServicesTest, AFailingWriteIsLoggedOnceAndItsRecoveryOnce) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/gamepad.h"
 #include "platform/physics/body.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/circle_collider.h"
@@ -23,6 +24,7 @@ using input::Key;
 
 constexpr Vector2 kBase{300, 250};  // canvas units
 constexpr float kRadius = 100;
+constexpr float kDiagonal = 0.70710678f;
 
 Vector2 Screen(Vector2 canvasPoint) {
     return {canvasPoint.x, 1080 - canvasPoint.y};
@@ -101,7 +103,6 @@ TEST_P(JoystickKeys, PushTheKnobToTheRim) {
     ExpectNear(KnobPosition(), kBase);
 }
 
-constexpr float kDiagonal = 0.70710678f;
 INSTANTIATE_TEST_SUITE_P(Joystick, JoystickKeys,
                          ::testing::Values(KeyCase{{Key::W}, {0, 1}}, KeyCase{{Key::Up}, {0, 1}},
                                            KeyCase{{Key::D, Key::Right}, {1, 0}},
@@ -109,6 +110,37 @@ INSTANTIATE_TEST_SUITE_P(Joystick, JoystickKeys,
                                            KeyCase{{Key::Right, Key::Up}, {kDiagonal, kDiagonal}},
                                            KeyCase{{Key::W, Key::S}, {0, 0}},
                                            KeyCase{{Key::Left, Key::Down, Key::D}, {0, -1}}));
+
+TEST_F(JoystickTest, ThePadsStickPlacesTheKnobAsFarAsItIsOutAndTheDpadPushesItToTheRim) {
+    struct Case {
+        Vector2 stick;
+        std::vector<input::PadButton> buttons;
+        Vector2 offset;  // canvas units
+    };
+    const float half = (0.6f - input::Gamepad::kDeadZone) / (1.0f - input::Gamepad::kDeadZone);
+    const std::vector<Case> cases = {
+        {{1.0f, 0.0f}, {}, {kRadius, 0}},
+        {{0.0f, -0.6f}, {}, {0, -half * kRadius}},  // part way out walks slower
+        {{0.1f, 0.1f}, {}, {0, 0}},                 // the dead zone rests
+        {{0.0f, 0.0f}, {input::PadButton::DpadLeft}, {-kRadius, 0}},
+        {{0.0f, 0.0f},
+         {input::PadButton::DpadUp, input::PadButton::DpadRight},
+         {kDiagonal * kRadius, kDiagonal * kRadius}},
+        {{0.0f, 1.0f}, {input::PadButton::DpadDown}, {0, kRadius}},  // the stick wins over the d-pad
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        input::Gamepad::MoveStick(c.stick);
+        for (input::PadButton b : c.buttons) input::Gamepad::PressButton(b);
+        harness.StepFrames(1);
+        EXPECT_NEAR(stick->offset().x, c.offset.x, 1e-3f) << "case " << i;
+        EXPECT_NEAR(stick->offset().y, c.offset.y, 1e-3f) << "case " << i;
+        for (input::PadButton b : c.buttons) input::Gamepad::ReleaseButton(b);
+        input::Gamepad::MoveStick({});
+        harness.StepFrames(1);
+        ExpectNear(stick->offset(), {0, 0});
+    }
+}
 
 TEST_F(JoystickTest, AFingerOverridesTheKeysAndTheKeysReturnWhenItLetsGo) {
     Input::PressKey(Key::W);
