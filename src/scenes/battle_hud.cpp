@@ -241,8 +241,8 @@ Menu BuildMenu(engine::Transform& root, CharacterControls& controls) {
         &MenuButton(group.transform(), "LeaveButton", k::kClose, 0, input::Action::Back, leave, "blue")
              .button->object();
 
-    hud::MenuButton map =
-        MenuButton(group.transform(), "MapButton", k::MenuIcon("map"), 1, input::Action::Map, [] { hud::PressMap(); });
+    hud::MenuButton map = MenuButton(group.transform(), "MapButton", k::MenuIcon("map"), 1,
+                                     input::Action::Map, [] { hud::PressMap(); });
     map.button->object().AddComponent<KeyShortcut>(input::Action::Map);
 
     // The exit: a door inside the portal, the portal itself (go there) outside it.
