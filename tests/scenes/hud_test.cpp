@@ -36,6 +36,7 @@
 #include "scenes/message_line.h"
 #include "scenes/minimap.h"
 #include "scenes/scene_registry.h"
+#include "scenes/tooltips.h"
 #include "testing/game_harness.h"
 
 namespace {
@@ -277,6 +278,17 @@ TEST_F(HudTest, TooltipsNameTheBoundKeyOnHover) {
     Hover(CentreOf("Bag"));
     ASSERT_TRUE(Shown("TooltipBox"));
     EXPECT_NE(TextOf("TooltipText").find("[I]"), std::string::npos) << TextOf("TooltipText");
+    // A touch has no hover: a finger held on the button a moment shows it.
+    Hover({1.0f, 1.0f});
+    ASSERT_FALSE(Shown("TooltipBox"));
+    Input::PressPointer(CentreOf("Stats"));
+    harness.StepSeconds(TooltipLayer::kHoldSeconds * 0.5f);
+    EXPECT_FALSE(Shown("TooltipBox")) << "not at once: a tap stays a tap";
+    harness.StepSeconds(TooltipLayer::kHoldSeconds);
+    EXPECT_TRUE(Shown("TooltipBox"));
+    EXPECT_EQ(TextOf("TooltipText"), "The hero's stats");
+    Input::ReleasePointer({1.0f, 1.0f});  // slid off the button: nothing opens
+    Hover({1.0f, 1.0f});
 
     EnterBattle();
     Hover(CentreOf("PotionButton"));
