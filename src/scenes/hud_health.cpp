@@ -233,7 +233,7 @@ void HealthHud::ShowWarning(const Character4D* hero, bool on, float threshold) {
     const bool low = on && hero && hero->HealthGiven() && hero->IsAlive() && Share(*hero) < threshold;
     if (low && !m_warning) {
         // Once as the health falls below the line, not every frame it stays there.
-        SoundManager::_PlaySoundDLC(ExtraSound::BadUpgrade, 0);
+        SoundManager::_PlaySoundDLC(ExtraSound::LowHealth, 0);
         ++m_sounded;
         m_pulseTime = 0.0f;
     }
