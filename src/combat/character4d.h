@@ -212,6 +212,8 @@ public:
     bool IsAlive() const { return curHealth > 0.0f; }
     /// Whether its battle set-up ran (an enemy made this frame has no stats yet).
     bool IsSetUp() const { return m_setUp; }
+    /// Whether the hero's battle-start health was given (before it, the health is a placeholder).
+    bool HealthGiven() const { return m_healthSet; }
 
     // ---- equip operations (the equipment panel); false when nothing was equipped
     bool EquipArmor(const rig::ItemTemplate& item);

@@ -3,6 +3,7 @@
 #include "dungeon/chest_script.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/dungeonizer_starter.h"
+#include "dungeon/fog_of_war.h"
 #include "dungeon/level_seed.h"
 #include "dungeon/portal_script.h"
 #include "dungeon/wall_script.h"
@@ -13,5 +14,6 @@ void ResetDungeonClassState() {
     ChestScript::ResetClassState();
     DungeonizerStarter::ResetClassState();
     PortalScript::ResetClassState();
+    FogOfWar::ResetClassState();
     LevelSeed::ResetClassState();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "combat/character4d.h"
+#include "dungeon/fog_of_war.h"
 #include "dungeon/wall_script.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -123,6 +124,7 @@ engine::SceneObject* Dungeonizer::Place(const std::string& path, engine::Vector3
 }
 
 void Dungeonizer::Generate() {
+    FogOfWar::NewLevel();  // a new layout: nothing of it seen yet
     Dungeon generator;
     MapTile::numFloor = 0;
     generator.min_size = minRoomSize;

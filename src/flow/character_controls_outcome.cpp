@@ -19,6 +19,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "presentation/notices.h"
 #include "presentation/sound_manager.h"
 #include "presentation/ui_script.h"
 
@@ -82,6 +83,7 @@ void CharacterControls::Final() {
         }
     }
     GameGPS::Save();
+    Notices::Post("Game saved");
     firstGoblin = nullptr;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "presentation/notices.h"
 
 namespace {
 
@@ -145,8 +146,10 @@ void Inventory::AddItem(std::string_view shortName, int lvl, int count) {
         pIcon.push_back(std::move(added));
     }
     // The disassembly and new-item panels show the last item that came.
-    if (const StoreItem* entry = StoreData::Current().Find(std::string(shortName) + "[1]"))
-        InventoryShop::spriteItem = std::string(entry->icon());
+    const StoreItem* entry = StoreData::Current().Find(std::string(shortName) + "[1]");
+    if (entry) InventoryShop::spriteItem = std::string(entry->icon());
+    Notices::Post("Item received: " +
+                  (entry && !entry->namepublic.empty() ? entry->namepublic : std::string(shortName)));
     GameGPS::Save();
     SortScene();
 }

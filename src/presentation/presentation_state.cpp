@@ -3,6 +3,7 @@
 #include "presentation/camera_follow_2d.h"
 #include "presentation/icons_buff.h"
 #include "presentation/jst_pos.h"
+#include "presentation/notices.h"
 #include "presentation/pointers.h"
 #include "presentation/settings_script.h"
 #include "presentation/sound_manager.h"
@@ -18,4 +19,5 @@ void ResetPresentationClassState() {
     SpriteCollector::ResetClassState();
     Pointers::ResetClassState();
     IconsBuff::ResetClassState();
+    Notices::ResetClassState();
 }

@@ -39,4 +39,5 @@ enum class ExtraSound : int {
     Boss = 2,        ///< a boss's voice (one of the family)
     Spells = 3,      ///< a skill effect: entry `subId` of the bank, named by `audio::clips::SpellSound`
     OpenMap = 4,     ///< the map unfolds (one of the family)
+    LowHealth = 5,   ///< the hero's health fell below the warning's threshold: a heartbeat
 };

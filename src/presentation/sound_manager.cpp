@@ -25,6 +25,7 @@ void SoundManager::AssignClips(const audio::ClipLibrary& library) {
     Boss = library.Family(c::kBoss);
     Spells = library.Family(c::kSpells);
     OpenMap = library.Family(c::kOpenMap);
+    LowHealth = library.Family(c::kLowHealth);
     BowShot = library.Family(c::kBowShot);
     SwordShot = library.Family(c::kSwordShot);
     monstrSwoosh = library.Family(c::kMonstrSwoosh);
@@ -172,6 +173,9 @@ void SoundManager::PlaySoundDLC(ExtraSound id, int subId) {
             break;
         case ExtraSound::OpenMap:
             PlayRandom(OpenMap);
+            break;
+        case ExtraSound::LowHealth:
+            PlayRandom(LowHealth);
             break;
     }
 }

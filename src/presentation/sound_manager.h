@@ -51,6 +51,7 @@ public:
     ClipList Boss;              ///< a boss's voice
     ClipList Spells;            ///< the skill effects, by entry
     ClipList OpenMap;           ///< the map unfolds
+    ClipList LowHealth;         ///< the low-health warning's heartbeat
     ClipList BowShot;           ///< a bow is loosed
     ClipList SwordShot;         ///< a sword swing
     ClipList monstrSwoosh;      ///< a monster's swing

@@ -36,8 +36,10 @@
 #include "presentation/ui_script.h"
 #include "scenes/battle_panels.h"
 #include "scenes/hit_layer.h"
+#include "scenes/hud_overlays.h"
 #include "scenes/hud_services.h"
 #include "scenes/hud_widgets.h"
+#include "scenes/map_view.h"
 #include "scenes/pause_panel.h"
 #include "scenes/tutorial_layer.h"
 
@@ -239,10 +241,8 @@ Menu BuildMenu(engine::Transform& root, CharacterControls& controls) {
         &MenuButton(group.transform(), "LeaveButton", k::kClose, 0, input::Action::Back, leave, "blue")
              .button->object();
 
-    hud::MenuButton map =
-        MenuButton(group.transform(), "MapButton", k::MenuIcon("map"), 1, input::Action::Map, [] {
-            if (auto* follow = CameraFollow2D::_internal.Get()) follow->SetSize();
-        });
+    hud::MenuButton map = MenuButton(group.transform(), "MapButton", k::MenuIcon("map"), 1,
+                                     input::Action::Map, [] { hud::PressMap(); });
     map.button->object().AddComponent<KeyShortcut>(input::Action::Map);
 
     // The exit: a door inside the portal, the portal itself (go there) outside it.
@@ -480,6 +480,7 @@ void BuildBattleHud() {
     keys.controls = controls;
     keys.potion = menu.potion->GetComponent<ui::Button>();
     keys.exit = menu.exit->GetComponent<ui::Button>();
+    hud::BuildBattleOverlays(root);
 
     hud::BuildTutorial({
         &hud::StageFrame(joystick.transform()),

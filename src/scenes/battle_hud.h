@@ -14,9 +14,13 @@
 ///   "SkillButton4", each with its "SkillIconN", "SkillTimerN" and "GlowN";
 /// - "BattleMenu": "PotionButton" (with `SupplyObj`, "PotionCount",
 ///   "PotionRest"), "ExitButton" (shown once the level is clear), "MapButton"
-///   and "LeaveButton" (two in one place: the ordinary one and the arena's).
+///   and "LeaveButton" (two in one place: the ordinary one and the arena's);
+/// - the HUD's read-outs (hud_overlays.h): "HeroHealth" ("HeroHealthText"),
+///   "TargetHealth" ("TargetName", "TargetHealthText"), "LowHealthPulse",
+///   "MinimapButton", "MessageLine", "MapFog", "TooltipBox" ("TooltipText").
 ///
 /// Keys: Space holds the basic attack, 1 to 4 the slots, Q the potion, E the
-/// exit, M the map, Esc closes the top panel or asks whether to leave.
+/// exit, M the map (again: the whole level; a third time: back to the hero),
+/// Esc closes the top panel or asks whether to leave.
 
 void BuildBattleHud();

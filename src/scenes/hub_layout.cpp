@@ -31,6 +31,7 @@
 #include "presentation/sound_manager.h"
 #include "presentation/ui_script.h"
 #include "presentation/user_info.h"
+#include "scenes/hud_overlays.h"
 #include "scenes/hud_services.h"
 #include "scenes/hud_widgets.h"
 #include "scenes/level_panels.h"
@@ -309,6 +310,7 @@ void BuildHubLayout() {
     script.NotifImage = column[0].notif;           // skills
     script.NotifImageInventory = column[1].notif;  // bag
     script.NotifImageQuest = dock[3].notif;        // quests
+    hud::BuildHubOverlays(root);
 
     // The tour, in the order it talks: the player's panel, skills, bag, shop,
     // crafting, gear upgrade, stats, fight, arena, quests.

@@ -85,10 +85,9 @@ TEST_F(SoundManagerTest, EffectNumbersPlayTheirSoundAndOthersNothing) {
 
 TEST_F(SoundManagerTest, ExtraEffectsPickFromTheirFamiliesAndSkillEffectsByEntry) {
     const std::vector<std::tuple<ExtraSound, int, std::string>> table{
-        {ExtraSound::BowMiss, 0, "effects:BowMiss_"},
-        {ExtraSound::BadUpgrade, 1, "effects:BadUpgrade_"},
-        {ExtraSound::Boss, 2, "effects:Boss_"},
-        {ExtraSound::OpenMap, 4, "effects:OpenMap_"},
+        {ExtraSound::BowMiss, 0, "effects:BowMiss_"},    {ExtraSound::BadUpgrade, 1, "effects:BadUpgrade_"},
+        {ExtraSound::Boss, 2, "effects:Boss_"},          {ExtraSound::OpenMap, 4, "effects:OpenMap_"},
+        {ExtraSound::LowHealth, 5, "effects:LowHealth"},
     };
     for (const auto& [id, number, expected] : table) {
         SCOPED_TRACE(number);
@@ -99,7 +98,7 @@ TEST_F(SoundManagerTest, ExtraEffectsPickFromTheirFamiliesAndSkillEffectsByEntry
     ExpectOne(PlayedBy([&] { SoundManager::_PlaySoundDLC(ExtraSound::Spells, audio::clips::kSpellSprint); }),
               "effects:Spells_5");
     // Outside the table, and a skill effect the bank does not hold.
-    for (auto [number, sub] : std::vector<std::pair<int, int>>{{5, 0}, {-1, 0}, {3, 13}, {3, -1}}) {
+    for (auto [number, sub] : std::vector<std::pair<int, int>>{{6, 0}, {-1, 0}, {3, 13}, {3, -1}}) {
         SCOPED_TRACE(testing::Message() << number << "/" << sub);
         EXPECT_TRUE(PlayedBy([&] { manager.PlaySoundDLC(static_cast<ExtraSound>(number), sub); }).empty());
     }

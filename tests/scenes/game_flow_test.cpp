@@ -6,6 +6,7 @@
 
 #include "combat/character4d.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/dungeonizer.h"
 #include "flow/game_manager.h"
 #include "persistence/game_gps.h"
 #include "platform/device/scripted_device.h"
@@ -54,19 +55,23 @@ TEST_F(GameFlowTest, StartUpReachesTheHubAndFightOpensAGeneratedBattle) {
     for (Character4D* fighter : engine::SceneObject::FindComponents<Character4D>()) bosses += fighter->isBoss;
     EXPECT_EQ(bosses, 1);
 
-    // M opens the map view: the camera zooms out to show the rooms around; M again comes back.
+    // M opens the map view: the camera zooms out to show the rooms around; M again
+    // fits the whole level on the screen; a third time comes back.
     auto* camera = render::Camera::main();
     ASSERT_NE(camera, nullptr);
     const float battleSize = camera->orthographicSize;
-    input::Input::PressKey(input::Key::M);
-    harness.StepFrames(1);
-    input::Input::ReleaseKey(input::Key::M);
-    harness.StepFrames(1);
+    auto pressM = [&] {
+        input::Input::PressKey(input::Key::M);
+        harness.StepFrames(1);
+        input::Input::ReleaseKey(input::Key::M);
+        harness.StepFrames(1);
+    };
+    pressM();
     EXPECT_FLOAT_EQ(camera->orthographicSize, 21.0f);
-    input::Input::PressKey(input::Key::M);
-    harness.StepFrames(1);
-    input::Input::ReleaseKey(input::Key::M);
-    harness.StepFrames(1);
+    pressM();
+    const engine::Rect level = engine::SceneObject::FindComponent<Dungeonizer>()->WorldBounds();
+    EXPECT_GE(camera->orthographicSize, level.height * 0.5f);
+    pressM();
     EXPECT_FLOAT_EQ(camera->orthographicSize, battleSize);
 
     input::Input::PressKey(input::Key::Escape);  // pauses; leaving from there asks first

@@ -146,6 +146,8 @@ TEST_F(PadControlsTest, ThePadPlaysABattleAndWalksItsPanels) {
     const float battleSize = camera->orthographicSize;
     Pad(PadButton::Back);
     EXPECT_GT(camera->orthographicSize, battleSize) << "Back opens the map";
+    Pad(PadButton::Back);  // the whole level
+    EXPECT_GT(camera->orthographicSize, battleSize);
     Pad(PadButton::Back);
     EXPECT_FLOAT_EQ(camera->orthographicSize, battleSize);
 

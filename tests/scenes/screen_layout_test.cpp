@@ -46,6 +46,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget_lookup.h"
+#include "presentation/notices.h"
 #include "scenes/ads_views.h"
 #include "scenes/bag_panel.h"
 #include "scenes/battle_hud.h"
@@ -53,6 +54,7 @@
 #include "scenes/equip_panel.h"
 #include "scenes/flow_scenes.h"
 #include "scenes/hub_layout.h"
+#include "scenes/hud_health.h"
 #include "scenes/item_small_panels.h"
 #include "scenes/quests_panel.h"
 #include "scenes/service_overlays.h"
@@ -199,6 +201,43 @@ TEST_F(ScreenLayoutTest, TheBattleHudHoldsOnEveryWindow) {
     for (const Window& window : kWindows) {
         SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
         Show(window, "SampleScene");
+        ExpectWholeAndApart(window);
+    }
+}
+
+// The HUD's read-outs all at once: the hero's and a target's bars with long
+// numbers, a long notice, the minimap small and enlarged; and the hub's notice.
+TEST_F(ScreenLayoutTest, TheHudsReadOutsHoldOnEveryWindow) {
+    for (int minimap : {GameOptions::kMinimapSmall, GameOptions::kMinimapLarge}) {
+        GameOptions options = GameOptions::Current();
+        options.minimap = minimap;
+        GameOptions::Apply(options);
+        for (const Window& window : kWindows) {
+            SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height) + " minimap " +
+                         std::to_string(minimap));
+            Show(window, "SampleScene");
+            // No fight runs here: the bars are shown and written by hand.
+            HealthHud* health = engine::SceneObject::FindComponent<HealthHud>();
+            ASSERT_NE(health, nullptr);
+            health->SetEnabled(false);
+            health->heroBox->SetActive(true);
+            health->targetBox->SetActive(true);
+            health->heroText->text = "99999 / 99999";
+            health->targetName->text = "Necromancer";
+            health->targetText->text = "99999 / 99999";
+            Notices::Post("Item received: Legendary Helmet of the Frozen North");
+            harness.StepFrames(1);
+            ASSERT_TRUE(delvetest::Shown("MessageLine"));
+            ASSERT_TRUE(delvetest::Shown("MinimapButton"));
+            ExpectWholeAndApart(window);
+        }
+    }
+    for (const Window& window : kWindows) {
+        SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height) + " hub");
+        Show(window, "Hub");
+        Notices::Post("Settings changed");
+        harness.StepFrames(1);
+        ASSERT_TRUE(delvetest::Shown("MessageLine"));
         ExpectWholeAndApart(window);
     }
 }

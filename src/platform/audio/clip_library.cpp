@@ -45,6 +45,7 @@ MixBuffer MakeEffect(std::string_view family, int i) {
     if (family == kBoss) return MakeBoss(i);
     if (family == kSpells) return MakeSpellSound(i);
     if (family == kOpenMap) return MakeOpenMap(i);
+    if (family == kLowHealth) return MakeLowHealth();
     if (family == kBowShot) return MakeBowShot(i);
     if (family == kSwordShot) return MakeSwordShot(i);
     if (family == kMonstrSwoosh) return MakeMonstrSwoosh(i);

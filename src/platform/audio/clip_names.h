@@ -18,6 +18,7 @@ inline constexpr std::string_view kBadUpgrade = "BadUpgrade";
 inline constexpr std::string_view kBoss = "Boss";
 inline constexpr std::string_view kSpells = "Spells";
 inline constexpr std::string_view kOpenMap = "OpenMap";
+inline constexpr std::string_view kLowHealth = "LowHealth";
 inline constexpr std::string_view kBowShot = "BowShot";
 inline constexpr std::string_view kSwordShot = "SwordShot";
 inline constexpr std::string_view kMonstrSwoosh = "monstrSwoosh";
@@ -57,13 +58,13 @@ struct FamilyInfo {
 };
 
 /// Every family the library holds, in the order the sound manager declares them.
-inline constexpr std::array<FamilyInfo, 23> kFamilies{{
+inline constexpr std::array<FamilyInfo, 24> kFamilies{{
     {kOpenChest, 1, false},   {kAppoint, 1, false},    {kMove, 1, false},      {kUpgrade, 1, false},
     {kBowMiss, 3, false},     {kBadUpgrade, 2, false}, {kBoss, 3, false},      {kSpells, 13, false},
     {kOpenMap, 2, false},     {kBowShot, 3, false},    {kSwordShot, 4, false}, {kMonstrSwoosh, 3, false},
     {kMonstrHit, 4, false},   {kCoinDrop, 3, false},   {kMusic, 3, true},      {kMusicBattle, 2, true},
     {kGoblinSpawn, 3, false}, {kBreakItem, 3, false},  {kWinBattle, 1, false}, {kLoseBattle, 1, false},
-    {kOpenInv, 1, false},     {kSelectMenu, 1, false}, {kDissSound, 1, false},
+    {kOpenInv, 1, false},     {kSelectMenu, 1, false}, {kDissSound, 1, false}, {kLowHealth, 1, false},
 }};
 
 }  // namespace audio::clips

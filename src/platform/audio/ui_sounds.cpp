@@ -57,6 +57,20 @@ MixBuffer MakeOpenInv() {
     return b;
 }
 
+MixBuffer MakeLowHealth() {
+    MixBuffer b(kEffectRate, 1.1f);
+    // Lub-dub twice: a deep thump and a softer, higher one close behind it.
+    const std::array<float, 2> beats{0.0f, 0.55f};
+    for (std::size_t i = 0; i < beats.size(); ++i) {
+        const float weaker = i == 0 ? 1.0f : 0.75f;
+        const auto seed = 0x4ea7u + static_cast<std::uint32_t>(i) * 4u;
+        AddThump(b, beats[i], 95.0f, 48.0f, 0.09f, 0.25f, 0.9f * weaker, seed);
+        AddThump(b, beats[i] + 0.16f, 120.0f, 60.0f, 0.07f, 0.15f, 0.6f * weaker, seed + 1u);
+    }
+    FinishEffect(b, 0.7f);
+    return b;
+}
+
 MixBuffer MakeOpenMap(int variant) {
     const int gestures = variant == 0 ? 3 : 2;
     const float gap = variant == 0 ? 0.18f : 0.22f;

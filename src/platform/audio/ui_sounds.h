@@ -14,5 +14,7 @@ MixBuffer MakeAppoint();
 MixBuffer MakeOpenInv();
 /// Unfolding the map: paper crinkles in two or three gestures and a final snap ("OpenMap"); variants 0..1.
 MixBuffer MakeOpenMap(int variant);
+/// The hero near death: two heartbeats, low and muffled, the second a little weaker ("LowHealth").
+MixBuffer MakeLowHealth();
 
 }  // namespace audio
