@@ -30,6 +30,7 @@ while [ $# -gt 0 ]; do
     --repetitions) repetitions=$2; shift ;;
     --levels) levels=$2; shift ;;
     --) shift; extra=("$@"); break ;;
+    -h | --help) sed -n '2,18p' "$0"; exit 0 ;;
     *) echo "bench: unknown option $1 (see the top of $0)" >&2; exit 2 ;;
   esac
   shift
