@@ -258,8 +258,8 @@ void Character4D::DropLoot() {
     const engine::Vector3 at = transform().position();
     ProbabilityArmor::AddItemInList(GameManager::lvlGeneral, false);
     if (!ProbabilityArmor::equipName.empty()) {
-        Hits::AddHit(at, ProbabilityArmor::equipName, kLootColor, kDropSeconds,
-                     ProbabilityArmor::typeFotHits);
+        Hits::AddHit(at, ProbabilityArmor::equipName, kLootColor, kDropSeconds, ProbabilityArmor::typeFotHits,
+                     ProbabilityArmor::equipIcon);
         ProbabilityArmor::equipName.clear();
     }
     if (engine::Random::Range(1, 101) <= kCoinChance) {

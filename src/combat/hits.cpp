@@ -2,6 +2,7 @@
 
 #include "combat/hits_component.h"
 #include "persistence/game_options.h"
+#include "platform/art/art_library.h"
 #include "platform/engine/scene_object.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
@@ -44,7 +45,7 @@ bool Hits::IsBehind(engine::Vector3 position) {
 }
 
 void Hits::AddHit(engine::Vector3 position, std::string_view damage, engine::Color color, float lifeTime,
-                  std::string_view _type) {
+                  std::string_view _type, std::string_view iconKey) {
     if (_type.empty() && !GameOptions::Current().floatingNumbers) return;
     HitsComponent* widget = nullptr;
     for (const auto& candidate : sample) {
@@ -61,7 +62,10 @@ void Hits::AddHit(engine::Vector3 position, std::string_view damage, engine::Col
     }
     widget->SetOptions({color.r, color.g, color.b, 0.0f}, lifeTime, position, _type);
     if (auto* icon = widget->coinObj.Get()) {
-        if (auto* image = icon->GetComponent<ui::Image>()) image->sprite = IconFor(_type, image->sprite);
+        if (auto* image = icon->GetComponent<ui::Image>()) {
+            const art::Sprite* own = iconKey.empty() ? nullptr : art::ArtLibrary::Get().Find(iconKey);
+            image->sprite = own ? own : IconFor(_type, image->sprite);
+        }
         icon->SetActive(!_type.empty());
     }
     widget->object().SetActive(true);

@@ -31,8 +31,11 @@ public:
     /// A text without an icon is a combat number or word (damage, healing,
     /// "Miss", "STUN!"): the player who switched floating numbers off does not
     /// see those; what the hero got (with its icon) always shows.
+    /// `iconKey`, when it names a picture of the art, is drawn instead of the
+    /// type's icon: a looted item shows its own picture with its rarity's
+    /// letter plate (and the colour-blind copy while that palette is on).
     static void AddHit(engine::Vector3 position, std::string_view damage, engine::Color color, float lifeTime,
-                       std::string_view _type);
+                       std::string_view _type, std::string_view iconKey = {});
     /// Whether the point lies behind the main camera (a point in the camera's plane does not).
     static bool IsBehind(engine::Vector3 position);
     /// Replaces the pool.

@@ -159,7 +159,7 @@ void ChestScript::OpenReward() {
 void ChestScript::HitsArmorName() {
     if (ProbabilityArmor::equipName.empty()) return;  // nothing was granted that has a name
     Say(kNameAnchor, ProbabilityArmor::equipName, prop_rewards::kWhite, kNameSeconds,
-        ProbabilityArmor::typeFotHits);
+        ProbabilityArmor::typeFotHits, ProbabilityArmor::equipIcon);
 }
 
 void ChestScript::ShowOpen() {
@@ -181,8 +181,8 @@ void ChestScript::ShowGlow() {
 }
 
 void ChestScript::Say(int anchor, std::string_view text, engine::Color color, float seconds,
-                      std::string_view kind) {
+                      std::string_view kind, std::string_view iconKey) {
     const bool known = anchor >= 0 && anchor < kAnchors;
     prop_rewards::Show(known ? point[static_cast<std::size_t>(anchor)] : engine::Ref<engine::SceneObject>(),
-                       transform().position(), text, color, seconds, kind);
+                       transform().position(), text, color, seconds, kind, iconKey);
 }

@@ -82,6 +82,8 @@ private:
     /// The opening effect and sound, once the rewards are given.
     void Impact();
     void ShowGlow();
-    /// A floating text over anchor `anchor` (over the chest when it is missing).
-    void Say(int anchor, std::string_view text, engine::Color color, float seconds, std::string_view kind);
+    /// A floating text over anchor `anchor` (over the chest when it is missing),
+    /// with `iconKey`'s picture in place of the kind's icon when given.
+    void Say(int anchor, std::string_view text, engine::Color color, float seconds, std::string_view kind,
+             std::string_view iconKey = {});
 };

@@ -16,8 +16,8 @@ std::string PlusAmount(double amount) {
 }
 
 void Show(const engine::Ref<engine::SceneObject>& anchor, engine::Vector3 fallback, std::string_view text,
-          engine::Color color, float lifeTime, std::string_view kind) {
-    Hits::AddHit(AnchorAt(anchor, fallback), text, color, lifeTime, kind);
+          engine::Color color, float lifeTime, std::string_view kind, std::string_view iconKey) {
+    Hits::AddHit(AnchorAt(anchor, fallback), text, color, lifeTime, kind, iconKey);
 }
 
 }  // namespace prop_rewards

@@ -29,8 +29,9 @@ engine::Vector3 AnchorAt(const engine::Ref<engine::SceneObject>& anchor, engine:
 /// "+" and the amount in the compact number format ("+3", "+1.5K").
 std::string PlusAmount(double amount);
 
-/// Shows `text` rising from the anchor (or the prop) as `Hits::AddHit` does.
+/// Shows `text` rising from the anchor (or the prop) as `Hits::AddHit` does
+/// (with `iconKey`'s picture in place of the kind's icon when given).
 void Show(const engine::Ref<engine::SceneObject>& anchor, engine::Vector3 fallback, std::string_view text,
-          engine::Color color, float lifeTime, std::string_view kind);
+          engine::Color color, float lifeTime, std::string_view kind, std::string_view iconKey = {});
 
 }  // namespace prop_rewards

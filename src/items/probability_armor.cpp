@@ -8,6 +8,7 @@
 #include "items/item_catalogues.h"
 #include "items/item_list.h"
 #include "items/panel_craft.h"
+#include "platform/art/art_keys.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "presentation/ui_script.h"
@@ -29,6 +30,36 @@ bool IsWeaponWord(std::string_view type) {
 std::string Label(std::string_view rarity, std::string_view word) {
     return std::string(ProbabilityArmor::RarityColorTag(rarity)) + std::string(rarity) + " " +
            std::string(word) + "</color>";
+}
+
+/// The picture of a rolled item beside its label: the slot's first design in
+/// the rarity's colours, which carries the rarity's letter plate.
+std::string LootIcon(std::string_view rarity, std::string_view word) {
+    using art::keys::ItemSlot;
+    int grade = 0;
+    for (std::string_view name : {"Common", "Rare", "Epic", "Legendary"}) {
+        if (name == rarity) break;
+        ++grade;
+    }
+    if (grade >= art::keys::kRarities) return {};
+    ItemSlot slot = ItemSlot::Sword;
+    if (word == "Helmet") {
+        slot = ItemSlot::Helmet;
+    } else if (word == "Armor") {
+        slot = ItemSlot::Armor;
+    } else if (word == "Shield") {
+        slot = ItemSlot::Shield;
+    } else if (word == "Bow") {
+        slot = ItemSlot::Bow;
+    }
+    return art::keys::Item(slot, grade, 0);
+}
+
+/// Sets the label and the picture of a rolled item; `artWord` names the
+/// weapon's class where the label only says "Weapon".
+void SetLoot(std::string_view rarity, std::string_view word, std::string_view artWord) {
+    ProbabilityArmor::equipName = Label(rarity, word);
+    ProbabilityArmor::equipIcon = LootIcon(rarity, artWord);
 }
 
 /// The template grade of a rarity word, or nothing for another word.
@@ -170,7 +201,7 @@ void ProbabilityArmor::AddItemInList(int lvl, bool g) {
     ItemList::itemType.push_back(slot.word);
     ItemList::itemLvl.push_back(lvl);
     // The label names a weapon's class; its icon is the weapon slot's.
-    equipName = Label(rarity, slot.word);
+    SetLoot(rarity, slot.word, slot.word);
     typeFotHits = SlotWordOf(slot);
 }
 
@@ -190,7 +221,7 @@ void ProbabilityArmor::GetArmor(bool isGuarantee) {
     Grant(PickTemplate(Rarity, Type, Class), GameManager::lvlGeneral, rarity, slot.word);
     if (isGuarantee) {
         const std::string word = SlotWordOf(slot);
-        equipName = Label(rarity, word);
+        SetLoot(rarity, word, slot.word);
         typeFotHits = word;
     }
     UIScript::isNotifInventory = true;
@@ -219,7 +250,7 @@ void ProbabilityArmor::GetArmorChest(const std::string& needRar) {
     Rarity = *GradeOf(needRar);
 
     Grant(PickTemplate(Rarity, Type, Class), offset + GameManager::lvlMax + 1, needRar, slot.word);
-    equipName = Label(needRar, SlotWordOf(slot));
+    SetLoot(needRar, SlotWordOf(slot), slot.word);
     UIScript::isNotifInventory = true;
 }
 
@@ -231,7 +262,7 @@ void ProbabilityArmor::ArmorAsReward(const std::string& type, const std::string&
     // The label keeps "Sword" or "Bow"; the rest of the grant speaks of the slot.
     if (const auto grade = GradeOf(rarity)) {
         needRarity = *grade;
-        equipName = Label(rarity, type);
+        SetLoot(rarity, type, type);
     }
     std::string slot = type;
     if (type == "Helmet") {
@@ -274,6 +305,7 @@ void ProbabilityArmor::ResetClassState() {
     Class = rig::ItemClass::Bow;
     chance = 0;
     typeFotHits.clear();
+    equipIcon.clear();
     lvlFinal = 0;
     typeFinal.clear();
     rarityFinal.clear();

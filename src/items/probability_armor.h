@@ -29,7 +29,11 @@ public:
     static inline rig::ItemType Type = rig::ItemType::Armor;         ///< last wanted slot
     static inline rig::ItemClass Class = rig::ItemClass::Bow;        ///< last wanted weapon class
     static inline std::string typeFotHits;  ///< slot word of the last rolled item; picks its label's icon
-    static inline int chance = 0;           ///< last drop roll
+    /// Art key of the last rolled item's picture (its slot and rarity, with the
+    /// rarity's letter plate), drawn beside its label so the rarity reads
+    /// without its colour; set with `equipName`.
+    static inline std::string equipIcon;
+    static inline int chance = 0;  ///< last drop roll
     static inline int lvlFinal =
         0;  ///< level of the last reward granted outside crafting; 0 when a battle starts
     static inline std::string typeFinal;    ///< slot word of the last reward grant

@@ -8,12 +8,18 @@
 #include <vector>
 
 #include "combat/character4d.h"
+#include "combat/hits.h"
+#include "combat/hits_component.h"
 #include "combat_fixture.h"
 #include "economy/quests.h"
 #include "items/item_list.h"
 #include "items/probability_armor.h"
 #include "persistence/game_gps.h"
+#include "persistence/game_options.h"
 #include "persistence/save_keys.h"
+#include "platform/art/art_keys.h"
+#include "platform/art/art_library.h"
+#include "platform/ui/image.h"
 
 namespace {
 
@@ -68,6 +74,55 @@ TEST_F(DeathTest, KillsDropLootAndCoinsOnOrdinaryLevels) {
         EXPECT_GE(coins, 6);
         EXPECT_LE(coins, 9);
     }
+}
+
+// A dropped item's label rises with the item's own picture, which carries the
+// rarity's letter plate, so the rarity reads without its colour; with the
+// colour-blind palette on, the picture drawn is that palette's copy.
+TEST_F(DeathTest, ADroppedItemShowsItsRarityMarkedPictureInEitherPalette) {
+    namespace k = art::keys;
+    const art::ArtLibrary& art = art::ArtLibrary::Get();
+    struct Slot {
+        const char* word;  // in the label
+        k::ItemSlot art;
+    };
+    const Slot slots[] = {{"Helmet", k::ItemSlot::Helmet},
+                          {"Armor", k::ItemSlot::Armor},
+                          {"Shield", k::ItemSlot::Shield},
+                          {"Sword", k::ItemSlot::Sword},
+                          {"Bow", k::ItemSlot::Bow}};
+    const char* rarities[] = {"Common", "Rare", "Epic", "Legendary"};
+    GameManager::lvlGeneral = 9;
+    int drops = 0;
+    // A few kills at a time, so their damage numbers leave room in the pool for the labels.
+    for (int batch = 0; batch < 40 && drops < 3; ++batch) {
+        KillMany(2);
+        for (const auto& widget : Hits::sample) {
+            const std::string& type = widget->type;
+            const bool item = type == "Helmet" || type == "Armor" || type == "Shield" || type == "Weapon";
+            if (!widget->object().isActive() || !item) continue;
+            const std::string& text = widget->_Text->text;
+            const art::Sprite* expected = nullptr;
+            for (int r = 0; r < k::kRarities; ++r)
+                for (const Slot& slot : slots)
+                    if (text.find(std::string(rarities[r]) + " " + slot.word + "<") != std::string::npos)
+                        expected = art.Find(k::Item(slot.art, r, 0));
+            SCOPED_TRACE(text);
+            ASSERT_NE(expected, nullptr);
+            const ui::Image* icon = widget->coinObj->GetComponent<ui::Image>();
+            EXPECT_TRUE(widget->coinObj->isActive());
+            EXPECT_EQ(icon->sprite, expected);
+            for (bool colorBlind : {true, false}) {
+                GameOptions options = GameOptions::Current();
+                options.colorBlindPalette = colorBlind;
+                GameOptions::Apply(options);
+                EXPECT_EQ(ui::Image::Swapped(icon->sprite),
+                          colorBlind ? art.Find(k::ColorBlind(expected->key)) : expected);
+            }
+            ++drops;
+        }
+    }
+    EXPECT_GT(drops, 0);  // with this seed some kills drop an item
 }
 
 TEST_F(DeathTest, NoDropsInTheArenaNorFromTheUndead) {
