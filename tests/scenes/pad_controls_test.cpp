@@ -20,6 +20,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/focus_navigator.h"
 #include "platform/ui/joystick.h"
+#include "platform/ui/slider.h"
+#include "presentation/settings_script.h"
 #include "scenes/scene_registry.h"
 #include "testing/game_harness.h"
 
@@ -66,7 +68,7 @@ protected:
     }
     static std::string Focused() {
         for (ui::FocusNavigator* n : engine::SceneObject::FindComponents<ui::FocusNavigator>()) {
-            if (ui::Button* b = n->focused()) return b->object().name;
+            if (ui::Control* c = n->focusedControl()) return c->object().name;
         }
         return "-";
     }
@@ -184,6 +186,42 @@ TEST_F(PadControlsTest, ThePadPlaysABattleAndWalksItsPanels) {
     ASSERT_EQ(Focused(), "ExitConfirmButton");
     Pad(PadButton::A);
     EXPECT_TRUE(ReachScene("Hub"));
+}
+
+// The sound page's volumes on the pad or the arrows: the frame walks onto a
+// slider, and left and right then step it by a tenth, stored as a drag would
+// be; up and down walk on to the next row.
+TEST_F(PadControlsTest, TheFramedVolumeSlidersStepByATenthAndAreStored) {
+    harness.StepSeconds(1.5);
+    ASSERT_TRUE(Tapped("TutorialSkip"));  // the hub's tour would hold the frame
+    ASSERT_TRUE(Tapped("SettingsButton"));
+    ASSERT_TRUE(Shown("SoundPage"));
+    ui::Slider* sound = engine::SceneObject::FindComponent<SettingsScript>()->sliderSound.Get();
+    ASSERT_NE(sound, nullptr);
+    sound->SetValue(0.5f);
+    harness.StepFrames(1);
+    for (int i = 0; i < 12 && Focused() != "SoundMute" && Focused() != "SoundSlider"; ++i)
+        Pad(PadButton::DpadDown);
+    if (Focused() == "SoundMute") Pad(PadButton::DpadRight);
+    ASSERT_EQ(Focused(), "SoundSlider");
+
+    struct Step {
+        PadButton button;
+        float volume;  // after the press
+    };
+    const Step steps[] = {
+        {PadButton::DpadRight, 0.6f}, {PadButton::DpadLeft, 0.5f}, {PadButton::DpadLeft, 0.4f}};
+    for (const Step& step : steps) {
+        Pad(step.button);
+        EXPECT_EQ(Focused(), "SoundSlider") << "the frame stays on the slider";
+        EXPECT_NEAR(sound->value(), step.volume, 1e-4f);
+        EXPECT_NEAR(GameGPS::Get(keys::audioSourceVolume), step.volume, 1e-4f) << "stored";
+    }
+    // The keyboard's arrows do the same, and the ends hold.
+    for (int i = 0; i < 12; ++i) Tap(Key::Right);
+    EXPECT_FLOAT_EQ(sound->value(), 1.0f);
+    Pad(PadButton::DpadDown);
+    EXPECT_EQ(Focused(), "MusicSlider") << "down walks on to the music row";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/ui/pointer_router.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/slider.h"
 
 namespace ui {
 
@@ -35,22 +36,44 @@ bool IsOrUnder(const engine::SceneObject* hit, const engine::SceneObject& owner)
     return false;
 }
 
-Vector2 CentreOf(const Button& button) {
-    return RectTransform::Of(button.object()).screenRect().center();
+Vector2 CentreOf(const Control& control) {
+    return RectTransform::Of(control.object()).screenRect().center();
+}
+
+/// Buttons and sliders, the controls the frame may rest on, in reading order.
+template <typename T>
+void SortByReading(std::vector<T*>& found) {
+    std::stable_sort(found.begin(), found.end(), [](const T* a, const T* b) {
+        const Vector2 ca = CentreOf(*a);
+        const Vector2 cb = CentreOf(*b);
+        if (std::fabs(ca.y - cb.y) > kRowTolerance) return ca.y < cb.y;
+        return ca.x < cb.x;
+    });
+}
+
+std::vector<Control*> Framable() {
+    std::vector<Control*> found;
+    for (Button* button : engine::SceneObject::FindComponents<Button>()) found.push_back(button);
+    for (Slider* slider : engine::SceneObject::FindComponents<Slider>()) found.push_back(slider);
+    return found;
 }
 
 }  // namespace
 
 Button* FocusNavigator::focused() const {
+    return dynamic_cast<Button*>(focusedControl());
+}
+
+Control* FocusNavigator::focusedControl() const {
     return m_shown ? m_focus.Get() : nullptr;
 }
 
-bool FocusNavigator::IsReachable(const Button& button) {
-    if (!button.IsInteractable()) return false;
-    const engine::Rect rect = RectTransform::Of(button.object()).screenRect();
+bool FocusNavigator::IsReachable(const Control& control) {
+    if (!control.IsInteractable()) return false;
+    const engine::Rect rect = RectTransform::Of(control.object()).screenRect();
     if (rect.width <= 0.0f || rect.height <= 0.0f) return false;
     const PointerHit hit = PointerRouter::HitTest(rect.center());
-    return IsOrUnder(hit.object.Get(), button.object());
+    return IsOrUnder(hit.object.Get(), control.object());
 }
 
 std::vector<Button*> FocusNavigator::Reachable() {
@@ -58,21 +81,40 @@ std::vector<Button*> FocusNavigator::Reachable() {
     for (Button* button : engine::SceneObject::FindComponents<Button>()) {
         if (IsReachable(*button)) found.push_back(button);
     }
-    std::stable_sort(found.begin(), found.end(), [](const Button* a, const Button* b) {
-        const Vector2 ca = CentreOf(*a);
-        const Vector2 cb = CentreOf(*b);
-        if (std::fabs(ca.y - cb.y) > kRowTolerance) return ca.y < cb.y;
-        return ca.x < cb.x;
-    });
+    SortByReading(found);
     return found;
 }
 
-Button* FocusNavigator::Nearest(const Button& from, Vector2 direction,
-                                const std::vector<Button*>& candidates) {
+std::vector<Control*> FocusNavigator::ReachableControls() {
+    std::vector<Control*> found;
+    for (Control* control : Framable()) {
+        if (IsReachable(*control)) found.push_back(control);
+    }
+    SortByReading(found);
+    return found;
+}
+
+bool FocusNavigator::StepSlider(Slider& slider, Vector2 direction) {
+    using Direction = Slider::Direction;
+    const bool horizontal =
+        slider.direction == Direction::LeftToRight || slider.direction == Direction::RightToLeft;
+    // Screen y grows downwards: "up" raises a bottom-to-top slider.
+    const float along = horizontal ? direction.x : -direction.y;
+    if (along == 0.0f) return false;
+    const bool reversed =
+        slider.direction == Direction::RightToLeft || slider.direction == Direction::TopToBottom;
+    float step = (slider.maxValue - slider.minValue) / kSliderSteps;
+    if (slider.wholeNumbers) step = std::max(1.0f, std::round(step));
+    slider.SetValue(slider.value() + ((along > 0.0f) != reversed ? step : -step));
+    return true;
+}
+
+Control* FocusNavigator::Nearest(const Control& from, Vector2 direction,
+                                 const std::vector<Control*>& candidates) {
     const Vector2 start = CentreOf(from);
-    Button* best = nullptr;
+    Control* best = nullptr;
     float bestScore = 0.0f;
-    for (Button* candidate : candidates) {
+    for (Control* candidate : candidates) {
         if (candidate == &from) continue;
         const Vector2 v = CentreOf(*candidate) - start;
         const float along = v.x * direction.x + v.y * direction.y;
@@ -125,14 +167,20 @@ void FocusNavigator::Tick() {
     const bool fromPad = way >= 0 && Actions::LastDevice() == input::Device::Gamepad;
     if (!m_shown && !tab && !fromPad) return;
 
-    Button* current = m_focus.Get();
+    Control* current = m_focus.Get();
     const bool stillThere = current && IsReachable(*current);
     // Walking every button costs a hit test each: only when the frame must move.
     if (m_shown && stillThere && way < 0 && !tab) {
-        if (Actions::Pressed(InputAction::Confirm)) current->Click();
+        auto* button = dynamic_cast<Button*>(current);
+        if (button && Actions::Pressed(InputAction::Confirm)) button->Click();
         return;
     }
-    const std::vector<Button*> candidates = Reachable();
+    // A framed slider takes the moves along its track as steps of its value.
+    auto* slider = dynamic_cast<Slider*>(current);
+    if (m_shown && stillThere && slider && way >= 0 && !tab &&
+        StepSlider(*slider, ways[static_cast<std::size_t>(way)]))
+        return;
+    const std::vector<Control*> candidates = ReachableControls();
     if (!m_shown || !stillThere) {
         // Brought up, or the framed button went away (its panel closed): start over.
         m_shown = true;
@@ -141,9 +189,9 @@ void FocusNavigator::Tick() {
     }
     if (way >= 0) {
         const Vector2 direction = ways[static_cast<std::size_t>(way)];
-        if (Button* next = Nearest(*current, direction, candidates)) {
+        if (Control* next = Nearest(*current, direction, candidates)) {
             m_focus = next;
-        } else if (Button* hidden = ScrollTowards(*current, direction)) {
+        } else if (Control* hidden = ScrollTowards(*current, direction)) {
             m_focus = hidden;  // in view from the next layout on
         }
     } else {
@@ -152,7 +200,7 @@ void FocusNavigator::Tick() {
     }
 }
 
-Button* FocusNavigator::ScrollTowards(const Button& from, Vector2 direction) {
+Control* FocusNavigator::ScrollTowards(const Control& from, Vector2 direction) {
     ScrollView* scroll = nullptr;
     for (const engine::Transform* t = from.transform().parent(); t && !scroll; t = t->parent()) {
         scroll = t->object().GetComponent<ScrollView>();
@@ -160,17 +208,17 @@ Button* FocusNavigator::ScrollTowards(const Button& from, Vector2 direction) {
     RectTransform* content = scroll ? scroll->content.Get() : nullptr;
     if (!content) return nullptr;
     // The list's rows out of view: live and tappable but for the mask.
-    std::vector<Button*> rows;
-    for (Button* button : engine::SceneObject::FindComponents<Button>()) {
-        if (button == &from || !button->IsInteractable()) continue;
-        for (const engine::Transform* t = button->transform().parent(); t; t = t->parent()) {
+    std::vector<Control*> rows;
+    for (Control* row : Framable()) {
+        if (row == &from || !row->IsInteractable()) continue;
+        for (const engine::Transform* t = row->transform().parent(); t; t = t->parent()) {
             if (t == &content->transform()) {
-                rows.push_back(button);
+                rows.push_back(row);
                 break;
             }
         }
     }
-    Button* next = Nearest(from, direction, rows);
+    Control* next = Nearest(from, direction, rows);
     if (!next) return nullptr;
     RectTransform& viewport = scroll->viewport ? *scroll->viewport : RectTransform::Of(scroll->object());
     const engine::Rect view = viewport.screenRect();
@@ -231,7 +279,7 @@ void FocusNavigator::Hide() {
 }
 
 void FocusNavigator::PlaceFrame() {
-    Button* button = focused();
+    Control* button = focusedControl();
     const bool live = button && button->isRunning();
     for (const engine::Ref<Image>& bar : m_bars) {
         if (Image* image = bar.Get()) image->object().SetActive(live);

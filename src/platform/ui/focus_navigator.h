@@ -26,6 +26,10 @@
 /// more rows that way: the list scrolls the next one into view. A direction
 /// held down repeats after a short wait.
 ///
+/// Sliders take the frame too (the sound page's volumes): while one is framed,
+/// the moves along its track step its value by a tenth of its range, as a
+/// player expects of arrows on a slider; the moves across it walk on.
+///
 /// The frame is four bars on its own canvas drawn over every other one; the
 /// navigator's object carries that canvas.
 
@@ -39,7 +43,9 @@
 namespace ui {
 
 class Button;
+class Control;
 class Image;
+class Slider;
 
 class FocusNavigator : public engine::Component {
 public:
@@ -48,23 +54,32 @@ public:
     static constexpr float kFramePad = 4.0f;       ///< canvas units the frame stands off the button
     static constexpr float kRepeatAfter = 0.4f;    ///< seconds a direction is held before the frame repeats
     static constexpr float kRepeatEvery = 0.12f;   ///< seconds between repeated steps after that
+    static constexpr float kSliderSteps = 10.0f;   ///< presses from one end of a framed slider to the other
 
     /// When set and answering false, nothing is navigated and the frame hides.
     std::function<bool()> navigates;
     engine::Color frameColor{1.0f, 0.84f, 0.3f, 1.0f};
 
-    /// The framed button while the frame shows; nullptr otherwise.
+    /// The framed button while the frame shows; nullptr otherwise (or while it frames a slider).
     Button* focused() const;
+    /// The framed button or slider while the frame shows; nullptr otherwise.
+    Control* focusedControl() const;
     bool shown() const { return m_shown; }
 
-    /// Whether a tap could reach the button now (see the header comment).
-    static bool IsReachable(const Button& button);
+    /// Whether a tap could reach the button (or slider) now (see the header comment).
+    static bool IsReachable(const Control& control);
     /// The buttons a tap could reach now, in reading order.
     static std::vector<Button*> Reachable();
+    /// The buttons and sliders a tap could reach now, in reading order: where the frame may go.
+    static std::vector<Control*> ReachableControls();
     /// Of `candidates`, the nearest from `from` along `direction` (screen
     /// pixels, y down: up is (0, -1)); nullptr when none lies that way.
-    static Button* Nearest(const Button& from, engine::Vector2 direction,
-                           const std::vector<Button*>& candidates);
+    static Control* Nearest(const Control& from, engine::Vector2 direction,
+                            const std::vector<Control*>& candidates);
+    /// Steps a framed `slider` by a tenth of its range for a move `direction`
+    /// along its track (with its direction: right raises a left-to-right one);
+    /// false for a move across it, which walks on.
+    static bool StepSlider(Slider& slider, engine::Vector2 direction);
 
     void OnCreate() override;
     void Tick() override;
@@ -78,10 +93,10 @@ private:
     int Repeat(int pressed, const std::function<bool(std::size_t)>& held);
     /// With nothing in reach that way from a row of a scrolling list, the list
     /// scrolls to bring its next row that way into view; that row, or nullptr.
-    static Button* ScrollTowards(const Button& from, engine::Vector2 direction);
+    static Control* ScrollTowards(const Control& from, engine::Vector2 direction);
     void PlaceFrame();
 
-    engine::Ref<Button> m_focus;
+    engine::Ref<Control> m_focus;
     bool m_shown = false;
     std::vector<engine::Ref<Image>> m_bars;  // top, bottom, left, right
     int m_heldWay = -1;                      // the direction held since its press
