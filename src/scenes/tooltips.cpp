@@ -11,6 +11,7 @@
 #include "platform/render/render_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_router.h"
 #include "platform/ui/rect_transform.h"
@@ -89,6 +90,17 @@ std::string Tooltip::Line() const {
     return prompt.empty() ? text : text + "  [" + prompt + "]";
 }
 
+const Tooltip* TooltipLayer::UnderFocus() {
+    for (ui::FocusNavigator* navigator : engine::SceneObject::FindComponents<ui::FocusNavigator>()) {
+        if (!navigator->isRunning()) continue;
+        const ui::Control* framed = navigator->focusedControl();
+        if (!framed) continue;
+        for (const engine::Transform* t = &framed->transform(); t; t = t->parent())
+            if (const Tooltip* tip = t->object().GetComponent<Tooltip>()) return tip;
+    }
+    return nullptr;
+}
+
 const Tooltip* TooltipLayer::UnderPointer() {
     const ui::PointerHit hit = ui::PointerRouter::HitTest(input::Input::pointerPosition());
     for (engine::SceneObject* o = hit.object.Get(); o;) {
@@ -100,12 +112,15 @@ const Tooltip* TooltipLayer::UnderPointer() {
 }
 
 void TooltipLayer::Tick() {
-    if (!GameOptions::Current().tooltips || !input::Input::pointerSeen()) {
+    // While the focus frame shows, the player walks the buttons with the pad or
+    // the keys: the framed button says what it does, as a hovered one would.
+    const Tooltip* framed = GameOptions::Current().tooltips ? UnderFocus() : nullptr;
+    if (!GameOptions::Current().tooltips || (!framed && !input::Input::pointerSeen())) {
         Hide();
         m_candidate = nullptr;
         return;
     }
-    const Tooltip* under = UnderPointer();
+    const Tooltip* under = framed ? framed : UnderPointer();
     if (under != m_candidate.Get()) {
         m_candidate = const_cast<Tooltip*>(under);
         m_rested = 0.0f;
@@ -118,7 +133,7 @@ void TooltipLayer::Tick() {
         return;
     }
     m_rested += engine::Time::realStep();
-    const float wait = input::Input::GetPointer() ? kHoldSeconds : kHoverSeconds;
+    const float wait = !framed && input::Input::GetPointer() ? kHoldSeconds : kHoverSeconds;
     if (m_rested >= wait && m_shown.Get() != under) ShowFor(*under);
 }
 

@@ -2,8 +2,9 @@
 /// Tooltips: a short line over a button saying what it does and what presses
 /// it on the device used last ("Drink a potion [Q]"; a gamepad's button once
 /// the pad was used). A tooltip shows when the pointer rests on its button
-/// in the window, or when a finger holds the button a moment (a touch has
-/// no hover); `GameOptions::tooltips` switches them off. The screens attach
+/// in the window, when a finger holds the button a moment (a touch has
+/// no hover), or when the focus frame of the pad and the keys rests on it
+/// as long as a pointer would; `GameOptions::tooltips` switches them off. The screens attach
 /// them by the buttons' names (`AttachBattleTooltips`, `AttachHubTooltips`).
 
 #include <optional>
@@ -47,6 +48,8 @@ public:
     void Hide();
     /// The tooltip under the pointer, or nullptr.
     static const Tooltip* UnderPointer();
+    /// The tooltip of the button the focus frame shows on, or nullptr.
+    static const Tooltip* UnderFocus();
 
 private:
     engine::Ref<Tooltip> m_candidate;

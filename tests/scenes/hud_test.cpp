@@ -316,6 +316,43 @@ TEST_F(HudTest, TooltipsNameTheBoundKeyOnHover) {
     EXPECT_FALSE(Shown("TooltipBox"));
 }
 
+// The pad's focus frame stands in for the pointer: the framed button's
+// tooltip shows after the same rest, and goes when a pointer takes over.
+TEST_F(HudTest, TheButtonUnderTheFocusFrameShowsItsTooltip) {
+    harness.StepSeconds(1.5);
+    ASSERT_TRUE(Click("TutorialSkip"));
+    harness.StepFrames(2);
+    auto pad = [&](input::PadButton button) {
+        input::Gamepad::PressButton(button);
+        harness.StepFrames(1);
+        input::Gamepad::ReleaseButton(button);
+        harness.StepFrames(1);
+    };
+    pad(input::PadButton::DpadDown);  // brings the frame up
+    for (int i = 0; i < 20 && !TooltipLayer::UnderFocus(); ++i)
+        pad(i % 2 == 0 ? input::PadButton::DpadRight : input::PadButton::DpadDown);
+    const Tooltip* framed = TooltipLayer::UnderFocus();
+    ASSERT_NE(framed, nullptr) << "no button with a tooltip reached";
+    EXPECT_FALSE(Shown("TooltipBox")) << "not at once: the frame may be passing by";
+    harness.StepSeconds(TooltipLayer::kHoverSeconds + 0.1f);
+    ASSERT_TRUE(Shown("TooltipBox"));
+    EXPECT_EQ(TextOf("TooltipText"), framed->Line());
+
+    SetOption([](GameOptions& o) { o.tooltips = false; });
+    harness.StepFrames(1);
+    EXPECT_FALSE(Shown("TooltipBox")) << "switched off";
+    SetOption([](GameOptions& o) { o.tooltips = true; });
+    harness.StepSeconds(TooltipLayer::kHoverSeconds + 0.1f);
+    ASSERT_TRUE(Shown("TooltipBox"));
+    // A press of the pointer hides the frame, and the tooltip with it.
+    Input::PressPointer({1.0f, 1.0f});
+    harness.StepFrames(2);
+    Input::ReleasePointer({1.0f, 1.0f});
+    harness.StepFrames(1);
+    EXPECT_EQ(TooltipLayer::UnderFocus(), nullptr);
+    EXPECT_FALSE(Shown("TooltipBox"));
+}
+
 TEST_F(HudTest, ANoticeShowsThenFadesAndTheLineCanBeSwitchedOff) {
     EnterBattle();
     Notices::Post("Game saved");
