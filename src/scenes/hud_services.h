@@ -25,6 +25,9 @@ inline constexpr int kPanelLayer = 20;
 /// and its level progress share the top edge, so it needs the wider canvas.
 inline constexpr engine::Vector2 kHubHudSmallestCanvas{1280.0f, 720.0f};
 inline constexpr engine::Vector2 kBattleHudSmallestCanvas{1600.0f, 720.0f};
+/// The message line's own canvas: over every panel (so a notice posted from
+/// one, "Settings changed", is seen), under the tour and the pause.
+inline constexpr int kMessageLayer = 30;
 inline constexpr int kTutorialLayer = 40;
 inline constexpr int kAlertLayer = 50;
 

@@ -3,9 +3,11 @@
 #include "persistence/game_options.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "presentation/notices.h"
+#include "scenes/hud_services.h"
 #include "scenes/hud_widgets.h"
 
 namespace {
@@ -40,9 +42,12 @@ void MessageLine::Tick() {
 
 namespace hud {
 
-MessageLine& BuildMessageLine(engine::Transform& root, float top) {
+MessageLine& BuildMessageLine(const MessagePlace& place) {
+    ui::Canvas& canvas = MakeCanvas("MessageCanvas", kMessageLayer, false);
+    canvas.smallestSize = place.smallest;
+    engine::Transform& root = canvas.transform();
     // Outlined, so it reads over pale floors and dark walls alike.
-    ui::RectTransform& box = Box(root, "MessageLine", {kTop, {0.0f, top}, kSize});
+    ui::RectTransform& box = Box(root, "MessageLine", {place.anchor, {0.0f, place.y}, kSize});
     ui::Text& text = Caption(box.object(), kTextSize);
     text.color = kTextGold;
     text.wrapping = false;

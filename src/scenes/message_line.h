@@ -37,7 +37,15 @@ private:
 
 namespace hud {
 
-/// Builds the message line on `root`, pinned at `top` canvas units below the top edge's middle.
-MessageLine& BuildMessageLine(engine::Transform& root, float top);
+/// Where the message line sits on its canvas.
+struct MessagePlace {
+    engine::Vector2 anchor;    ///< on the screen: (0.5, 1) the top edge's middle, (0.5, 0.5) the centre
+    float y = 0.0f;            ///< canvas units up from the anchor
+    engine::Vector2 smallest;  ///< the canvas's smallest size (the screen's it reads with)
+};
+
+/// Builds the message line on a canvas of its own (`kMessageLayer`), over the
+/// screen's panels, letting every tap through.
+MessageLine& BuildMessageLine(const MessagePlace& place);
 
 }  // namespace hud

@@ -55,6 +55,7 @@
 #include "scenes/flow_scenes.h"
 #include "scenes/hub_layout.h"
 #include "scenes/hud_health.h"
+#include "scenes/hud_services.h"
 #include "scenes/item_small_panels.h"
 #include "scenes/quests_panel.h"
 #include "scenes/service_overlays.h"
@@ -105,24 +106,26 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
 
 /// What a player can press and read on each canvas that is drawn: buttons,
 /// sliders, the joystick and every label with text.
+std::vector<Widget> VisibleWidgets(ui::Canvas& canvas) {
+    std::vector<Widget> widgets;
+    ui::CanvasWalk::ForEachGraphic(canvas, [&](ui::Visual& graphic, const ui::DrawContext& context) {
+        engine::SceneObject& object = graphic.object();
+        auto* text = dynamic_cast<ui::Text*>(&graphic);
+        const bool label = text && !text->text.empty();
+        const bool control = object.GetComponent<ui::Control>() || object.GetComponent<ui::Joystick>();
+        // What a scroll view's mask lets show is what the player sees of it.
+        const engine::Rect whole = graphic.rectTransform().screenRect();
+        const engine::Rect seen = context.clip ? ui::CanvasWalk::Intersect(whole, context.clipRect) : whole;
+        // A row scrolled wholly out of the view is not on the screen at all.
+        const bool hidden = context.clip && (seen.width <= 0.0f || seen.height <= 0.0f);
+        if ((label || control) && !hidden) widgets.push_back({&object, seen});
+    });
+    return widgets;
+}
+
 std::vector<std::vector<Widget>> VisibleWidgetsByCanvas() {
     std::vector<std::vector<Widget>> canvases;
-    for (ui::Canvas* canvas : ui::Canvas::ActiveCanvases()) {
-        std::vector<Widget>& widgets = canvases.emplace_back();
-        ui::CanvasWalk::ForEachGraphic(*canvas, [&](ui::Visual& graphic, const ui::DrawContext& context) {
-            engine::SceneObject& object = graphic.object();
-            auto* text = dynamic_cast<ui::Text*>(&graphic);
-            const bool label = text && !text->text.empty();
-            const bool control = object.GetComponent<ui::Control>() || object.GetComponent<ui::Joystick>();
-            // What a scroll view's mask lets show is what the player sees of it.
-            const engine::Rect whole = graphic.rectTransform().screenRect();
-            const engine::Rect seen =
-                context.clip ? ui::CanvasWalk::Intersect(whole, context.clipRect) : whole;
-            // A row scrolled wholly out of the view is not on the screen at all.
-            const bool hidden = context.clip && (seen.width <= 0.0f || seen.height <= 0.0f);
-            if ((label || control) && !hidden) widgets.push_back({&object, seen});
-        });
-    }
+    for (ui::Canvas* canvas : ui::Canvas::ActiveCanvases()) canvases.push_back(VisibleWidgets(*canvas));
     return canvases;
 }
 
@@ -140,6 +143,26 @@ void ExpectWholeAndApart(const Window& window) {
                 EXPECT_FALSE(Overlap(r, o.rect)) << PathOf(*w.object) << " covers " << PathOf(*o.object);
             }
         }
+    }
+}
+
+/// The message line, on a canvas of its own, covers none of the controls and
+/// labels of the canvases it is drawn over from `fromLayer` up (the panels
+/// open, or the whole screen): a panel's title and tabs stay readable. (The
+/// tour, the tooltip and the alerts draw over it.)
+void ExpectMessageLineClear(int fromLayer) {
+    const engine::SceneObject* line = engine::SceneObject::Find("MessageLine");
+    ASSERT_TRUE(line && line->isActiveInTree()) << "no notice shown";
+    const engine::Rect r = line->GetComponent<ui::RectTransform>()->screenRect();
+    const ui::Canvas* own = nullptr;
+    for (const engine::Transform* t = &line->transform(); t && !own; t = t->parent())
+        own = t->object().GetComponent<ui::Canvas>();
+    ASSERT_NE(own, nullptr);
+    for (ui::Canvas* canvas : ui::Canvas::ActiveCanvases()) {
+        if (canvas == own || canvas->drawOrder < fromLayer || canvas->drawOrder > own->drawOrder) continue;
+        EXPECT_NE(canvas->drawOrder, own->drawOrder) << canvas->object().name << " may draw over the notice";
+        for (const Widget& w : VisibleWidgets(*canvas))
+            EXPECT_FALSE(Overlap(r, w.rect)) << "the notice covers " << PathOf(*w.object);
     }
 }
 
@@ -239,6 +262,30 @@ TEST_F(ScreenLayoutTest, TheHudsReadOutsHoldOnEveryWindow) {
         harness.StepFrames(1);
         ASSERT_TRUE(delvetest::Shown("MessageLine"));
         ExpectWholeAndApart(window);
+        ExpectMessageLineClear(0);
+    }
+}
+
+// A notice posted from an open panel ("Settings changed" from the settings)
+// shows over it, between its title and its tabs, at every window and size.
+TEST_F(ScreenLayoutTest, ANoticeShowsOverTheOpenSettingsClearOfItsTitle) {
+    for (float ui : {GameOptions::kMinUiScale, 1.0f, GameOptions::kMaxUiScale}) {
+        GameOptions options = GameOptions::Current();
+        options.uiScale = ui;
+        GameOptions::Apply(options);
+        for (const Window& window : kWindows) {
+            SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height) + " at " +
+                         std::to_string(ui));
+            Show(window, "Hub");
+            ASSERT_TRUE(delvetest::Click("SettingsButton"));
+            Notices::Post("Settings changed");
+            harness.StepFrames(2);
+            const engine::SceneObject* settings = engine::SceneObject::Find("SettingsCanvas");
+            ASSERT_NE(settings, nullptr);
+            EXPECT_LT(settings->GetComponent<ui::Canvas>()->drawOrder, hud::kMessageLayer)
+                << "the notice is hidden";
+            ExpectMessageLineClear(hud::kPanelLayer);
+        }
     }
 }
 
