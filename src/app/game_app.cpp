@@ -15,6 +15,7 @@
 #include "bot/autoplayer.h"
 #include "dungeon/level_seed.h"
 #include "items/item_catalogues.h"
+#include "persistence/game_options.h"
 #include "persistence/scene_names.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_device_factory.h"
@@ -27,6 +28,7 @@
 #include "platform/render/renderer.h"
 #include "platform/services/games_services.h"
 #include "platform/services/purchase_service.h"
+#include "presentation/display_options.h"
 #include "scenes/scene_registry.h"
 
 namespace {
@@ -276,8 +278,10 @@ void GameApp::RunLoop() {
 
 void GameApp::PaceFrame(double frameStartSeconds, bool idle) {
     // Vsync paces the window; a target frame rate below the display's adds a sleep.
-    int target = engine::Program::frameRateLimit;
-    if (idle) target = target > 0 ? std::min(target, kIdleFrameRate) : kIdleFrameRate;
+    // The player's cap stands in for the game's own limit; a window without sync
+    // (a software driver, Xvfb) still keeps to the display's rate when that is the cap.
+    const int target = display::FrameRateTarget(
+        GameOptions::Current().frameCap, m_window ? DisplayRefreshRate(*m_window) : 0, idle, kIdleFrameRate);
     if (target <= 0) return;
     double budget = 1.0 / target;
     double spent = NowSeconds() - frameStartSeconds;

@@ -21,3 +21,6 @@ render::SdlRenderer* FindWindow(render::Renderer& renderer);
 /// `anyEvent`, when given, is set to whether there was any event at all (the
 /// pointer moved, a key, the window was touched): the player is there.
 bool PumpWindowEvents(render::SdlRenderer& window, bool* anyEvent = nullptr);
+
+/// Frames a second of the display the window is on; 0 when unknown.
+int DisplayRefreshRate(render::SdlRenderer& window);

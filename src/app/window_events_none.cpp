@@ -15,3 +15,7 @@ bool PumpWindowEvents(render::SdlRenderer&, bool* anyEvent) {
     if (anyEvent) *anyEvent = false;
     return true;
 }
+
+int DisplayRefreshRate(render::SdlRenderer&) {
+    return 0;
+}

@@ -31,3 +31,7 @@ bool PumpWindowEvents(render::SdlRenderer& window, bool* anyEvent) {
     }
     return open;
 }
+
+int DisplayRefreshRate(render::SdlRenderer& window) {
+    return window.displayRefreshRate();
+}

@@ -1,6 +1,7 @@
 #include "combat/hits.h"
 
 #include "combat/hits_component.h"
+#include "persistence/game_options.h"
 #include "platform/engine/scene_object.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
@@ -44,6 +45,7 @@ bool Hits::IsBehind(engine::Vector3 position) {
 
 void Hits::AddHit(engine::Vector3 position, std::string_view damage, engine::Color color, float lifeTime,
                   std::string_view _type) {
+    if (_type.empty() && !GameOptions::Current().floatingNumbers) return;
     HitsComponent* widget = nullptr;
     for (const auto& candidate : sample) {
         if (candidate && !candidate->object().isActive()) {

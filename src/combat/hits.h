@@ -28,6 +28,9 @@ public:
     /// for `lifeTime` seconds, with the icon `_type` picks ("" for none,
     /// "coin", "healthPotion", "spareParts", "Helmet", "Armor", "Shield",
     /// "Weapon", "Rune0" to "Rune2", "RuneUpgrade").
+    /// A text without an icon is a combat number or word (damage, healing,
+    /// "Miss", "STUN!"): the player who switched floating numbers off does not
+    /// see those; what the hero got (with its icon) always shows.
     static void AddHit(engine::Vector3 position, std::string_view damage, engine::Color color, float lifeTime,
                        std::string_view _type);
     /// Whether the point lies behind the main camera (a point in the camera's plane does not).

@@ -14,6 +14,7 @@
 
 #include "persistence/aes.h"
 #include "persistence/game_gps.h"
+#include "persistence/game_options.h"
 #include "persistence/save_record.h"
 #include "platform/device/device.h"
 #include "platform/engine/log.h"
@@ -63,6 +64,7 @@ void AdoptCloudRecord(crypto::Result<DataState> cloud) {
         engine::Log::Info("save store: the cloud record is newer ({} s against {} s); using it",
                           fresh.realtimeSinceStartup, GameGPS::data.realtimeSinceStartup);
         GameGPS::data = std::move(fresh);
+        GameOptions::Reload();  // the cloud record's options, too
     }
     GameGPS::Report(kStartedFine);
 }

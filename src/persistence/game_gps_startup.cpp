@@ -2,6 +2,7 @@
 // saved game when the network is there. Exactly one report reaches
 // `complete` on every path; the table is in the folder's README.
 #include "persistence/game_gps.h"
+#include "persistence/game_options.h"
 #include "platform/device/device.h"
 #include "platform/engine/log.h"
 
@@ -24,6 +25,7 @@ void GameGPS::Initialize(bool cloudSaves, CompleteCallback completeCallback,
 
 void GameGPS::Authenticated() {
     LoadLocal();
+    GameOptions::Reload();  // the player's options as the record has them, whatever read them before
     if (!device::Device::Current().IsNetworkReachable()) return;
 
     auto& client = services::GamesServices::Current();

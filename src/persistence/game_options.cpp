@@ -5,6 +5,7 @@
 
 #include "persistence/game_gps.h"
 #include "persistence/save_keys.h"
+#include "presentation/display_options.h"
 
 namespace {
 
@@ -63,7 +64,10 @@ void Write(const GameOptions& o) {
 }  // namespace
 
 const GameOptions& GameOptions::Current() {
-    if (!s_current) s_current = Read();
+    if (!s_current) {
+        s_current = Read();
+        display::ApplyDisplayOptions(*s_current);
+    }
     return *s_current;
 }
 
@@ -72,6 +76,7 @@ void GameOptions::Apply(const GameOptions& options) {
     if (s_current && *s_current == next) return;
     s_current = next;
     ++s_generation;
+    display::ApplyDisplayOptions(next);
     Write(next);
     GameGPS::Save();
 }
@@ -79,6 +84,7 @@ void GameOptions::Apply(const GameOptions& options) {
 void GameOptions::Reload() {
     s_current = Read();
     ++s_generation;
+    display::ApplyDisplayOptions(*s_current);
 }
 
 unsigned GameOptions::Generation() {

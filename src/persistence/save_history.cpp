@@ -318,25 +318,28 @@ void SaveHistory::Attach(const CipherSettings& cipher) {
     prefs::StoreFile& store = prefs::Store::File();
     if (!store.IsFileBacked()) return;
     const fs::path folder = store.StorePath().parent_path() / kSaveHistoryFolder;
-    if (!m_keeper || m_keeper->Folder() != folder) {
-        if (m_keeper) m_keeper->Flush();
-        m_keeper = std::make_shared<Keeper>(folder, cipher);
+    std::shared_ptr<Keeper> keeper = m_keeper.lock();
+    if (!keeper || keeper->Folder() != folder) {
+        if (keeper) keeper->Flush();
+        keeper = std::make_shared<Keeper>(folder, cipher);
+        m_keeper = keeper;
     }
     // The hook holds the keeper, so a write finishing while the game resets never finds it gone.
-    store.SetAfterWrite([keeper = m_keeper](std::uint64_t generation, const prefs::PrefsEntries& written) {
+    store.SetAfterWrite([keeper](std::uint64_t generation, const prefs::PrefsEntries& written) {
         keeper->Written(generation, written);
     });
     m_attachedTo = store.StorePath();
 }
 
 void SaveHistory::NoteSave() {
-    if (m_keeper) m_keeper->NoteSave(device::Device::Current().UnixSeconds());
+    if (auto keeper = m_keeper.lock()) keeper->NoteSave(device::Device::Current().UnixSeconds());
 }
 
 void SaveHistory::Flush() {
-    if (!m_keeper) return;
+    std::shared_ptr<Keeper> keeper = m_keeper.lock();
+    if (!keeper) return;
     prefs::Store::Flush();  // the writer hands each generation over before it counts as done
-    m_keeper->Flush();
+    keeper->Flush();
 }
 
 std::vector<SaveHistoryEntry> SaveHistory::List(const fs::path& dataDir) {
@@ -370,13 +373,13 @@ crypto::Result<DataState> SaveHistory::Open(const SaveHistoryEntry& entry, const
 }
 
 void SaveHistory::ResetClassState() {
-    if (m_keeper) {
+    if (std::shared_ptr<Keeper> keeper = m_keeper.lock()) {
         if (prefs::Store::IsOpen()) {
             prefs::Store::Flush();
             prefs::Store::File().SetAfterWrite({});
         }
-        m_keeper->Flush();
-    }
+        keeper->Flush();
+    }  // the last hold on the keeper: its thread ends here
     m_keeper.reset();
     m_attachedTo.clear();
 }

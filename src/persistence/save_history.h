@@ -83,6 +83,8 @@ public:
 
 private:
     class Keeper;
-    static inline std::shared_ptr<Keeper> m_keeper;
+    /// The store's write hook holds the keeper: closing the store (or a
+    /// reset) ends its thread, so none is left running when the process exits.
+    static inline std::weak_ptr<Keeper> m_keeper;
     static inline std::filesystem::path m_attachedTo;  ///< the store file the keeper listens to
 };

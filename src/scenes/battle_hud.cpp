@@ -15,6 +15,7 @@
 #include "flow/character_controls.h"
 #include "flow/game_manager.h"
 #include "items/inventory.h"
+#include "persistence/game_options.h"
 #include "platform/art/art_keys.h"
 #include "platform/engine/scene_object.h"
 #include "platform/input/actions.h"
@@ -447,12 +448,14 @@ void FollowTheHero() {
 }  // namespace
 
 void BuildBattleHud() {
+    GameOptions::Current();  // the player's interface scale, text size and palette before the first layout
     hud::EnsureSoundManager();
     hud::AddSpriteCollector();
     FollowTheHero();
     hud::BuildHitLayer();
 
     ui::Canvas& canvas = hud::MakeCanvas("BattleHud", hud::kHudLayer);
+    canvas.smallestSize = hud::kBattleHudSmallestCanvas;  // its controls sit at the edges: it grows further
     engine::Transform& root = canvas.transform();
     hud::BuildAlertLayer();
 

@@ -7,6 +7,7 @@
 #include "combat/character4d.h"
 #include "combat/spell_effects.h"
 #include "combat/spell_helper.h"
+#include "persistence/game_options.h"
 #include "platform/art/art_keys.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/templates.h"
@@ -42,6 +43,8 @@ constexpr float kProjectileRadius = 0.3f;  // a mage's bolt
 constexpr Vector2 kArrowBox{0.5f, 1.28f};  // the arrow sets its own box as it flies
 constexpr Vector2 kArrowBoxOffset{0.0f, 0.5f};
 constexpr float kWitchcraftSeconds = 5.0f;  // the stream's life, as its description says
+constexpr int kFlashSlot = 4;               // the enemy effect that is a bright burst (summon, heal, vanish)
+constexpr float kSoftFlashAlpha = 0.3f;     // the burst without screen flashes
 
 // ---- bars (canvas units)
 constexpr Vector2 kHeroBarSize{150.0f, 26.0f};
@@ -262,7 +265,11 @@ void RegisterEnemySpells() {
                 return;
             }
             root.transform().localPosition.z = kEffectDepth;
-            Animated(root, n == 4 ? "fx/flash" : "fx/hit_enemy", true);
+            Animated(root, n == kFlashSlot ? "fx/flash" : "fx/hit_enemy", true);
+            // Without screen flashes the burst shows as a faint puff: still a sign
+            // that something appeared or vanished there, never a bright blink.
+            if (n == kFlashSlot && !GameOptions::Current().screenFlashes)
+                root.GetComponent<render::SpriteView>()->color.a = kSoftFlashAlpha;
         });
     }
 }

@@ -34,10 +34,12 @@ constexpr int kOverBackdrop = hud::kPanelLayer + 1;
 class HubHeroLayer : public engine::Component {
 public:
     engine::Ref<ui::Canvas> canvas;
+    engine::Ref<ui::RectTransform> stage;
 
     void LateTick() override {
         ui::Canvas* c = canvas.Get();
         if (!c) return;
+        StandOnTheDock();
         const int want = Inventory::_Active ? kOverBackdrop : kBehindHud;
         if (c->drawOrder == want) return;
         c->drawOrder = want;
@@ -45,6 +47,34 @@ public:
         c->object().SetActive(false);
         c->object().SetActive(true);
     }
+
+private:
+    /// A large interface size grows the hub's buttons further than the hero's
+    /// stage, and the dock under him would rise over his legs: he steps up onto
+    /// it instead. In the bag he stands where the equipment panel expects him.
+    void StandOnTheDock() {
+        ui::RectTransform* box = stage.Get();
+        if (!box) return;
+        float lift = 0.0f;
+        if (!Inventory::_Active) {
+            if (!m_dock) m_dock = engine::SceneObject::Find(kDockButton);
+            ui::Canvas* c = canvas.Get();
+            if (engine::SceneObject* dock = m_dock.Get(); dock && dock->isActive() && c) {
+                const float dockTop = ui::RectTransform::Of(*dock).screenRect().y;  // pixels, y down
+                const engine::Rect at = box->screenRect();
+                const float feet = at.y + at.height + m_lift * c->scaleFactor();  // where they stand unlifted
+                lift = std::max(0.0f, feet - dockTop) / c->scaleFactor();
+            }
+        }
+        if (std::fabs(lift - m_lift) < kLiftGive) return;
+        box->anchoredPosition.y += lift - m_lift;
+        m_lift = lift;
+    }
+
+    static constexpr const char* kDockButton = "Shop";  // the dock's buttons share one top edge
+    static constexpr float kLiftGive = 0.5f;            // canvas units: no creeping by rounding
+    engine::Ref<engine::SceneObject> m_dock;
+    float m_lift = 0.0f;  // canvas units the stage stands above its place
 };
 
 struct Placed {
@@ -130,6 +160,8 @@ Character4D& BuildHubHero() {
     auto& portrait = stage.object().AddComponent<RigPortrait>();
     portrait.figure = root;
     portrait.catchesPointer = false;
-    root.AddComponent<HubHeroLayer>().canvas = canvas;
+    auto& layer = root.AddComponent<HubHeroLayer>();
+    layer.canvas = canvas;
+    layer.stage = &stage;
     return hero;
 }

@@ -16,6 +16,7 @@
 #include "items/inventory.h"
 #include "items/panel_craft.h"
 #include "items/panel_modifiers.h"
+#include "persistence/game_options.h"
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
 #include "platform/engine/scene_object.h"
@@ -251,12 +252,14 @@ TopBar BuildTopBar(engine::Transform& hudRoot, SettingsScript& settings) {
 
 void BuildHubLayout() {
     namespace k = art::keys;
+    GameOptions::Current();  // the player's interface scale, text size and palette before the first layout
     hud::EnsureSoundManager();
     hud::AddSpriteCollector();
     BuildBackground();
 
     SettingsScript& settings = hud::BuildSettingsPanel();
     ui::Canvas& canvas = hud::MakeCanvas("HubCanvas", hud::kHudLayer);
+    canvas.smallestSize = hud::kHubHudSmallestCanvas;  // its controls sit at the edges: it grows further
     engine::Transform& root = canvas.transform();
     UIScript& script = hud::BuildAlertLayer();
 

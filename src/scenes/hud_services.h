@@ -3,6 +3,8 @@
 /// manager that lives for the whole run, the scene's picture collection, the
 /// alert banner and the frame counter.
 
+#include "platform/engine/math.h"
+
 namespace engine {
 class Transform;
 }
@@ -17,6 +19,12 @@ inline constexpr int kBackgroundLayer = 0;
 inline constexpr int kHitLayer = 5;
 inline constexpr int kHudLayer = 10;
 inline constexpr int kPanelLayer = 20;
+/// Canvas units the hub's and the battle's HUD hold on: their controls sit at
+/// the screen's edges, so a large interface scale grows them further than the
+/// panels (which keep ui::Canvas's default smallest size). The battle's menu
+/// and its level progress share the top edge, so it needs the wider canvas.
+inline constexpr engine::Vector2 kHubHudSmallestCanvas{1280.0f, 720.0f};
+inline constexpr engine::Vector2 kBattleHudSmallestCanvas{1600.0f, 720.0f};
 inline constexpr int kTutorialLayer = 40;
 inline constexpr int kAlertLayer = 50;
 

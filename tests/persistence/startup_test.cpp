@@ -13,6 +13,7 @@
 #include "flow/load_manager.h"
 #include "persistence/currency.h"
 #include "persistence/game_gps_loader.h"
+#include "persistence/game_options.h"
 #include "persistence/save_tool.h"
 #include "persistence/scene_names.h"
 #include "persistence/time_manager.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scenes.h"
 #include "platform/prefs/store_file.h"
+#include "platform/ui/canvas.h"
 #include "scenes/scene_registry.h"
 
 namespace {
@@ -145,6 +147,26 @@ TEST_F(StartupTest, NewerCloudRecordReplacesTheWholeStore) {
     EXPECT_NE(GameGPS::data.items[0].Value, "9") << "adopted values are masked";
     EXPECT_EQ(cloud->achievementLoads, 1);
     EXPECT_EQ(achievementLists.size(), 1u);
+}
+
+// Whatever read the options before the record was loaded (the window's first
+// frames), the player's options are the record's once it is in, the newer
+// cloud record's when that is adopted.
+TEST_F(StartupTest, ThePlayersOptionsAreTheLoadedRecords) {
+    ASSERT_FLOAT_EQ(GameOptions::Current().uiScale, 1.0f);  // read before the start-up
+    StoreRecord(Record(100.0f, {{"uiScale", "1.5"}}));
+    StartUp();
+    EXPECT_FLOAT_EQ(GameOptions::Current().uiScale, 1.5f);
+    EXPECT_FLOAT_EQ(ui::Canvas::interfaceScale, 1.5f);
+}
+
+TEST_F(StartupTest, ThePlayersOptionsAreTheAdoptedCloudRecords) {
+    ASSERT_FLOAT_EQ(GameOptions::Current().uiScale, 1.0f);
+    StoreRecord(Record(100.0f, {{"uiScale", "1.25"}}));
+    PutCloudRecord(Record(250.0f, {{"uiScale", "1.75"}}));
+    StartUp();
+    EXPECT_FLOAT_EQ(GameOptions::Current().uiScale, 1.75f);
+    EXPECT_FLOAT_EQ(ui::Canvas::interfaceScale, 1.75f);
 }
 
 TEST_F(StartupTest, OlderOrEqualCloudRecordKeepsTheLocalStore) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <variant>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "items/panel_new_item.h"
 #include "persistence/currency.h"
 #include "persistence/game_gps.h"
+#include "persistence/game_options.h"
 #include "persistence/save_keys.h"
 #include "platform/art/art_keys.h"
 #include "platform/art/art_library.h"
@@ -64,9 +66,14 @@ struct Window {
     int height;  // pixels
 };
 
-// 1000 x 800 is where a player found only the "Q" of Quests left to see.
-constexpr Window kWindows[] = {{800, 600},   {1000, 800},  {1024, 768}, {1280, 720},
-                               {1920, 1080}, {2560, 1080}, {3840, 2160}};
+// 1000 x 800 is where a player found only the "Q" of Quests left to see;
+// 2400 x 1080 is a 20:9 phone held sideways.
+constexpr Window kWindows[] = {{800, 600},   {1000, 800},  {1024, 768},  {1280, 720},
+                               {1920, 1080}, {2400, 1080}, {2560, 1080}, {3840, 2160}};
+
+// The sizes the interface and text scales are checked on: the smallest and the
+// largest 16:9 windows, the common one and the phone.
+constexpr Window kScaledWindows[] = {{1280, 720}, {1920, 1080}, {2400, 1080}, {3840, 2160}};
 
 constexpr float kSlack = 0.01f;  // pixels: rectangles that only touch do not overlap
 
@@ -598,6 +605,81 @@ TEST_F(ScreenLayoutTest, TheLoadingScreenKeepsItsPictureInShape) {
         Show(window, "Loading");
         ExpectWholeAndApart(window);
         ExpectBackgroundsKeepTheirShape(window);
+    }
+}
+
+TEST_F(ScreenLayoutTest, TheSettingsPagesHoldOnEveryWindow) {
+    for (const Window& window : kWindows) {
+        for (const char* tab : {"Sound", "Controls", "Display", "Hud", "Saves"}) {
+            SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height) + " " + tab);
+            Show(window, "Hub");
+            ASSERT_TRUE(delvetest::Click("SettingsButton"));
+            ASSERT_TRUE(delvetest::Click(std::string(tab) + "Tab"));
+            harness.StepFrames(1);
+            EXPECT_TRUE(delvetest::Shown(std::string(tab) + "Page"));
+            ExpectWholeAndApart(window);
+        }
+    }
+}
+
+// The player's interface and text size, smallest to largest, with the screens
+// most played on: every control still whole and apart, and the scale really
+// in force (the hub's buttons grow with it as far as the screen allows).
+TEST_F(ScreenLayoutTest, TheScreensHoldAtEveryInterfaceAndTextSize) {
+    harness.RegisterScene("BagHub", [] {
+        BuildHubLayout();
+        BuildBagPanel(BuildEquipPanel(true), true);
+    });
+    struct Sizes {
+        float ui;
+        float text;
+    };
+    const Sizes sizes[] = {{GameOptions::kMinUiScale, GameOptions::kMinTextScale},
+                           {1.5f, 1.0f},
+                           {1.5f, GameOptions::kMaxTextScale},
+                           {GameOptions::kMaxUiScale, GameOptions::kMaxTextScale}};
+    using Open = void (*)();
+    struct Screen {
+        const char* name;
+        const char* scene;
+        Open open;
+    };
+    const Screen screens[] = {
+        {"hub", "Hub", [] {}},
+        {"battle", "SampleScene", [] {}},
+        {"bag", "BagHub", [] { Inventory::_internal->Show(false); }},
+        {"display page", "Hub",
+         [] {
+             ASSERT_TRUE(delvetest::Click("SettingsButton"));
+             ASSERT_TRUE(delvetest::Click("DisplayTab"));
+         }},
+        {"sound page", "Hub", [] { ASSERT_TRUE(delvetest::Click("SettingsButton")); }},
+    };
+    for (const Sizes& size : sizes) {
+        GameOptions options = GameOptions::Current();
+        options.uiScale = size.ui;
+        options.textScale = size.text;
+        GameOptions::Apply(options);
+        for (const Window& window : kScaledWindows) {
+            for (const Screen& screen : screens) {
+                SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height) + " " +
+                             screen.name + " at " + std::to_string(size.ui) + "/" +
+                             std::to_string(size.text));
+                Show(window, screen.scene);
+                screen.open();
+                harness.StepFrames(2);
+                ExpectWholeAndApart(window);
+                if (std::string(screen.name) == "hub") {
+                    const engine::SceneObject* canvas = engine::SceneObject::Find("HubCanvas");
+                    ASSERT_NE(canvas, nullptr);
+                    const float fitted = std::sqrt(window.width / 1920.0f * (window.height / 1080.0f));
+                    const float scale = canvas->GetComponent<ui::Canvas>()->scaleFactor() / fitted;
+                    // Smaller always; larger at least part of the way on every window.
+                    if (size.ui < 1.0f) EXPECT_NEAR(scale, size.ui, 0.01f);
+                    if (size.ui > 1.0f) EXPECT_GT(scale, 1.05f);
+                }
+            }
+        }
     }
 }
 

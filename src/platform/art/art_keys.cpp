@@ -188,6 +188,9 @@ std::string Panel(std::string_view name) {
 std::string ItemBackground(int rarity) {
     return Join("ui/item_bg", rarity);
 }
+std::string ColorBlind(std::string_view key) {
+    return std::string(kColorBlindPrefix) + std::string(key);
+}
 std::string Background(int n) {
     return Join("ui/background", n);
 }

@@ -159,6 +159,11 @@ std::string ItemBackground(int rarity);    ///< "ui/item_bg/<rarity>"
 inline constexpr int kBackgrounds = 3;
 std::string Background(int n);  ///< "ui/background/<n>"
 
+/// The colour-blind palette's copy of a rarity-coloured sprite: "cb/<key>".
+/// Item icons and item backgrounds have one.
+inline constexpr std::string_view kColorBlindPrefix = "cb/";
+std::string ColorBlind(std::string_view key);
+
 // ---- animations ----------------------------------------------------------
 
 /// One frame animation: frames are "<base>/0" .. "<base>/<frames-1>".

@@ -1,5 +1,7 @@
 #include "platform/art/item_art.h"
 
+#include "platform/art/rarity_mark.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -470,8 +472,19 @@ void DrawItemArt(std::vector<Sprite>& out) {
         for (int rarity = 0; rarity < keys::kRarities; ++rarity)
             for (int variant = 0; variant < keys::kItemVariants; ++variant) {
                 const auto s = static_cast<keys::ItemSlot>(slot);
-                out.push_back(UiSprite(keys::Item(s, rarity, variant),
-                                       DrawItemIcon(s, rarity, variant).Upscaled(kUiPixelScale)));
+                const Pixmap drawn = DrawItemIcon(s, rarity, variant);
+                Pixmap usual = drawn;
+                DrawRarityMark(usual, rarity);
+                out.push_back(UiSprite(keys::Item(s, rarity, variant), usual.Upscaled(kUiPixelScale)));
+                // The same icon in the colour-blind palette, drawn beside it for the
+                // player who switches to it (a swap, not a second pass of drawing).
+                Pixmap colorBlind = drawn;
+                for (int y = 0; y < colorBlind.height; ++y)
+                    for (int x = 0; x < colorBlind.width; ++x)
+                        colorBlind.Set(x, y, ToColorBlindPalette(colorBlind.Get(x, y)));
+                DrawRarityMark(colorBlind, rarity, true);
+                out.push_back(UiSprite(keys::ColorBlind(keys::Item(s, rarity, variant)),
+                                       colorBlind.Upscaled(kUiPixelScale)));
             }
     out.push_back(UiSprite(std::string(keys::kPotion), DrawPotionIcon().Upscaled(kUiPixelScale)));
 }

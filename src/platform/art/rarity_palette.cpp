@@ -35,6 +35,34 @@ const Ramp& RarityRamp(int rarity) {
     return kRamps[static_cast<std::size_t>(Clamp(rarity))];
 }
 
+Rgba RarityTagColor(int rarity, bool colorBlind) {
+    if (!colorBlind) return RarityTagColor(rarity);
+    return RarityRamp(rarity, true)[2];
+}
+
+const Ramp& RarityRamp(int rarity, bool colorBlind) {
+    if (!colorBlind) return RarityRamp(rarity);
+    static const std::array<Ramp, kRarityCount> kRamps = {
+        R("#26262c", "#55555e", "#b4b4bc", "#d6d6de", "#f4f4f8"),
+        R("#0a2a44", "#1f6a9a", "#56b4e9", "#9ad4f4", "#e0f4ff"),
+        R("#4a1800", "#9a3a00", "#e66100", "#f8a060", "#ffe0c8"),
+        R("#5a4a00", "#a88a00", "#ffe030", "#fff080", "#fffce0"),
+    };
+    return kRamps[static_cast<std::size_t>(Clamp(rarity))];
+}
+
+Rgba ToColorBlindPalette(Rgba pixel) {
+    const auto same = [&pixel](Rgba c) { return c.r == pixel.r && c.g == pixel.g && c.b == pixel.b; };
+    const auto keepAlpha = [&pixel](Rgba c) { return Rgba{c.r, c.g, c.b, pixel.a}; };
+    for (int r = 0; r < kRarityCount; ++r) {
+        if (same(RarityTagColor(r))) return keepAlpha(RarityTagColor(r, true));
+        const Ramp& usual = RarityRamp(r);
+        for (int i = 0; i < usual.Size(); ++i)
+            if (same(usual[i])) return keepAlpha(RarityRamp(r, true)[i]);
+    }
+    return pixel;
+}
+
 const RarityLook& RarityLookOf(int rarity) {
     static const std::array<RarityLook, kRarityCount> kLooks = [] {
         std::array<RarityLook, kRarityCount> looks{};

@@ -230,10 +230,10 @@ Pixmap Glow(int size) {
     return p;
 }
 
-Pixmap ItemBackground(int rarity) {
+Pixmap ItemBackground(int rarity, bool colorBlind) {
     constexpr int kSize = 48;
     Pixmap p(kSize, kSize);
-    const Ramp& r = RarityRamp(rarity);
+    const Ramp& r = RarityRamp(rarity, colorBlind);
     PaintAll(p, [&](int x, int y) {
         const float e = Inside(x, y, kSize, kSize, 4.0f);
         if (e < 0.0f) return kClear;
@@ -400,7 +400,10 @@ void DrawUiArt(std::vector<Sprite>& out) {
     out.push_back(Ui(keys::Button("attack"), RoundBase(80, M(Material::Gold))));
     out.push_back(Ui(keys::Button("small"), RoundBase(24, M(Material::Gold))));
 
-    for (int r = 0; r < keys::kRarities; ++r) out.push_back(Ui(keys::ItemBackground(r), ItemBackground(r)));
+    for (int r = 0; r < keys::kRarities; ++r) {
+        out.push_back(Ui(keys::ItemBackground(r), ItemBackground(r, false)));
+        out.push_back(Ui(keys::ColorBlind(keys::ItemBackground(r)), ItemBackground(r, true)));
+    }
     out.push_back(Ui(std::string(keys::kLock), Lock()));
     out.push_back(Ui(std::string(keys::kPlus), PlusSign()));
     out.push_back(Ui(std::string(keys::kCheck), Check()));

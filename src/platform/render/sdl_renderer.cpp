@@ -267,6 +267,13 @@ void SdlRenderer::Present(const DrawList& frame) {
     m_presentedAny = true;
 }
 
+int SdlRenderer::displayRefreshRate() const {
+    if (!m_window) return 0;
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(m_window, &mode) != 0) return 0;
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
+}
+
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
     if (!m_presentedAny) {
         engine::Log::Error("render: no frame has been drawn yet, so there is no screenshot for {}", path);

@@ -55,6 +55,9 @@ public:
     bool HandleEvent(const SDL_Event& event);
 
     SDL_Window* window() const { return m_window; }  ///< nullptr offscreen
+    /// Frames a second of the display the window is on; 0 when unknown (offscreen, or the system does not
+    /// say).
+    int displayRefreshRate() const;
     SDL_Renderer* sdlRenderer() const { return m_renderer; }
     /// The render driver SDL picked ("opengl", "software", ...), for the log.
     std::string_view driverName() const { return m_driver; }

@@ -81,15 +81,23 @@ float Canvas::scaleFactor() const {
         return 1.0f;
     ScaleMemo& memo = m_scaleMemo;
     if (memo.valid && memo.screenWidth == sw && memo.screenHeight == sh &&
-        memo.reference == referenceResolution && memo.match == matchWidthOrHeight)
+        memo.reference == referenceResolution && memo.match == matchWidthOrHeight &&
+        memo.interfaceScale == interfaceScale && memo.smallestSize == smallestSize)
         return memo.scale;
     // Blending in log space: halfway between doubling and halving is "unchanged",
     // which a plain average of the two ratios would not give.
     float logWidth = std::log2(sw / referenceResolution.x);
     float logHeight = std::log2(sh / referenceResolution.y);
     float match = engine::math::Clamp01(matchWidthOrHeight);
-    float scale = std::max(std::exp2(logWidth + (logHeight - logWidth) * match), kSmallestScale);
-    memo = {true, sw, sh, referenceResolution, matchWidthOrHeight, scale};
+    const float fitted = std::exp2(logWidth + (logHeight - logWidth) * match);
+    float scale = fitted * (interfaceScale > 0.0f ? interfaceScale : 1.0f);
+    if (scale > fitted) {
+        // Larger, but never so large that the smallest laid-out canvas no longer fits the window.
+        const float fits = std::min(sw / std::max(smallestSize.x, 1.0f), sh / std::max(smallestSize.y, 1.0f));
+        scale = std::max(fitted, std::min(scale, fits));
+    }
+    scale = std::max(scale, kSmallestScale);
+    memo = {true, sw, sh, referenceResolution, matchWidthOrHeight, interfaceScale, smallestSize, scale};
     return scale;
 }
 
@@ -155,6 +163,7 @@ void Canvas::LayoutAll() {
 }
 
 void Canvas::ResetClassState() {
+    interfaceScale = 1.0f;
     s_canvases.clear();
     s_nextSequence = 0;
 }

@@ -12,6 +12,15 @@
 /// makes one canvas unit `constantScaleFactor` pixels, for overlays that place
 /// things at screen points (floating numbers over the battlefield).
 ///
+/// The player's interface scale (`interfaceScale`, class-wide) multiplies the
+/// scale of every ScaleWithScreenSize canvas: above 1 buttons, panels and
+/// their text grow, below 1 they shrink and the screen shows more around them.
+/// Growing stops where the canvas would get smaller than its `smallestSize`,
+/// the least its screen is laid out for (by default kSmallestCanvasWidth by
+/// kSmallestCanvasHeight, where every panel fits): a big scale on a small
+/// window grows as far as the panels still fit. A HUD whose controls sit in
+/// the corners holds on a smaller canvas and sets a smaller size.
+///
 /// Drawing: each enabled canvas registers one screen submitter with the render
 /// system under its `drawOrder` (higher draws later, on top). It walks its
 /// children in tree order, so a later sibling draws over an earlier one;
@@ -43,16 +52,24 @@ public:
         ConstantPixelSize,    ///< constantScaleFactor pixels per canvas unit
     };
 
-    static constexpr float kReferenceWidth = 1920.0f;   ///< canvas units
-    static constexpr float kReferenceHeight = 1080.0f;  ///< canvas units
+    static constexpr float kReferenceWidth = 1920.0f;       ///< canvas units
+    static constexpr float kReferenceHeight = 1080.0f;      ///< canvas units
+    static constexpr float kSmallestCanvasWidth = 1600.0f;  ///< canvas units the interface scale keeps
+    static constexpr float kSmallestCanvasHeight = 940.0f;  ///< canvas units the interface scale keeps
+
+    /// The player's interface scale, 1 the designed size (see above). Read every
+    /// frame, so a change shows at the next layout.
+    static inline float interfaceScale = 1.0f;
 
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
     engine::Vector2 referenceResolution{kReferenceWidth, kReferenceHeight};  ///< canvas units at scale 1
     float matchWidthOrHeight = 0.5f;   ///< 0 follows the screen width, 1 the height
     float constantScaleFactor = 1.0f;  ///< pixels per canvas unit in ConstantPixelSize
-    int drawOrder = 0;                 ///< higher canvases draw later and get the pointer first
-    bool receivesPointer = true;       ///< false: display only, the pointer passes through
-    bool pixelPerfect = true;          ///< snaps drawn rectangles and text to whole pixels
+    /// Canvas units the interface scale never shrinks this canvas below (see above).
+    engine::Vector2 smallestSize{kSmallestCanvasWidth, kSmallestCanvasHeight};
+    int drawOrder = 0;            ///< higher canvases draw later and get the pointer first
+    bool receivesPointer = true;  ///< false: display only, the pointer passes through
+    bool pixelPerfect = true;     ///< snaps drawn rectangles and text to whole pixels
 
     void OnCreate() override;
     void OnActivate() override;
@@ -62,7 +79,7 @@ public:
     /// Lays out again so the Transforms are current for the next physics steps.
     void LateTick() override;
 
-    /// Screen pixels per canvas unit for the current screen.
+    /// Screen pixels per canvas unit for the current screen and interface scale.
     float scaleFactor() const;
     /// The canvas's size in canvas units for the current screen.
     engine::Vector2 size() const;
@@ -106,6 +123,8 @@ private:
         float screenWidth = 0.0f, screenHeight = 0.0f;
         engine::Vector2 reference;
         float match = 0.0f;
+        float interfaceScale = 1.0f;
+        engine::Vector2 smallestSize;
         float scale = 1.0f;
     };
     mutable ScaleMemo m_scaleMemo;

@@ -93,7 +93,7 @@ void Image::Emit(const DrawContext& context, std::vector<render::ScreenItem>& ou
     if (type == Type::Filled && amount <= 0.0f) return;
     engine::Rect local = rectTransform().rect();
     if (local.width <= 0.0f || local.height <= 0.0f) return;
-    const art::Sprite* face = activeSprite();
+    const art::Sprite* face = Swapped(activeSprite());
     const engine::Rect frame = local;
     const bool covering = cover && face && type == Type::Simple;
     if (covering) {

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/ui/visual.h"
 
@@ -57,10 +58,27 @@ public:
 
     void Emit(const DrawContext& context, std::vector<render::ScreenItem>& out) override;
 
-    static void ResetClassState() { s_reportedKeys.clear(); }
+    /// Sprites every image draws in place of others while set (the colour-blind
+    /// palette's copies of the rarity art), so a palette change needs no image
+    /// to be told. Empty: each image draws its own sprite.
+    static void SetSpriteSwaps(std::unordered_map<const art::Sprite*, const art::Sprite*> swaps) {
+        s_swaps = std::move(swaps);
+    }
+    /// What an image showing `face` draws now.
+    static const art::Sprite* Swapped(const art::Sprite* face) {
+        if (s_swaps.empty() || !face) return face;
+        auto found = s_swaps.find(face);
+        return found == s_swaps.end() ? face : found->second;
+    }
+
+    static void ResetClassState() {
+        s_reportedKeys.clear();
+        s_swaps.clear();
+    }
 
 private:
     const art::Sprite* m_overrideSprite = nullptr;
+    static inline std::unordered_map<const art::Sprite*, const art::Sprite*> s_swaps;
     static inline std::set<std::string, std::less<>> s_reportedKeys;  // unknown keys already logged
 };
 

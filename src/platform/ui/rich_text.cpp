@@ -1,8 +1,11 @@
 #include "platform/ui/rich_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace ui {
 namespace {
@@ -165,7 +168,7 @@ std::vector<RichSpan> ParseRichText(std::string_view source, Color baseColor, bo
                 --boldDepth;
                 break;
             case TagKind::Color:
-                colors.push_back(tag.color);
+                colors.push_back(RichTextPalette::Apply(tag.color));
                 break;
             case TagKind::EndColor:
                 colors.pop_back();
@@ -197,6 +200,33 @@ std::string StripRichText(std::string_view source) {
         }
     }
     return out;
+}
+
+namespace {
+// One step of give per channel: a colour written as fractions ({0.97, 0.28, 1})
+// is the same rarity colour as its #F848FF.
+bool SameOnScreen(Color a, Color b) {
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto near = [&](float x, float y) { return std::abs(byte(x) - byte(y)) <= 1; };
+    return near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b);
+}
+}  // namespace
+
+void RichTextPalette::SetSwaps(std::vector<Swap> swaps) {
+    s_swaps = std::move(swaps);
+    ++s_generation;
+}
+
+Color RichTextPalette::Apply(Color color) {
+    if (s_swaps.empty()) return color;
+    for (const Swap& swap : s_swaps)
+        if (SameOnScreen(swap.from, color)) return Color{swap.to.r, swap.to.g, swap.to.b, color.a};
+    return color;
+}
+
+void RichTextPalette::ResetClassState() {
+    s_swaps.clear();
+    s_generation = 0;
 }
 
 }  // namespace ui

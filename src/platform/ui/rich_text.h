@@ -32,6 +32,34 @@ struct RichSpan {
     bool operator==(const RichSpan&) const = default;
 };
 
+/// Colours a tag names and shows as another: the colour-blind palette swaps
+/// the rarity colours of every label this way, wherever the text was written,
+/// and of every widget painted in one (a rarity's frame, a rune's card), as
+/// Visual::drawnColor asks.
+class RichTextPalette {
+public:
+    struct Swap {
+        engine::Color from;  ///< as the tag names it, compared on 8-bit channels (one step of give)
+        engine::Color to;
+    };
+    /// Replaces the swaps (empty: every tag shows its own colour).
+    static void SetSwaps(std::vector<Swap> swaps);
+    /// The colour a tag naming `color` shows (alpha kept).
+    static engine::Color Apply(engine::Color color);
+    /// Counts changes of the swaps, so a label notices it must colour itself again.
+    static unsigned Generation() { return s_generation; }
+    static void ResetClassState();
+
+private:
+    static inline std::vector<Swap> s_swaps;
+    static inline unsigned s_generation = 0;
+};
+
+/// The swaps' generation (see RichTextPalette).
+inline unsigned ColorSwapsGeneration() {
+    return RichTextPalette::Generation();
+}
+
 /// Splits marked-up text into styled spans and line breaks.
 std::vector<RichSpan> ParseRichText(std::string_view source, engine::Color baseColor, bool baseBold = false);
 /// The same without markup: only line breaks are read.

@@ -1,5 +1,6 @@
 #include "platform/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/render_system.h"
@@ -9,6 +10,11 @@
 #include "platform/ui/rect_transform.h"
 
 namespace ui {
+
+namespace {
+// A text too long for its box at the player's size tries smaller steps down to its designed size.
+constexpr int kFitSteps = 6;
+}  // namespace
 
 void Text::OnCreate() {
     Visual::OnCreate();
@@ -47,7 +53,22 @@ bool Text::CacheMatches(engine::Color drawn, float pixelSize, const engine::Rect
     return c.text == text && c.color == drawn && c.bold == bold && c.richText == richText &&
            c.wrapping == wrapping && c.outline == outline && c.pixelSize == pixelSize &&
            c.lineSpacing == lineSpacing && c.width == box.width && c.height == box.height &&
-           c.alignment == alignment && c.fonts == &render::RenderSystem::fonts();
+           c.alignment == alignment && c.fonts == &render::RenderSystem::fonts() &&
+           c.textScale == textScale && c.swaps == ColorSwapsGeneration();
+}
+
+float Text::FittedSize(const std::vector<RichSpan>& spans, float pixelSize, const engine::Rect& box) const {
+    const float scale = std::clamp(textScale, 0.1f, 4.0f);
+    if (scale <= 1.0f) return pixelSize * scale;
+    const render::FontMetrics& fonts = render::RenderSystem::fonts();
+    for (int step = 0; step < kFitSteps; ++step) {
+        const float tried = pixelSize * (scale - (scale - 1.0f) * static_cast<float>(step) / kFitSteps);
+        TextLayoutSettings settings{tried, lineSpacing, wrapping, alignment, outline};
+        const engine::Vector2 needs = MeasureText(spans, wrapping ? box.width : 0.0f, settings, fonts);
+        // Half a pixel of give: a text that fits exactly at its designed size still counts as fitting.
+        if (needs.x <= box.width + 0.5f && needs.y <= box.height + 0.5f) return tried;
+    }
+    return pixelSize;
 }
 
 void Text::Emit(const DrawContext& context, std::vector<render::ScreenItem>& out) {
@@ -60,9 +81,14 @@ void Text::Emit(const DrawContext& context, std::vector<render::ScreenItem>& out
     if (pixelSize <= 0.0f) return;
 
     if (!CacheMatches(drawn, pixelSize, box)) {
-        TextLayoutSettings settings{pixelSize, lineSpacing, wrapping, alignment, outline};
+        const std::vector<RichSpan> spans = Spans(drawn);
+        const float fitted = FittedSize(spans, pixelSize, box);
+        TextLayoutSettings settings{fitted, lineSpacing, wrapping, alignment, outline};
         engine::Rect origin{0.0f, 0.0f, box.width, box.height};
         Cache& c = m_cache;
+        c.textScale = textScale;
+        c.fittedSize = fitted;
+        c.swaps = ColorSwapsGeneration();
         c.text = text;
         c.color = drawn;
         c.bold = bold;
@@ -75,7 +101,7 @@ void Text::Emit(const DrawContext& context, std::vector<render::ScreenItem>& out
         c.height = box.height;
         c.alignment = alignment;
         c.fonts = &render::RenderSystem::fonts();
-        c.runs = LayoutText(Spans(drawn), origin, settings, render::RenderSystem::fonts());
+        c.runs = LayoutText(spans, origin, settings, render::RenderSystem::fonts());
     }
     for (const render::ScreenText& cached : m_cache.runs) {
         render::ScreenText run = cached;

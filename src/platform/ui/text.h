@@ -8,7 +8,13 @@
 /// number drifting over a button or the joystick must not swallow the tap.
 ///
 /// The layout is measured with the renderer's fonts at the pixel size the
-/// text is drawn at, and kept until the text, its size, box, colour or the fonts change.
+/// text is drawn at, and kept until the text, its size, box, colour, the
+/// fonts, the text scale or the colour swaps change.
+///
+/// The player's text size (`textScale`, class-wide) enlarges every label on
+/// top of the interface scale as far as the label's box holds it: a longer
+/// text in a tight box grows less, down to its designed size, so a bigger
+/// text never spills over the button or the panel beside it.
 
 #include <string>
 
@@ -32,6 +38,9 @@ public:
     bool richText = true;      ///< read colour and bold tags
     float lineSpacing = 1.0f;  ///< multiple of the font's line height
 
+    /// The player's text size, 1 the designed size; below 1 shrinks every label.
+    static inline float textScale = 1.0f;
+
     Text() { catchesPointer = false; }
 
     /// A label that is a button's own graphic catches the pointer.
@@ -45,6 +54,10 @@ public:
     std::string plainText() const;
 
     void Emit(const DrawContext& context, std::vector<render::ScreenItem>& out) override;
+    /// The pixel size the text was last drawn at (after the text size and fitting), pixels.
+    float drawnPixelSize() const { return m_cache.fittedSize; }
+
+    static void ResetClassState() { textScale = 1.0f; }
 
 private:
     std::vector<RichSpan> Spans(engine::Color base) const;
@@ -56,11 +69,14 @@ private:
         engine::Color color;
         bool bold = false, richText = true, wrapping = true, outline = false;
         float pixelSize = 0.0f, lineSpacing = 0.0f, width = -1.0f, height = -1.0f;
+        float textScale = 1.0f, fittedSize = 0.0f;
+        unsigned swaps = 0;  // the colour swaps' generation the runs were coloured with
         TextAlign alignment = TextAlign::UpperLeft;
         const render::FontMetrics* fonts = nullptr;  // a new renderer measures differently
         std::vector<render::ScreenText> runs;
     };
     bool CacheMatches(engine::Color color, float pixelSize, const engine::Rect& box) const;
+    float FittedSize(const std::vector<RichSpan>& spans, float pixelSize, const engine::Rect& box) const;
     Cache m_cache;
 };
 

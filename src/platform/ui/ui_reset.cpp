@@ -4,6 +4,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/pointer_router.h"
+#include "platform/ui/rich_text.h"
+#include "platform/ui/text.h"
 
 namespace ui {
 
@@ -12,6 +14,8 @@ void ResetClassState() {
     PointerRouter::ResetClassState();
     Label::ResetClassState();
     Image::ResetClassState();
+    Text::ResetClassState();
+    RichTextPalette::ResetClassState();
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/render/draw_list.h"
+#include "platform/ui/rich_text.h"
 
 namespace ui {
 
@@ -50,7 +51,8 @@ public:
     engine::Color tint() const { return m_tint; }
     void SetTint(engine::Color value) { m_tint = value; }
     /// color × tint: what is drawn.
-    engine::Color drawnColor() const { return color * m_tint; }
+    /// A colour that is a rarity's is drawn in the palette in force (see RichTextPalette).
+    engine::Color drawnColor() const { return RichTextPalette::Apply(color) * m_tint; }
 
     /// Appends this frame's screen items.
     virtual void Emit(const DrawContext& context, std::vector<render::ScreenItem>& out) = 0;
