@@ -18,6 +18,10 @@ namespace {
 
 constexpr const char* kFightButton = "Fight";
 constexpr const char* kLevelFightButton = "LevelFightButton";  ///< the level panel's fight
+constexpr const char* kLevelPrev = "LevelPrevButton";          ///< the level panel's page back
+constexpr std::string_view kLevelCaption = "Lvl. ";  ///< a level button's caption, before its number
+constexpr int kLevelButtons = 5;                     ///< level buttons on a page
+constexpr int kMostPagesBack = 100000;               ///< bounds the paging back
 
 LevelEnd EndOf(BattlePilot::Outcome outcome) {
     switch (outcome) {
@@ -40,12 +44,38 @@ double Autoplayer::gameSeconds() const {
     return m_firstStep < 0.0 ? 0.0 : engine::Time::nowPrecise() - m_firstStep;
 }
 
+bool Autoplayer::ChooseLevel(int level) {
+    const std::string caption = std::string(kLevelCaption) + std::to_string(level);
+    for (int page = 0; page < kMostPagesBack; ++page) {
+        for (int i = 0; i < kLevelButtons; ++i) {
+            if (m_hand.TextOf("LevelCaption" + std::to_string(i)) == caption)
+                return m_hand.Tap("LevelButton" + std::to_string(i));
+        }
+        if (!m_hand.Tap(kLevelPrev)) return false;  // the first page: it is not there
+    }
+    return false;
+}
+
 void Autoplayer::StartNextLevel() {
+    StartLevel(m_choice.Next(GameManager::lvlMax));
+}
+
+void Autoplayer::StartLevel(int level) {
     // The hub's fight button opens the level panel with the highest open level
-    // chosen; its own fight button starts it. A hub without the panel (a test's
-    // bare scene) is started directly.
-    if (!(m_hand.Tap(kFightButton) && m_hand.Tap(kLevelFightButton))) {
-        GameManager::lvlGeneral = GameManager::lvlMax;
+    // chosen; its own fight button starts it, after paging back to a lower one
+    // when that is the choice. A hub without the panel (a test's bare scene) is
+    // started directly.
+    const int top = GameManager::lvlMax;
+    const bool opened = m_hand.Tap(kFightButton);
+    if (opened && level != top) {
+        if (ChooseLevel(level))
+            engine::Log::Info("bot: level {} chosen on the level panel (the highest open is {})", level, top);
+        else
+            engine::Log::Warning("bot: level {} is not on the level panel; fighting the one it offers",
+                                 level);
+    }
+    if (!(opened && m_hand.Tap(kLevelFightButton))) {
+        GameManager::lvlGeneral = std::clamp(level, 1, std::max(1, GameManager::lvlMax));
         GameManager::StartBattle(false);
     }
 }
@@ -121,6 +151,7 @@ void Autoplayer::InBattle(double now) {
         pilot.respawn = true;
         m_pilot = std::make_unique<BattlePilot>(pilot, now);
         m_level = GameManager::lvlGeneral;
+        m_top = GameManager::lvlMax;
         m_leftAt = -1.0;
     }
     m_pilot->Step(now);
@@ -146,12 +177,13 @@ void Autoplayer::EndLevel(double now) {
     report.items = static_cast<int>(ItemList::itemType.size()) + (ProbabilityArmor::lvlFinal != 0 ? 1 : 0);
     engine::Log::Debug("bot: the level ended with {} items rolled", report.items);
     m_reports.push_back(report);
+    m_choice.Ended(report.level, m_top, report.end == LevelEnd::Won);
     m_reportPending = true;
     m_pilot.reset();  // its scene is gone: nothing it held is touched again
 }
 
 bool Autoplayer::Errands() {
-    if (!m_errands) m_errands = std::make_unique<HubErrands>(m_upgradeMemory);
+    if (!m_errands) m_errands = std::make_unique<HubErrands>(m_upgradeMemory, m_choice.struggling());
     if (m_errands->done()) return true;
     m_errands->Step(m_hand);
     if (!m_errands->done()) return false;

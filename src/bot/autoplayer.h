@@ -20,6 +20,7 @@
 #include "bot/battle_pilot.h"
 #include "bot/bot_run.h"
 #include "bot/hub_errands.h"
+#include "bot/level_choice.h"
 #include "bot/player_hand.h"
 #include "bot/run_report.h"
 
@@ -65,8 +66,11 @@ public:
     /// The summary line; `realSeconds` is the run's length on the wall clock, 0 if unknown.
     std::string Summary(double realSeconds) const override;
 
-    /// Starts the next level from the hub: the highest level unlocked.
+    /// Starts the next level from the hub: the highest level unlocked, or a few below it after
+    /// losing there again and again (`LevelChoice`).
     void StartNextLevel();
+    /// Starts open level `level` from the hub's level panel (the one it offers when `level` is not there).
+    void StartLevel(int level);
 
 private:
     void InHub(double now);
@@ -76,6 +80,8 @@ private:
     bool Errands();
     /// Tells the last level's line, with what the bag visit saw.
     void TellPending();
+    /// Chooses `level` on the open level panel, paging back to it; false when it is not there.
+    bool ChooseLevel(int level);
 
     AutoplaySettings m_settings;
     std::vector<LevelReport> m_reports;
@@ -84,6 +90,8 @@ private:
     std::string m_scene;        // the scene of the last step
     int m_sceneSteps = 0;       // steps in it so far
     int m_level = 0;            // lvlGeneral of the battle under way
+    int m_top = 0;              // the highest open level when it began
+    LevelChoice m_choice;       // which level comes next
     double m_firstStep = -1.0;  // game time of the first step
     double m_hubSince = -1.0;   // game time the hub last needed nothing
     double m_lastTourTap = -1.0;

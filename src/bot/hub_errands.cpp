@@ -42,6 +42,7 @@ void HubErrands::Begin(Errand errand) {
             break;
         case Errand::Offers:
             m_offer = 0;
+            m_offerWait = 0;
             m_video.reset();
             break;
         case Errand::Runes:
@@ -70,10 +71,21 @@ bool HubErrands::NextOffer(PlayerHand& hand) {
     for (; m_offer < kOffers.size(); ++m_offer) {
         if (!hand.CanTap(kOffers[m_offer])) continue;
         m_video = std::make_unique<VideoWatcher>(kOffers[m_offer]);
+        m_runeOfferWatched = m_runeOfferWatched || m_offer == 0;
         ++m_offer;
         return true;
     }
-    return false;
+    // Struggling, and short of rune upgrades alone for an upgrade: their offer is worth a wait, once a stay.
+    if (!m_struggling || !m_memory.wasShort || !m_memory.runesOnly || m_runeOfferWatched ||
+        !hand.Exists(kOffers[0]))
+        return false;
+    if (hand.CanTap(kOffers[0])) {
+        m_video = std::make_unique<VideoWatcher>(kOffers[0]);
+        m_runeOfferWatched = true;
+        return true;
+    }
+    if (++m_offerWait > kRuneOfferWaitSteps) return false;
+    return true;  // waiting: nothing to step this time
 }
 
 void HubErrands::Step(PlayerHand& hand) {

@@ -19,6 +19,9 @@
 ///  7. the hub's video offers that came up meanwhile ("AdOfferRunes",
 ///     "AdOfferGems", "AdOfferGold": they come and go on their own timers, so
 ///     they are looked at last, when the stay has given them the most time);
+///     while the bot struggles and gear upgrade is short of rune upgrades alone, the stay waits a while for
+///     the rune upgrades' offer (it comes up some seconds after the hub
+///     opens), since nothing else brings as many of them;
 ///  8. the quest panel again, when the stay did something the quests count
 ///     (a craft, an upgrade, an item taken apart, a video), so what it readied
 ///     is claimed now and its gems are there for the rune;
@@ -49,8 +52,13 @@ class PlayerHand;
 
 class HubErrands {
 public:
-    /// `memory`: what the upgrade visits keep from one stay to the next.
-    explicit HubErrands(UpgradeMemory& memory) : m_memory(memory) {}
+    /// Steps the stay waits for the rune upgrades' offer while gear upgrade is short of them (about 25 s).
+    static constexpr int kRuneOfferWaitSteps = 1500;
+
+    /// `memory`: what the upgrade visits keep from one stay to the next; `struggling`: the last
+    /// level was lost at the top, or the bot is winning lower levels for their pay.
+    explicit HubErrands(UpgradeMemory& memory, bool struggling = false)
+        : m_memory(memory), m_struggling(struggling) {}
 
     /// One look or one tap, before a frame of the hub.
     void Step(PlayerHand& hand);
@@ -94,6 +102,7 @@ private:
     int Counted() const;
 
     UpgradeMemory& m_memory;
+    bool m_struggling = false;
     Errand m_errand = Errand::Skills;
     std::unique_ptr<SkillPlacer> m_skills;
     std::unique_ptr<Outfitter> m_outfitter;
@@ -103,6 +112,8 @@ private:
     std::unique_ptr<AdChestVisit> m_adChest;
     std::unique_ptr<VideoWatcher> m_video;  // the hub offer being watched
     std::size_t m_offer = 0;                // the next hub offer to look at
+    int m_offerWait = 0;                    // steps waited for the rune upgrades' offer
+    bool m_runeOfferWatched = false;        // this stay watched it
     std::unique_ptr<RuneKeeper> m_runes;
     WornOutfit m_outfit{};  // what the last bag visit saw worn
     HubDeeds m_deeds;

@@ -1,6 +1,7 @@
 #include "bot/spend_judge.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 namespace bot {
@@ -84,6 +85,16 @@ bool CraftBeats(const CraftOffer& offer, const WornSlot& slot) {
     if (slot.state == WornSlot::State::Empty) return true;
     if (!Wears(slot) || slot.reading.rarity < 0 || slot.reading.level <= 0) return false;
     return Strength(offer.rarity, offer.minLevel) > Strength(slot.reading.rarity, slot.reading.level);
+}
+
+float GoldForUpgrade(int chance, float priceGold) {
+    if (chance <= 0) return std::numeric_limits<float>::infinity();
+    return priceGold * 100.0f / static_cast<float>(chance) / kUpgradeGoldShare;
+}
+
+bool UpgradeWorthIt(int chance, float priceGold, float gold) {
+    if (chance >= kLeastUpgradeChance) return true;
+    return priceGold > 0.0f && gold >= GoldForUpgrade(chance, priceGold);
 }
 
 std::optional<GearSlot> WeakestWorn(const WornOutfit& worn) {

@@ -14,8 +14,12 @@
 ///   scale); the weapon is crafted as the kind worn (a bow for an archer), and
 ///   no shield is crafted while a bow is worn.
 /// - **Upgrading** goes to the weakest worn item on the same scale (ties: the
-///   lower level, the cheaper upgrade): the one that holds the hero back most. A chance below even odds is
-///   not gambled on, since a failure costs the full price.
+///   lower level, the cheaper upgrade): the one that holds the hero back most. A failure costs the full
+///   price, so the odds asked for follow the purse: even odds at the least while gold is scarce, but with
+///   gold piling up (as it does once items are past level fifty and their chance is below a half) a player
+///   takes worse odds rather than fall behind the levels: any chance at which the gold on hand pays for
+///   the expected cost of one success (the price over the chance, kept below `kUpgradeGoldShare` of the
+///   gold, so one run of bad luck does not empty the purse).
 /// - **Skills**: empty open slots take the newest unlocked skills not yet
 ///   slotted; then each skill marked new (never opened) replaces the slotted
 ///   skill unlocked earliest, as long as that one is older than it.
@@ -33,8 +37,10 @@ namespace bot {
 inline constexpr int kCraftSlots = 5;
 /// Levels one rarity step is worth: 1.5 times the base stats against 1.2 times a level.
 inline constexpr float kLevelsPerRarity = 2.22f;
-/// The least chance of success, in percent, the bot pays an upgrade for.
+/// The least chance of success, in percent, the bot pays an upgrade for while gold is scarce.
 inline constexpr int kLeastUpgradeChance = 50;
+/// The share of the gold on hand the expected cost of one success may take.
+inline constexpr float kUpgradeGoldShare = 0.8f;
 
 /// The craft slot button that makes an item of `kind`; -1 for Unknown.
 int CraftSlotOf(GearKind kind);
@@ -46,6 +52,11 @@ std::vector<int> CraftOrder(const WornOutfit& worn);
 float Strength(int rarity, int level);
 /// Whether `offer` beats what `slot` wears (an empty slot: always; unknown: never).
 bool CraftBeats(const CraftOffer& offer, const WornSlot& slot);
+
+/// Whether an upgrade at `chance` percent for `priceGold` is worth it with `gold` on hand (see above).
+bool UpgradeWorthIt(int chance, float priceGold, float gold);
+/// The gold on hand that makes an upgrade at `chance` percent for `priceGold` worth it.
+float GoldForUpgrade(int chance, float priceGold);
 
 /// The worn item to upgrade; nothing when nothing worn has been read.
 std::optional<GearSlot> WeakestWorn(const WornOutfit& worn);

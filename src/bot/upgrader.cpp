@@ -25,6 +25,8 @@ constexpr const char* kUnequip = "UnequipButton";
 constexpr const char* kNewItemPanel = "NewItemPanel";
 constexpr const char* kNewItemClose = "NewItemCloseButton";
 constexpr const char* kGold = "GoldValue";  ///< the hub's top bar
+constexpr const char* kPriceGold = "UpgradePriceGold";
+constexpr const char* kPriceRunes = "UpgradePrice";
 /// The rune upgrades the bag shows beside gear upgrade.
 constexpr const char* kRunes = "BagRuneUpgrade";
 constexpr std::string_view kPotionRow = "HealthPotion";
@@ -40,11 +42,8 @@ Upgrader::Upgrader(const WornOutfit& worn, UpgradeMemory& memory) : m_worn(worn)
     if (!weakest) return;  // nothing worn has been read: Done
     m_slot = static_cast<int>(*weakest);
     const WornSlot& target = m_worn[static_cast<std::size_t>(m_slot)];
-    if (m_memory.lowChance && SameAmounts(target.reading, m_memory.lowChanceItem)) {
-        engine::Log::Debug("bot: the weakest item's upgrade is still a gamble; not trying");
-        return;
-    }
-    m_phase = m_memory.wasShort ? Phase::Looking : Phase::OpeningBag;
+    m_forGold = m_memory.lowChance && SameAmounts(target.reading, m_memory.lowChanceItem);
+    m_phase = m_memory.wasShort || m_forGold ? Phase::Looking : Phase::OpeningBag;
 }
 
 void Upgrader::Step(PlayerHand& hand) {
@@ -108,6 +107,18 @@ void Upgrader::ReadBalances(PlayerHand& hand, float& gold, float& runes) {
 }
 
 void Upgrader::Look(PlayerHand& hand) {
+    if (m_forGold) {
+        // The gold shows in the hub's top bar: no panel to open.
+        const auto gold = ReadAmount(hand.TextOf(kGold));
+        if (gold && *gold >= m_memory.lowChanceGold) {
+            m_phase = Phase::OpeningBag;
+            return;
+        }
+        engine::Log::Debug("bot: the weakest item's upgrade is still a gamble for {} gold",
+                           gold ? *gold : -1.0f);
+        m_phase = Phase::Done;
+        return;
+    }
     // The rune upgrades show only beside gear upgrade: a look at the panel, nothing chosen.
     if (!m_tapped) {
         m_tapped = true;
@@ -253,22 +264,31 @@ void Upgrader::Pick(PlayerHand& hand) {
     if (Waiting(outlook.kind != UpgradeOutlook::Kind::Unknown)) return;
     const WornSlot& target = m_worn[static_cast<std::size_t>(m_slot)];
     switch (outlook.kind) {
-        case UpgradeOutlook::Kind::Chance:
-            if (outlook.chance < kLeastUpgradeChance) {
-                engine::Log::Debug("bot: an upgrade at {}% is not worth the price", outlook.chance);
+        case UpgradeOutlook::Kind::Chance: {
+            const float price = ReadAmount(hand.TextOf(kPriceGold)).value_or(-1.0f);
+            const float gold = ReadAmount(hand.TextOf(kGold)).value_or(-1.0f);
+            if (!UpgradeWorthIt(outlook.chance, price, gold)) {
+                engine::Log::Debug("bot: an upgrade at {}% is not worth {} of {} gold", outlook.chance, price,
+                                   gold);
                 m_memory.lowChance = true;
                 m_memory.lowChanceItem = target.reading;
+                m_memory.lowChanceGold = price > 0.0f ? GoldForUpgrade(outlook.chance, price) : 0.0f;
                 break;
             }
             if (!hand.Tap(kDoUpgrade)) break;
             m_tried = true;
-            m_memory.wasShort = false;
+            m_memory.wasShort = m_memory.runesOnly = false;
+            m_memory.lowChance = false;
             m_phase = Phase::Result;
             m_wait = 0;
             return;
+        }
         case UpgradeOutlook::Kind::Short:
             m_memory.wasShort = true;
             ReadBalances(hand, m_memory.gold, m_memory.runes);
+            m_memory.runesOnly = m_memory.gold >= ReadAmount(hand.TextOf(kPriceGold)).value_or(-1.0f) &&
+                                 m_memory.runes >= 0.0f &&
+                                 m_memory.runes < ReadAmount(hand.TextOf(kPriceRunes)).value_or(-1.0f);
             engine::Log::Debug("bot: not enough for an upgrade ({} gold, {} runes)", m_memory.gold,
                                m_memory.runes);
             break;

@@ -7,12 +7,15 @@
 /// item and takes it off ("UnequipButton"), finds its row among the bag's
 /// (the same kind and level, the same amounts in its info text), closes the
 /// bag, opens "Upgrade" (which opens the bag beside it), taps the row and
-/// reads "UpgradeInfo": "Upgrade Chance: N%" with N at least even odds taps
-/// "UpgradeButton", and the new-item panel showing tells a success (a
+/// reads "UpgradeInfo": "Upgrade Chance: N%" taps "UpgradeButton" when the
+/// odds are worth the price ("UpgradePriceGold") against the gold on hand
+/// ("GoldValue", spend_judge.h), and the new-item panel showing tells a success (a
 /// failure only shows the alert, and the item stays as it was); "Not enough
 /// resources" is remembered with the balances on screen, and while they
 /// have not grown since, later visits do not take anything off to look
-/// again. Every panel is closed at the end; putting the item back on is the
+/// again; odds too poor for the gold are remembered with the gold that would
+/// make them worth it, and the item is looked at again only once the gold
+/// shown reaches it. Every panel is closed at the end; putting the item back on is the
 /// next bag visit's (an empty slot is always filled).
 ///
 /// One try a visit; the visit's steps are bounded, and a hub without the
@@ -34,11 +37,13 @@ class PlayerHand;
 
 /// What the upgrade visits remember from one hub stay to the next.
 struct UpgradeMemory {
-    bool wasShort = false;      ///< the last look said "Not enough resources"
-    float gold = -1.0f;         ///< the gold shown then (-1: not read)
-    float runes = -1.0f;        ///< the rune upgrades shown then (-1: not read)
-    bool lowChance = false;     ///< the last look found the chance below even odds …
-    ItemReading lowChanceItem;  ///< … for this item, not looked at again
+    bool wasShort = false;       ///< the last look said "Not enough resources"
+    float gold = -1.0f;          ///< the gold shown then (-1: not read)
+    float runes = -1.0f;         ///< the rune upgrades shown then (-1: not read)
+    bool runesOnly = false;      ///< … and the gold covered the price: only rune upgrades were short
+    bool lowChance = false;      ///< the last look found the chance too low for the gold …
+    ItemReading lowChanceItem;   ///< … for this item, not looked at again …
+    float lowChanceGold = 0.0f;  ///< … until the gold shown is at least this
 };
 
 class Upgrader {
@@ -93,7 +98,8 @@ private:
     int m_steps = 0;
     int m_wait = 0;
     bool m_tapped = false;
-    bool m_peeked = false;  // the upgrade panel was opened only to read the balances
+    bool m_peeked = false;   // the upgrade panel was opened only to read the balances
+    bool m_forGold = false;  // the look waits for the gold poor odds asked for
 
     std::vector<engine::Ref<engine::SceneObject>> m_candidates;  // rows that may be the item
     std::size_t m_candidate = 0;

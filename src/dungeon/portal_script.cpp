@@ -5,6 +5,7 @@
 #include "platform/physics/collider.h"
 
 void PortalScript::OnCreate() {
+    current = this;
     const engine::Vector3 at = transform().position();
     transform().SetPosition({at.x, at.y, kDepth});
 }

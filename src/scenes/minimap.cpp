@@ -41,14 +41,18 @@ namespace hud {
 
 LevelMarks FindLevelMarks() {
     LevelMarks marks;
-    if (const Dungeonizer* d = engine::SceneObject::FindComponent<Dungeonizer>())
-        marks.tile = d->tileScaling > 0.0f ? d->tileScaling : 1.0f;
+    // The dungeon is remembered once found: a search of every object of a
+    // battle, several times a frame, was a good part of the frame.
+    static engine::Ref<Dungeonizer> dungeon;
+    if (!dungeon) dungeon = engine::SceneObject::FindComponent<Dungeonizer>();
+    if (const Dungeonizer* d = dungeon.Get()) marks.tile = d->tileScaling > 0.0f ? d->tileScaling : 1.0f;
     const CharacterControls* controls = CharacterControls::instance.Get();
     if (const Character4D* hero = controls ? controls->Character.Get() : nullptr) {
         marks.hero = true;
         marks.heroAt = hero->transform().position().xy();
     }
-    if (const PortalScript* portal = engine::SceneObject::FindComponent<PortalScript>()) {
+    if (const PortalScript* portal = PortalScript::current.Get();
+        portal && portal->object().isActiveInTree() && !portal->object().IsDestroyed()) {
         marks.portalOpen = true;
         marks.portalAt = portal->transform().position().xy();
     }

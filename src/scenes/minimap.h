@@ -44,8 +44,11 @@ class MapPicture : public ui::Visual {
 public:
     float tilesAcross = 30.0f;  ///< tiles from the bottom edge to the top
     engine::Color back{0.04f, 0.03f, 0.06f, 0.72f};
-    engine::Color floor{0.62f, 0.56f, 0.44f, 0.95f};
-    engine::Color wall{0.28f, 0.22f, 0.18f, 0.95f};
+    // Opaque on purpose: the software renderer blends a translucent rectangle
+    // through a texture of its size, and the runs of a moving map change size
+    // every frame.
+    engine::Color floor{0.62f, 0.56f, 0.44f, 1.0f};
+    engine::Color wall{0.28f, 0.22f, 0.18f, 1.0f};
     engine::Color hero{1.0f, 0.86f, 0.3f, 1.0f};
     engine::Color portal{0.62f, 0.36f, 1.0f, 1.0f};
 

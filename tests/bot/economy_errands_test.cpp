@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bot/autoplayer.h"
 #include "bot/hub_errands.h"
@@ -179,6 +180,46 @@ TEST_F(BotEconomyErrands, AnOfferUpInTheHubIsAnsweredAndWatched) {
     EXPECT_EQ(Quests::curProgress[Quests::kAds], 2);
     EXPECT_FALSE(delvetest::Shown("AdOfferGold")) << "its turn is over once watched";
     ExpectEveryPanelClosed();
+}
+
+TEST_F(BotEconomyErrands, ShortOfRuneUpgradesWhileStrugglingTheStayWaitsForTheirOffer) {
+    if (!Stay([] {})) GTEST_SKIP() << "the hub has no shop, quests or rune panel yet";
+    ASSERT_TRUE(stayed) << "the hub stay did not end";
+    struct Case {
+        const char* what;
+        bool struggling, runesOnly;
+        bool waits;
+    };
+    const std::vector<Case> cases = {
+        {"winning: no wait", false, true, false},
+        {"struggling but short of gold too: no wait", true, false, false},
+        {"struggling and short of rune upgrades alone: waits and watches", true, true, true},
+    };
+    for (const Case& c : cases) {
+        AdsOnScene* offers = AdsOnScene::_internal.Get();
+        ASSERT_NE(offers, nullptr);
+        // The rune upgrades' offer comes up some seconds into the stay; the others stay away.
+        offers->timerRunes = 5.0f;
+        offers->timerGold = offers->timerGems = offers->timerPotion = 1000.0f;
+        bot::PlayerHand hand;
+        bot::UpgradeMemory memory;
+        memory.wasShort = true;
+        memory.runesOnly = c.runesOnly;
+        // Short at these very balances: the upgrade only looks and leaves the memory as it is.
+        memory.gold = Currency::gold;
+        memory.runes = static_cast<float>(Currency::runeUpgrade);
+        const int runesBefore = Currency::runeUpgrade;
+        bot::HubErrands stay(memory, c.struggling);
+        for (int frame = 0; frame < kMostFrames && !stay.done(); ++frame) {
+            hand.NextStep();
+            stay.Step(hand);
+            harness.StepFrames(1);
+        }
+        ASSERT_TRUE(stay.done()) << c.what;
+        EXPECT_EQ(stay.deeds().videos, c.waits ? 1 : 0) << c.what;
+        EXPECT_EQ(Currency::runeUpgrade > runesBefore, c.waits) << c.what;
+        ExpectEveryPanelClosed();
+    }
 }
 
 TEST_F(BotEconomyErrands, AVideoOnScreenIsWaitedOutAndClosedOnceItHasRunNeverSkipped) {

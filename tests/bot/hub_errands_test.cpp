@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "bot/autoplayer.h"
 #include "bot/outfitter.h"
@@ -235,6 +236,54 @@ TEST(BotHubErrands, ShortOfRunesTheUpgradeOnlyLooksAgainOnceTheBalancesHaveGrown
     EXPECT_EQ(raised, 1);
     for (const char* panel : {"UpgradePanel", "InventoryPanel", "ItemInfoPanel", "NewItemPanel"})
         EXPECT_FALSE(delvetest::Shown(panel)) << panel << " was left open";
+}
+
+}  // namespace
+
+namespace {
+
+/// Boots the game into the hub, lets the bot finish its stay before any level, opens `open` levels
+/// and has the bot start `level` through the level panel; the level the battle was started at.
+int LevelStartedFromThePanel(int open, int level) {
+    delvetest::GameHarness harness;
+    harness.RegisterGameScenes();
+    if (!engine::Templates::Has(kHeroTemplate)) return -1;
+    harness.ads().showFails = true;
+    bot::AutoplaySettings settings;
+    settings.levels = 0;
+    bot::Autoplayer bot(settings);
+    engine::Scenes::LoadScene(kFirstScene);
+    for (int frame = 0; frame < kMostFrames && !bot.done(); ++frame) {
+        bot.Step();
+        harness.StepFrames(1);
+    }
+    if (!bot.done() || engine::Scenes::CurrentScene().name != SceneNames::Hub) return 0;
+    GameManager::lvlMax = open;
+    GameManager::lvlGeneral = open;
+    bot.StartLevel(level);
+    for (int frame = 0; frame < kMostFrames && engine::Scenes::CurrentScene().name != SceneNames::SampleScene;
+         ++frame)
+        harness.StepFrames(1);
+    return engine::Scenes::CurrentScene().name == SceneNames::SampleScene ? GameManager::lvlGeneral : 0;
+}
+
+TEST(BotLevelPanel, TheBotStartsTheLevelItChoosesPagingBackOnThePanel) {
+    struct Case {
+        const char* what;
+        int open, level;
+    };
+    // Five levels a page: the panel opens on the page of the highest open level.
+    const std::vector<Case> cases = {
+        {"the highest open level", 12, 12},
+        {"one page back", 12, 7},
+        {"the first page", 12, 2},
+        {"the same page", 14, 11},
+    };
+    for (const Case& c : cases) {
+        const int started = LevelStartedFromThePanel(c.open, c.level);
+        if (started < 0) GTEST_SKIP() << "the game has no hero to play with yet";
+        EXPECT_EQ(started, c.level) << c.what;
+    }
 }
 
 }  // namespace

@@ -119,6 +119,28 @@ TEST(BotSpendJudge, ACraftMustBeatTheWornPieceWithARarityStepWorthAboutTwoLevels
     EXPECT_FALSE(bot::CraftBeats(bot::CraftOffer{}, Empty())) << "an offer not read buys nothing";
 }
 
+TEST(BotSpendJudge, AnUpgradeTakesWorseOddsOnlyWhileTheGoldCoversWhatASuccessCostsOnAverage) {
+    struct Case {
+        const char* what;
+        int chance;
+        float price, gold;
+        bool worth;
+    };
+    const std::vector<Case> cases = {
+        {"even odds or better are always paid for", 50, 1000.0f, 1000.0f, true},
+        {"a sure upgrade", 100, 100.0f, 100.0f, true},
+        {"poor odds with little gold are not", 46, 1150.0f, 1300.0f, false},
+        {"poor odds with the gold piled up are", 46, 1150.0f, 3900.0f, true},
+        {"just short of the gold a success costs with room to spare", 40, 1000.0f, 3124.0f, false},
+        {"just enough", 40, 1000.0f, 3125.0f, true},
+        {"the lowest odds want a fortune", 7, 2000.0f, 30000.0f, false},
+        {"and take one", 7, 2000.0f, 36000.0f, true},
+        {"a price not read is never gambled on", 30, -1.0f, 1e9f, false},
+        {"no chance at all", 0, 100.0f, 1e9f, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(bot::UpgradeWorthIt(c.chance, c.price, c.gold), c.worth) << c.what;
+}
+
 TEST(BotSpendJudge, CraftsTheWeakestSlotFirstAndTheWeaponAsTheKindWorn) {
     // Craft slot buttons: 0 helmet, 1 armour, 2 sword, 3 bow, 4 shield.
     struct Case {
