@@ -69,31 +69,26 @@ void Actions::EnsureKeys() {
     m_keysSet = true;
 }
 
-bool Actions::Held(Action action) {
+bool Actions::Read(Action action, bool (*key)(Key), bool (*pad)(PadButton), bool (*stick)(StickDirection)) {
     EnsureKeys();
     if (m_suspended || Index(action) >= kActionCount) return false;
-    for (Key key : m_keys[Index(action)]) {
-        if (Input::GetKey(key)) return true;
+    for (Key bound : m_keys[Index(action)]) {
+        if (key(bound)) return true;
     }
-    return Gamepad::Held(m_pad[Index(action)]) || Gamepad::StickHeld(StickFor(action));
+    return pad(m_pad[Index(action)]) || (stick && stick(StickFor(action)));
+}
+
+bool Actions::Held(Action action) {
+    return Read(action, &Input::GetKey, &Gamepad::Held, &Gamepad::StickHeld);
 }
 
 bool Actions::Pressed(Action action) {
-    EnsureKeys();
-    if (m_suspended || Index(action) >= kActionCount) return false;
-    for (Key key : m_keys[Index(action)]) {
-        if (Input::GetKeyDown(key)) return true;
-    }
-    return Gamepad::Pressed(m_pad[Index(action)]) || Gamepad::StickPressed(StickFor(action));
+    return Read(action, &Input::GetKeyDown, &Gamepad::Pressed, &Gamepad::StickPressed);
 }
 
 bool Actions::Released(Action action) {
-    EnsureKeys();
-    if (m_suspended || Index(action) >= kActionCount) return false;
-    for (Key key : m_keys[Index(action)]) {
-        if (Input::GetKeyUp(key)) return true;
-    }
-    return Gamepad::Released(m_pad[Index(action)]);
+    // The stick's directions have no release of their own: a move lets go as it ends.
+    return Read(action, &Input::GetKeyUp, &Gamepad::Released, nullptr);
 }
 
 PadButton Actions::PadFor(Action action) {

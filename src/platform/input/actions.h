@@ -91,6 +91,9 @@ private:
     static inline std::uint64_t m_version = 0;
     static inline Device m_lastDevice = Device::Keyboard;
     static void EnsureKeys();
+    /// Any key bound to `action` by `key`, its pad button by `pad`, or its stick direction by `stick` (when
+    /// given).
+    static bool Read(Action action, bool (*key)(Key), bool (*pad)(PadButton), bool (*stick)(StickDirection));
 };
 
 /// "MoveUp", "Attack", "Skill1"…; "" for Action::Count.
