@@ -38,13 +38,6 @@ done
 
 bash "$root/scripts/setup.sh"
 export DELVE_BUILD_DIR=${DELVE_BUILD_DIR:-$root/build-release}
-if [ -n "${DELVE_JOBS:-}" ]; then
-  # build.sh builds on every core; a shared machine asks for fewer.
-  mkdir -p "$DELVE_BUILD_DIR/.jobs"
-  printf '#!/bin/sh\necho %s\n' "$DELVE_JOBS" >"$DELVE_BUILD_DIR/.jobs/nproc"
-  chmod +x "$DELVE_BUILD_DIR/.jobs/nproc"
-  export PATH="$DELVE_BUILD_DIR/.jobs:$PATH"
-fi
 DELVE_BUILD_TYPE=Release bash "$root/scripts/build.sh" -DDELVE_TESTS=OFF >/dev/null
 delve=$DELVE_BUILD_DIR/src/app/delve
 out=$(mktemp -d "${TMPDIR:-/tmp}/delve-bench-XXXXXX")

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds Delve into build/ (or $DELVE_BUILD_DIR).
+# Configures and builds Delve into build/ (or $DELVE_BUILD_DIR), with as many
+# compile jobs as there are cores (or $DELVE_JOBS, on a machine shared with others).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${DELVE_BUILD_DIR:-$root/build}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${DELVE_JOBS:-$(nproc 2>/dev/null || echo 2)}
 generator=()
 if command -v ninja >/dev/null 2>&1 && [ ! -f "$build/Makefile" ]; then generator=(-G Ninja); fi
 
