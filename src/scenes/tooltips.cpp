@@ -91,13 +91,16 @@ std::string Tooltip::Line() const {
 }
 
 const Tooltip* TooltipLayer::UnderFocus() {
-    for (ui::FocusNavigator* navigator : engine::SceneObject::FindComponents<ui::FocusNavigator>()) {
-        if (!navigator->isRunning()) continue;
-        const ui::Control* framed = navigator->focusedControl();
-        if (!framed) continue;
-        for (const engine::Transform* t = &framed->transform(); t; t = t->parent())
-            if (const Tooltip* tip = t->object().GetComponent<Tooltip>()) return tip;
-    }
+    // A scene has one navigator: remembered once found, since a search of
+    // every object of a battle each frame is most of what this would cost.
+    static engine::Ref<ui::FocusNavigator> known;
+    if (!known) known = engine::SceneObject::FindComponent<ui::FocusNavigator>();
+    const ui::FocusNavigator* navigator = known.Get();
+    if (!navigator || !navigator->isRunning()) return nullptr;
+    const ui::Control* framed = navigator->focusedControl();
+    if (!framed) return nullptr;
+    for (const engine::Transform* t = &framed->transform(); t; t = t->parent())
+        if (const Tooltip* tip = t->object().GetComponent<Tooltip>()) return tip;
     return nullptr;
 }
 
